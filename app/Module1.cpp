@@ -1,0 +1,11 @@
+#include "Module1.h"
+
+#include "frmMain.h"
+
+frmMain *Module1::gMainForm = nullptr;
+
+void Module1::Main()
+{
+    gMainForm = new frmMain;
+    gMainForm->showModeless();
+}

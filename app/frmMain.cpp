@@ -1,0 +1,163 @@
+#include "frmMain.h"
+
+#include "controlcalls.h"
+#include "formfont.h"
+#include "forms.h"
+#include "notereadout.h"
+#include "statusbar.h"
+#include "twips.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QTimer>
+
+namespace {
+
+void place(QWidget *control, int left, int top, int width, int height)
+{
+    control->setGeometry(Twips::toPixels(left, top, width, height));
+}
+
+QLabel *opaqueLabel(const QString &name, const QString &description, const QFont &font,
+                    QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setAccessibleDescription(description);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    label->setAutoFillBackground(true);
+    return label;
+}
+
+} // namespace
+
+frmMain::frmMain(std::shared_ptr<const ControlFactory> controls)
+    : Form(QStringLiteral("frmMain")), m_controls(std::move(controls))
+{
+    setWindowTitle(QStringLiteral("Solvario"));
+    setDesignClientSize(13005, 6105);
+}
+
+void frmMain::createControls()
+{
+    createMenus();
+    createInstruments();
+    createLabels();
+    createPicture();
+    createStatusBar();
+    Timer1 = addTimer(QStringLiteral("Timer1"), 100, [this] { Timer1_Timer(); });
+    setTabOrder(Keyboard1.widget, Staff1.widget);
+    setTabOrder(Staff1.widget, Staff2.widget);
+}
+
+void frmMain::createMenus()
+{
+    QMenuBar *bar = menuBar();
+    mnuFile = bar->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuFileExit = mnuFile->addAction(QStringLiteral("E&xit"), this, &frmMain::mnuFileExit_Click);
+    mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
+
+    // A command of its own on the menu bar, with no menu under it.
+    mnuSettings = bar->addAction(QStringLiteral("&Settings"));
+    mnuSettings->setObjectName(QStringLiteral("mnuSettings"));
+
+    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHelpContents = mnuHelp->addAction(QStringLiteral("&Contents"));
+    mnuHelpContents->setObjectName(QStringLiteral("mnuHelpContents"));
+    mnuHelpSearchForHelpOn = mnuHelp->addAction(QStringLiteral("&Search For Help On..."));
+    mnuHelpSearchForHelpOn->setObjectName(QStringLiteral("mnuHelpSearchForHelpOn"));
+    mnuHelpBar0 = mnuHelp->addSeparator();
+    mnuHelpBar0->setObjectName(QStringLiteral("mnuHelpBar0"));
+    mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About "));
+    mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
+}
+
+void frmMain::createStatusBar()
+{
+    sbStatusBar = new StatusBar(clientArea());
+    sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));
+    using Style = StatusPanel::Style;
+    sbStatusBar->addPanel(Style::Text, PanelAutoSize::Spring, 8310, 1440, QStringLiteral("Note"))
+        .setAccessibleDescription(QStringLiteral("Note and octave"));
+    sbStatusBar->addPanel(Style::Text, PanelAutoSize::None, 1440, 1440, QStringLiteral("Midi Note"))
+        .setAccessibleDescription(QStringLiteral("MIDI note number"));
+    sbStatusBar->addPanel(Style::Date, PanelAutoSize::Contents, 1440, 1440)
+        .setAccessibleDescription(QStringLiteral("Date"));
+    sbStatusBar->addPanel(Style::Time, PanelAutoSize::Contents, 1440, 1440)
+        .setAccessibleDescription(QStringLiteral("Time"));
+    // Where a low window makes them overlap, the status bar stays in front of the keyboard.
+    sbStatusBar->raise();
+}
+
+void frmMain::createInstruments()
+{
+    const QFont font = formFont();
+    Keyboard1 = m_controls->createKeyboard(clientArea());
+    Keyboard1.widget->setObjectName(QStringLiteral("Keyboard1"));
+    Keyboard1.widget->setFont(font);
+    place(Keyboard1.widget, 180, 4380, 12615, 1275);
+
+    Staff1 = m_controls->createStaff(clientArea());
+    Staff1.widget->setObjectName(QStringLiteral("Staff1"));
+    Staff1.widget->setFont(font);
+    place(Staff1.widget, 3540, 120, 2535, 3915);
+
+    Staff2 = m_controls->createStaff(clientArea());
+    Staff2.widget->setObjectName(QStringLiteral("Staff2"));
+    Staff2.widget->setFont(font);
+    place(Staff2.widget, 6780, 120, 2535, 3915);
+}
+
+void frmMain::createLabels()
+{
+    Label1 = opaqueLabel(QStringLiteral("Label1"), QStringLiteral("Note name"),
+                         formFont(24, true), clientArea());
+    place(Label1, 180, 660, 3135, 1575);
+    // Label2 covers the lower part of Label1 and is drawn in front of it.
+    Label2 = opaqueLabel(QStringLiteral("Label2"), QStringLiteral("Octave"), formFont(18),
+                         clientArea());
+    place(Label2, 180, 1320, 3195, 1155);
+}
+
+void frmMain::createPicture()
+{
+    Image1 = new QLabel(clientArea());
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAccessibleName(QStringLiteral("Grand piano"));
+    const QPixmap piano(QStringLiteral(":/resources/piano.gif"));
+    Image1->setPixmap(piano);
+    Image1->setGeometry(QRect(Twips::toPixels(10200, 1200, 0, 0).topLeft(), piano.size()));
+}
+
+void frmMain::Form_Load()
+{
+    // Placement restore: the window keeps its laid-out size until placements are stored.
+    StaffCalls::setClef(*Staff2, QStringLiteral("BASS"));
+    // Middle-C option: the keyboard keeps its own default until the option is stored.
+}
+
+void frmMain::Form_Unload(qint16 &cancel)
+{
+    Q_UNUSED(cancel);
+    // Close every other window, the newest first. The main window, loaded first, is index 0.
+    const qint16 count = static_cast<qint16>(Forms::count());
+    for (qint16 i = count - 1; i >= 1; --i)
+        Forms::item(i)->unload();
+    if (isMinimized())
+        return;
+    // Placement save: comes with the stored placement.
+}
+
+void frmMain::Timer1_Timer()
+{
+    NoteReadout::tick({*Keyboard1, *Label1, *Label2, *sbStatusBar, *Staff1, *Staff2});
+}
+
+void frmMain::mnuFileExit_Click()
+{
+    runCommand([this] { unload(); });
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "controlfactory.h"
+#include "form.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QTimer;
+class StatusBar;
+
+/// The main window: the piano, the two staves, the note and octave labels, the piano picture,
+/// the status bar and the menus. Its timer runs the note readout ten times a second.
+class frmMain : public Form
+{
+    Q_OBJECT
+
+public:
+    explicit frmMain(std::shared_ptr<const ControlFactory> controls = standardControls());
+
+    // The controls exist while the window is loaded.
+    StatusBar *sbStatusBar = nullptr;
+    HostedWidget Keyboard1;
+    HostedWidget Staff1;
+    HostedWidget Staff2;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Image1 = nullptr;
+    QTimer *Timer1 = nullptr;
+
+    QMenu *mnuFile = nullptr;
+    QAction *mnuFileExit = nullptr;
+    QAction *mnuSettings = nullptr;
+    QMenu *mnuHelp = nullptr;
+    QAction *mnuHelpContents = nullptr;
+    QAction *mnuHelpSearchForHelpOn = nullptr;
+    QAction *mnuHelpBar0 = nullptr;
+    QAction *mnuHelpAbout = nullptr;
+
+protected:
+    void createControls() override;
+    void Form_Load() override;
+    void Form_Unload(qint16 &cancel) override;
+
+private:
+    void createMenus();
+    void createStatusBar();
+    void createInstruments();
+    void createLabels();
+    void createPicture();
+
+    void Timer1_Timer();
+    void mnuFileExit_Click();
+
+    std::shared_ptr<const ControlFactory> m_controls;
+};

@@ -1,0 +1,29 @@
+#include "controlfactory.h"
+
+#include "keyboardcontrol.h"
+#include "staffcontrol.h"
+
+namespace {
+
+class StandardControls : public ControlFactory
+{
+public:
+    HostedWidget createKeyboard(QWidget *parent) const override
+    {
+        auto *keyboard = new KeyboardControl(parent);
+        return {keyboard, keyboard};
+    }
+    HostedWidget createStaff(QWidget *parent) const override
+    {
+        auto *staff = new StaffControl(parent);
+        return {staff, staff};
+    }
+};
+
+} // namespace
+
+std::shared_ptr<const ControlFactory> standardControls()
+{
+    static const auto controls = std::make_shared<const StandardControls>();
+    return controls;
+}

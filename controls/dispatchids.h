@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QtGlobal>
+
+/// The dispatch identifiers under which the hosted keyboard and staff controls answer.
+namespace DispatchId {
+constexpr qint32 CurrentNote = 0x68030000; // keyboard, property read
+constexpr qint32 ShowMiddleC = 0x60030023; // keyboard, method
+constexpr qint32 HideMiddleC = 0x60030024; // keyboard, method
+constexpr qint32 Clef = 0x68030001;        // staff, property write
+constexpr qint32 ShowNote = 0x60030012;    // staff, method
+} // namespace DispatchId

@@ -1,0 +1,6 @@
+#include "applicationinfo.h"
+
+QString ApplicationInfo::title()
+{
+    return QStringLiteral("Solvario");
+}

@@ -1,0 +1,55 @@
+#include "handleredge.h"
+
+#include "runtimeerror.h"
+
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QMessageBox>
+#include <QSet>
+
+Q_LOGGING_CATEGORY(lcHandler, "solvario.handler")
+
+namespace {
+
+QSet<QString> &loggedTickErrors()
+{
+    static QSet<QString> logged;
+    return logged;
+}
+
+} // namespace
+
+void HandlerEdge::runCommand(QWidget *window, const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (const RuntimeError &error) {
+        QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
+                        QStringLiteral("Run-time error '%1':\n\n%2")
+                            .arg(error.number())
+                            .arg(error.description()),
+                        QMessageBox::Ok, window);
+        box.exec();
+    }
+}
+
+bool HandlerEdge::runTick(const QString &source, const std::function<void()> &handler)
+{
+    try {
+        handler();
+        return true;
+    } catch (const RuntimeError &error) {
+        const QString key = source + QLatin1Char('\n') + QString::fromUtf8(error.what());
+        if (!loggedTickErrors().contains(key)) {
+            loggedTickErrors().insert(key);
+            qCWarning(lcHandler).noquote() << source << "stopped:" << error.what()
+                                           << "(further occurrences are not logged)";
+        }
+        return false;
+    }
+}
+
+void HandlerEdge::resetTickLog()
+{
+    loggedTickErrors().clear();
+}

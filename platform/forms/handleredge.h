@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+/// Where an error that leaves an event handler ends up. The handler stops at the failing
+/// step, and the program goes on.
+namespace HandlerEdge {
+
+/// A user's command (a menu item, a button, a window's load or unload): an error is shown in a
+/// message box, once, owned by `window`.
+void runCommand(QWidget *window, const std::function<void()> &handler);
+
+/// A timer tick, ten times a second: an error is written to the log the first time it occurs
+/// in `source`, and never again, so a failing tick neither floods the user nor the log.
+/// Returns whether the handler ran to its end.
+bool runTick(const QString &source, const std::function<void()> &handler);
+
+/// Forget which tick errors were logged (for tests).
+void resetTickLog();
+
+} // namespace HandlerEdge

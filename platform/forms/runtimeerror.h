@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+
+/// A run-time error: a number and a description, raised by a failing operation and caught at
+/// the edge of the handler that was running.
+class RuntimeError : public std::exception
+{
+public:
+    /// The error numbers this program raises.
+    enum Number : int {
+        InvalidProcedureCall = 5,
+        Overflow = 6,
+        SubscriptOutOfRange = 9,
+        TypeMismatch = 13,
+        InvalidPropertyValue = 380,
+        NotSupported = 438,
+    };
+
+    RuntimeError(int number, QString description);
+
+    /// The standard error with its usual description.
+    static RuntimeError standard(Number number);
+
+    int number() const noexcept { return m_number; }
+    const QString &description() const noexcept { return m_description; }
+    const char *what() const noexcept override { return m_what.constData(); }
+
+private:
+    int m_number;
+    QString m_description;
+    QByteArray m_what;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "controlfactory.h"
+#include "fakecontrol.h"
+
+#include <QWidget>
+
+/// A fake control that a window can place like the real one.
+class FakeControlWidget : public QWidget, public FakeControl
+{
+public:
+    FakeControlWidget(const QString &name, std::shared_ptr<CallLog> log, QWidget *parent)
+        : QWidget(parent), FakeControl(name, std::move(log))
+    {
+    }
+};
+
+/// Makes fake controls named "Keyboard1", "Staff1", "Staff2" in the order a window asks for
+/// them, all writing to one call log. The keyboard answers 60 until told otherwise.
+class FakeControls : public ControlFactory
+{
+public:
+    std::shared_ptr<CallLog> log = std::make_shared<CallLog>();
+
+    HostedWidget createKeyboard(QWidget *parent) const override;
+    HostedWidget createStaff(QWidget *parent) const override;
+
+private:
+    mutable int m_staves = 0;
+};
+
+/// The fake behind a hosted control made by FakeControls.
+FakeControl &fake(const HostedWidget &control);
