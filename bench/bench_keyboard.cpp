@@ -1,0 +1,118 @@
+// The piano keyboard's painting and hit testing.
+#include "keyboardcontrol.h"
+#include "keyboardpainter.h"
+#include "pianolayout.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QSize MainWindowSize(841, 85);
+
+QImage canvas(qreal dpr)
+{
+    QImage image(MainWindowSize * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    return image;
+}
+
+KeyboardLook busyLook()
+{
+    KeyboardLook look;
+    look.currentNote = 64;
+    look.pressed.set(64);
+    look.middleCShown = true;
+    look.focused = true;
+    return look;
+}
+
+// Every key, as after a resize or an expose; the argument is the device pixel ratio.
+void paintWholeKeyboard(benchmark::State &state)
+{
+    const PianoLayout layout(MainWindowSize);
+    const QPalette palette = QApplication::palette();
+    const KeyboardLook look = busyLook();
+    QImage image = canvas(qreal(state.range(0)));
+    for (auto _ : state) {
+        QPainter painter(&image);
+        KeyboardPainter(painter, layout, palette).paint(look, QRectF(QPointF(), MainWindowSize));
+    }
+    benchmark::DoNotOptimize(image.constBits());
+}
+BENCHMARK(paintWholeKeyboard)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// What one played key costs: the area of E4 and its neighbours, clipped as Qt would.
+void paintOneKey(benchmark::State &state)
+{
+    const PianoLayout layout(MainWindowSize);
+    const QPalette palette = QApplication::palette();
+    const KeyboardLook look = busyLook();
+    const QRect dirty = KeyboardPainter::repaintRect(layout, 64);
+    QImage image = canvas(qreal(state.range(0)));
+    for (auto _ : state) {
+        QPainter painter(&image);
+        painter.setClipRect(dirty);
+        KeyboardPainter(painter, layout, palette).paint(look, dirty);
+    }
+    benchmark::DoNotOptimize(image.constBits());
+}
+BENCHMARK(paintOneKey)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The widget's own paint path, through QWidget::render.
+void renderWidget(benchmark::State &state)
+{
+    KeyboardControl keyboard;
+    keyboard.resize(MainWindowSize);
+    keyboard.showMiddleC();
+    QImage image = canvas(1);
+    for (auto _ : state)
+        keyboard.render(&image);
+    benchmark::DoNotOptimize(image.constBits());
+}
+BENCHMARK(renderWidget)->Unit(benchmark::kMicrosecond);
+
+// noteAt over a fine grid covering the keyboard and a margin outside it.
+void hitTest(benchmark::State &state)
+{
+    const PianoLayout layout(MainWindowSize);
+    QList<QPointF> points;
+    for (qreal y = -5; y < MainWindowSize.height() + 5; y += 0.5) {
+        for (qreal x = -5; x < MainWindowSize.width() + 5; x += 0.5)
+            points.append(QPointF(x, y));
+    }
+    for (auto _ : state) {
+        int sum = 0;
+        for (const QPointF &point : std::as_const(points))
+            sum += layout.noteAt(point);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * points.size());
+}
+BENCHMARK(hitTest)->Unit(benchmark::kMillisecond);
+
+// The keys crossed by a drag from one end of the keyboard to the other in one move.
+void glissandoPath(benchmark::State &state)
+{
+    const PianoLayout layout(MainWindowSize);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(layout.notesAlong(QPointF(0, 20), QPointF(840, 20)));
+}
+BENCHMARK(glissandoPath)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Widgets need an application; the offscreen platform needs no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,77 @@
+// Staff control: a full paint at the size the main window gives it, the pure layout of every
+// note, and the cost of re-showing the note already shown (the main window's timer does that
+// ten times a second).
+
+#include "staffcontrol.h"
+#include "stafflayout.h"
+
+#include <QApplication>
+#include <QImage>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Notes that exercise different parts of the drawing.
+constexpr int PlainNote = 67;     // G4: notehead only on treble
+constexpr int SharpOnLedger = 61; // C#4: sharp and a ledger line
+constexpr int FarBelow = 21;      // A0: 15mb and five ledger lines on treble
+
+void staffPaint(benchmark::State &state)
+{
+    const qreal dpr = qreal(state.range(0));
+    const int note = int(state.range(1));
+    StaffControl staff;
+    staff.resize(staff.sizeHint());
+    staff.showNote(qint16(note));
+    QImage image(staff.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    staff.render(&image); // glyph outlines are cached after the first paint
+    for (auto _ : state) {
+        staff.render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(staffPaint)
+    ->ArgNames({"dpr", "note"})
+    ->ArgsProduct({{1, 2}, {PlainNote, SharpOnLedger, FarBelow}})
+    ->Unit(benchmark::kMicrosecond);
+
+void staffLayoutAllNotes(benchmark::State &state)
+{
+    for (auto _ : state) {
+        for (const auto clef : {StaffLayout::Clef::Treble, StaffLayout::Clef::Bass}) {
+            for (int midi = StaffLayout::LowestMidiNote; midi <= StaffLayout::HighestMidiNote;
+                 ++midi) {
+                benchmark::DoNotOptimize(StaffLayout::place(midi, clef));
+            }
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 2 *
+                            (StaffLayout::HighestMidiNote - StaffLayout::LowestMidiNote + 1));
+}
+BENCHMARK(staffLayoutAllNotes);
+
+void showNoteUnchanged(benchmark::State &state)
+{
+    StaffControl staff;
+    const QVariantList args{PlainNote};
+    staff.dispatch(StaffControl::DispidShowNote, HostedControl::Call::Method, args);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            staff.dispatch(StaffControl::DispidShowNote, HostedControl::Call::Method, args));
+}
+BENCHMARK(showNoteUnchanged);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

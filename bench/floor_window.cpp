@@ -1,0 +1,27 @@
+// The floor that the program's start-up, memory and idle cost are measured against: the least
+// a Qt desktop window of the same kind does (a menu bar, a status bar, a 100 ms timer).
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Floor"));
+    window.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("E&xit"), &app,
+                                                                 &QApplication::quit);
+    auto *label = new QLabel(&window);
+    window.setCentralWidget(label);
+    window.statusBar()->showMessage(QStringLiteral("Ready"));
+    QTimer timer;
+    int ticks = 0;
+    QObject::connect(&timer, &QTimer::timeout, label, [&] { label->setText(QString::number(++ticks % 2)); });
+    timer.start(100);
+    window.resize(878, 465);
+    window.show();
+    return QApplication::exec();
+}

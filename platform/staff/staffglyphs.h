@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QHash>
+#include <QPainterPath>
+#include <QString>
+
+/// Music glyphs of the embedded Noto Music font, by their Unicode code points.
+namespace StaffGlyph {
+constexpr char32_t GClef = U'\U0001D11E';
+constexpr char32_t FClef = U'\U0001D122';
+constexpr char32_t BlackNotehead = U'\U0001D158';
+constexpr char32_t Sharp = U'\u266F';
+constexpr char32_t OttavaAlta = U'\U0001D136';
+constexpr char32_t OttavaBassa = U'\U0001D137';
+constexpr char32_t QuindicesimaAlta = U'\U0001D138';
+constexpr char32_t QuindicesimaBassa = U'\U0001D139';
+} // namespace StaffGlyph
+
+/// Glyph outlines scaled to a height, cached per glyph and height.
+///
+/// Glyphs are placed by their outline's bounding box rather than by font metrics, so every
+/// glyph lands in the box the engraving rules give it whatever the font's baseline and
+/// side bearings.
+class StaffGlyphs
+{
+public:
+    /// The family of the embedded music font. The first call registers the font with the
+    /// application font database; later calls reuse it.
+    static QString fontFamily();
+
+    /// The glyph's outline scaled so that its bounding box is `height` tall, with the box's
+    /// top-left corner at (0, 0). Empty if the font has no such glyph.
+    const QPainterPath &path(char32_t glyph, qreal height);
+
+    /// Width over height of the glyph's bounding box (0 for a missing glyph).
+    qreal aspect(char32_t glyph);
+
+private:
+    const QPainterPath &outline(char32_t glyph);
+
+    QHash<char32_t, QPainterPath> m_outlines;
+    QHash<quint64, QPainterPath> m_scaled;
+};

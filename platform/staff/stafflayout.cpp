@@ -1,0 +1,171 @@
+#include "stafflayout.h"
+
+#include <QStringList>
+#include <cstdlib>
+
+namespace StaffLayout {
+
+namespace {
+
+constexpr int TopLinePosition = 8;
+
+// Per pitch class from C: the white key it is written on, and whether it needs a sharp.
+constexpr int LetterOf[12] = {0, 0, 1, 1, 2, 3, 3, 4, 4, 5, 5, 6};
+constexpr bool SharpOf[12] = {false, true,  false, true,  false, false,
+                              true,  false, true,  false, true,  false};
+constexpr const char *LetterName[7] = {"C", "D", "E", "F", "G", "A", "B"};
+
+constexpr int floorDiv(int a, int b)
+{
+    return a / b - (a % b != 0 && (a < 0) != (b < 0));
+}
+
+constexpr int pitchClass(int midi)
+{
+    return midi - 12 * floorDiv(midi, 12);
+}
+
+QString ordinal(int n)
+{
+    static const QStringList words = {
+        QStringLiteral("first"),   QStringLiteral("second"), QStringLiteral("third"),
+        QStringLiteral("fourth"),  QStringLiteral("fifth"),  QStringLiteral("sixth"),
+        QStringLiteral("seventh"), QStringLiteral("eighth"), QStringLiteral("ninth")};
+    return n >= 1 && n <= words.size() ? words.at(n - 1) : QString::number(n);
+}
+
+QString whereOnStaff(int position)
+{
+    if (position >= 0 && position <= TopLinePosition) {
+        return position % 2 == 0 ? QStringLiteral("on the %1 line").arg(ordinal(position / 2 + 1))
+                                 : QStringLiteral("in the %1 space").arg(ordinal(position / 2 + 1));
+    }
+    const bool above = position > TopLinePosition;
+    const QString side = above ? QStringLiteral("above") : QStringLiteral("below");
+    const int distance = above ? position - TopLinePosition : -position;
+    if (distance == 1)
+        return QStringLiteral("just %1 the staff").arg(side);
+    if (distance % 2 == 0)
+        return QStringLiteral("on the %1 ledger line %2 the staff")
+            .arg(ordinal(distance / 2), side);
+    return QStringLiteral("%1 the %2 ledger line %1 the staff").arg(side, ordinal(distance / 2));
+}
+
+QString ottavaWords(Ottava ottava)
+{
+    switch (ottava) {
+    case Ottava::None:
+        return {};
+    case Ottava::OttavaAlta:
+        return QStringLiteral(", sounding an octave higher");
+    case Ottava::OttavaBassa:
+        return QStringLiteral(", sounding an octave lower");
+    case Ottava::QuindicesimaAlta:
+        return QStringLiteral(", sounding two octaves higher");
+    case Ottava::QuindicesimaBassa:
+        return QStringLiteral(", sounding two octaves lower");
+    }
+    return {};
+}
+
+} // namespace
+
+int diatonicStep(int midi)
+{
+    return 7 * (floorDiv(midi, 12) - 1) + LetterOf[pitchClass(midi)];
+}
+
+bool isSharp(int midi)
+{
+    return SharpOf[pitchClass(midi)];
+}
+
+int bottomLineStep(Clef clef)
+{
+    return clef == Clef::Treble ? 4 * 7 + 2 : 2 * 7 + 4; // E4, G2
+}
+
+int ledgerLines(int position)
+{
+    if (position < 0)
+        return -(-position / 2);
+    if (position > TopLinePosition)
+        return (position - TopLinePosition) / 2;
+    return 0;
+}
+
+int ottavaShift(Ottava ottava)
+{
+    switch (ottava) {
+    case Ottava::None:
+        return 0;
+    case Ottava::OttavaAlta:
+        return 7;
+    case Ottava::OttavaBassa:
+        return -7;
+    case Ottava::QuindicesimaAlta:
+        return 14;
+    case Ottava::QuindicesimaBassa:
+        return -14;
+    }
+    return 0;
+}
+
+Placement place(int midi, Clef clef)
+{
+    Placement placement;
+    placement.step = diatonicStep(midi);
+    if (midi < LowestMidiNote || midi > HighestMidiNote) {
+        placement.range = midi < LowestMidiNote ? Range::TooLow : Range::TooHigh;
+        return placement;
+    }
+    placement.sharp = isSharp(midi);
+
+    const int sounding = placement.step - bottomLineStep(clef);
+    const bool high = sounding > TopLinePosition;
+    const Ottava candidates[] = {
+        Ottava::None,
+        high ? Ottava::OttavaAlta : Ottava::OttavaBassa,
+        high ? Ottava::QuindicesimaAlta : Ottava::QuindicesimaBassa,
+    };
+    for (const Ottava ottava : candidates) {
+        const int written = sounding - ottavaShift(ottava);
+        const bool twoOctaves = std::abs(ottavaShift(ottava)) == 14;
+        const int allowed = twoOctaves ? MaxLedgerLinesTwoOctaves : MaxLedgerLines;
+        if (std::abs(ledgerLines(written)) <= allowed) {
+            placement.range = Range::Shown;
+            placement.position = written;
+            placement.ledgerLines = ledgerLines(written);
+            placement.ottava = ottava;
+            return placement;
+        }
+    }
+    placement.range = high ? Range::TooHigh : Range::TooLow;
+    return placement;
+}
+
+QString noteName(int midi)
+{
+    if (midi < LowestMidiNote || midi > HighestMidiNote)
+        return {};
+    const QString letter = QLatin1String(LetterName[LetterOf[pitchClass(midi)]]);
+    const QString octave = QString::number(floorDiv(midi, 12) - 1);
+    return isSharp(midi) ? QStringLiteral("%1 sharp %2").arg(letter, octave) : letter + octave;
+}
+
+QString describe(int midi, Clef clef)
+{
+    const Placement placement = place(midi, clef);
+    if (!placement.shown()) {
+        return QStringLiteral("MIDI %1, out of range (too %2)")
+            .arg(midi)
+            .arg(placement.range == Range::TooHigh ? QStringLiteral("high")
+                                                   : QStringLiteral("low"));
+    }
+    return QStringLiteral("%1, MIDI %2, %3%4")
+        .arg(noteName(midi))
+        .arg(midi)
+        .arg(whereOnStaff(placement.position), ottavaWords(placement.ottava));
+}
+
+} // namespace StaffLayout

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QString>
+
+/// Where a note goes on a five-line staff: pure music arithmetic, no drawing.
+///
+/// Positions count half staff spaces up from the bottom line, so an even position is on a
+/// line (0 = bottom line, 8 = top line) and an odd one in a space. Black keys are written as
+/// the sharp of the white key below them.
+namespace StaffLayout {
+
+enum class Clef { Treble, Bass };
+
+/// The octave-transposition mark a note is written with. The written note sits one or two
+/// octaves nearer the staff than the sound it stands for.
+enum class Ottava {
+    None,
+    OttavaAlta,        ///< 8va: sounds an octave higher than written
+    OttavaBassa,       ///< 8vb: sounds an octave lower than written
+    QuindicesimaAlta,  ///< 15ma: sounds two octaves higher than written
+    QuindicesimaBassa, ///< 15mb: sounds two octaves lower than written
+};
+
+enum class Range {
+    Shown,
+    TooLow,  ///< below anything this staff can write
+    TooHigh, ///< above anything this staff can write
+};
+
+/// A note further from the staff than this many ledger lines is moved an octave.
+constexpr int MaxLedgerLines = 4;
+/// After a two-octave move a note may keep up to this many ledger lines. Eight is what the
+/// piano's ends need: C8 on the bass staff is written with eight ledger lines above it.
+constexpr int MaxLedgerLinesTwoOctaves = 8;
+
+/// The written positions a shown note can have, inclusive.
+constexpr int LowestPosition = -(2 * MaxLedgerLinesTwoOctaves + 1);
+constexpr int HighestPosition = 8 + 2 * MaxLedgerLinesTwoOctaves + 1;
+
+/// MIDI note numbers; anything else is not a note and is out of range.
+constexpr int LowestMidiNote = 0;
+constexpr int HighestMidiNote = 127;
+
+/// How one note is written on one staff.
+struct Placement
+{
+    Range range = Range::TooLow;
+    int step = 0;        ///< diatonic step of the sounding note: C4 is 28, +7 per octave
+    int position = 0;    ///< written position in half spaces above the bottom line
+    int ledgerLines = 0; ///< ledger lines the written note needs: > 0 above, < 0 below
+    bool sharp = false;
+    Ottava ottava = Ottava::None;
+
+    bool shown() const { return range == Range::Shown; }
+    bool operator==(const Placement &) const = default;
+};
+
+/// The diatonic step of a MIDI note: C=0 … B=6 plus 7 per octave, C4 (60) = 28. A black key
+/// counts as the white key below it.
+int diatonicStep(int midi);
+
+/// True for black keys, which are written with a sharp.
+bool isSharp(int midi);
+
+/// The diatonic step of the clef's bottom line: E4 for treble, G2 for bass.
+int bottomLineStep(Clef clef);
+
+/// Ledger lines a note at that position needs: > 0 above the staff, < 0 below.
+int ledgerLines(int position);
+
+/// By how many diatonic steps the mark moves the written note down (negative: up).
+int ottavaShift(Ottava ottava);
+
+/// How the note is written on the staff with that clef, or why it cannot be.
+Placement place(int midi, Clef clef);
+
+/// Spoken form of a note, e.g. "G4" or "C sharp 4"; empty outside the MIDI range.
+QString noteName(int midi);
+
+/// What a listener needs to picture the staff, e.g. "G4, MIDI 67, on the second line".
+QString describe(int midi, Clef clef);
+
+} // namespace StaffLayout

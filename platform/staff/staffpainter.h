@@ -1,0 +1,42 @@
+#pragma once
+
+#include "staffglyphs.h"
+#include "stafflayout.h"
+
+#include <optional>
+
+class QPainter;
+class QPalette;
+class StaffGeometry;
+
+/// Draws a staff with its clef and at most one note, the way an engraver would: notehead on
+/// its line or space, ledger lines a little wider than the notehead, a sharp just left of
+/// it, and an 8va/8vb/15ma/15mb mark with a dashed bracket for notes moved an octave or two.
+/// Ink is the palette's WindowText on its Window colour.
+class StaffPainter
+{
+public:
+    /// Paints the whole area of `geometry`. `midi` is the note to show, if any; a note the
+    /// staff cannot write gets an "out of range" sign instead.
+    void paint(QPainter &painter, const StaffGeometry &geometry, const QPalette &palette,
+               StaffLayout::Clef clef, std::optional<int> midi);
+
+private:
+    void drawStaffLines(QPainter &painter, const StaffGeometry &geometry, const QColor &ink);
+    void drawClef(QPainter &painter, const StaffGeometry &geometry, StaffLayout::Clef clef,
+                  const QColor &ink);
+    void drawNote(QPainter &painter, const StaffGeometry &geometry,
+                  const StaffLayout::Placement &note, const QColor &ink);
+    void drawLedgerLines(QPainter &painter, const StaffGeometry &geometry,
+                         const StaffLayout::Placement &note, qreal left, qreal right,
+                         const QColor &ink);
+    void drawOttava(QPainter &painter, const StaffGeometry &geometry,
+                    const StaffLayout::Placement &note, qreal left, qreal right, const QColor &ink);
+    void drawOutOfRange(QPainter &painter, const StaffGeometry &geometry, bool tooHigh,
+                        const QColor &ink);
+    void drawGlyph(QPainter &painter, char32_t glyph, qreal left, qreal top, qreal height,
+                   const QColor &ink);
+    qreal glyphWidth(char32_t glyph, qreal height);
+
+    StaffGlyphs m_glyphs;
+};

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QRect>
+#include <vector>
+
+class StaffControl;
+
+/// A staff control rendered to an image and read back the way an eye would: ink against the
+/// background, in device pixels. Nothing here knows how the staff is laid out; the tests find
+/// lines and notes in the pixels.
+class StaffPicture
+{
+public:
+    /// A run of ink pixels along a row or column, both ends included.
+    struct Run
+    {
+        int first;
+        int last;
+        int length() const { return last - first + 1; }
+        qreal centre() const { return (first + last) / 2.0; }
+    };
+
+    /// Renders the control as it would paint itself at that pixel ratio.
+    static StaffPicture of(StaffControl &staff, qreal devicePixelRatio);
+
+    const QImage &image() const { return m_image; }
+    int width() const { return m_image.width(); }
+    int height() const { return m_image.height(); }
+
+    /// Nearer the ink colour than the background colour.
+    bool isInk(int x, int y) const;
+    QList<Run> columnRuns(int x) const;
+    QList<Run> rowRuns(int y) const;
+
+private:
+    StaffPicture(QImage image, QColor background, QColor ink);
+
+    QImage m_image;
+    int m_background;
+    int m_ink;
+};
+
+/// The five staff lines as found in a picture of a staff with no note.
+struct StaffLines
+{
+    QList<StaffPicture::Run> lines; ///< bottom line first
+    qreal space = 0;
+
+    /// Found by scanning a column near the right edge, where nothing but the lines is drawn.
+    static StaffLines find(const StaffPicture &emptyStaff);
+    bool isValid() const { return lines.size() == 5 && space > 0; }
+    /// Where a note at that many half spaces above the bottom line belongs.
+    qreal y(int position) const { return lines.first().centre() - position * space / 2; }
+    bool isOnLine(int y) const;
+};
+
+/// The middle of the solid new ink in `after`: of every `side` x `side` square that is all ink
+/// and holds some ink `before` lacked. A filled notehead has such squares; thin lines and
+/// the strokes of letters and digits do not. (-1, -1) if there is none.
+QPointF solidNewInkCentre(const StaffPicture &before, const StaffPicture &after, int side);
+
+/// Pixels that are ink in `after` but not in `before`.
+class NewInk
+{
+public:
+    NewInk(const StaffPicture &before, const StaffPicture &after);
+
+    bool at(int x, int y) const { return m_mask[std::size_t(y) * m_width + x]; }
+    bool isEmpty() const;
+    /// The bounding box of all new ink.
+    QRect bounds() const;
+    /// Horizontal runs of new ink at least `minLength` long and at most `maxThickness` rows
+    /// thick, top to bottom: thin lines such as ledger lines.
+    QList<QRect> thinLines(int minLength, int maxThickness) const;
+
+private:
+    int m_width;
+    int m_height;
+    std::vector<bool> m_mask;
+};
