@@ -114,12 +114,12 @@ void frmMain::createInstruments()
 
 void frmMain::createLabels()
 {
-    Label1 = opaqueLabel(QStringLiteral("Label1"), QStringLiteral("Note name"),
-                         formFont(24, true), clientArea());
+    Label1 = opaqueLabel(QStringLiteral("Label1"), QStringLiteral("Note name"), formFont(24, true),
+                         clientArea());
     place(Label1, 180, 660, 3135, 1575);
     // Label2 covers the lower part of Label1 and is drawn in front of it.
-    Label2 = opaqueLabel(QStringLiteral("Label2"), QStringLiteral("Octave"), formFont(18),
-                         clientArea());
+    Label2 =
+        opaqueLabel(QStringLiteral("Label2"), QStringLiteral("Octave"), formFont(18), clientArea());
     place(Label2, 180, 1320, 3195, 1155);
 }
 

@@ -44,8 +44,8 @@ QString NoteReadout::octaveCaption(qint32 octave)
 
 QString NoteReadout::notePanelText(const QString &name, qint32 octave)
 {
-    return QStringLiteral("Note: ") + name + QStringLiteral(" (Octave ") + QString::number(octave)
-           + QLatin1Char(')');
+    return QStringLiteral("Note: ") + name + QStringLiteral(" (Octave ") + QString::number(octave) +
+           QLatin1Char(')');
 }
 
 QString NoteReadout::midiPanelText(qint32 note)

@@ -17,9 +17,9 @@ qint32 pitchClassOf(qint32 note);
 /// "C", "C#/Db", … for 0..11; the empty text for anything else.
 QString noteName(qint32 pitchClass);
 
-QString octaveCaption(qint32 octave);                         // "(Octave 4)"
-QString notePanelText(const QString &name, qint32 octave);    // "Note: C (Octave 4)"
-QString midiPanelText(qint32 note);                           // "Midi Note: 60"
+QString octaveCaption(qint32 octave);                      // "(Octave 4)"
+QString notePanelText(const QString &name, qint32 octave); // "Note: C (Octave 4)"
+QString midiPanelText(qint32 note);                        // "Midi Note: 60"
 
 /// What one tick reads and writes.
 struct Targets

@@ -1,8 +1,8 @@
 // One tick of the note readout on the real main window: with the note unchanged since the last
 // tick (the common case, ten times a second) and with a new note each tick.
 #include "frmMain.h"
-#include "pianolayout.h"
 #include "notereadout.h"
+#include "pianolayout.h"
 
 #include <QApplication>
 #include <QTest>
@@ -24,8 +24,8 @@ frmMain *mainWindow()
 
 void tick(frmMain *w)
 {
-    NoteReadout::tick({*w->Keyboard1, *w->Label1, *w->Label2, *w->sbStatusBar, *w->Staff1,
-                       *w->Staff2});
+    NoteReadout::tick(
+        {*w->Keyboard1, *w->Label1, *w->Label2, *w->sbStatusBar, *w->Staff1, *w->Staff2});
 }
 
 void playKey(frmMain *w, int note)
@@ -63,13 +63,3 @@ void BM_TickNoteChanged(benchmark::State &state)
 BENCHMARK(BM_TickNoteChanged);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -12,14 +12,16 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Floor"));
-    window.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("E&xit"), &app,
-                                                                 &QApplication::quit);
+    window.menuBar()
+        ->addMenu(QStringLiteral("&File"))
+        ->addAction(QStringLiteral("E&xit"), &app, &QApplication::quit);
     auto *label = new QLabel(&window);
     window.setCentralWidget(label);
     window.statusBar()->showMessage(QStringLiteral("Ready"));
     QTimer timer;
     int ticks = 0;
-    QObject::connect(&timer, &QTimer::timeout, label, [&] { label->setText(QString::number(++ticks % 2)); });
+    QObject::connect(&timer, &QTimer::timeout, label,
+                     [&] { label->setText(QString::number(++ticks % 2)); });
     timer.start(100);
     window.resize(878, 465);
     window.show();

@@ -84,7 +84,8 @@ void Form::load()
     loadedForms().append(this);
     createControls();
     if (m_designClient.isValid()) {
-        const int menuHeight = m_bodyLayout->menuBar() ? m_bodyLayout->menuBar()->sizeHint().height() : 0;
+        const int menuHeight =
+            m_bodyLayout->menuBar() ? m_bodyLayout->menuBar()->sizeHint().height() : 0;
         resize(m_designClient.width(), m_designClient.height() + menuHeight);
     }
     runCommand([this] { Form_Load(); });

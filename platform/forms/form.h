@@ -77,6 +77,6 @@ private:
     QWidget *m_client = nullptr;
     QSize m_designClient;
     QList<QTimer *> m_timers;
-    QSize m_outerSize;        // the requested outer size in pixels, if any
+    QSize m_outerSize;         // the requested outer size in pixels, if any
     QMargins m_appliedMargins; // the frame margins that the client size last allowed for
 };

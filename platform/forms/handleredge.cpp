@@ -42,8 +42,8 @@ bool HandlerEdge::runTick(const QString &source, const std::function<void()> &ha
         const QString key = source + QLatin1Char('\n') + QString::fromUtf8(error.what());
         if (!loggedTickErrors().contains(key)) {
             loggedTickErrors().insert(key);
-            qCWarning(lcHandler).noquote() << source << "stopped:" << error.what()
-                                           << "(further occurrences are not logged)";
+            qCWarning(lcHandler).noquote()
+                << source << "stopped:" << error.what() << "(further occurrences are not logged)";
         }
         return false;
     }

@@ -7,8 +7,14 @@
 namespace Twips {
 constexpr double PerPixel = 15.0;
 
-constexpr double fromPixels(double pixels) { return pixels * PerPixel; }
-inline int toPixels(double twips) { return static_cast<int>(std::lround(twips / PerPixel)); }
+constexpr double fromPixels(double pixels)
+{
+    return pixels * PerPixel;
+}
+inline int toPixels(double twips)
+{
+    return static_cast<int>(std::lround(twips / PerPixel));
+}
 inline QRect toPixels(int left, int top, int width, int height)
 {
     return {toPixels(left), toPixels(top), toPixels(width), toPixels(height)};

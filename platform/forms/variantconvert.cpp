@@ -4,8 +4,8 @@
 
 #include <QLocale>
 #include <cmath>
-#include <utility>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -14,7 +14,8 @@ qint32 roundedLong(double value)
     if (!std::isfinite(value))
         throw RuntimeError::standard(RuntimeError::Overflow);
     const double rounded = std::nearbyint(value); // the default rounding mode: half to even
-    if (rounded < std::numeric_limits<qint32>::min() || rounded > std::numeric_limits<qint32>::max())
+    if (rounded < std::numeric_limits<qint32>::min() ||
+        rounded > std::numeric_limits<qint32>::max())
         throw RuntimeError::standard(RuntimeError::Overflow);
     return static_cast<qint32>(rounded);
 }

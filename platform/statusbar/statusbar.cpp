@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr int PanelGap = 2;         // pixels between two panels, and before the grip
-constexpr int GripWidth = 17;       // pixels kept free at the right for the size grip
-constexpr int TextPadding = 6;      // pixels around a panel's text when it sizes to it
+constexpr int PanelGap = 2;    // pixels between two panels, and before the grip
+constexpr int GripWidth = 17;  // pixels kept free at the right for the size grip
+constexpr int TextPadding = 6; // pixels around a panel's text when it sizes to it
 constexpr int IndexOutOfBounds = 35600;
 
 } // namespace

@@ -68,7 +68,8 @@ void TestFrmMain::init()
     });
     m_controls = std::make_shared<FakeControls>();
     m_main = std::make_unique<frmMain>(m_controls);
-    connect(m_main.get(), &Form::unloaded, this, [this] { m_unloads << QStringLiteral("frmMain"); });
+    connect(m_main.get(), &Form::unloaded, this,
+            [this] { m_unloads << QStringLiteral("frmMain"); });
 }
 
 void TestFrmMain::cleanup()
@@ -162,13 +163,20 @@ void TestFrmMain::menus_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("File") << "mnuFile" << "&File";
-    QTest::newRow("Exit") << "mnuFileExit" << "E&xit";
-    QTest::newRow("Settings") << "mnuSettings" << "&Settings";
-    QTest::newRow("Help") << "mnuHelp" << "&Help";
-    QTest::newRow("Contents") << "mnuHelpContents" << "&Contents";
-    QTest::newRow("Search") << "mnuHelpSearchForHelpOn" << "&Search For Help On...";
-    QTest::newRow("About, with its trailing blank") << "mnuHelpAbout" << "&About ";
+    QTest::newRow("File") << "mnuFile"
+                          << "&File";
+    QTest::newRow("Exit") << "mnuFileExit"
+                          << "E&xit";
+    QTest::newRow("Settings") << "mnuSettings"
+                              << "&Settings";
+    QTest::newRow("Help") << "mnuHelp"
+                          << "&Help";
+    QTest::newRow("Contents") << "mnuHelpContents"
+                              << "&Contents";
+    QTest::newRow("Search") << "mnuHelpSearchForHelpOn"
+                            << "&Search For Help On...";
+    QTest::newRow("About, with its trailing blank") << "mnuHelpAbout"
+                                                    << "&About ";
 }
 
 void TestFrmMain::menus()
@@ -206,8 +214,10 @@ void TestFrmMain::loadSetsTheBassClefBeforeTheWindowShowsAndTheFirstTick()
     m_main->load();
     QCOMPARE(m_controls->log->size(), 1);
     const RecordedCall clef = m_controls->log->first();
-    QCOMPARE(clef, (RecordedCall{QStringLiteral("Staff2"), DispatchId::Clef,
-                                 HostedControl::Call::PropertyPut, {QStringLiteral("BASS")}}));
+    QCOMPARE(clef, (RecordedCall{QStringLiteral("Staff2"),
+                                 DispatchId::Clef,
+                                 HostedControl::Call::PropertyPut,
+                                 {QStringLiteral("BASS")}}));
     QVERIFY(!m_main->isVisible());
     QVERIFY(m_main->Timer1->isActive()); // ticking starts only now, after the load
 
@@ -265,13 +275,13 @@ void TestFrmMain::unloadClosesOtherWindowsNewestFirst_data()
     const QString end = QStringLiteral("end of program");
     for (const QString &how : {QStringLiteral("exit"), QStringLiteral("close box")}) {
         QTest::addRow("none open, %s", qPrintable(how)) << 0 << how << QStringList{main, end};
-        QTest::addRow("one open, %s", qPrintable(how)) << 1 << how
-                                                       << QStringList{"other1", main, end};
+        QTest::addRow("one open, %s", qPrintable(how))
+            << 1 << how << QStringList{"other1", main, end};
         QTest::addRow("three open, %s", qPrintable(how))
             << 3 << how << QStringList{"other3", "other2", "other1", main, end};
     }
-    QTest::addRow("three open, minimized") << 3 << "minimized"
-                                          << QStringList{"other3", "other2", "other1", main, end};
+    QTest::addRow("three open, minimized")
+        << 3 << "minimized" << QStringList{"other3", "other2", "other1", main, end};
 }
 
 void TestFrmMain::unloadClosesOtherWindowsNewestFirst()

@@ -81,16 +81,16 @@ void TestNoteReadout::tickWritesEveryDisplay_data()
     row("-13", -13, "", "(Octave -3)", "Note:  (Octave -3)", "Midi Note: -13", true, -13);
     row("32767", 32767, "G", "(Octave 2729)", "Note: G (Octave 2729)", "Midi Note: 32767", true,
         32767);
-    row("-32768", -32768, "", "(Octave -2732)", "Note:  (Octave -2732)", "Midi Note: -32768",
-        true, -32768);
-    row("32768 overflows the staves", 32768, "G#/Ab", "(Octave 2729)",
-        "Note: G#/Ab (Octave 2729)", "Midi Note: 32768", false, 0);
+    row("-32768", -32768, "", "(Octave -2732)", "Note:  (Octave -2732)", "Midi Note: -32768", true,
+        -32768);
+    row("32768 overflows the staves", 32768, "G#/Ab", "(Octave 2729)", "Note: G#/Ab (Octave 2729)",
+        "Midi Note: 32768", false, 0);
     row("-32769 overflows the staves", -32769, "", "(Octave -2732)", "Note:  (Octave -2732)",
         "Midi Note: -32769", false, 0);
     row("smallest 32-bit note", qint32(-2147483647 - 1), "", "(Octave -178956972)",
         "Note:  (Octave -178956972)", "Midi Note: -2147483648", false, 0);
-    row("empty reads as 0", QVariant(), "C", "(Octave -1)", "Note: C (Octave -1)",
-        "Midi Note: 0", true, 0);
+    row("empty reads as 0", QVariant(), "C", "(Octave -1)", "Note: C (Octave -1)", "Midi Note: 0",
+        true, 0);
     row("numeric text", QStringLiteral("64"), "E", "(Octave 4)", "Note: E (Octave 4)",
         "Midi Note: 64", true, 64);
 }
@@ -121,12 +121,16 @@ void TestNoteReadout::tickWritesEveryDisplay()
 
     using Call = HostedControl::Call;
     const QVariant expected = QVariant::fromValue<qint16>(static_cast<qint16>(shown));
-    const QList<RecordedCall> expectedCalls =
-        stavesCalled ? QList<RecordedCall>{{QStringLiteral("Staff1"), DispatchId::ShowNote,
-                                            Call::Method, {expected}},
-                                           {QStringLiteral("Staff2"), DispatchId::ShowNote,
-                                            Call::Method, {expected}}}
-                     : QList<RecordedCall>{};
+    const QList<RecordedCall> expectedCalls = stavesCalled
+                                                  ? QList<RecordedCall>{{QStringLiteral("Staff1"),
+                                                                         DispatchId::ShowNote,
+                                                                         Call::Method,
+                                                                         {expected}},
+                                                                        {QStringLiteral("Staff2"),
+                                                                         DispatchId::ShowNote,
+                                                                         Call::Method,
+                                                                         {expected}}}
+                                                  : QList<RecordedCall>{};
     QCOMPARE(staffCalls(), expectedCalls);
 }
 

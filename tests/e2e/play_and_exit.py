@@ -14,11 +14,13 @@ import pyatspi
 KEYS = 88
 WHITE_KEYS = 52
 failures = []
+passes = []
 
 
 def check(what, actual, expected):
     if actual == expected:
         print(f"PASS: {what}")
+        passes.append(what)
     else:
         print(f"FAIL: {what}: got {actual!r}, expected {expected!r}")
         failures.append(what)
@@ -138,8 +140,7 @@ def main(program, screenshot=None):
             solvario.kill()
             solvario.wait()
 
-    checks = 11
-    print(f"{checks - len(failures)} passed, {len(failures)} failed")
+    print(f"{len(passes)} passed, {len(failures)} failed")
     return 1 if failures else 0
 
 

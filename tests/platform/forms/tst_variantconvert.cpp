@@ -26,15 +26,17 @@ void TestVariantConvert::toLongConvertsOrRaises_data()
     QTest::newRow("short") << QVariant::fromValue<qint16>(-32768) << -32768 << 0;
     QTest::newRow("largest") << QVariant(qint64(2147483647)) << 2147483647 << 0;
     QTest::newRow("smallest") << QVariant(qint64(-2147483647 - 1)) << (-2147483647 - 1) << 0;
-    QTest::newRow("past largest") << QVariant(qint64(2147483648)) << 0 << int(RuntimeError::Overflow);
-    QTest::newRow("unsigned past largest") << QVariant(quint32(4000000000u)) << 0
-                                           << int(RuntimeError::Overflow);
+    QTest::newRow("past largest") << QVariant(qint64(2147483648)) << 0
+                                  << int(RuntimeError::Overflow);
+    QTest::newRow("unsigned past largest")
+        << QVariant(quint32(4000000000u)) << 0 << int(RuntimeError::Overflow);
     QTest::newRow("double half to even down") << QVariant(60.5) << 60 << 0;
     QTest::newRow("double half to even up") << QVariant(61.5) << 62 << 0;
     QTest::newRow("double too big") << QVariant(3e10) << 0 << int(RuntimeError::Overflow);
     QTest::newRow("numeric text") << QVariant(QStringLiteral(" 61 ")) << 61 << 0;
     QTest::newRow("decimal text") << QVariant(QStringLiteral("2.5")) << 2 << 0;
-    QTest::newRow("word") << QVariant(QStringLiteral("abc")) << 0 << int(RuntimeError::TypeMismatch);
+    QTest::newRow("word") << QVariant(QStringLiteral("abc")) << 0
+                          << int(RuntimeError::TypeMismatch);
     QTest::newRow("empty text") << QVariant(QString()) << 0 << int(RuntimeError::TypeMismatch);
     QTest::newRow("true") << QVariant(true) << -1 << 0;
     QTest::newRow("list") << QVariant(QVariantList{1}) << 0 << int(RuntimeError::TypeMismatch);

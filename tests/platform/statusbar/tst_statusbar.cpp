@@ -35,8 +35,8 @@ void TestStatusBar::panelWidths_data()
     const PanelMeasure shortText{A::Contents, 96, 96, 40};
     const PanelMeasure longText{A::Contents, 96, 96, 130};
 
-    QTest::newRow("spring takes the rest") << QList{spring, fixed, shortText, shortText} << 842
-                                           << QList{554, 96, 96, 96};
+    QTest::newRow("spring takes the rest")
+        << QList{spring, fixed, shortText, shortText} << 842 << QList{554, 96, 96, 96};
     QTest::newRow("contents wider than its smallest width")
         << QList{spring, fixed, longText} << 600 << QList{374, 96, 130};
     QTest::newRow("spring never below its smallest width")
@@ -58,9 +58,12 @@ void TestStatusBar::timeFormatDropsSeconds_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("time");
-    QTest::newRow("C") << "C" << "18:24";
-    QTest::newRow("en_US") << "en_US" << "6:24 PM";
-    QTest::newRow("de_DE") << "de_DE" << "18:24";
+    QTest::newRow("C") << "C"
+                       << "18:24";
+    QTest::newRow("en_US") << "en_US"
+                           << "6:24 PM";
+    QTest::newRow("de_DE") << "de_DE"
+                           << "18:24";
 }
 
 void TestStatusBar::timeFormatDropsSeconds()
@@ -136,10 +139,10 @@ void TestStatusBar::clockPanelsShowTheLocalesShortForms()
     StatusPanel &time = bar.addPanel(StatusPanel::Style::Time, PanelAutoSize::Contents, 1440, 1440);
     const QDateTime after = QDateTime::currentDateTime();
     const QLocale us(QStringLiteral("en_US"));
-    QVERIFY(date.text() == us.toString(before.date(), QLocale::ShortFormat)
-            || date.text() == us.toString(after.date(), QLocale::ShortFormat));
-    QVERIFY(time.text() == StatusPanel::clockText(StatusPanel::Style::Time, before, us)
-            || time.text() == StatusPanel::clockText(StatusPanel::Style::Time, after, us));
+    QVERIFY(date.text() == us.toString(before.date(), QLocale::ShortFormat) ||
+            date.text() == us.toString(after.date(), QLocale::ShortFormat));
+    QVERIFY(time.text() == StatusPanel::clockText(StatusPanel::Style::Time, before, us) ||
+            time.text() == StatusPanel::clockText(StatusPanel::Style::Time, after, us));
 }
 
 QTEST_MAIN(TestStatusBar)
