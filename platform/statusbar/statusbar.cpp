@@ -64,6 +64,7 @@ PanelMeasure StatusPanel::measure() const
 StatusBar::StatusBar(QWidget *parent)
     : QWidget(parent), m_grip(new QSizeGrip(this)), m_clock(new QTimer(this))
 {
+    m_clock->setObjectName(QStringLiteral("clock"));
     m_clock->setSingleShot(true);
     connect(m_clock, &QTimer::timeout, this, &StatusBar::refreshClock);
     if (parent)

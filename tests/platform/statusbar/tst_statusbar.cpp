@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QTest>
+#include <QTimer>
 
 Q_DECLARE_METATYPE(QList<PanelMeasure>)
 
