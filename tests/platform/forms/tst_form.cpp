@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -266,8 +267,11 @@ void TestForm::placementIsTheOuterFrameInTwips()
     form.setWidth(13170);
     form.setHeight(6975);
     form.show();
-    // The frame is known only once the window is shown; the client size then makes room for it.
+    // The frame is known only once the window is shown (under a window manager, a little
+    // later); the client size then makes room for it.
+    QTRY_VERIFY(!form.windowHandle()->frameMargins().isNull());
     QTRY_COMPARE(form.frameGeometry(), QRect(100, 200, 878, 465));
+    QVERIFY(form.size().width() < 878);
     QCOMPARE(form.Left(), 1500.0);
     QCOMPARE(form.Top(), 3000.0);
     QCOMPARE(form.Width(), 13170.0);
