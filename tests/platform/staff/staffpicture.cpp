@@ -150,3 +150,20 @@ QPointF solidNewInkCentre(const StaffPicture &before, const StaffPicture &after,
     }
     return centres.isNull() ? QPointF(-1, -1) : centres.center();
 }
+
+QPalette paperPalette(bool dark)
+{
+    QPalette palette;
+    palette.setColor(QPalette::Window, dark ? QColor(0x20, 0x22, 0x25) : QColor(Qt::white));
+    palette.setColor(QPalette::WindowText, dark ? QColor(0xe8, 0xe8, 0xe8) : QColor(Qt::black));
+    return palette;
+}
+
+std::unique_ptr<StaffControl> makeStaff(StaffLayout::Clef clef, bool dark)
+{
+    auto staff = std::make_unique<StaffControl>();
+    staff->setPalette(paperPalette(dark));
+    staff->resize(staff->sizeHint());
+    staff->setClef(clef);
+    return staff;
+}

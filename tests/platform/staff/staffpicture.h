@@ -6,7 +6,17 @@
 #include <QRect>
 #include <vector>
 
+#include "stafflayout.h"
+
+#include <QPalette>
+#include <memory>
+
 class StaffControl;
+
+/// A plain paper palette, light or dark, so that ink is easy to tell from background.
+QPalette paperPalette(bool dark);
+/// A staff of the size the main window gives it, in that clef and palette.
+std::unique_ptr<StaffControl> makeStaff(StaffLayout::Clef clef, bool dark = false);
 
 /// A staff control rendered to an image and read back the way an eye would: ink against the
 /// background, in device pixels. Nothing here knows how the staff is laid out; the tests find
