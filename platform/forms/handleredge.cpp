@@ -33,11 +33,10 @@ void HandlerEdge::runCommand(QWidget *window, const std::function<void()> &handl
     }
 }
 
-bool HandlerEdge::runTick(const QString &source, const std::function<void()> &handler)
+void HandlerEdge::runTick(const QString &source, const std::function<void()> &handler)
 {
     try {
         handler();
-        return true;
     } catch (const RuntimeError &error) {
         const QString key = source + QLatin1Char('\n') + QString::fromUtf8(error.what());
         if (!loggedTickErrors().contains(key)) {
@@ -45,7 +44,6 @@ bool HandlerEdge::runTick(const QString &source, const std::function<void()> &ha
             qCWarning(lcHandler).noquote()
                 << source << "stopped:" << error.what() << "(further occurrences are not logged)";
         }
-        return false;
     }
 }
 

@@ -15,8 +15,7 @@ void runCommand(QWidget *window, const std::function<void()> &handler);
 
 /// A timer tick, ten times a second: an error is written to the log the first time it occurs
 /// in `source`, and never again, so a failing tick neither floods the user nor the log.
-/// Returns whether the handler ran to its end.
-bool runTick(const QString &source, const std::function<void()> &handler);
+void runTick(const QString &source, const std::function<void()> &handler);
 
 /// Forget which tick errors were logged (for tests).
 void resetTickLog();

@@ -71,6 +71,7 @@ private:
     void start(int note);
     void stop(int note);
     void moveMouseNoteTo(int note);
+    void endDrag();
     void releaseAll();
     void repaintKey(int note);
 

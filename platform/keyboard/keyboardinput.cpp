@@ -44,9 +44,7 @@ void KeyboardControl::mouseMoveEvent(QMouseEvent *event)
     }
     if (!(event->buttons() & Qt::LeftButton)) {
         // The release went somewhere else; end the note now rather than leave it sounding.
-        m_dragging = false;
-        m_lastMousePos.reset();
-        moveMouseNoteTo(-1);
+        endDrag();
         return;
     }
     // The mouse grab keeps events coming outside the widget, where noteAt() gives -1 and the
@@ -65,9 +63,7 @@ void KeyboardControl::mouseReleaseEvent(QMouseEvent *event)
         QWidget::mouseReleaseEvent(event);
         return;
     }
-    m_dragging = false;
-    m_lastMousePos.reset();
-    moveMouseNoteTo(-1);
+    endDrag();
 }
 
 void KeyboardControl::leaveEvent(QEvent *event)
@@ -139,11 +135,16 @@ void KeyboardControl::moveMouseNoteTo(int note)
         start(note);
 }
 
-void KeyboardControl::releaseAll()
+void KeyboardControl::endDrag()
 {
     m_dragging = false;
     m_lastMousePos.reset();
     moveMouseNoteTo(-1);
+}
+
+void KeyboardControl::releaseAll()
+{
+    endDrag();
     const QHash<int, int> held = std::exchange(m_heldKeys, {});
     for (int note : held)
         stop(note);
