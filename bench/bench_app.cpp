@@ -1,5 +1,8 @@
 // One tick of the note readout on the real main window: with the note unchanged since the last
-// tick (the common case, ten times a second) and with a new note each tick.
+// tick (the common case, ten times a second) and with a new note each tick. Beside the time,
+// each reports what the ticks cost otherwise: heap allocations per tick, and the widgets that
+// were painted because of them.
+#include "allocations.h"
 #include "frmMain.h"
 #include "notereadout.h"
 #include "pianolayout.h"
@@ -22,10 +25,38 @@ frmMain *mainWindow()
     return window;
 }
 
-void tick(frmMain *w)
+/// Counts the paint events of every widget while it lives.
+class PaintCounter : public QObject
 {
+public:
+    PaintCounter() { qApp->installEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+/// One tick, adding the allocations it made to a running total.
+void tick(frmMain *w, std::uint64_t &allocations)
+{
+    const std::uint64_t before = Allocations::count();
     NoteReadout::tick(
         {*w->Keyboard1, *w->Label1, *w->Label2, *w->sbStatusBar, *w->Staff1, *w->Staff2});
+    allocations += Allocations::count() - before;
+}
+
+void report(benchmark::State &state, std::uint64_t allocations, int paints)
+{
+    state.counters["allocs/tick"] =
+        benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["paints/tick"] =
+        benchmark::Counter(double(paints), benchmark::Counter::kAvgIterations);
 }
 
 void playKey(frmMain *w, int note)
@@ -40,25 +71,39 @@ void playKey(frmMain *w, int note)
 void BM_TickNoteUnchanged(benchmark::State &state)
 {
     frmMain *w = mainWindow();
-    tick(w);
+    std::uint64_t allocations = 0;
+    tick(w, allocations);
+    QCoreApplication::processEvents(); // whatever the first tick changed is painted now
+    allocations = 0;
+    PaintCounter counter;
     for (auto _ : state)
-        tick(w);
-    QCoreApplication::processEvents(); // let the repaints it asked for happen outside the timing
+        tick(w, allocations);
+    // Any repaint a tick asked for happens here, outside the timing, and is counted.
+    QCoreApplication::processEvents();
+    report(state, allocations, counter.paints);
 }
 BENCHMARK(BM_TickNoteUnchanged);
 
 void BM_TickNoteChanged(benchmark::State &state)
 {
     frmMain *w = mainWindow();
+    std::uint64_t allocations = 0;
+    int paints = 0;
     int note = 21;
     for (auto _ : state) {
         state.PauseTiming();
         playKey(w, note);
         note = note == 108 ? 21 : note + 1;
+        QCoreApplication::processEvents(); // the keyboard's own repaint is not the tick's
+        PaintCounter counter;
         state.ResumeTiming();
-        tick(w);
+        tick(w, allocations);
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        paints += counter.paints;
+        state.ResumeTiming();
     }
-    QCoreApplication::processEvents();
+    report(state, allocations, paints);
 }
 BENCHMARK(BM_TickNoteChanged);
 

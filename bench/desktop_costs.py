@@ -1,72 +1,139 @@
 #!/usr/bin/python3
-"""Start-up time to a visible window, resident memory and idle CPU of the program, against the
-floor window in the same run. Needs a display with a window manager (with_display.sh).
+"""What the program costs on a desktop, side by side with the floor window in the same run: start
+to a mapped window, start to sound ready, resident memory, idle CPU with and without an audio
+server, and the help viewer's start. Runs alternate between the two programs and the medians
+are shown. Needs a display with a window manager (tests/e2e/with_display.sh).
 
-    desktop_costs.py SOLVARIO FLOOR_WINDOW [RUNS]
+    desktop_costs.py [--runs N] [--idle S] [--play S] [--help-viewer VIEWER HELPFILE]
+                     SOLVARIO FLOOR_WINDOW
+
+The defaults (5 runs, 30 s idle, 30 s playing) come from SOLVARIO_BENCH_RUNS,
+SOLVARIO_BENCH_IDLE and SOLVARIO_BENCH_PLAY when those are set; a smoke run can use a few
+seconds of each.
 """
+import argparse
 import os
 import statistics
-import subprocess
 import sys
-import time
+import tempfile
 
-TICKS = os.sysconf("SC_CLK_TCK")
+from desktop_probe import AudioServer, Program, WindowWatcher, play, rss_mb
 
-
-def start(program, title):
-    began = time.monotonic()
-    process = subprocess.Popen([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{title}$"],
-                   check=True, stdout=subprocess.DEVNULL, timeout=30)
-    return process, time.monotonic() - began
+NO_SERVER = "unix:/nonexistent/pulse/native"
+SETTLE = 5.0  # seconds after start-up before idle counts: the audio output closes after 4 s
 
 
-def rss_mb(pid):
-    with open(f"/proc/{pid}/status") as status:
-        for line in status:
-            if line.startswith("VmRSS:"):
-                return int(line.split()[1]) / 1024
-    return 0.0
+def one_run(watcher, path, title, sounds, server):
+    """Starts a program in a fresh home; returns what was measured before it ended."""
+    with tempfile.TemporaryDirectory(prefix="solvario-bench-") as home:
+        program = Program(path, home, NO_SERVER if server is None else server.address)
+        try:
+            result = {"start": program.wait_mapped(watcher, title)}
+            program.sleep_until(1.0)
+            result["rss_start"] = rss_mb(program.pid)
+            sound = program.wait_sound(timeout=15.0) if sounds else None
+            if sound is not None:
+                result["sound"] = sound
+            program.sleep_until(max(result["start"], result.get("sound", 0.0)) + SETTLE)
+            result["idle"] = program.cpu_percent(args.idle)
+            if server is not None:
+                play(program.window, args.play)
+                result["rss_played"] = rss_mb(program.pid)
+            return result
+        finally:
+            program.stop()
 
 
-def cpu_seconds(pid):
-    with open(f"/proc/{pid}/stat") as stat:
-        fields = stat.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / TICKS
+def median(results, key):
+    values = [r[key] for r in results if key in r]
+    return statistics.median(values) if values else None
 
 
-def measure(program, title, runs):
-    startups, memories, idles = [], [], []
-    for run in range(runs):
-        process, startup = start(program, title)
-        startups.append(startup)
-        time.sleep(2)
-        memories.append(rss_mb(process.pid))
-        if run == 0:  # idle CPU once, over a longer stretch
-            before, began = cpu_seconds(process.pid), time.monotonic()
-            time.sleep(20)
-            idles.append(100 * (cpu_seconds(process.pid) - before) / (time.monotonic() - began))
-        process.terminate()
-        process.wait()
-    return statistics.median(startups), statistics.median(memories), idles[0]
-
-
-def main(solvario, floor, runs="5"):
-    runs = int(runs)
-    floor_start, floor_rss, floor_idle = measure(floor, "Floor", runs)
-    start_time, rss, idle = measure(solvario, "Solvario", runs)
-    print(f"{'':12}{'start (s)':>12}{'RSS (MB)':>12}{'idle CPU %':>12}")
-    print(f"{'floor':12}{floor_start:12.3f}{floor_rss:12.1f}{floor_idle:12.2f}")
-    print(f"{'Solvario':12}{start_time:12.3f}{rss:12.1f}{idle:12.2f}")
-    verdicts = [
-        ("start within 1.3x the floor", start_time <= 1.3 * floor_start),
-        ("memory within the floor + 20 MB", rss <= floor_rss + 20),
-        ("idle CPU under 0.2 %", idle < 0.2),
-    ]
-    for what, ok in verdicts:
-        print(f"{'ok  ' if ok else 'OVER'} {what}")
+def main():
+    watcher = WindowWatcher()
+    server = AudioServer()
+    programs = [("floor", args.floor, "Floor", False), ("Solvario", args.solvario, "Solvario", True)]
+    runs = {(name, audio): [] for name, *_ in programs for audio in ("server", "none")}
+    viewer_starts = []
+    try:
+        for run in range(args.runs):
+            order = programs if run % 2 == 0 else programs[::-1]
+            for audio in ("server", "none"):
+                for name, path, title, sounds in order:
+                    runs[name, audio].append(one_run(watcher, path, title, sounds,
+                                                     server if audio == "server" else None))
+                    print(f"run {run + 1} {audio:6} {name:8} {runs[name, audio][-1]}",
+                          file=sys.stderr)
+            if args.help_viewer:
+                viewer_starts.append(viewer_start(watcher))
+    finally:
+        server.stop()
+        watcher.stop()
+    report(runs, viewer_starts)
     return 0
 
 
+def viewer_start(watcher):
+    viewer, help_file = args.help_viewer
+    with tempfile.TemporaryDirectory(prefix="solvario-bench-") as home:
+        program = Program(viewer, home, NO_SERVER, [help_file])
+        try:
+            return program.wait_mapped(watcher, "Solvario Help")
+        finally:
+            program.stop()
+
+
+def report(runs, viewer_starts):
+    def both(key, audio=None):
+        audios = [audio] if audio else ["server", "none"]
+        return [median(sum((runs[name, a] for a in audios), []), key)
+                for name in ("floor", "Solvario")]
+
+    rows = [
+        ("start to mapped window (ms)", both("start"), 1000, "ratio", 1.1),
+        ("start to sound ready (ms)", both("sound", "server"), 1000, None, None),
+        ("memory 1 s after start (MB)", both("rss_start"), 1, "plus", None),
+        (f"memory after {args.play:g} s playing (MB)", both("rss_played"), 1, "plus", 10.0),
+        ("idle CPU, audio server (%)", both("idle", "server"), 1, "ratio", 1.2),
+        ("idle CPU, no audio server (%)", both("idle", "none"), 1, "ratio", 1.2),
+    ]
+    if viewer_starts:
+        rows.append(("help viewer to window (ms)",
+                     [both("start")[0], statistics.median(viewer_starts)], 1000, "ratio", 1.5))
+    print(f"Medians of {args.runs} runs each, alternating; idle over {args.idle:g} s, "
+          f"from {SETTLE:g} s after start-up.")
+    print(f"| {'':34} | {'floor':>8} | {'Solvario':>8} | {'':>9} | {'target':>12} |")
+    print(f"|{'-' * 36}|{'-' * 10}|{'-' * 10}|{'-' * 11}|{'-' * 14}|")
+    for what, (floor, ours), scale, kind, limit in rows:
+        cells = [f"{v * scale:8.{2 if scale == 1 else 0}f}" if v is not None else f"{'-':>8}"
+                 for v in (floor, ours)]
+        compared, target = "", ""
+        if kind and floor is not None and ours is not None:
+            if kind == "ratio":
+                value = ours / floor if floor else float("inf")
+                compared = f"{value:.2f}x"
+            else:
+                value = ours - floor
+                compared = f"{value:+.1f} MB"
+            if limit is not None:
+                met = value <= limit
+                target = f"{'<=' if kind == 'ratio' else '+'}{limit:g}{'x' if kind == 'ratio' else ''}"
+                target += " ok" if met else " OVER"
+        print(f"| {what:34} | {cells[0]} | {cells[1]} | {compared:>9} | {target:>12} |")
+
+
+def arguments():
+    env = os.environ.get
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--runs", type=int, default=int(env("SOLVARIO_BENCH_RUNS", "5")))
+    parser.add_argument("--idle", type=float, default=float(env("SOLVARIO_BENCH_IDLE", "30")))
+    parser.add_argument("--play", type=float, default=float(env("SOLVARIO_BENCH_PLAY", "30")))
+    parser.add_argument("--help-viewer", nargs=2, metavar=("VIEWER", "HELPFILE"))
+    parser.add_argument("solvario")
+    parser.add_argument("floor")
+    return parser.parse_args()
+
+
 if __name__ == "__main__":
-    sys.exit(main(*sys.argv[1:]))
+    args = arguments()
+    sys.exit(main())

@@ -5,8 +5,6 @@
 namespace Pitch {
 namespace {
 
-constexpr std::array<const char *, 12> Names = {"C",     "C#/Db", "D",     "D#/Eb", "E",     "F",
-                                                "F#/Gb", "G",     "G#/Ab", "A",     "A#/Bb", "B"};
 constexpr std::array<const char *, 7> Letters = {"C", "D", "E", "F", "G", "A", "B"};
 
 QString letterName(int note)
@@ -28,9 +26,15 @@ QString spelt(int note, const QString &blackPattern)
 
 QString name(int pitchClass)
 {
+    // Literals: a copy of one shares its static text and allocates nothing.
+    static const std::array<QString, 12> Names = {
+        QStringLiteral("C"),     QStringLiteral("C#/Db"), QStringLiteral("D"),
+        QStringLiteral("D#/Eb"), QStringLiteral("E"),     QStringLiteral("F"),
+        QStringLiteral("F#/Gb"), QStringLiteral("G"),     QStringLiteral("G#/Ab"),
+        QStringLiteral("A"),     QStringLiteral("A#/Bb"), QStringLiteral("B")};
     if (pitchClass < 0 || pitchClass >= 12)
         return {};
-    return QString::fromLatin1(Names[static_cast<size_t>(pitchClass)]);
+    return Names[static_cast<size_t>(pitchClass)];
 }
 
 QString writtenName(int note)

@@ -1,0 +1,200 @@
+"""The probes of desktop_costs.py: a program started in a fresh home and watched from outside,
+the window manager's client list, a private audio server, and input played with xdotool."""
+import glob
+import os
+import re
+import subprocess
+import tempfile
+import threading
+import time
+
+SOUND_CATEGORY = "solvario.sound: "
+
+
+def rss_mb(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1]) / 1024
+    return 0.0
+
+
+def thread_cpu_ns(pid):
+    """Nanoseconds on a CPU, per thread: the scheduler's own count, finer than clock ticks."""
+    times = {}
+    for path in glob.glob(f"/proc/{pid}/task/*/schedstat"):
+        try:
+            with open(path) as stat:
+                times[path] = int(stat.read().split()[0])
+        except (FileNotFoundError, ProcessLookupError):
+            pass  # the thread ended between the listing and the read
+    return times
+
+
+class WindowWatcher:
+    """The window manager's list of client windows, read as it changes: a window is counted as
+    mapped when the manager takes it in, with no polling delay added to the measure."""
+
+    def __init__(self):
+        self.changes = []  # (time, window ids)
+        self.changed = threading.Condition()
+        self.process = subprocess.Popen(
+            ["stdbuf", "-oL", "xprop", "-root", "-spy", "_NET_CLIENT_LIST"],
+            stdout=subprocess.PIPE, text=True)
+        threading.Thread(target=self.read, daemon=True).start()
+
+    def read(self):
+        for line in self.process.stdout:
+            ids = set(re.findall(r"0x[0-9a-f]+", line))
+            with self.changed:
+                self.changes.append((time.monotonic(), ids))
+                self.changed.notify_all()
+
+    def wait_for(self, title, since, timeout=30.0):
+        """The time at which a window titled `title` joined the list after `since`. Window ids
+        are reused once their program has ended, so only the list as it stood matters."""
+        listed = set()
+        checked = 0
+        deadline = time.monotonic() + timeout
+        while True:
+            with self.changed:
+                while checked == len(self.changes):
+                    if not self.changed.wait(deadline - time.monotonic()):
+                        raise TimeoutError(f"no window titled {title!r}")
+                pending = self.changes[checked:]
+                checked = len(self.changes)
+            for when, ids in pending:
+                joined = ids - listed
+                listed = ids
+                if when < since:
+                    continue
+                for window in joined:
+                    if title_of(window) == title:
+                        return when, window
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait()
+
+
+def title_of(window):
+    out = subprocess.run(["xdotool", "getwindowname", window], capture_output=True,
+                         text=True).stdout
+    return out.rstrip("\n")
+
+
+class Program:
+    """A program started with a home, configuration and runtime folders of its own, its log
+    read line by line with the time each line arrived."""
+
+    def __init__(self, path, home, pulse_server, arguments=()):
+        env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=f"{home}/config",
+                   XDG_DATA_HOME=f"{home}/data", XDG_CACHE_HOME=f"{home}/cache",
+                   XDG_STATE_HOME=f"{home}/state", XDG_RUNTIME_DIR=f"{home}/run",
+                   PULSE_SERVER=pulse_server, QT_MESSAGE_PATTERN="%{category}: %{message}")
+        # As on a desktop with no screen reader: the accessibility bridge stays off.
+        env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
+        os.mkdir(env["XDG_RUNTIME_DIR"], 0o700)
+        self.lines = []
+        self.began = time.monotonic()
+        self.process = subprocess.Popen([path, *arguments], env=env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.PIPE, text=True)
+        self.pid = self.process.pid
+        self.window = None
+        self.reader = threading.Thread(target=self.read, daemon=True)
+        self.reader.start()
+
+    def read(self):
+        for line in self.process.stderr:
+            self.lines.append((time.monotonic() - self.began, line.rstrip("\n")))
+
+    def wait_mapped(self, watcher, title):
+        when, self.window = watcher.wait_for(title, self.began)
+        return when - self.began
+
+    def wait_sound(self, timeout):
+        """Seconds from start to the synthesizer's first word, or None if it said nothing."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            said = [(t, line) for t, line in self.lines if line.startswith(SOUND_CATEGORY)]
+            if said:
+                when, line = said[0]
+                return when if "Sound is off" not in line else None
+            time.sleep(0.01)
+        return None
+
+    def sleep_until(self, since_start):
+        time.sleep(max(0.0, self.began + since_start - time.monotonic()))
+
+    def cpu_percent(self, seconds):
+        """CPU time over `seconds`, summed over every thread, those that end meanwhile too:
+        each thread's count is sampled every second and its last sample kept."""
+        first = thread_cpu_ns(self.pid)
+        last = dict(first)
+        began = time.monotonic()
+        while (left := began + seconds - time.monotonic()) > 0:
+            time.sleep(min(1.0, left))
+            last.update(thread_cpu_ns(self.pid))
+        elapsed = time.monotonic() - began
+        used = sum(ns - first.get(thread, 0) for thread, ns in last.items())
+        return 100 * used / 1e9 / elapsed
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        self.reader.join()
+
+
+class AudioServer:
+    """A private PulseAudio with a null sink, reached by its socket's address."""
+
+    def __init__(self):
+        self.home = tempfile.TemporaryDirectory(prefix="solvario-bench-pulse-")
+        socket = f"{self.home.name}/native"
+        self.address = f"unix:{socket}"
+        env = dict(os.environ, HOME=self.home.name, XDG_RUNTIME_DIR=self.home.name,
+                   XDG_CONFIG_HOME=self.home.name)
+        self.process = subprocess.Popen(
+            ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+             "-L", f"module-native-protocol-unix auth-anonymous=1 socket={socket}",
+             "-L", "module-null-sink sink_name=bench rate=48000"],
+            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        for _ in range(100):
+            if subprocess.run(["pactl", "--server", self.address, "info"],
+                              capture_output=True).returncode == 0:
+                return
+            time.sleep(0.1)
+        self.stop()
+        raise RuntimeError("PulseAudio did not start")
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            self.process.wait()
+        self.home.cleanup()
+
+
+def play(window, seconds):
+    """Keys clicked along the lower band of the window, where the piano keyboard lies, and
+    computer keys typed, about eight notes a second."""
+    out = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
+                         capture_output=True, text=True, check=True).stdout
+    geometry = dict(line.split("=") for line in out.split())
+    width, height = int(geometry["WIDTH"]), int(geometry["HEIGHT"])
+    subprocess.run(["xdotool", "windowactivate", "--sync", window], check=False)
+    end = time.monotonic() + seconds
+    step = 0
+    while time.monotonic() < end:
+        commands = []
+        for _ in range(4):
+            x = int(width * (0.05 + 0.9 * ((step * 7) % 52) / 52))
+            commands += ["mousemove", "--window", window, str(x), str(int(height * 0.8)),
+                         "click", "1", "sleep", "0.12"]
+            step += 1
+        commands += ["key", "--delay", "120", "a", "s", "d", "f"]
+        subprocess.run(["xdotool", *commands], check=False)
