@@ -17,26 +17,31 @@ import statistics
 import sys
 import tempfile
 
-from desktop_probe import AudioServer, Program, WindowWatcher, play, rss_mb
+from desktop_probe import AudioServer, MidiServer, Program, WindowWatcher, play, rss_mb
 
-NO_SERVER = "unix:/nonexistent/pulse/native"
+NO_SERVERS = {"PULSE_SERVER": "unix:/nonexistent/pulse/native",
+              "JACK_DEFAULT_SERVER": "solvario-bench-none"}
 SETTLE = 5.0  # seconds after start-up before idle counts: the audio output closes after 4 s
 
 
-def one_run(watcher, path, title, sounds, server):
+def one_run(watcher, path, title, sounds, servers):
     """Starts a program in a fresh home; returns what was measured before it ended."""
     with tempfile.TemporaryDirectory(prefix="solvario-bench-") as home:
-        program = Program(path, home, NO_SERVER if server is None else server.address)
+        program = Program(path, home, servers or NO_SERVERS)
         try:
             result = {"start": program.wait_mapped(watcher, title)}
             program.sleep_until(1.0)
             result["rss_start"] = rss_mb(program.pid)
-            sound = program.wait_sound(timeout=15.0) if sounds else None
-            if sound is not None:
-                result["sound"] = sound
-            program.sleep_until(max(result["start"], result.get("sound", 0.0)) + SETTLE)
+            ready = result["start"]
+            if sounds:  # idle counts once the synthesizer and MIDI input have had their say
+                sound = program.wait_log("solvario.sound", timeout=15.0)
+                midi = program.wait_log("solvario.midi", timeout=15.0)
+                if sound and "Sound is off" not in sound[1]:
+                    result["sound"] = sound[0]
+                ready = max([ready] + [said[0] for said in (sound, midi) if said])
+            program.sleep_until(ready + SETTLE)
             result["idle"] = program.cpu_percent(args.idle)
-            if server is not None:
+            if servers:
                 play(program.window, args.play)
                 result["rss_played"] = rss_mb(program.pid)
             return result
@@ -51,23 +56,25 @@ def median(results, key):
 
 def main():
     watcher = WindowWatcher()
-    server = AudioServer()
+    pulse, jack = AudioServer(), MidiServer()
+    servers = {**pulse.env, **jack.env}
     programs = [("floor", args.floor, "Floor", False), ("Solvario", args.solvario, "Solvario", True)]
-    runs = {(name, audio): [] for name, *_ in programs for audio in ("server", "none")}
+    runs = {(name, mode): [] for name, *_ in programs for mode in ("server", "none")}
     viewer_starts = []
     try:
         for run in range(args.runs):
             order = programs if run % 2 == 0 else programs[::-1]
-            for audio in ("server", "none"):
+            for mode in ("server", "none"):
                 for name, path, title, sounds in order:
-                    runs[name, audio].append(one_run(watcher, path, title, sounds,
-                                                     server if audio == "server" else None))
-                    print(f"run {run + 1} {audio:6} {name:8} {runs[name, audio][-1]}",
+                    runs[name, mode].append(one_run(watcher, path, title, sounds,
+                                                    servers if mode == "server" else None))
+                    print(f"run {run + 1} {mode:6} {name:8} {runs[name, mode][-1]}",
                           file=sys.stderr)
             if args.help_viewer:
                 viewer_starts.append(viewer_start(watcher))
     finally:
-        server.stop()
+        pulse.stop()
+        jack.stop()
         watcher.stop()
     report(runs, viewer_starts)
     return 0
@@ -76,7 +83,7 @@ def main():
 def viewer_start(watcher):
     viewer, help_file = args.help_viewer
     with tempfile.TemporaryDirectory(prefix="solvario-bench-") as home:
-        program = Program(viewer, home, NO_SERVER, [help_file])
+        program = Program(viewer, home, NO_SERVERS, [help_file])
         try:
             return program.wait_mapped(watcher, "Solvario Help")
         finally:
@@ -84,9 +91,9 @@ def viewer_start(watcher):
 
 
 def report(runs, viewer_starts):
-    def both(key, audio=None):
-        audios = [audio] if audio else ["server", "none"]
-        return [median(sum((runs[name, a] for a in audios), []), key)
+    def both(key, mode=None):
+        modes = [mode] if mode else ["server", "none"]
+        return [median(sum((runs[name, m] for m in modes), []), key)
                 for name in ("floor", "Solvario")]
 
     rows = [
@@ -94,16 +101,16 @@ def report(runs, viewer_starts):
         ("start to sound ready (ms)", both("sound", "server"), 1000, None, None),
         ("memory 1 s after start (MB)", both("rss_start"), 1, "plus", None),
         (f"memory after {args.play:g} s playing (MB)", both("rss_played"), 1, "plus", 10.0),
-        ("idle CPU, audio server (%)", both("idle", "server"), 1, "ratio", 1.2),
-        ("idle CPU, no audio server (%)", both("idle", "none"), 1, "ratio", 1.2),
+        ("idle CPU, sound and MIDI open (%)", both("idle", "server"), 1, "ratio", 1.2),
+        ("idle CPU, no audio or MIDI server (%)", both("idle", "none"), 1, "ratio", 1.2),
     ]
     if viewer_starts:
         rows.append(("help viewer to window (ms)",
                      [both("start")[0], statistics.median(viewer_starts)], 1000, "ratio", 1.5))
-    print(f"Medians of {args.runs} runs each, alternating; idle over {args.idle:g} s, "
-          f"from {SETTLE:g} s after start-up.")
-    print(f"| {'':34} | {'floor':>8} | {'Solvario':>8} | {'':>9} | {'target':>12} |")
-    print(f"|{'-' * 36}|{'-' * 10}|{'-' * 10}|{'-' * 11}|{'-' * 14}|")
+    print(f"Medians of {args.runs} runs each, alternating; idle over {args.idle:g} s, from "
+          f"{SETTLE:g} s after start-up; sound through PulseAudio, MIDI through JACK.")
+    print(f"| {'':38} | {'floor':>8} | {'Solvario':>8} | {'':>9} | {'target':>12} |")
+    print(f"|{'-' * 40}|{'-' * 10}|{'-' * 10}|{'-' * 11}|{'-' * 14}|")
     for what, (floor, ours), scale, kind, limit in rows:
         cells = [f"{v * scale:8.{2 if scale == 1 else 0}f}" if v is not None else f"{'-':>8}"
                  for v in (floor, ours)]
@@ -119,7 +126,7 @@ def report(runs, viewer_starts):
                 met = value <= limit
                 target = f"{'<=' if kind == 'ratio' else '+'}{limit:g}{'x' if kind == 'ratio' else ''}"
                 target += " ok" if met else " OVER"
-        print(f"| {what:34} | {cells[0]} | {cells[1]} | {compared:>9} | {target:>12} |")
+        print(f"| {what:38} | {cells[0]} | {cells[1]} | {compared:>9} | {target:>12} |")
 
 
 def arguments():

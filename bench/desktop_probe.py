@@ -8,7 +8,6 @@ import tempfile
 import threading
 import time
 
-SOUND_CATEGORY = "solvario.sound: "
 
 
 def rss_mb(pid):
@@ -87,11 +86,11 @@ class Program:
     """A program started with a home, configuration and runtime folders of its own, its log
     read line by line with the time each line arrived."""
 
-    def __init__(self, path, home, pulse_server, arguments=()):
-        env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=f"{home}/config",
+    def __init__(self, path, home, servers, arguments=()):
+        env = dict(os.environ, **servers, HOME=home, XDG_CONFIG_HOME=f"{home}/config",
                    XDG_DATA_HOME=f"{home}/data", XDG_CACHE_HOME=f"{home}/cache",
                    XDG_STATE_HOME=f"{home}/state", XDG_RUNTIME_DIR=f"{home}/run",
-                   PULSE_SERVER=pulse_server, QT_MESSAGE_PATTERN="%{category}: %{message}")
+                   QT_MESSAGE_PATTERN="%{category}: %{message}")
         # As on a desktop with no screen reader: the accessibility bridge stays off.
         env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
         os.mkdir(env["XDG_RUNTIME_DIR"], 0o700)
@@ -112,14 +111,14 @@ class Program:
         when, self.window = watcher.wait_for(title, self.began)
         return when - self.began
 
-    def wait_sound(self, timeout):
-        """Seconds from start to the synthesizer's first word, or None if it said nothing."""
+    def wait_log(self, category, timeout):
+        """Seconds from start to the first line of a logging category, and the line; None
+        if nothing came."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
-            said = [(t, line) for t, line in self.lines if line.startswith(SOUND_CATEGORY)]
+            said = [(t, line) for t, line in self.lines if line.startswith(f"{category}: ")]
             if said:
-                when, line = said[0]
-                return when if "Sound is off" not in line else None
+                return said[0]
             time.sleep(0.01)
         return None
 
@@ -150,13 +149,31 @@ class Program:
         self.reader.join()
 
 
-class AudioServer:
-    """A private PulseAudio with a null sink, reached by its socket's address."""
+class Server:
+    """A server process of the benchmark's own, with a home of its own."""
+
+    def wait_until(self, ready, what):
+        for _ in range(100):
+            if ready():
+                return
+            time.sleep(0.1)
+        self.stop()
+        raise RuntimeError(f"{what} did not start")
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            self.process.wait()
+        self.home.cleanup()
+
+
+class AudioServer(Server):
+    """A private PulseAudio with a null sink."""
 
     def __init__(self):
         self.home = tempfile.TemporaryDirectory(prefix="solvario-bench-pulse-")
         socket = f"{self.home.name}/native"
-        self.address = f"unix:{socket}"
+        self.env = {"PULSE_SERVER": f"unix:{socket}"}
         env = dict(os.environ, HOME=self.home.name, XDG_RUNTIME_DIR=self.home.name,
                    XDG_CONFIG_HOME=self.home.name)
         self.process = subprocess.Popen(
@@ -164,19 +181,37 @@ class AudioServer:
              "-L", f"module-native-protocol-unix auth-anonymous=1 socket={socket}",
              "-L", "module-null-sink sink_name=bench rate=48000"],
             env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        for _ in range(100):
-            if subprocess.run(["pactl", "--server", self.address, "info"],
-                              capture_output=True).returncode == 0:
-                return
-            time.sleep(0.1)
-        self.stop()
-        raise RuntimeError("PulseAudio did not start")
+        self.wait_until(lambda: subprocess.run(["pactl", "--server", self.env["PULSE_SERVER"],
+                                                "info"], capture_output=True).returncode == 0,
+                        "PulseAudio")
 
-    def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            self.process.wait()
-        self.home.cleanup()
+
+class MidiServer(Server):
+    """A private JACK server with its dummy driver, for MIDI input where the machine has no
+    ALSA sequencer; 1024 frames a period, JACK's own default."""
+
+    def __init__(self):
+        import jack  # Debian's module, for /usr/bin/python3
+
+        jack.set_error_function(lambda message: None)  # a probe before the server is up fails
+        jack.set_info_function(lambda message: None)
+        self.home = tempfile.TemporaryDirectory(prefix="solvario-bench-jack-")
+        self.env = {"JACK_DEFAULT_SERVER": f"solvario-bench-{os.getpid()}"}
+        self.process = subprocess.Popen(
+            ["jackd", "--no-realtime", "-n", self.env["JACK_DEFAULT_SERVER"], "-d", "dummy",
+             "-r", "48000", "-p", "1024"],
+            env=dict(os.environ, **self.env), stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL)
+
+        def ready():
+            try:
+                jack.Client("probe", no_start_server=True,
+                            servername=self.env["JACK_DEFAULT_SERVER"]).close()
+                return True
+            except jack.JackError:
+                return False
+
+        self.wait_until(ready, "JACK")
 
 
 def play(window, seconds):
@@ -196,5 +231,5 @@ def play(window, seconds):
             commands += ["mousemove", "--window", window, str(x), str(int(height * 0.8)),
                          "click", "1", "sleep", "0.12"]
             step += 1
-        commands += ["key", "--delay", "120", "a", "s", "d", "f"]
+        commands += ["key", "--delay", "120", "z", "x", "c", "v"]
         subprocess.run(["xdotool", *commands], check=False)
