@@ -163,7 +163,7 @@ std::unique_ptr<StaffControl> makeStaff(StaffLayout::Clef clef, bool dark)
 {
     auto staff = std::make_unique<StaffControl>();
     staff->setPalette(paperPalette(dark));
-    staff->resize(staff->sizeHint());
+    staff->resize(HostSize);
     staff->setClef(clef);
     return staff;
 }

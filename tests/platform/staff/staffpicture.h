@@ -13,6 +13,9 @@
 
 class StaffControl;
 
+/// The size the main window gives each staff.
+inline const QSize HostSize(169, 261);
+
 /// A plain paper palette, light or dark, so that ink is easy to tell from background.
 QPalette paperPalette(bool dark);
 /// A staff of the size the main window gives it, in that clef and palette.

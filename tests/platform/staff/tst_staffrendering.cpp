@@ -165,9 +165,9 @@ void TestStaffRendering::noteheadSitsOnItsLineOrSpace_data()
     QTest::newRow("middle C below treble") << T << 60 << 1.0 << false << -2;
     QTest::newRow("middle C above bass") << B << 60 << 2.0 << false << 10;
     QTest::newRow("C8 as C6 under 15ma") << T << 108 << 1.0 << false << 12;
-    QTest::newRow("C8 bass on its eighth ledger line") << B << 108 << 2.0 << false << 24;
+    QTest::newRow("C8 bass as C5 under 22ma") << B << 108 << 2.0 << false << 17;
     QTest::newRow("A0 as A1 under 8vb") << B << 21 << 1.0 << false << -6;
-    QTest::newRow("A0 treble as A2 under 15mb") << T << 21 << 2.0 << false << -11;
+    QTest::newRow("A0 treble as A3 under 22mb") << T << 21 << 2.0 << false << -4;
 }
 
 void TestStaffRendering::noteheadSitsOnItsLineOrSpace()
@@ -228,8 +228,9 @@ void TestStaffRendering::ledgerLinesReachJustPastTheNotehead_data()
     QTest::newRow("C sharp 4 treble") << Clef::Treble << 61 << 1.0 << 1;
     QTest::newRow("A6 treble") << Clef::Treble << 93 << 2.0 << 4;
     QTest::newRow("C8 treble under 15ma") << Clef::Treble << 108 << 1.0 << 2;
-    QTest::newRow("C8 bass under 15ma") << Clef::Bass << 108 << 2.0 << 8;
-    QTest::newRow("A0 treble under 15mb") << Clef::Treble << 21 << 1.0 << 5;
+    QTest::newRow("C8 bass under 22ma") << Clef::Bass << 108 << 2.0 << 4;
+    QTest::newRow("C1 treble under 15mb") << Clef::Treble << 24 << 1.0 << 4;
+    QTest::newRow("A0 treble under 22mb") << Clef::Treble << 21 << 1.0 << 2;
     QTest::newRow("A0 bass under 8vb") << Clef::Bass << 21 << 2.0 << 3;
 }
 
