@@ -89,9 +89,15 @@ bool NewInk::isEmpty() const
 
 QRect NewInk::bounds() const
 {
+    return bounds(QRect(0, 0, m_width, m_height));
+}
+
+QRect NewInk::bounds(const QRect &area) const
+{
+    const QRect inside = area & QRect(0, 0, m_width, m_height);
     QRect box;
-    for (int y = 0; y < m_height; ++y) {
-        for (int x = 0; x < m_width; ++x) {
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
             if (at(x, y))
                 box |= QRect(x, y, 1, 1);
         }
