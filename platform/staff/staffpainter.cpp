@@ -1,5 +1,6 @@
 #include "staffpainter.h"
 
+#include "staffengraving.h"
 #include "staffgeometry.h"
 
 #include <QFontMetricsF>
@@ -10,6 +11,7 @@
 using StaffLayout::Clef;
 using StaffLayout::Ottava;
 using StaffLayout::Placement;
+using namespace StaffEngraving;
 
 namespace {
 
@@ -24,13 +26,11 @@ constexpr qreal GClefBelowGLine = 2.65;
 constexpr qreal FClefAboveFLine = 1.0;
 constexpr qreal FClefBelowFLine = 2.55;
 constexpr qreal NoteheadHeight = 1.0;
-constexpr qreal SharpHeight = 2.5;
 constexpr qreal SharpGap = 0.2;
 constexpr qreal LedgerExtension = 0.4;
-constexpr qreal OttavaHeight = 1.8;
-constexpr qreal OttavaClearance = 0.7; // between the mark and the staff or note
 constexpr qreal BracketGap = 0.3;
 constexpr qreal BracketLength = 2.5;
+constexpr qreal MinBracketLength = 1.5;
 constexpr qreal BracketHook = 0.9;
 constexpr qreal BracketDash = 0.45;
 constexpr qreal BracketDashGap = 0.35;
@@ -38,8 +38,6 @@ constexpr qreal OutOfRangeTextHeight = 1.5;
 constexpr qreal OutOfRangeClearance = 1.5;
 constexpr qreal ArrowLength = 2.5;
 constexpr qreal ArrowHead = 0.8;
-static_assert(2 * (OttavaClearance + OttavaHeight) <= StaffGeometry::OttavaRoomHalfSpaces,
-              "the octave mark must fit the room the geometry keeps for it");
 
 char32_t ottavaGlyph(Ottava ottava)
 {
@@ -52,6 +50,10 @@ char32_t ottavaGlyph(Ottava ottava)
         return StaffGlyph::QuindicesimaAlta;
     case Ottava::QuindicesimaBassa:
         return StaffGlyph::QuindicesimaBassa;
+    case Ottava::VentiduesimaAlta:
+        return StaffGlyph::VentiduesimaAlta;
+    case Ottava::VentiduesimaBassa:
+        return StaffGlyph::VentiduesimaBassa;
     case Ottava::None:
         break;
     }
@@ -60,7 +62,8 @@ char32_t ottavaGlyph(Ottava ottava)
 
 bool isAlta(Ottava ottava)
 {
-    return ottava == Ottava::OttavaAlta || ottava == Ottava::QuindicesimaAlta;
+    return ottava == Ottava::OttavaAlta || ottava == Ottava::QuindicesimaAlta ||
+           ottava == Ottava::VentiduesimaAlta;
 }
 
 } // namespace
@@ -104,10 +107,34 @@ void StaffPainter::drawClef(QPainter &painter, const StaffGeometry &geometry, Cl
         drawGlyph(painter, StaffGlyph::GClef, geometry.clefLeft(),
                   geometry.y(GLine) - GClefAboveGLine * space, height, ink);
     } else {
-        const qreal height = (FClefAboveFLine + FClefBelowFLine) * space;
-        drawGlyph(painter, StaffGlyph::FClef, geometry.clefLeft(),
-                  geometry.y(FLine) - FClefAboveFLine * space, height, ink);
+        drawFClef(painter, geometry, ink);
     }
+}
+
+void StaffPainter::drawFClef(QPainter &painter, const StaffGeometry &geometry, const QColor &ink)
+{
+    const qreal space = geometry.space();
+    const qreal height = (FClefAboveFLine + FClefBelowFLine) * space;
+    const qreal left = geometry.clefLeft();
+    const qreal top = geometry.y(FLine) - FClefAboveFLine * space;
+    QList<QPainterPath> pieces = m_glyphs.pieces(StaffGlyph::FClef, height);
+    if (pieces.size() != 3) {
+        drawGlyph(painter, StaffGlyph::FClef, left, top, height, ink);
+        return;
+    }
+    // The body comes first from the left; the font sets the dots a little low, so each is
+    // centred in its space either side of the F line.
+    painter.translate(left, top);
+    painter.fillPath(pieces.takeFirst(), ink);
+    std::sort(pieces.begin(), pieces.end(), [](const QPainterPath &a, const QPainterPath &b) {
+        return a.boundingRect().top() < b.boundingRect().top();
+    });
+    for (int i = 0; i < 2; ++i) {
+        const qreal centre = geometry.y(i == 0 ? FLine + 1 : FLine - 1) - top;
+        const QPainterPath &dot = pieces.at(i);
+        painter.fillPath(dot.translated(0, centre - dot.boundingRect().center().y()), ink);
+    }
+    painter.translate(-left, -top);
 }
 
 void StaffPainter::drawNote(QPainter &painter, const StaffGeometry &geometry, const Placement &note,
@@ -123,15 +150,47 @@ void StaffPainter::drawNote(QPainter &painter, const StaffGeometry &geometry, co
     drawGlyph(painter, StaffGlyph::BlackNotehead, headLeft, y - headHeight / 2, headHeight, ink);
 
     qreal left = headLeft;
+    // How far the note's ink reaches up and down from its centre.
+    qreal reach = headHeight / 2;
     if (note.sharp) {
-        const qreal height = SharpHeight * space;
         // Clear of the ledger line too, which reaches out past the notehead.
         const qreal clearOf = note.ledgerLines != 0 ? headLeft - LedgerExtension * space : headLeft;
-        left = clearOf - SharpGap * space - glyphWidth(StaffGlyph::Sharp, height);
-        drawGlyph(painter, StaffGlyph::Sharp, left, y - height / 2, height, ink);
+        left = clearOf - (SharpGap + SharpWidth) * space;
+        drawSharp(painter, geometry, left, y, ink);
+        reach = SharpHeight / 2 * space;
     }
     if (note.ottava != Ottava::None)
-        drawOttava(painter, geometry, note, left, headLeft + headWidth, ink);
+        drawOttava(painter, geometry, note, reach, left, headLeft + headWidth, ink);
+}
+
+void StaffPainter::drawSharp(QPainter &painter, const StaffGeometry &geometry, qreal left, qreal y,
+                             const QColor &ink)
+{
+    const qreal space = geometry.space();
+    // Upright stems on whole device pixels, at least one wide, so that they stay sharp.
+    const qreal stem =
+        std::max(geometry.snap(SharpStemThickness * space), 1 / geometry.devicePixelRatio());
+    const qreal half = SharpHeight / 2 * space;
+    const qreal stagger = SharpStemStagger * space;
+    const qreal leftStem = geometry.snap(left + SharpStemInset * space);
+    const qreal rightStem = geometry.snap(left + (SharpWidth - SharpStemInset) * space) - stem;
+    painter.fillRect(QRectF(leftStem, y - half + stagger, stem, 2 * half - stagger), ink);
+    painter.fillRect(QRectF(rightStem, y - half, stem, 2 * half - stagger), ink);
+
+    // Two heavy bars rising to the right, one above the note's centre and one below.
+    const qreal width = SharpWidth * space;
+    const qreal rise = SharpBarRise * space;
+    const qreal thickness = SharpBarThickness * space;
+    for (const qreal offset : {-SharpBarSpacing / 2, SharpBarSpacing / 2}) {
+        const qreal middle = y + offset * space; // of the bar, at the sharp's centre
+        QPainterPath bar;
+        bar.moveTo(left, middle + rise / 2 - thickness / 2);
+        bar.lineTo(left + width, middle - rise / 2 - thickness / 2);
+        bar.lineTo(left + width, middle - rise / 2 + thickness / 2);
+        bar.lineTo(left, middle + rise / 2 + thickness / 2);
+        bar.closeSubpath();
+        painter.fillPath(bar, ink);
+    }
 }
 
 void StaffPainter::drawLedgerLines(QPainter &painter, const StaffGeometry &geometry,
@@ -151,7 +210,8 @@ void StaffPainter::drawLedgerLines(QPainter &painter, const StaffGeometry &geome
 }
 
 void StaffPainter::drawOttava(QPainter &painter, const StaffGeometry &geometry,
-                              const Placement &note, qreal left, qreal right, const QColor &ink)
+                              const Placement &note, qreal reach, qreal left, qreal right,
+                              const QColor &ink)
 {
     const qreal space = geometry.space();
     const char32_t glyph = ottavaGlyph(note.ottava);
@@ -159,11 +219,13 @@ void StaffPainter::drawOttava(QPainter &painter, const StaffGeometry &geometry,
     const qreal height = OttavaHeight * space;
     const qreal width = glyphWidth(glyph, height);
 
-    // Clear of both the staff and the note, whichever reaches further.
+    // Clear of the staff and of the note with its sharp, whichever reaches further.
+    const qreal y = geometry.y(note.position);
     const qreal top =
-        above ? std::min(geometry.y(TopLine), geometry.y(note.position + 1)) -
-                    OttavaClearance * space - height
-              : std::max(geometry.y(0), geometry.y(note.position - 1)) + OttavaClearance * space;
+        above ? std::min(geometry.y(TopLine), y - reach) - OttavaClearance * space - height
+              : std::max(geometry.y(0), y + reach) + OttavaClearance * space;
+    // A wide sign moves left rather than leave its line no room before the staff ends.
+    left = std::min(left, geometry.staffRight() - width - (BracketGap + MinBracketLength) * space);
     drawGlyph(painter, glyph, left, top, height, ink);
 
     // The dashed line runs past the note and turns towards it at the end.
