@@ -150,9 +150,15 @@ QList<QPainterPath> StaffGlyphs::piecesOf(const QPainterPath &path)
     return pieces;
 }
 
-QList<QPainterPath> StaffGlyphs::pieces(char32_t glyph, qreal height)
+const QList<QPainterPath> &StaffGlyphs::pieces(char32_t glyph, qreal height)
 {
-    return piecesOf(path(glyph, height));
+    const quint64 key = (quint64(glyph) << 32) | quint32(qRound(height * 64));
+    auto found = m_pieces.constFind(key);
+    if (found != m_pieces.constEnd())
+        return *found;
+    if (m_pieces.size() >= MaxScaledPaths)
+        m_pieces.clear();
+    return *m_pieces.insert(key, piecesOf(path(glyph, height)));
 }
 
 qreal StaffGlyphs::aspect(char32_t glyph)

@@ -41,7 +41,7 @@ public:
 
     /// The separate pieces of path(glyph, height), each outline with the holes inside it (the
     /// F clef's body and its two dots, the letters of a sign), left to right.
-    QList<QPainterPath> pieces(char32_t glyph, qreal height);
+    const QList<QPainterPath> &pieces(char32_t glyph, qreal height);
 
     /// The separate pieces of any path.
     static QList<QPainterPath> piecesOf(const QPainterPath &path);
@@ -53,4 +53,5 @@ private:
 
     QHash<char32_t, QPainterPath> m_outlines;
     QHash<quint64, QPainterPath> m_scaled;
+    QHash<quint64, QList<QPainterPath>> m_pieces;
 };

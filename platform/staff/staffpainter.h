@@ -26,8 +26,6 @@ private:
     void drawClef(QPainter &painter, const StaffGeometry &geometry, StaffLayout::Clef clef,
                   const QColor &ink);
     void drawFClef(QPainter &painter, const StaffGeometry &geometry, const QColor &ink);
-    void drawSharp(QPainter &painter, const StaffGeometry &geometry, qreal left, qreal y,
-                   const QColor &ink);
     void drawNote(QPainter &painter, const StaffGeometry &geometry,
                   const StaffLayout::Placement &note, const QColor &ink);
     void drawLedgerLines(QPainter &painter, const StaffGeometry &geometry,
@@ -37,8 +35,6 @@ private:
     void drawOttava(QPainter &painter, const StaffGeometry &geometry,
                     const StaffLayout::Placement &note, qreal reach, qreal left, qreal right,
                     const QColor &ink);
-    void drawOutOfRange(QPainter &painter, const StaffGeometry &geometry, bool tooHigh,
-                        const QColor &ink);
     void drawGlyph(QPainter &painter, char32_t glyph, qreal left, qreal top, qreal height,
                    const QColor &ink);
     qreal glyphWidth(char32_t glyph, qreal height);
