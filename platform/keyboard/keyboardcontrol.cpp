@@ -19,6 +19,13 @@ void requireCall(HostedControl::Call call, HostedControl::Call expected, const Q
         throw RuntimeError::standard(RuntimeError::InvalidProcedureCall);
 }
 
+// What assistive technology reads: the current key, and whether middle C carries its mark.
+QString describe(int current, bool middleCShown)
+{
+    const QString note = noteLabel(current);
+    return middleCShown ? QStringLiteral("Middle C marked; ") + note : note;
+}
+
 } // namespace
 
 KeyboardControl::KeyboardControl(QWidget *parent) : QWidget(parent)
@@ -28,7 +35,7 @@ KeyboardControl::KeyboardControl(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAccessibleName(tr("Piano keyboard"));
-    setAccessibleDescription(noteLabel(m_current));
+    setAccessibleDescription(describe(m_current, m_middleCShown));
 }
 
 void KeyboardControl::showMiddleC()
@@ -36,6 +43,7 @@ void KeyboardControl::showMiddleC()
     if (m_middleCShown)
         return;
     m_middleCShown = true;
+    setAccessibleDescription(describe(m_current, m_middleCShown));
     repaintKey(MiddleC);
 }
 
@@ -44,6 +52,7 @@ void KeyboardControl::hideMiddleC()
     if (!m_middleCShown)
         return;
     m_middleCShown = false;
+    setAccessibleDescription(describe(m_current, m_middleCShown));
     repaintKey(MiddleC);
 }
 
@@ -104,7 +113,7 @@ void KeyboardControl::start(int note)
     repaintKey(note);
     if (previous != note) {
         repaintKey(previous);
-        setAccessibleDescription(noteLabel(note));
+        setAccessibleDescription(describe(note, m_middleCShown));
     }
     emit noteOn(note);
     if (previous != note)
