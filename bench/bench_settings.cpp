@@ -1,6 +1,9 @@
 // What the settings cost the program: the five reads of a start-up (the four placement keys and
-// the middle-C option) and one save, which takes the lock and replaces the file.
+// the middle-C option), the main window's placement restored from them, and one save, which
+// takes the lock and replaces the file.
+#include "form.h"
 #include "settingsstore.h"
+#include "windowplacement.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -35,6 +38,25 @@ void BM_StartupReads(benchmark::State &state)
     }
 }
 BENCHMARK(BM_StartupReads);
+
+class PlacedForm : public Form
+{
+public:
+    PlacedForm() : Form(QStringLiteral("frmPlaced")) {}
+
+protected:
+    void createControls() override {}
+};
+
+// The four values read through the store, checked and set on a window, as at start-up.
+void BM_PlacementRestore(benchmark::State &state)
+{
+    config();
+    PlacedForm form;
+    for (auto _ : state)
+        WindowPlacement::restore(form);
+}
+BENCHMARK(BM_PlacementRestore);
 
 void BM_Save(benchmark::State &state)
 {
