@@ -3,9 +3,12 @@
 #include "controlcalls.h"
 #include "formfont.h"
 #include "forms.h"
+#include "frmAbout.h"
+#include "helpcommands.h"
 #include "notereadout.h"
 #include "statusbar.h"
 #include "twips.h"
+#include "winhelp.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -66,13 +69,16 @@ void frmMain::createMenus()
 
     mnuHelp = bar->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHelpContents = mnuHelp->addAction(QStringLiteral("&Contents"));
+    mnuHelpContents =
+        mnuHelp->addAction(QStringLiteral("&Contents"), this, &frmMain::mnuHelpContents_Click);
     mnuHelpContents->setObjectName(QStringLiteral("mnuHelpContents"));
-    mnuHelpSearchForHelpOn = mnuHelp->addAction(QStringLiteral("&Search For Help On..."));
+    mnuHelpSearchForHelpOn = mnuHelp->addAction(QStringLiteral("&Search For Help On..."), this,
+                                                &frmMain::mnuHelpSearchForHelpOn_Click);
     mnuHelpSearchForHelpOn->setObjectName(QStringLiteral("mnuHelpSearchForHelpOn"));
     mnuHelpBar0 = mnuHelp->addSeparator();
     mnuHelpBar0->setObjectName(QStringLiteral("mnuHelpBar0"));
-    mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About "));
+    mnuHelpAbout =
+        mnuHelp->addAction(QStringLiteral("&About "), this, &frmMain::mnuHelpAbout_Click);
     mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
 }
 
@@ -160,4 +166,19 @@ void frmMain::Timer1_Timer()
 void frmMain::mnuFileExit_Click()
 {
     runCommand([this] { unload(); });
+}
+
+void frmMain::mnuHelpContents_Click()
+{
+    runCommand([this] { HelpCommands::open(this, HELP_CONTENTS); });
+}
+
+void frmMain::mnuHelpSearchForHelpOn_Click()
+{
+    runCommand([this] { HelpCommands::open(this, HELP_PARTIALKEY); });
+}
+
+void frmMain::mnuHelpAbout_Click()
+{
+    runCommand([this] { frmAbout::defaultInstance().showModal(this); });
 }
