@@ -34,9 +34,11 @@ int main(int argc, char *argv[])
         request.keyword = parser.value(index);
     }
 
+    if (request.sendToRunningViewer())
+        return 0;
     ViewerServer server(request.file);
     if (!server.listen() && request.sendToRunningViewer())
-        return 0;
+        return 0; // another viewer of the file started at the same time
 
     HelpViewerWindow window;
     QObject::connect(&server, &ViewerServer::requested, &window, &HelpViewerWindow::handle);

@@ -6,7 +6,6 @@
 ViewerServer::ViewerServer(const QString &file, QObject *parent)
     : QObject(parent), m_file(file), m_server(new QLocalServer(this))
 {
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server, &QLocalServer::newConnection, this, &ViewerServer::accept);
 }
 

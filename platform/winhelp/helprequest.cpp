@@ -1,8 +1,10 @@
 #include "helprequest.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QStandardPaths>
 
 namespace {
 
@@ -10,7 +12,7 @@ namespace {
 constexpr int ConnectTimeoutMs = 500;
 constexpr int WriteTimeoutMs = 1000;
 
-const QByteArray IndexPrefix = QByteArrayLiteral("index ");
+const QByteArray IndexPrefix = QByteArrayLiteral("index:");
 const QByteArray ContentsLine = QByteArrayLiteral("contents");
 
 } // namespace
@@ -21,8 +23,9 @@ QString HelpRequest::serverName(const QString &file)
     const QString canonical = info.canonicalFilePath();
     const QString key = canonical.isEmpty() ? info.absoluteFilePath() : canonical;
     const QByteArray hash = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1);
-    return QStringLiteral("solvario-help-%1-%2")
-        .arg(qEnvironmentVariable("USER"), QString::fromLatin1(hash.toHex().left(16)));
+    // In the user's own runtime folder, which nobody else can enter.
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
+        .filePath(QStringLiteral("solvario-help-") + QString::fromLatin1(hash.toHex().left(16)));
 }
 
 QStringList HelpRequest::arguments() const
