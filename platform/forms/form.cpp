@@ -121,7 +121,8 @@ void Form::showModal(QWidget *owner)
         const QSize outer = size().grownBy(frame);
         const QPoint corner =
             top->frameGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2);
-        move(corner);
+        // Placed by its client area, which is what an unmapped window's position means.
+        setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), size()));
     }
     QEventLoop loop;
     connect(this, &Form::unloaded, &loop, &QEventLoop::quit);
