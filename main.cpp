@@ -8,7 +8,7 @@
 
 namespace {
 
-QString version()
+QString versionText()
 {
     return QStringLiteral("%1.%2.%3")
         .arg(ApplicationInfo::Major)
@@ -16,19 +16,24 @@ QString version()
         .arg(ApplicationInfo::Revision);
 }
 
-// --help and --version answer on the terminal and end, before anything needs a display.
+// --help and --version answer on the terminal and end, before anything needs a display. Any
+// other argument is left to Qt (-platform, -style, ...), as every Qt program does.
 void answerOptions(int &argc, char *argv[])
 {
     QCoreApplication core(argc, argv);
     QCoreApplication::setApplicationName(ApplicationInfo::title());
-    QCoreApplication::setApplicationVersion(version());
+    QCoreApplication::setApplicationVersion(versionText());
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Play the piano keyboard with your mouse: Solvario names each note you "
                        "play and writes it on the treble and bass staves."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.process(core);
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.parse(QCoreApplication::arguments());
+    if (parser.isSet(help))
+        parser.showHelp();
+    if (parser.isSet(version))
+        parser.showVersion();
 }
 
 } // namespace
@@ -40,7 +45,7 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(ApplicationInfo::title());
-    QApplication::setApplicationVersion(version());
+    QApplication::setApplicationVersion(versionText());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/solvario.ico")));
     // The program ends when its last window unloads, not when Qt sees no visible window.
     QApplication::setQuitOnLastWindowClosed(false);
