@@ -43,7 +43,7 @@ HelpViewerWindow::HelpViewerWindow()
 {
     setObjectName(QStringLiteral("helpViewer"));
     setWindowTitle(QStringLiteral("Solvario Help"));
-    resize(900, 620);
+    resize(980, 660);
     m_stack = new QStackedWidget(this);
     setCentralWidget(m_stack);
     m_problem = new QLabel(m_stack);
@@ -126,7 +126,7 @@ void HelpViewerWindow::createPanes()
     splitter->addWidget(m_tabs);
     splitter->addWidget(m_topic);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({260, 640});
+    splitter->setSizes({270, 710});
     m_stack->addWidget(splitter);
     m_stack->setCurrentWidget(splitter);
 }

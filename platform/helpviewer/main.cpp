@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QIcon>
 #include <QTimer>
 
 // The help viewer: one window per help file. A second start for the same file hands its
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("solvario-help"));
     QApplication::setApplicationDisplayName(QStringLiteral("Solvario Help"));
     QApplication::setOrganizationName(QStringLiteral("Solvario"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/solvario.ico")));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Shows a Solvario help collection."));
