@@ -6,6 +6,7 @@
 #include "fakecontrols.h"
 
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -35,6 +36,7 @@ class TestHelpCommands : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -55,7 +57,15 @@ private:
     QList<ShownBox> m_boxes;
     QTimer m_boxWatch;
     std::function<void()> m_failure;
+    QTemporaryDir m_runtime;
 };
+
+void TestHelpCommands::initTestCase()
+{
+    // A help viewer the developer has open must not take the commands meant for no viewer.
+    QVERIFY(m_runtime.isValid());
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+}
 
 void TestHelpCommands::init()
 {
