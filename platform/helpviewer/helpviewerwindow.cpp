@@ -4,6 +4,7 @@
 #include "helpcollection.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
@@ -12,6 +13,7 @@
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,7 +60,30 @@ HelpViewerWindow::HelpViewerWindow()
     createActions();
 }
 
-HelpViewerWindow::~HelpViewerWindow() = default;
+HelpViewerWindow::~HelpViewerWindow()
+{
+    // The topic pane joins the window only with the help; without it, it is ours to delete.
+    if (m_topic->parent() == nullptr)
+        delete m_topic;
+}
+
+bool HelpViewerWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The arrow and page keys in the filter box move through the keywords below it.
+    if (watched == m_indexFilter && event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            QCoreApplication::sendEvent(m_engine->indexWidget(), event);
+            return true;
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
 
 void HelpViewerWindow::createActions()
 {
@@ -102,6 +127,7 @@ void HelpViewerWindow::createPanes()
     m_indexFilter->setPlaceholderText(QStringLiteral("Type a keyword"));
     m_indexFilter->setAccessibleName(QStringLiteral("Look for keyword"));
     m_indexFilter->setClearButtonEnabled(true);
+    m_indexFilter->installEventFilter(this);
     connect(m_indexFilter, &QLineEdit::textChanged, index,
             [index](const QString &text) { index->filterIndices(text); });
     connect(m_indexFilter, &QLineEdit::returnPressed, index,

@@ -32,6 +32,9 @@ public:
     /// The message shown instead of the help when the file cannot be shown; empty otherwise.
     QString problem() const;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void createActions();
     void createPanes();

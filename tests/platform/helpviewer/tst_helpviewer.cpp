@@ -108,6 +108,14 @@ void TestHelpViewer::indexKeywordLeadsToItsTopic()
     QTest::keyClick(m_window->indexFilter(), Qt::Key_Return);
     QTRY_VERIFY(m_window->topic()->source().path().endsWith(QStringLiteral("middlec.html")));
     QVERIFY(m_window->topic()->toPlainText().contains(QStringLiteral("MIDI note 60")));
+
+    // "octave numbers", then "octave shift": Down in the box moves to the next keyword.
+    m_window->indexFilter()->setText(QStringLiteral("octave"));
+    QTest::keyClick(m_window->indexFilter(), Qt::Key_Return);
+    QTRY_COMPARE(m_window->topic()->source().fragment(), QStringLiteral("octaves"));
+    QTest::keyClick(m_window->indexFilter(), Qt::Key_Down);
+    QTest::keyClick(m_window->indexFilter(), Qt::Key_Return);
+    QTRY_VERIFY(m_window->topic()->source().path().endsWith(QStringLiteral("keymap.html")));
 }
 
 void TestHelpViewer::fullTextSearchFindsPages()
