@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The Help menu of the real program, driven from outside with the keyboard: Help > Contents
-opens the help viewer's window, which stays after the program has exited; Help > About shows
-the About box centred on the main window, and Esc closes it.
+opens the help viewer's window, which stays after the program has exited; Help > Search For
+Help On... opens its index, where typing "middle C" and Enter shows the page on middle C;
+Help > About shows the About box centred on the main window, and Esc closes it.
 
     help_and_about.py SOLVARIO [SCREENSHOT_DIR]
 """
@@ -10,6 +11,8 @@ import signal
 import subprocess
 import sys
 import time
+
+import pyatspi
 
 failures = []
 passes = []
@@ -82,12 +85,36 @@ def exit_program(process, main):
         return False
 
 
+def topic_text():
+    """The text of the help viewer's topic pane, read through the accessibility bus."""
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is None or app.name != "solvario-help":
+            continue
+        found = pyatspi.findDescendant(app, lambda node: node is not None
+                                       and node.name == "Topic")
+        if found is not None:
+            text = found.queryText()
+            return text.getText(0, text.characterCount)
+    return ""
+
+
 def contents_outlives_the_program(program, folder):
     process, main = start(program)
     keys(main, "alt+h", "c")
     viewer = wait_for(lambda: windows("Solvario Help"))
     check("Help > Contents opens the help viewer's window", bool(viewer))
+    check("the viewer opens at the first page",
+          wait_for(lambda: "A first try" in topic_text()), "(no first page in the topic pane)")
     shot(folder, "help-contents.png")
+
+    keys(main, "alt+h", "s")
+    time.sleep(0.5)
+    subprocess.run(["xdotool", "type", "--delay", "30", "middle C"], check=True)
+    subprocess.run(["xdotool", "key", "Return"], check=True)
+    check("Search For Help On..., then \"middle C\" and Enter, shows the page on middle C",
+          wait_for(lambda: "fourth C from the left" in topic_text()),
+          "(the topic pane does not show it)")
+    shot(folder, "help-middle-c.png")
     check("the program ends after File > Exit", exit_program(process, main))
     time.sleep(1.0)
     check("the help viewer's window is still there after the program has exited",
