@@ -18,9 +18,13 @@ const QColor White(255, 255, 255);
 
 constexpr int IconBorderPixels = 2;
 
+// Black text, as the box was drawn, where the window is light; on a dark theme black would
+// vanish into the background, so the theme's own text colour stays.
 void setTextColour(QWidget *control, const QColor &colour)
 {
     QPalette palette = control->palette();
+    if (palette.color(QPalette::Window).lightnessF() < 0.5)
+        return;
     palette.setColor(QPalette::WindowText, colour);
     control->setPalette(palette);
 }
