@@ -146,6 +146,10 @@ void SoundWorker::scheduleStop()
 
 void SoundWorker::stopIfIdle()
 {
-    if (m_synth && m_idle.mayStop(IdlePolicy::Clock::now()))
+    if (!m_synth)
+        return;
+    if (m_idle.mayStop(IdlePolicy::Clock::now()))
         m_synth->stopOutput();
+    else
+        scheduleStop(); // a coarse timer may fire a little early
 }

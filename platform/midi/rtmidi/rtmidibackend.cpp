@@ -1,9 +1,45 @@
 #include "rtmidibackend.h"
 
+#include <alsa/asoundlib.h>
+#include <jack/jack.h>
+
 #include <algorithm>
 #include <cstdio>
 
 namespace {
+
+void ignoreAlsa(const char *, int, const char *, int, const char *, ...) {}
+void ignoreJack(const char *) {}
+
+// RtMidi prints before it throws, and ALSA and JACK print on their own; ask first, quietly,
+// so that a missing system is one line of ours.
+void quietenLibraries()
+{
+    snd_lib_error_set_handler(ignoreAlsa);
+    jack_set_error_function(ignoreJack);
+    jack_set_info_function(ignoreJack);
+}
+
+bool systemRunning(RtMidi::Api api, std::string &error)
+{
+    if (api == RtMidi::LINUX_ALSA) {
+        snd_seq_t *sequencer = nullptr;
+        if (snd_seq_open(&sequencer, "default", SND_SEQ_OPEN_DUPLEX, SND_SEQ_NONBLOCK) < 0) {
+            error = "no sequencer";
+            return false;
+        }
+        snd_seq_close(sequencer);
+        return true;
+    }
+    jack_status_t status;
+    jack_client_t *client = jack_client_open("Solvario", JackNoStartServer, &status);
+    if (!client) {
+        error = "no server";
+        return false;
+    }
+    jack_client_close(client);
+    return true;
+}
 
 // RtMidi reports trouble through this instead of throwing or printing.
 thread_local std::string lastError;
@@ -55,6 +91,8 @@ std::unique_ptr<RtMidiBackend::Input> RtMidiBackend::makeInput(int source, std::
 
 bool RtMidiBackend::openOn(RtMidi::Api api, std::string &error)
 {
+    if (!systemRunning(api, error))
+        return false;
     m_api = api;
     m_port = makeInput(0, error);
     if (!m_port)
@@ -72,6 +110,7 @@ bool RtMidiBackend::openOn(RtMidi::Api api, std::string &error)
 bool RtMidiBackend::open(const std::string &portName, Receiver receiver, void *context,
                          std::string &description, std::string &error)
 {
+    quietenLibraries();
     m_name = portName;
     m_receiver = receiver;
     m_context = context;

@@ -1,5 +1,7 @@
 #include "fluidsynthbackend.h"
 
+#include <alsa/asoundlib.h>
+
 #include <mutex>
 #include <sstream>
 
@@ -12,7 +14,8 @@ constexpr double SampleRate = 48000.0;
 constexpr int PeriodFrames = 256;
 constexpr int Periods = 2;
 
-// FluidSynth writes its complaints to stderr; keep the last error to say it once, our way.
+// FluidSynth and ALSA write their complaints to stderr; keep FluidSynth's last error to say
+// it once, our way.
 thread_local std::string lastError;
 
 void keepError(int level, const char *message, void *)
@@ -21,10 +24,13 @@ void keepError(int level, const char *message, void *)
         lastError = message;
 }
 
+void ignoreAlsa(const char *, int, const char *, int, const char *, ...) {}
+
 void routeFluidLog()
 {
     static std::once_flag once;
     std::call_once(once, [] {
+        snd_lib_error_set_handler(ignoreAlsa); // its reason reaches us through FluidSynth
         fluid_set_log_function(FLUID_PANIC, keepError, nullptr);
         fluid_set_log_function(FLUID_ERR, keepError, nullptr);
         fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
