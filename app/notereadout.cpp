@@ -1,22 +1,19 @@
 #include "notereadout.h"
 
 #include "controlcalls.h"
+#include "pitch.h"
 #include "statusbar.h"
 #include "variantconvert.h"
 
 #include <QLabel>
-#include <array>
 
 using VariantConvert::toInteger;
 using VariantConvert::toLong;
 
 qint32 NoteReadout::octaveOf(qint32 note)
 {
-    // In 64 bits, so that the floor of the most negative note cannot overflow.
-    qint64 quotient = note / 12;
-    if (note % 12 != 0 && note < 0)
-        --quotient;
-    return static_cast<qint32>(quotient - 1);
+    // Worked in 64 bits, so the floor of the most negative note cannot overflow.
+    return static_cast<qint32>(Pitch::octave(note));
 }
 
 qint32 NoteReadout::pitchClassOf(qint32 note)
@@ -26,15 +23,7 @@ qint32 NoteReadout::pitchClassOf(qint32 note)
 
 QString NoteReadout::noteName(qint32 pitchClass)
 {
-    static const std::array<QString, 12> names = {
-        QStringLiteral("C"),     QStringLiteral("C#/Db"), QStringLiteral("D"),
-        QStringLiteral("D#/Eb"), QStringLiteral("E"),     QStringLiteral("F"),
-        QStringLiteral("F#/Gb"), QStringLiteral("G"),     QStringLiteral("G#/Ab"),
-        QStringLiteral("A"),     QStringLiteral("A#/Bb"), QStringLiteral("B"),
-    };
-    if (pitchClass < 0 || pitchClass >= static_cast<qint32>(names.size()))
-        return {};
-    return names[static_cast<size_t>(pitchClass)];
+    return Pitch::name(pitchClass);
 }
 
 QString NoteReadout::octaveCaption(qint32 octave)

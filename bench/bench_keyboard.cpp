@@ -26,6 +26,7 @@ KeyboardLook busyLook()
     look.pressed.set(64);
     look.middleCShown = true;
     look.focused = true;
+    look.computerKeys = {48, 76};
     return look;
 }
 
@@ -38,7 +39,7 @@ void paintWholeKeyboard(benchmark::State &state)
     QImage image = canvas(qreal(state.range(0)));
     for (auto _ : state) {
         QPainter painter(&image);
-        KeyboardPainter(painter, layout, palette).paint(look, QRectF(QPointF(), MainWindowSize));
+        KeyboardPainter(painter, layout, palette, QApplication::font()).paint(look, QRectF(QPointF(), MainWindowSize));
     }
     benchmark::DoNotOptimize(image.constBits());
 }
@@ -55,7 +56,7 @@ void paintOneKey(benchmark::State &state)
     for (auto _ : state) {
         QPainter painter(&image);
         painter.setClipRect(dirty);
-        KeyboardPainter(painter, layout, palette).paint(look, dirty);
+        KeyboardPainter(painter, layout, palette, QApplication::font()).paint(look, dirty);
     }
     benchmark::DoNotOptimize(image.constBits());
 }

@@ -1,3 +1,4 @@
+#include "dispatchids.h"
 // Staff control: a full paint at the size the main window gives it, the pure layout of every
 // note, and the cost of re-showing the note already shown (the main window's timer does that
 // ten times a second).
@@ -55,10 +56,10 @@ void showNoteUnchanged(benchmark::State &state)
 {
     StaffControl staff;
     const QVariantList args{PlainNote};
-    staff.dispatch(StaffControl::DispidShowNote, HostedControl::Call::Method, args);
+    staff.dispatch(DispatchId::ShowNote, HostedControl::Call::Method, args);
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            staff.dispatch(StaffControl::DispidShowNote, HostedControl::Call::Method, args));
+            staff.dispatch(DispatchId::ShowNote, HostedControl::Call::Method, args));
 }
 BENCHMARK(showNoteUnchanged);
 

@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "formaccessible.h"
 #include "forms.h"
 #include "handleredge.h"
 #include "runtimeerror.h"
@@ -55,6 +56,7 @@ void Forms::setLastUnloadedHandler(std::function<void()> handler)
 
 Form::Form(const QString &name, QWidget *parent) : QWidget(parent, Qt::Window)
 {
+    installFormAccessibility();
     setObjectName(name);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

@@ -14,12 +14,18 @@ class QVBoxLayout;
 /// lives on and can be loaded again.
 ///
 /// Left, Top, Width and Height are the outer frame in twips, title bar and menu bar included.
+///
+/// To assistive technology a form is a window (a frame) or a dialog, named by its caption.
 class Form : public QWidget
 {
     Q_OBJECT
 
 public:
+    enum class Role { Window, Dialog };
+
     ~Form() override;
+
+    Role accessibleRole() const { return m_role; }
 
     bool isLoaded() const { return m_loaded; }
     void load();
@@ -46,6 +52,9 @@ signals:
 protected:
     explicit Form(const QString &name, QWidget *parent = nullptr);
 
+    /// Announces the window as a dialog rather than a main window.
+    void setAccessibleRole(Role role) { m_role = role; }
+
     /// Builds the controls into clientArea() (and the menu bar) at load time.
     virtual void createControls() = 0;
     virtual void Form_Load() {}
@@ -70,6 +79,7 @@ private:
     void applyOuterSize();
     void watchFrameMargins();
 
+    Role m_role = Role::Window;
     bool m_loaded = false;
     bool m_unloading = false;
     QWidget *m_body = nullptr;

@@ -21,6 +21,8 @@ RuntimeError RuntimeError::standard(Number number)
         return {number, QStringLiteral("Invalid property value")};
     case NotSupported:
         return {number, QStringLiteral("Object doesn't support this property or method")};
+    case IndexOutOfBounds:
+        return {number, QStringLiteral("Index out of bounds")};
     }
     return {number, QStringLiteral("Application-defined or object-defined error")};
 }

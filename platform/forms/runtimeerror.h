@@ -8,7 +8,7 @@
 class RuntimeError : public std::exception
 {
 public:
-    /// The error numbers this program raises.
+    /// The standard errors the runtime and its controls raise, with their usual numbers.
     enum Number : int {
         InvalidProcedureCall = 5,
         Overflow = 6,
@@ -16,6 +16,7 @@ public:
         TypeMismatch = 13,
         InvalidPropertyValue = 380,
         NotSupported = 438,
+        IndexOutOfBounds = 35600, ///< a status bar's panel index outside its panels
     };
 
     RuntimeError(int number, QString description);

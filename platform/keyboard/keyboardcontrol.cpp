@@ -1,15 +1,15 @@
 #include "keyboardcontrol.h"
 
+#include "dispatchids.h"
 #include "keyboardpainter.h"
-#include "notelabel.h"
+#include "pitch.h"
+#include "qwertymap.h"
 #include "runtimeerror.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 
 namespace {
-
-constexpr int MiddleC = 60;
 
 void requireCall(HostedControl::Call call, HostedControl::Call expected, const QVariantList &args)
 {
@@ -19,16 +19,22 @@ void requireCall(HostedControl::Call call, HostedControl::Call expected, const Q
         throw RuntimeError::standard(RuntimeError::InvalidProcedureCall);
 }
 
+// A natural size when nobody says otherwise: white keys 16 pixels wide, about as long as a
+// real key is in proportion.
+constexpr int NaturalWhiteKeyWidth = 16;
+constexpr int NaturalHeight = 90;
+
 } // namespace
 
 KeyboardControl::KeyboardControl(QWidget *parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_AcceptTouchEvents);
     // Every pixel is painted by the keys, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAccessibleName(tr("Piano keyboard"));
-    setAccessibleDescription(noteLabel(m_current));
+    setAccessibleDescription(Pitch::spokenNote(m_current));
 }
 
 void KeyboardControl::showMiddleC()
@@ -36,7 +42,7 @@ void KeyboardControl::showMiddleC()
     if (m_middleCShown)
         return;
     m_middleCShown = true;
-    repaintKey(MiddleC);
+    repaintKey(Pitch::MiddleC);
 }
 
 void KeyboardControl::hideMiddleC()
@@ -44,20 +50,61 @@ void KeyboardControl::hideMiddleC()
     if (!m_middleCShown)
         return;
     m_middleCShown = false;
-    repaintKey(MiddleC);
+    repaintKey(Pitch::MiddleC);
+}
+
+void KeyboardControl::pressNote(KeyHolder holder, int note)
+{
+    if (!KeyHolders::isMidi(note) || m_holders.noteOf(holder) == note)
+        return;
+    releaseNote(holder);
+    const bool first = m_holders.take(holder, note);
+    repaintKey(note);
+    const bool changed = note != m_current;
+    if (changed)
+        setCurrent(note);
+    if (first)
+        emit noteOn(note);
+    if (changed)
+        emit currentNoteChanged(note);
+}
+
+void KeyboardControl::releaseNote(KeyHolder holder)
+{
+    const KeyHolders::Released released = m_holders.release(holder);
+    if (released.note < 0)
+        return;
+    repaintKey(released.note);
+    if (released.last)
+        emit noteOff(released.note);
+}
+
+void KeyboardControl::releaseAll()
+{
+    m_dragging = false;
+    m_lastMousePos.reset();
+    m_touch.clear();
+    for (const KeyHolder &holder : m_holders.holders())
+        releaseNote(holder);
+}
+
+std::pair<int, int> KeyboardControl::computerKeyRange() const
+{
+    return {std::max(PianoLayout::FirstNote, QwertyMap::LowestNote + 12 * m_octaveShift),
+            std::min(PianoLayout::LastNote, QwertyMap::HighestNote + 12 * m_octaveShift)};
 }
 
 QVariant KeyboardControl::dispatch(qint32 dispid, Call call, const QVariantList &args)
 {
     switch (dispid) {
-    case CurrentNote:
+    case DispatchId::CurrentNote:
         requireCall(call, Call::PropertyGet, args);
         return m_current;
-    case ShowMiddleC:
+    case DispatchId::ShowMiddleC:
         requireCall(call, Call::Method, args);
         showMiddleC();
         return {};
-    case HideMiddleC:
+    case DispatchId::HideMiddleC:
         requireCall(call, Call::Method, args);
         hideMiddleC();
         return {};
@@ -67,7 +114,7 @@ QVariant KeyboardControl::dispatch(qint32 dispid, Call call, const QVariantList 
 
 QSize KeyboardControl::sizeHint() const
 {
-    return {841, 85};
+    return {PianoLayout::WhiteKeyCount * NaturalWhiteKeyWidth, NaturalHeight};
 }
 
 QSize KeyboardControl::minimumSizeHint() const
@@ -80,15 +127,13 @@ void KeyboardControl::paintEvent(QPaintEvent *event)
 {
     KeyboardLook look;
     look.currentNote = m_current;
+    look.pressed = m_holders.heldNotes();
     look.middleCShown = m_middleCShown;
     look.focused = hasFocus();
-    if (m_mouseNote >= 0)
-        look.pressed.set(m_mouseNote);
-    for (int note : std::as_const(m_heldKeys))
-        look.pressed.set(note);
+    look.computerKeys = computerKeyRange();
 
     QPainter painter(this);
-    KeyboardPainter(painter, m_layout, palette()).paint(look, event->rect());
+    KeyboardPainter(painter, m_layout, palette(), font()).paint(look, event->rect());
 }
 
 void KeyboardControl::resizeEvent(QResizeEvent *event)
@@ -97,27 +142,17 @@ void KeyboardControl::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
 }
 
-void KeyboardControl::start(int note)
+void KeyboardControl::setCurrent(int note)
 {
-    const int previous = m_current;
-    m_current = note;
+    repaintKey(std::exchange(m_current, note));
     repaintKey(note);
-    if (previous != note) {
-        repaintKey(previous);
-        setAccessibleDescription(noteLabel(note));
-    }
-    emit noteOn(note);
-    if (previous != note)
-        emit currentNoteChanged(note);
-}
-
-void KeyboardControl::stop(int note)
-{
-    repaintKey(note);
-    emit noteOff(note);
+    const QString description = Pitch::spokenNote(note);
+    if (description != accessibleDescription())
+        setAccessibleDescription(description);
 }
 
 void KeyboardControl::repaintKey(int note)
 {
-    update(KeyboardPainter::repaintRect(m_layout, note));
+    if (PianoLayout::isKey(note))
+        update(KeyboardPainter::repaintRect(m_layout, note));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hostedcontrol.h"
+#include "keyholders.h"
 #include "pianolayout.h"
 
 #include <QHash>
@@ -8,13 +9,17 @@
 #include <QWidget>
 #include <optional>
 
-/// The 88-key piano. A key is played with the left mouse button (dragging plays each key the
-/// pointer crosses) or, while the keyboard has focus, from the computer keyboard (see
-/// QwertyMap). The last key played is the current note and stays marked until another is
-/// played; before any key is played the current note is middle C (60).
+class QTouchEvent;
+
+/// The 88-key piano. A key is played with the left mouse button or a pen (dragging plays each
+/// key the pointer crosses), with fingers on a touch screen (each finger its own key, so a
+/// chord sounds), from the computer keyboard while the piano has focus (see QwertyMap), and by
+/// whoever calls pressNote(), such as a MIDI keyboard. The last key played is the current note
+/// and stays marked until another is played; before any key is played it is middle C (60).
 ///
-/// Every noteOn() is followed by a noteOff() for the same note: releasing the button or key,
-/// leaving the keyboard with the button held, and losing focus all end what is sounding.
+/// A note sounds while anything holds it: noteOn() comes with its first holder's press and
+/// noteOff() with its last holder's release. Leaving the keyboard with the button held, losing
+/// focus and hiding end what the mouse and the computer keys hold.
 ///
 /// Hosts reach it through HostedControl::dispatch() by the identifiers in DispatchId.
 class KeyboardControl : public QWidget, public HostedControl
@@ -22,13 +27,6 @@ class KeyboardControl : public QWidget, public HostedControl
     Q_OBJECT
 
 public:
-    /// The dispatch identifiers this control answers.
-    enum DispatchId : qint32 {
-        CurrentNote = 0x68030000, ///< property get, no arguments: the current note (int)
-        ShowMiddleC = 0x60030023, ///< method, no arguments
-        HideMiddleC = 0x60030024, ///< method, no arguments
-    };
-
     explicit KeyboardControl(QWidget *parent = nullptr);
 
     /// The last note played, or 60 before any.
@@ -40,6 +38,20 @@ public:
     void hideMiddleC();
     bool middleCShown() const { return m_middleCShown; }
 
+    /// The holder presses a note (MIDI 0..127; others are ignored), letting go of what it held
+    /// before. The note becomes the current note; a note outside the 88 keys draws no key.
+    void pressNote(KeyHolder holder, int note);
+    /// The holder lets go of what it holds, if anything.
+    void releaseNote(KeyHolder holder);
+    /// Everything that holds a note lets go.
+    void releaseAll();
+    bool isHeld(int note) const { return m_holders.isHeld(note); }
+
+    /// How far the computer keyboard's rows are moved, in octaves (Page Down / Page Up).
+    int octaveShift() const { return m_octaveShift; }
+    /// The notes the computer keyboard reaches now, lowest and highest.
+    std::pair<int, int> computerKeyRange() const;
+
     /// Raises RuntimeError NotSupported for an identifier not in DispatchId or called the wrong
     /// way, and InvalidProcedureCall for arguments given to a call that takes none.
     QVariant dispatch(qint32 dispid, Call call, const QVariantList &args) override;
@@ -48,13 +60,14 @@ public:
     QSize minimumSizeHint() const override;
 
 signals:
-    /// A key went down; it becomes the current note.
+    /// A note's first holder pressed it.
     void noteOn(int note);
-    /// A key that went down came up.
+    /// A note's last holder let go of it.
     void noteOff(int note);
     void currentNoteChanged(int note);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -68,18 +81,22 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    void start(int note);
-    void stop(int note);
-    void moveMouseNoteTo(int note);
-    void endDrag();
-    void releaseAll();
+    void touchEvent(QTouchEvent *event);
+    /// Moves a pointer (the mouse or a touch point) from where it was to `pos`, pressing every
+    /// key on the way.
+    void slide(KeyHolder holder, std::optional<QPointF> &from, QPointF to);
+    void moveHolderTo(KeyHolder holder, int note);
+    void shiftOctave(int by);
+    void releaseLocalInput();
+    void setCurrent(int note);
     void repaintKey(int note);
 
     PianoLayout m_layout;
+    KeyHolders m_holders;
     int m_current = 60;
     bool m_middleCShown = false;
-    bool m_dragging = false; // the left button went down on the keyboard and is still down
-    int m_mouseNote = -1;    // the note the mouse is holding down, or -1
-    std::optional<QPointF> m_lastMousePos; // where the drag was last seen, if it is known
-    QHash<int, int> m_heldKeys;            // computer key -> the note it is holding down
+    int m_octaveShift = 0;
+    bool m_dragging = false;                    // the left button went down here and is still down
+    std::optional<QPointF> m_lastMousePos;      // where the drag was last seen, if it is known
+    QHash<int, std::optional<QPointF>> m_touch; // touch point id -> where it was last seen
 };

@@ -1,5 +1,8 @@
 #include "keyboardpainter.h"
 
+#include "pitch.h"
+
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPaintDevice>
 #include <QPainter>
@@ -8,7 +11,7 @@
 
 namespace {
 
-constexpr int MiddleC = 60;
+constexpr int MiddleC = Pitch::MiddleC;
 
 QColor mix(const QColor &a, const QColor &b, qreal t)
 {
@@ -20,10 +23,12 @@ QColor mix(const QColor &a, const QColor &b, qreal t)
 } // namespace
 
 KeyboardPainter::KeyboardPainter(QPainter &painter, const PianoLayout &layout,
-                                 const QPalette &palette)
+                                 const QPalette &palette, const QFont &font)
     : m_painter(painter), m_layout(layout), m_dpr(painter.device()->devicePixelRatioF()),
-      m_line(std::max(1.0, std::round(m_dpr)) / m_dpr)
+      m_line(std::max(1.0, std::round(m_dpr)) / m_dpr), m_nameFont(font)
 {
+    // The C names are small print, sized to the keys, but never so small they cannot be read.
+    m_nameFont.setPixelSize(std::clamp(qRound(layout.whiteKeyWidth() * 0.5), 7, 11));
     // Base and Text are the palette's strongest light/dark pair in both light and dark themes;
     // the lighter one makes the white keys, so ivory stays ivory in a dark theme.
     const QColor base = palette.color(QPalette::Base);
@@ -52,6 +57,7 @@ void KeyboardPainter::paint(const KeyboardLook &look, const QRectF &exposed)
             m_layout.keyRect(note).adjusted(0, 0, 2, 2).intersects(exposed))
             paintBlackKey(note, look);
     }
+    paintComputerKeys(look);
     paintFrame(look.focused);
     m_painter.restore();
 }
@@ -82,12 +88,49 @@ void KeyboardPainter::paintWhiteKey(int note, const KeyboardLook &look)
     face.setColorAt(1, fill);
     m_painter.fillRect(key, face);
 
-    const qreal lip = snap(std::max(2 * m_line, key.height() * 0.05)) * (down ? 0.5 : 1.0);
+    const qreal lip = lipHeight(key, down);
     m_painter.fillRect(QRectF(key.left(), key.bottom() - lip, key.width(), lip),
                        mix(fill, m_outline, 0.35));
 
     if (PianoLayout::whiteIndex(note) > 0)
         m_painter.fillRect(QRectF(key.left(), key.top(), m_line, key.height()), m_outline);
+    if (Pitch::pitchClass(note) == 0)
+        paintCName(note, key, look);
+}
+
+void KeyboardPainter::paintCName(int note, const QRectF &key, const KeyboardLook &look)
+{
+    const QString name = QStringLiteral("C%1").arg(Pitch::octave(note));
+    const QFontMetricsF metrics(m_nameFont);
+    if (metrics.horizontalAdvance(name) > key.width() - 2 * m_line)
+        return; // keys this narrow have no room for it
+    const QRectF box(key.left(), key.bottom() - lipHeight(key, false) - metrics.height(),
+                     key.width(), metrics.height());
+    // Quiet, but legible on a plain key and on a highlighted one.
+    const QColor fill = fillOf(note, look);
+    const bool lightKey = fill.lightnessF() >= 0.5;
+    m_painter.setFont(m_nameFont);
+    m_painter.setPen(mix(lightKey ? m_black : m_white, fill, 0.3));
+    m_painter.drawText(box, Qt::AlignHCenter | Qt::AlignBottom, name);
+    m_painter.setPen(Qt::NoPen);
+}
+
+void KeyboardPainter::paintComputerKeys(const KeyboardLook &look)
+{
+    const auto [low, high] = look.computerKeys;
+    if (!PianoLayout::isKey(low) || !PianoLayout::isKey(high) || low > high)
+        return;
+    // A band along the top of the keys the computer keyboard plays: faint, clearer with focus.
+    const QRectF from = m_layout.keyRect(low), to = m_layout.keyRect(high);
+    const qreal height = snap(std::max(2 * m_line, m_layout.size().height() * 0.045));
+    QColor band = m_highlight;
+    band.setAlphaF(look.focused ? 0.55 : 0.25);
+    m_painter.fillRect(snapped(QRectF(from.left(), 0, to.right() - from.left(), height)), band);
+}
+
+qreal KeyboardPainter::lipHeight(const QRectF &key, bool down) const
+{
+    return snap(std::max(2 * m_line, key.height() * 0.05)) * (down ? 0.5 : 1.0);
 }
 
 void KeyboardPainter::paintBlackKey(int note, const KeyboardLook &look)
@@ -118,7 +161,10 @@ void KeyboardPainter::paintMiddleCMark(const KeyboardLook &look)
     const QRectF key = snapped(m_layout.keyRect(MiddleC));
     const qreal belowBlack = key.height() - m_layout.blackKeyLength();
     const qreal radius = std::min(key.width() * 0.28, belowBlack * 0.2);
-    const QPointF centre(key.center().x(), key.bottom() - std::max(radius * 2, belowBlack * 0.3));
+    // Above the key's name, in the free part of the key below the black keys.
+    const qreal nameTop = lipHeight(key, false) + QFontMetricsF(m_nameFont).height();
+    const qreal bottom = key.bottom() - std::min(nameTop, belowBlack - 2 * radius - 2 * m_line);
+    const QPointF centre(key.center().x(), bottom - radius - m_line);
 
     // Dark on a light key and light on a dark one, so the mark survives the highlight.
     const bool lightKey = fillOf(MiddleC, look).lightnessF() >= 0.5;

@@ -1,18 +1,13 @@
 #include "pianolayout.h"
 
+#include "pitch.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-// Position of each pitch class among the seven white keys of its octave (C = 0 … B = 6); a
-// black key takes the position of the white key below it.
-constexpr int StepInOctave[12] = {0, 0, 1, 1, 2, 3, 3, 4, 4, 5, 5, 6};
-constexpr bool BlackInOctave[12] = {false, true,  false, true,  false, false,
-                                    true,  false, true,  false, true,  false};
-
-// A0 is the sixth white step of MIDI octave 1, so it is white step 12 counted from MIDI 0.
-constexpr int WhiteStepOfA0 = 7 + 5;
+constexpr int WhiteStepOfA0 = Pitch::diatonicStep(PianoLayout::FirstNote);
 
 } // namespace
 
@@ -23,12 +18,12 @@ PianoLayout::PianoLayout(const QSizeF &size)
 
 bool PianoLayout::isBlack(int note)
 {
-    return note >= 0 && BlackInOctave[note % 12];
+    return Pitch::isBlack(note);
 }
 
 int PianoLayout::whiteIndex(int note)
 {
-    return (note / 12) * 7 + StepInOctave[note % 12] - WhiteStepOfA0;
+    return static_cast<int>(Pitch::diatonicStep(note) - WhiteStepOfA0);
 }
 
 QRectF PianoLayout::keyRect(int note) const
@@ -48,10 +43,10 @@ int PianoLayout::noteAt(const QPointF &point) const
         return -1;
     const int index = std::min(int(point.x() / m_whiteWidth), WhiteKeyCount - 1);
     // The white key at this index, then the black keys that may lie over it on either side.
-    const int octave = (index + WhiteStepOfA0) / 7;
+    const int octave = (index + WhiteStepOfA0) / 7; // C0 (MIDI 12) starts octave 0
     const int step = (index + WhiteStepOfA0) % 7;
     constexpr int WhitePitch[7] = {0, 2, 4, 5, 7, 9, 11};
-    const int white = octave * 12 + WhitePitch[step];
+    const int white = (octave + 1) * 12 + WhitePitch[step];
     for (int black : {white + 1, white - 1}) {
         if (isKey(black) && isBlack(black) && contains(keyRect(black), point))
             return black;

@@ -1,5 +1,6 @@
 #include "staffcontrol.h"
 
+#include "dispatchids.h"
 #include "runtimeerror.h"
 #include "staffgeometry.h"
 #include "variantconvert.h"
@@ -60,9 +61,9 @@ void StaffControl::showNote(qint16 note)
 QVariant StaffControl::dispatch(qint32 dispid, Call call, const QVariantList &args)
 {
     switch (dispid) {
-    case DispidClef:
+    case DispatchId::Clef:
         return dispatchClef(call, args);
-    case DispidShowNote:
+    case DispatchId::ShowNote:
         return dispatchShowNote(call, args);
     default:
         throw RuntimeError::standard(RuntimeError::NotSupported);
@@ -123,8 +124,13 @@ void StaffControl::changed()
 
 void StaffControl::updateAccessibleText()
 {
-    setAccessibleName(m_clef == Clef::Treble ? QStringLiteral("Treble staff")
-                                             : QStringLiteral("Bass staff"));
-    setAccessibleDescription(m_note ? StaffLayout::describe(*m_note, m_clef)
-                                    : QStringLiteral("No note"));
+    // Each set raises an accessibility event, so only a text that changed is set.
+    const QString name = m_clef == Clef::Treble ? QStringLiteral("Treble staff")
+                                                : QStringLiteral("Bass staff");
+    const QString description =
+        m_note ? StaffLayout::describe(*m_note, m_clef) : QStringLiteral("No note");
+    if (name != accessibleName())
+        setAccessibleName(name);
+    if (description != accessibleDescription())
+        setAccessibleDescription(description);
 }

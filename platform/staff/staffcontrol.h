@@ -11,18 +11,14 @@
 /// lines, a sharp for black keys and an octave mark for notes far from the staff. A note the
 /// staff cannot write is shown as out of range.
 ///
-/// A window reaches it through HostedControl::dispatch: the Clef property ("TREBLE" or
-/// "BASS") and the ShowNote method (a MIDI note number).
+/// A window reaches it through HostedControl::dispatch: the DispatchId::Clef property ("TREBLE"
+/// or "BASS", any letter case) and the DispatchId::ShowNote method (one argument, the note as a
+/// 16-bit integer).
 class StaffControl : public QWidget, public HostedControl
 {
     Q_OBJECT
 
 public:
-    /// Clef property: "TREBLE" or "BASS", any letter case.
-    static constexpr qint32 DispidClef = 0x68030001;
-    /// ShowNote method: one argument, the note number as a 16-bit integer.
-    static constexpr qint32 DispidShowNote = 0x60030012;
-
     explicit StaffControl(QWidget *parent = nullptr);
 
     StaffLayout::Clef clef() const { return m_clef; }

@@ -1,5 +1,7 @@
 #include "stafflayout.h"
 
+#include "pitch.h"
+
 #include <QStringList>
 #include <cstdlib>
 
@@ -8,22 +10,6 @@ namespace StaffLayout {
 namespace {
 
 constexpr int TopLinePosition = 8;
-
-// Per pitch class from C: the white key it is written on, and whether it needs a sharp.
-constexpr int LetterOf[12] = {0, 0, 1, 1, 2, 3, 3, 4, 4, 5, 5, 6};
-constexpr bool SharpOf[12] = {false, true,  false, true,  false, false,
-                              true,  false, true,  false, true,  false};
-constexpr const char *LetterName[7] = {"C", "D", "E", "F", "G", "A", "B"};
-
-constexpr int floorDiv(int a, int b)
-{
-    return a / b - (a % b != 0 && (a < 0) != (b < 0));
-}
-
-constexpr int pitchClass(int midi)
-{
-    return midi - 12 * floorDiv(midi, 12);
-}
 
 QString ordinal(int n)
 {
@@ -70,16 +56,6 @@ QString ottavaWords(Ottava ottava)
 
 } // namespace
 
-int diatonicStep(int midi)
-{
-    return 7 * (floorDiv(midi, 12) - 1) + LetterOf[pitchClass(midi)];
-}
-
-bool isSharp(int midi)
-{
-    return SharpOf[pitchClass(midi)];
-}
-
 int bottomLineStep(Clef clef)
 {
     return clef == Clef::Treble ? 4 * 7 + 2 : 2 * 7 + 4; // E4, G2
@@ -114,12 +90,12 @@ int ottavaShift(Ottava ottava)
 Placement place(int midi, Clef clef)
 {
     Placement placement;
-    placement.step = diatonicStep(midi);
+    placement.step = static_cast<int>(Pitch::diatonicStep(midi));
     if (midi < LowestMidiNote || midi > HighestMidiNote) {
         placement.range = midi < LowestMidiNote ? Range::TooLow : Range::TooHigh;
         return placement;
     }
-    placement.sharp = isSharp(midi);
+    placement.sharp = Pitch::isBlack(midi);
 
     const int sounding = placement.step - bottomLineStep(clef);
     const bool high = sounding > TopLinePosition;
@@ -144,15 +120,6 @@ Placement place(int midi, Clef clef)
     return placement;
 }
 
-QString noteName(int midi)
-{
-    if (midi < LowestMidiNote || midi > HighestMidiNote)
-        return {};
-    const QString letter = QLatin1String(LetterName[LetterOf[pitchClass(midi)]]);
-    const QString octave = QString::number(floorDiv(midi, 12) - 1);
-    return isSharp(midi) ? QStringLiteral("%1 sharp %2").arg(letter, octave) : letter + octave;
-}
-
 QString describe(int midi, Clef clef)
 {
     const Placement placement = place(midi, clef);
@@ -162,10 +129,9 @@ QString describe(int midi, Clef clef)
             .arg(placement.range == Range::TooHigh ? QStringLiteral("high")
                                                    : QStringLiteral("low"));
     }
-    return QStringLiteral("%1, MIDI %2, %3%4")
-        .arg(noteName(midi))
-        .arg(midi)
-        .arg(whereOnStaff(placement.position), ottavaWords(placement.ottava));
+    return QStringLiteral("%1, %2%3")
+        .arg(Pitch::spokenNote(midi), whereOnStaff(placement.position),
+             ottavaWords(placement.ottava));
 }
 
 } // namespace StaffLayout

@@ -45,7 +45,7 @@ constexpr int HighestMidiNote = 127;
 struct Placement
 {
     Range range = Range::TooLow;
-    int step = 0;        ///< diatonic step of the sounding note: C4 is 28, +7 per octave
+    int step = 0;        ///< diatonic step of the sounding note (Pitch::diatonicStep)
     int position = 0;    ///< written position in half spaces above the bottom line
     int ledgerLines = 0; ///< ledger lines the written note needs: > 0 above, < 0 below
     bool sharp = false;
@@ -54,13 +54,6 @@ struct Placement
     bool shown() const { return range == Range::Shown; }
     bool operator==(const Placement &) const = default;
 };
-
-/// The diatonic step of a MIDI note: C=0 … B=6 plus 7 per octave, C4 (60) = 28. A black key
-/// counts as the white key below it.
-int diatonicStep(int midi);
-
-/// True for black keys, which are written with a sharp.
-bool isSharp(int midi);
 
 /// The diatonic step of the clef's bottom line: E4 for treble, G2 for bass.
 int bottomLineStep(Clef clef);
@@ -74,10 +67,8 @@ int ottavaShift(Ottava ottava);
 /// How the note is written on the staff with that clef, or why it cannot be.
 Placement place(int midi, Clef clef);
 
-/// Spoken form of a note, e.g. "G4" or "C sharp 4"; empty outside the MIDI range.
-QString noteName(int midi);
-
-/// What a listener needs to picture the staff, e.g. "G4, MIDI 67, on the second line".
+/// What a listener needs to picture the staff, e.g. "G4, MIDI 67, on the second line", with
+/// the note in the words the piano uses for it.
 QString describe(int midi, Clef clef);
 
 } // namespace StaffLayout

@@ -15,7 +15,8 @@ namespace {
 constexpr int PanelGap = 2;    // pixels between two panels, and before the grip
 constexpr int GripWidth = 17;  // pixels kept free at the right for the size grip
 constexpr int TextPadding = 6; // pixels around a panel's text when it sizes to it
-constexpr int IndexOutOfBounds = 35600;
+// Wide enough for a few panels when the host gives no width of its own.
+constexpr int NaturalWidthTwips = 7200;
 
 } // namespace
 
@@ -89,13 +90,13 @@ StatusPanel &StatusBar::addPanel(StatusPanel::Style style, PanelAutoSize autoSiz
 StatusPanel &StatusBar::panel(int index) const
 {
     if (index < 1 || index > panelCount())
-        throw RuntimeError(IndexOutOfBounds, QStringLiteral("Index out of bounds"));
+        throw RuntimeError::standard(RuntimeError::IndexOutOfBounds);
     return *m_panels.at(index - 1);
 }
 
 QSize StatusBar::sizeHint() const
 {
-    return {Twips::toPixels(13005), Twips::toPixels(HeightTwips)};
+    return {Twips::toPixels(NaturalWidthTwips), Twips::toPixels(HeightTwips)};
 }
 
 bool StatusBar::eventFilter(QObject *watched, QEvent *event)

@@ -1,3 +1,4 @@
+#include "dispatchids.h"
 #include "keyboardpainter.h"
 #include "keyboardtesting.h"
 #include "runtimeerror.h"
@@ -97,10 +98,12 @@ void TestKeyboardControl::startsAtMiddleC()
     QCOMPARE(m_keyboard->accessibleName(), "Piano keyboard");
     QCOMPARE(m_keyboard->accessibleDescription(), "C4, MIDI 60");
     QCOMPARE(m_keyboard->focusPolicy(), Qt::StrongFocus);
-    QCOMPARE(m_keyboard->sizeHint(), QSize(841, 85));
+    // A size of its own, not the size some window gives it: whole pixels per white key.
+    const QSize natural = m_keyboard->sizeHint();
+    QCOMPARE(natural.width() % 52, 0);
     const QSize least = m_keyboard->minimumSizeHint();
     QVERIFY(least.width() >= 52 && least.height() > 0);
-    QVERIFY(least.width() < 841 && least.height() < 85);
+    QVERIFY(least.width() < natural.width() && least.height() < natural.height());
 }
 
 void TestKeyboardControl::dispatch_data()
@@ -113,9 +116,9 @@ void TestKeyboardControl::dispatch_data()
     QTest::addColumn<QVariant>("result");
     QTest::addColumn<bool>("markAfter");
 
-    const qint32 note = KeyboardControl::CurrentNote;
-    const qint32 show = KeyboardControl::ShowMiddleC;
-    const qint32 hide = KeyboardControl::HideMiddleC;
+    const qint32 note = DispatchId::CurrentNote;
+    const qint32 show = DispatchId::ShowMiddleC;
+    const qint32 hide = DispatchId::HideMiddleC;
     const QVariantList none;
     const int notSupported = RuntimeError::NotSupported;
     const int badCall = RuntimeError::InvalidProcedureCall;

@@ -70,7 +70,7 @@ void TestKeyboardInput::pressPlaysTheKeyUnderTheCursor_data()
     QTest::addColumn<int>("note");
     QTest::addColumn<QString>("description");
     QTest::newRow("front of a white key") << pointOn(64) << 64 << "E4, MIDI 64";
-    QTest::newRow("black key") << pointOn(61) << 61 << "C#4/Db4, MIDI 61";
+    QTest::newRow("black key") << pointOn(61) << 61 << "C sharp 4 or D flat 4, MIDI 61";
     QTest::newRow("top of D4 between blacks") << topOf(62) << 62 << "D4, MIDI 62";
     QTest::newRow("C4 front under C#4") << QPoint(477, 80) << 60 << "C4, MIDI 60";
     QTest::newRow("lowest key, bottom-left") << QPoint(0, 99) << 21 << "A0, MIDI 21";

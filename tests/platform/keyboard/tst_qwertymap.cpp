@@ -10,6 +10,8 @@ class TestQwertyMap : public QObject
 private slots:
     void noteForKey_data();
     void noteForKey();
+    void placeDecidesWhereItIsKnown_data();
+    void placeDecidesWhereItIsKnown();
     void bindingsAreTheMap();
 };
 
@@ -73,9 +75,35 @@ void TestQwertyMap::noteForKey_data()
 
 void TestQwertyMap::noteForKey()
 {
+    // With no scan code (a platform that reports none), the letter decides.
     QFETCH(int, key);
     QFETCH(int, note);
-    QCOMPARE(QwertyMap::noteForKey(key), note);
+    QCOMPARE(QwertyMap::noteFor(0, key), note);
+}
+
+void TestQwertyMap::placeDecidesWhereItIsKnown_data()
+{
+    // XKB keycodes of the keys' places, and the letter a layout puts there.
+    QTest::addColumn<quint32>("scanCode");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("note");
+    QTest::newRow("US Z place") << 52u << int(Qt::Key_Z) << 48;
+    QTest::newRow("German Y in the Z place") << 52u << int(Qt::Key_Y) << 48;
+    QTest::newRow("German Z in the Y place") << 29u << int(Qt::Key_Z) << 69;
+    QTest::newRow("French A in the Q place") << 24u << int(Qt::Key_A) << 60;
+    QTest::newRow("French Q in the A place plays nothing") << 38u << int(Qt::Key_Q) << -1;
+    QTest::newRow("French W in the Z place") << 52u << int(Qt::Key_W) << 48;
+    QTest::newRow("French é in the 2 place") << 11u << int(Qt::Key_Eacute) << 61;
+    QTest::newRow("P place, highest") << 33u << int(Qt::Key_P) << 76;
+    QTest::newRow("space bar") << 65u << int(Qt::Key_Space) << -1;
+}
+
+void TestQwertyMap::placeDecidesWhereItIsKnown()
+{
+    QFETCH(quint32, scanCode);
+    QFETCH(int, key);
+    QFETCH(int, note);
+    QCOMPARE(QwertyMap::noteFor(scanCode, key), note);
 }
 
 void TestQwertyMap::bindingsAreTheMap()
@@ -83,14 +111,18 @@ void TestQwertyMap::bindingsAreTheMap()
     // The list the help is written from must be the map itself: each key once, each note of
     // C3..E5 once, in rising order.
     QSet<int> keys;
-    int expected = 48;
+    QSet<quint32> places;
+    int expected = QwertyMap::LowestNote;
     for (const QwertyMap::Binding &binding : QwertyMap::bindings()) {
         QVERIFY(!keys.contains(binding.key));
+        QVERIFY(!places.contains(binding.scanCode));
         keys.insert(binding.key);
+        places.insert(binding.scanCode);
         QCOMPARE(binding.note, expected++);
-        QCOMPARE(QwertyMap::noteForKey(binding.key), binding.note);
+        QCOMPARE(QwertyMap::noteFor(0, binding.key), binding.note);
+        QCOMPARE(QwertyMap::noteFor(binding.scanCode, Qt::Key_unknown), binding.note);
     }
-    QCOMPARE(expected, 77);
+    QCOMPARE(expected, QwertyMap::HighestNote + 1);
 }
 
 QTEST_APPLESS_MAIN(TestQwertyMap)

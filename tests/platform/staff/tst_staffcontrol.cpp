@@ -1,3 +1,4 @@
+#include "dispatchids.h"
 #include "runtimeerror.h"
 #include "staffcontrol.h"
 #include "staffpicture.h"
@@ -68,7 +69,7 @@ void TestStaffControl::startsAsAnEmptyTrebleStaff()
 {
     StaffControl staff;
     QCOMPARE(staff.clef(), Clef::Treble);
-    QCOMPARE(staff.dispatch(StaffControl::DispidClef, Call::PropertyGet, {}),
+    QCOMPARE(staff.dispatch(DispatchId::Clef, Call::PropertyGet, {}),
              QVariant(QStringLiteral("TREBLE")));
     QVERIFY(!staff.note().has_value());
     QCOMPARE(staff.accessibleName(), QStringLiteral("Treble staff"));
@@ -101,9 +102,9 @@ void TestStaffControl::clefPropertySwitchesTheClef()
 
     auto staff = makeStaff(initial);
     staff->showNote(60);
-    staff->dispatch(StaffControl::DispidClef, Call::PropertyPut, {text});
+    staff->dispatch(DispatchId::Clef, Call::PropertyPut, {text});
     QCOMPARE(staff->clef(), clef);
-    QCOMPARE(staff->dispatch(StaffControl::DispidClef, Call::PropertyGet, {}),
+    QCOMPARE(staff->dispatch(DispatchId::Clef, Call::PropertyGet, {}),
              QVariant(clefText(clef)));
     QCOMPARE(staff->accessibleName(), accessibleName);
     // Middle C has its own ledger line on both staves, below treble and above bass.
@@ -145,7 +146,7 @@ void TestStaffControl::clefPropertyRejectsBadValues()
 
     auto staff = makeStaff(Clef::Treble);
     const int requests = staff->repaintRequests();
-    QCOMPARE(errorOf(*staff, StaffControl::DispidClef, call, args), error);
+    QCOMPARE(errorOf(*staff, DispatchId::Clef, call, args), error);
     QCOMPARE(staff->clef(), Clef::Treble);
     QCOMPARE(staff->accessibleName(), QStringLiteral("Treble staff"));
     QCOMPARE(staff->repaintRequests(), requests);
@@ -173,7 +174,7 @@ void TestStaffControl::showNoteConvertsItsArgument()
     QFETCH(int, note);
 
     auto staff = makeStaff(Clef::Treble);
-    QCOMPARE(staff->dispatch(StaffControl::DispidShowNote, Call::Method, {argument}), QVariant());
+    QCOMPARE(staff->dispatch(DispatchId::ShowNote, Call::Method, {argument}), QVariant());
     QCOMPARE(staff->note(), std::optional<qint16>(note));
     QVERIFY(staff->accessibleDescription().contains(QStringLiteral("MIDI %1").arg(note)));
 }
@@ -185,7 +186,7 @@ void TestStaffControl::dispatchRejectsWhatTheStaffDoesNotAnswer_data()
     QTest::addColumn<QVariantList>("args");
     QTest::addColumn<int>("error");
 
-    const qint32 show = StaffControl::DispidShowNote;
+    const qint32 show = DispatchId::ShowNote;
     const int notSupported = RuntimeError::NotSupported;
     // clang-format off
     QTest::newRow("the keyboard's CurrentNote") << qint32(0x68030000) << Call::PropertyGet << QVariantList{} << notSupported;
@@ -240,9 +241,9 @@ void TestStaffControl::onlyAChangeAsksForARepaint()
     auto staff = makeStaff(Clef::Treble);
     for (const QVariant &step : steps) {
         if (step.typeId() == QMetaType::QString)
-            staff->dispatch(StaffControl::DispidClef, Call::PropertyPut, {step});
+            staff->dispatch(DispatchId::Clef, Call::PropertyPut, {step});
         else
-            staff->dispatch(StaffControl::DispidShowNote, Call::Method, {step});
+            staff->dispatch(DispatchId::ShowNote, Call::Method, {step});
     }
     QCOMPARE(staff->repaintRequests(), repaints);
 }

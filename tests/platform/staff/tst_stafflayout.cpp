@@ -228,7 +228,7 @@ void TestStaffLayout::descriptionSaysWhereTheNoteIs_data()
     QTest::newRow("G4 treble") << 67 << Clef::Treble << "G4, MIDI 67, on the second line";
     QTest::newRow("C3 bass") << 48 << Clef::Bass << "C3, MIDI 48, in the second space";
     QTest::newRow("middle C treble") << 60 << Clef::Treble << "C4, MIDI 60, on the first ledger line below the staff";
-    QTest::newRow("C sharp 4 bass") << 61 << Clef::Bass << "C sharp 4, MIDI 61, on the first ledger line above the staff";
+    QTest::newRow("C sharp 4 bass") << 61 << Clef::Bass << "C sharp 4 or D flat 4, MIDI 61, on the first ledger line above the staff";
     QTest::newRow("D4 treble") << 62 << Clef::Treble << "D4, MIDI 62, just below the staff";
     QTest::newRow("B3 treble") << 59 << Clef::Treble << "B3, MIDI 59, below the first ledger line below the staff";
     QTest::newRow("B3 bass") << 59 << Clef::Bass << "B3, MIDI 59, just above the staff";

@@ -2,7 +2,8 @@
 
 #include <QtGlobal>
 
-/// The dispatch identifiers under which the hosted keyboard and staff controls answer.
+/// The dispatch identifiers under which the hosted keyboard and staff controls answer: the
+/// controls answer them, and their hosts call them.
 namespace DispatchId {
 constexpr qint32 CurrentNote = 0x68030000; // keyboard, property read
 constexpr qint32 ShowMiddleC = 0x60030023; // keyboard, method

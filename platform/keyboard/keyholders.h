@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <bitset>
+#include <optional>
+
+/// Something that holds a key down: the mouse, one touch point, one computer key or one key of
+/// a MIDI keyboard.
+struct KeyHolder
+{
+    enum Kind : quint8 { Mouse, Touch, ComputerKey, Midi };
+
+    Kind kind = Mouse;
+    quint32 id = 0; ///< which touch point, computer key or MIDI key; 0 for the mouse
+
+    bool operator==(const KeyHolder &) const = default;
+};
+
+inline size_t qHash(const KeyHolder &holder, size_t seed = 0)
+{
+    return qHashMulti(seed, holder.kind, holder.id);
+}
+
+/// Which holder holds which note. A note sounds from its first holder's press to its last
+/// holder's release, so the mouse and a computer key on one note end it only when both let go.
+/// Each holder holds at most one note; notes are MIDI numbers 0..127.
+class KeyHolders
+{
+public:
+    /// The holder takes hold of a note it does not hold yet (let go of anything else first).
+    /// Returns whether nobody held the note before: the note starts.
+    bool take(KeyHolder holder, int note);
+
+    struct Released
+    {
+        int note = -1;     ///< what the holder held; -1 if it held nothing
+        bool last = false; ///< whether nobody holds the note any more: the note ends
+    };
+    /// The holder lets go of what it holds.
+    Released release(KeyHolder holder);
+
+    std::optional<int> noteOf(KeyHolder holder) const;
+    bool isHeld(int note) const { return isMidi(note) && m_count[note] > 0; }
+    std::bitset<128> heldNotes() const;
+    QList<KeyHolder> holders() const { return m_notes.keys(); }
+    bool isEmpty() const { return m_notes.isEmpty(); }
+
+    static bool isMidi(int note) { return note >= 0 && note < 128; }
+
+private:
+    QHash<KeyHolder, int> m_notes;
+    int m_count[128] = {};
+};
