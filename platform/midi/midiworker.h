@@ -24,6 +24,10 @@ public:
     void open();
     void shutDown();
 
+    /// The back end's Receiver: parses one source's bytes and signals their notes, on the
+    /// calling (MIDI) thread.
+    static void receive(void *context, int source, const std::uint8_t *bytes, std::size_t size);
+
 signals:
     void ready(const QString &description);
     void unavailable(const QString &reason);
@@ -31,8 +35,6 @@ signals:
     void noteReleased(int channel, int note);
 
 private:
-    static void receive(void *context, int source, const std::uint8_t *bytes, std::size_t size);
-
     QStringList m_moduleDirs;
     std::unique_ptr<MidiBackend> m_backend;
     QMutex m_parsersLock;

@@ -3,7 +3,7 @@
 sender connected to the program's "Solvario" port plays note 69 then 40; each is read out,
 drawn held while down and released after its note-off.
 
-    midi_e2e.py SOLVARIO
+    midi_e2e.py SOLVARIO [SCREENSHOT]
 """
 import os
 import subprocess
@@ -70,7 +70,7 @@ def key_shade(program, note):
     return out.splitlines()[-1].split()[2]
 
 
-def main(path):
+def main(path, screenshot=None):
     server = start_jack()
     try:
         program = e2e.Program(path)
@@ -101,6 +101,8 @@ def main(path):
                           f"Midi Note: {note}")
                     time.sleep(0.3)
                     check(f"key {note} is drawn held", key_shade(program, note) != up, True)
+                    if screenshot and note == 40:
+                        subprocess.run(["import", "-window", "root", screenshot], check=False)
                     sender.send(0x90 | channel, note, 0)  # velocity 0: a note-off
                     time.sleep(0.3)
                     check(f"key {note} is released after note-off", key_shade(program, note), up)
