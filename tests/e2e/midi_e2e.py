@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """A MIDI keyboard playing the real program: JACK with its dummy driver (no sound card), a
 sender connected to the program's "Solvario" port plays note 69 then 40; each is read out,
-drawn held while down and released after its note-off.
+drawn held while down and released after its note-off. A note below the keys is read out.
 
     midi_e2e.py SOLVARIO [SCREENSHOT]
 """
@@ -19,6 +19,9 @@ check = e2e.check
 
 
 def start_jack():
+    # The probe below fails until the server is up; JACK would print each failure.
+    jack.set_error_function(lambda message: None)
+    jack.set_info_function(lambda message: None)
     # A server of our own name, so that a desktop's JACK is never touched.
     os.environ["JACK_DEFAULT_SERVER"] = f"solvario-e2e-{os.getpid()}"
     args = ["jackd", "--no-realtime", "-n", os.environ["JACK_DEFAULT_SERVER"],
@@ -106,6 +109,16 @@ def main(path, screenshot=None):
                     sender.send(0x90 | channel, note, 0)  # velocity 0: a note-off
                     time.sleep(0.3)
                     check(f"key {note} is released after note-off", key_shade(program, note), up)
+
+                # Below the 88 keys: read out, no key to draw, nothing stuck.
+                sender.send(0x90, 10, 100)
+                try:
+                    ui.wait_for("note 10 read out",
+                                lambda: program.midi_number() == "Midi Note: 10", 3.0)
+                except SystemExit:
+                    pass
+                check("a note below the keys is read out", program.midi_number(), "Midi Note: 10")
+                sender.send(0x80, 10, 0)
             finally:
                 sender.close()
             check("said once how MIDI comes in", len(program.log_lines("solvario.midi:")), 1)
