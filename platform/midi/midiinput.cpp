@@ -23,32 +23,31 @@ MidiInput::~MidiInput()
 
 void MidiInput::start()
 {
-    if (m_worker)
+    if (!m_load.begin())
         return;
     m_worker = new MidiWorker(m_moduleDirs);
     m_worker->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     connect(m_worker, &MidiWorker::ready, this,
-            [this](const QString &description) { finish(State::Open, description); });
+            [this](const QString &description) { finish(true, description); });
     connect(m_worker, &MidiWorker::unavailable, this,
-            [this](const QString &reason) { finish(State::Unavailable, reason); });
+            [this](const QString &reason) { finish(false, reason); });
     // Emitted on MIDI threads; queued, they arrive on ours.
     connect(m_worker, &MidiWorker::notePressed, this, &MidiInput::notePressed,
             Qt::QueuedConnection);
     connect(m_worker, &MidiWorker::noteReleased, this, &MidiInput::noteReleased,
             Qt::QueuedConnection);
-    m_state = State::Opening;
     m_thread.start();
     QMetaObject::invokeMethod(m_worker, &MidiWorker::open, Qt::QueuedConnection);
 }
 
-void MidiInput::finish(State state, const QString &status)
+void MidiInput::finish(bool open, const QString &status)
 {
-    m_state = state;
-    m_status = status;
-    if (state == State::Open)
+    if (!m_load.finish(open, status))
+        return;
+    if (open)
         qCInfo(lcMidi).noquote() << status;
     else
         qCWarning(lcMidi).noquote() << status;
-    emit stateChanged(state);
+    emit stateChanged();
 }

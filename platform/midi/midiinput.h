@@ -1,5 +1,7 @@
 #pragma once
 
+#include "loadstate.h"
+
 #include <QObject>
 #include <QStringList>
 #include <QThread>
@@ -15,31 +17,27 @@ class MidiInput : public QObject
     Q_OBJECT
 
 public:
-    enum class State { NotStarted, Opening, Open, Unavailable };
-    Q_ENUM(State)
-
     explicit MidiInput(QStringList moduleDirs, QObject *parent = nullptr);
     /// Closes the port before returning.
     ~MidiInput() override;
 
     /// Begins opening in the background; returns at once. Later calls do nothing.
     void start();
-    State state() const { return m_state; }
-    QString status() const { return m_status; }
+    LoadState::State state() const { return m_load.state(); }
+    QString status() const { return m_load.status(); }
 
 signals:
-    void stateChanged(MidiInput::State state);
+    void stateChanged();
     /// A key went down: channel 0 to 15, note 0 to 127.
     void notePressed(int channel, int note);
     /// A key came up (a note-off, or a note-on with velocity 0).
     void noteReleased(int channel, int note);
 
 private:
-    void finish(State state, const QString &status);
+    void finish(bool open, const QString &status);
 
     QStringList m_moduleDirs;
     QThread m_thread;
     MidiWorker *m_worker = nullptr;
-    State m_state = State::NotStarted;
-    QString m_status;
+    LoadState m_load;
 };

@@ -21,37 +21,34 @@ PianoSound::~PianoSound()
 
 void PianoSound::start()
 {
-    if (m_worker)
+    if (!m_load.begin())
         return;
     m_worker = new SoundWorker(m_setup);
     m_worker->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     connect(m_worker, &SoundWorker::ready, this,
-            [this](const QString &description) { finish(State::Ready, description); });
+            [this](const QString &description) { finish(true, description); });
     connect(m_worker, &SoundWorker::silent, this,
-            [this](const QString &reason) { finish(State::Silent, reason); });
-    m_state = State::Loading;
+            [this](const QString &reason) { finish(false, reason); });
     m_thread.start(QThread::HighPriority);
     QMetaObject::invokeMethod(m_worker, &SoundWorker::load, Qt::QueuedConnection);
 }
 
-void PianoSound::finish(State state, const QString &status)
+void PianoSound::finish(bool ready, const QString &status)
 {
-    if (m_state == State::Silent)
+    if (!m_load.finish(ready, status))
         return;
-    m_state = state;
-    m_status = status;
-    if (state == State::Ready)
+    if (ready)
         qCInfo(lcSound).noquote() << status;
     else
         qCWarning(lcSound).noquote() << status;
-    emit stateChanged(state);
+    emit stateChanged();
 }
 
 void PianoSound::noteOn(int note)
 {
     // A key played while the synthesizer loads is silent rather than late.
-    if (m_state != State::Ready)
+    if (!m_load.isReady())
         return;
     QMetaObject::invokeMethod(
         m_worker, [worker = m_worker, note] { worker->noteOn(note); }, Qt::QueuedConnection);
@@ -59,7 +56,7 @@ void PianoSound::noteOn(int note)
 
 void PianoSound::noteOff(int note)
 {
-    if (m_state != State::Ready)
+    if (!m_load.isReady())
         return;
     QMetaObject::invokeMethod(
         m_worker, [worker = m_worker, note] { worker->noteOff(note); }, Qt::QueuedConnection);
@@ -67,7 +64,7 @@ void PianoSound::noteOff(int note)
 
 void PianoSound::allNotesOff()
 {
-    if (m_state != State::Ready)
+    if (!m_load.isReady())
         return;
     QMetaObject::invokeMethod(m_worker, &SoundWorker::allNotesOff, Qt::QueuedConnection);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "loadstate.h"
 #include "soundworker.h"
 
 #include <QObject>
@@ -14,9 +15,6 @@ class PianoSound : public QObject
     Q_OBJECT
 
 public:
-    enum class State { NotStarted, Loading, Ready, Silent };
-    Q_ENUM(State)
-
     explicit PianoSound(SoundSetup setup = SoundSetup::standard(), QObject *parent = nullptr);
     /// Silences every note and closes the output before returning.
     ~PianoSound() override;
@@ -24,23 +22,22 @@ public:
     /// Begins loading in the background; returns at once. Later calls do nothing.
     void start();
 
-    State state() const { return m_state; }
+    LoadState::State state() const { return m_load.state(); }
     /// What is playing the sound (driver, period), or why there is none.
-    QString status() const { return m_status; }
+    QString status() const { return m_load.status(); }
 
     void noteOn(int note);
     void noteOff(int note);
     void allNotesOff();
 
 signals:
-    void stateChanged(PianoSound::State state);
+    void stateChanged();
 
 private:
-    void finish(State state, const QString &status);
+    void finish(bool ready, const QString &status);
 
     SoundSetup m_setup;
     QThread m_thread;
     SoundWorker *m_worker = nullptr; // lives on m_thread once started
-    State m_state = State::NotStarted;
-    QString m_status;
+    LoadState m_load;
 };

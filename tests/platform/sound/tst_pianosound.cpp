@@ -51,10 +51,10 @@ void tst_PianoSound::missingPieceLeavesItSilentAndHarmless()
     PianoSound sound(setup);
     QSignalSpy changes(&sound, &PianoSound::stateChanged);
     sound.start();
-    QCOMPARE(sound.state(), PianoSound::State::Loading);
+    QCOMPARE(sound.state(), LoadState::Loading);
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Sound is off: ")));
-    QTRY_COMPARE_WITH_TIMEOUT(sound.state(), PianoSound::State::Silent, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(sound.state(), LoadState::Unavailable, 10000);
     QVERIFY2(sound.status().contains(reasonMentions), qPrintable(sound.status()));
     QCOMPARE(changes.size(), 1);
 
@@ -72,7 +72,7 @@ void tst_PianoSound::notesBeforeStartAreSilent()
     sound.noteOn(60);
     sound.noteOff(60);
     sound.allNotesOff();
-    QCOMPARE(sound.state(), PianoSound::State::NotStarted);
+    QCOMPARE(sound.state(), LoadState::NotStarted);
 }
 
 QTEST_GUILESS_MAIN(tst_PianoSound)
