@@ -1,10 +1,11 @@
 #include "rtmidibackend.h"
 
+#include "hardwaresource.h"
+
 #include <alsa/asoundlib.h>
 #include <jack/jack.h>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -48,21 +49,6 @@ void keepError(RtMidiError::Type type, const std::string &message, void *)
 {
     if (type != RtMidiError::DEBUG_WARNING)
         lastError = message;
-}
-
-// A source that is a device: on the ALSA sequencer a kernel client (numbers below 128),
-// other than System (0) and Midi Through (14); on JACK a physical "system:" port. RtMidi
-// names ALSA ports "client:port client-number:port-number".
-bool isHardware(RtMidi::Api api, const std::string &name)
-{
-    if (api == RtMidi::UNIX_JACK)
-        return name.rfind("system:", 0) == 0;
-    const auto space = name.rfind(' ');
-    int client = -1, port = -1;
-    if (space == std::string::npos ||
-        std::sscanf(name.c_str() + space + 1, "%d:%d", &client, &port) != 2)
-        return false;
-    return client > 0 && client < 128 && client != 14;
 }
 
 } // namespace
@@ -149,7 +135,9 @@ void RtMidiBackend::connectNewSources()
         const bool known =
             std::any_of(m_hardware.begin(), m_hardware.end(),
                         [&](const auto &input) { return input->portName == names[i]; });
-        if (known || !isHardware(m_api, names[i]))
+        const MidiSystem system =
+            m_api == RtMidi::UNIX_JACK ? MidiSystem::Jack : MidiSystem::AlsaSequencer;
+        if (known || !isHardwareSource(system, names[i]))
             continue;
         std::string error;
         auto input = makeInput(m_nextSource++, error);
