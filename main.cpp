@@ -1,9 +1,9 @@
 #include "Module1.h"
 #include "applicationinfo.h"
 #include "frmMain.h"
+#include "pictures.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char *argv[])
 {
@@ -13,7 +13,7 @@ int main(int argc, char *argv[])
                                             .arg(ApplicationInfo::Major)
                                             .arg(ApplicationInfo::Minor)
                                             .arg(ApplicationInfo::Revision));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/solvario.ico")));
+    QApplication::setWindowIcon(Pictures::windowIcon());
     // The program ends when its last window unloads, not when Qt sees no visible window.
     QApplication::setQuitOnLastWindowClosed(false);
 

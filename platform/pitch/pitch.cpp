@@ -9,9 +9,19 @@ constexpr std::array<const char *, 12> Names = {"C",     "C#/Db", "D",     "D#/E
                                                 "F#/Gb", "G",     "G#/Ab", "A",     "A#/Bb", "B"};
 constexpr std::array<const char *, 7> Letters = {"C", "D", "E", "F", "G", "A", "B"};
 
-QString octaveText(int note)
+QString letterName(int note)
 {
-    return QString::number(octave(note));
+    return QLatin1String(Letters[static_cast<size_t>(letter(note))]);
+}
+
+// A white key's name, or a black key's two spellings joined by a pattern: %1 the letter below
+// with its sharp, %2 the letter above with its flat (always in the same octave), %3 the octave.
+QString spelt(int note, const QString &blackPattern)
+{
+    const QString octaveText = QString::number(octave(note));
+    if (!isBlack(note))
+        return letterName(note) + octaveText;
+    return blackPattern.arg(letterName(note), letterName(note + 1), octaveText);
 }
 
 } // namespace
@@ -25,21 +35,12 @@ QString name(int pitchClass)
 
 QString writtenName(int note)
 {
-    const QString below = QLatin1String(Letters[static_cast<size_t>(letter(note))]);
-    if (!isBlack(note))
-        return below + octaveText(note);
-    // The flat is spelt on the white key above, which is always in the same octave.
-    const QString above = QLatin1String(Letters[static_cast<size_t>(letter(note + 1))]);
-    return QStringLiteral("%1#%3/%2b%3").arg(below, above, octaveText(note));
+    return spelt(note, QStringLiteral("%1#%3/%2b%3"));
 }
 
 QString spokenName(int note)
 {
-    const QString below = QLatin1String(Letters[static_cast<size_t>(letter(note))]);
-    if (!isBlack(note))
-        return below + octaveText(note);
-    const QString above = QLatin1String(Letters[static_cast<size_t>(letter(note + 1))]);
-    return QStringLiteral("%1 sharp %3 or %2 flat %3").arg(below, above, octaveText(note));
+    return spelt(note, QStringLiteral("%1 sharp %3 or %2 flat %3"));
 }
 
 QString spokenNote(int note)
