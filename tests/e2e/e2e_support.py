@@ -8,9 +8,10 @@ import subprocess
 import tempfile
 import time
 
-import play_and_exit as ui
+import desktop as ui
 
-check = ui.check
+checks = ui.Checks()
+check = checks.check
 
 
 class Program:
@@ -25,7 +26,7 @@ class Program:
         self.app = ui.wait_for("the program on the accessibility bus", ui.find_app)
         self.keyboard = ui.wait_for("the piano keyboard",
                                     lambda: ui.by(self.app, name="Piano keyboard"))
-        ui.wait_for("the window on screen", lambda: ui.extents(self.keyboard)[2] > 0)
+        ui.settled(self.keyboard)
 
     def log(self):
         with open(self.log_path) as f:

@@ -13,7 +13,7 @@ import time
 import jack
 
 import e2e_support as e2e
-import play_and_exit as ui
+import desktop as ui
 
 check = e2e.check
 
@@ -127,8 +127,7 @@ def main(path, screenshot=None):
             program.stop()
     finally:
         server.stop()
-    print(f"{len(ui.passes)} passed, {len(ui.failures)} failed")
-    return 1 if ui.failures or not ui.passes else 0
+    return e2e.checks.summary()
 
 
 if __name__ == "__main__":

@@ -14,7 +14,7 @@ import threading
 import time
 
 import e2e_support as e2e
-import play_and_exit as ui
+import desktop as ui
 
 RATE = 48000
 SINK = "solvario_test"
@@ -167,8 +167,7 @@ def without_audio_server(path):
 def main(path):
     with_audio_server(path)
     without_audio_server(path)
-    print(f"{len(ui.passes)} passed, {len(ui.failures)} failed")
-    return 1 if ui.failures or not ui.passes else 0
+    return e2e.checks.summary()
 
 
 if __name__ == "__main__":
