@@ -15,7 +15,7 @@ namespace {
 class KeyboardExtras : public QObject
 {
 public:
-    KeyboardExtras(KeyboardControl *keyboard)
+    explicit KeyboardExtras(KeyboardControl *keyboard)
         : QObject(keyboard), m_sound(new PianoSound(SoundSetup::standard(), this)),
           m_midi(new MidiInput(defaultModuleDirs(), this))
     {

@@ -3,7 +3,6 @@ File > Exit, pitch by autocorrelation, and private audio and MIDI servers starte
 by the test itself."""
 import math
 import os
-import shutil
 import subprocess
 import tempfile
 import time
@@ -18,8 +17,8 @@ class Program:
     """The real program with the accessibility bus on and its log in a file."""
 
     def __init__(self, path, **env):
-        self.log_path = tempfile.mktemp(prefix="solvario-log-")
-        self.log_file = open(self.log_path, "w")
+        self.log_file = tempfile.NamedTemporaryFile("w", prefix="solvario-log-", delete=False)
+        self.log_path = self.log_file.name
         full_env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
         full_env.update(env)
         self.process = subprocess.Popen([path], env=full_env, stderr=self.log_file)
