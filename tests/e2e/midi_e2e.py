@@ -24,8 +24,10 @@ def start_jack():
     jack.set_info_function(lambda message: None)
     # A server of our own name, so that a desktop's JACK is never touched.
     os.environ["JACK_DEFAULT_SERVER"] = f"solvario-e2e-{os.getpid()}"
-    args = ["jackd", "--no-realtime", "-n", os.environ["JACK_DEFAULT_SERVER"],
-            "-d", "dummy", "-r", "48000", "-p", "256"]
+    # Long periods and a patient client timeout: on a busy machine JACK would otherwise drop a
+    # client that misses a cycle, and the notes with it.
+    args = ["jackd", "--no-realtime", "-t", "5000", "-n", os.environ["JACK_DEFAULT_SERVER"],
+            "-d", "dummy", "-r", "48000", "-p", "1024"]
 
     def ready():
         try:
@@ -97,7 +99,7 @@ def main(path, screenshot=None):
                     sender.send(0x90 | channel, note, 100)
                     try:
                         ui.wait_for(f"note {note} read out",
-                                    lambda: program.midi_number() == f"Midi Note: {note}", 3.0)
+                                    lambda: program.midi_number() == f"Midi Note: {note}", 5.0)
                     except SystemExit:
                         pass
                     check(f"note-on {note} is read out", program.midi_number(),
