@@ -11,11 +11,15 @@ import time
 
 
 def rss_mb(pid):
+    """Resident memory of the program's own: anonymous and file pages, but not the shared
+    memory that an audio or MIDI server maps into each of its clients (JACK's alone is
+    some 100 MB)."""
+    fields = {}
     with open(f"/proc/{pid}/status") as status:
         for line in status:
-            if line.startswith("VmRSS:"):
-                return int(line.split()[1]) / 1024
-    return 0.0
+            name, _, value = line.partition(":")
+            fields[name] = value
+    return sum(int(fields[name].split()[0]) for name in ("RssAnon", "RssFile")) / 1024
 
 
 def thread_cpu_ns(pid):
