@@ -1,13 +1,25 @@
 #include "Module1.h"
 #include "applicationinfo.h"
+#include "displaycheck.h"
 #include "frmMain.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 int main(int argc, char *argv[])
 {
+    const QString noDisplay = DisplayCheck::missingDisplay(
+        QStringList(argv + 1, argv + argc), [](const char *name) { return qgetenv(name); });
+    if (!noDisplay.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(noDisplay));
+        return EXIT_FAILURE;
+    }
+    auto platformGuard = std::make_unique<DisplayCheck::PlatformGuard>();
     QApplication app(argc, argv);
+    platformGuard.reset();
     QApplication::setApplicationName(ApplicationInfo::title());
     QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
                                             .arg(ApplicationInfo::Major)

@@ -1,0 +1,199 @@
+#!/usr/bin/python3
+"""Hands that never stop: random clicks, drags and computer-key presses on the real program,
+its menus and dialogs opened and closed, its window moved, resized, minimized and restored, for
+a bounded time. Afterwards no key is drawn held, the readout names the last key played, the
+program still answers and ends normally, and its resident memory has not grown past a bound.
+
+    soak.py SOLVARIO [SECONDS]      (60 by default; give hours by hand)
+"""
+import os
+import random
+import subprocess
+import sys
+import tempfile
+import time
+
+from desktop import (Checks, by, centre, click, expected_displays, extents, find_app, key,
+                     key_point, settled, shown, wait_displays, wait_for)
+
+# Computer keys that play (by place on a US layout), and the octave moves.
+PLAYING = list("zsxdcvgbhnjmq2w3er5t6y7ui9o0p")
+OCTAVE = ["Prior", "Next"]
+GROWTH_LIMIT_KIB = 24 * 1024
+
+
+def rss_kib(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    return 0
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *map(str, args)], check=False, stderr=subprocess.DEVNULL)
+
+
+def window_id(pid):
+    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(pid),
+                            "--name", "^Solvario$"], capture_output=True, text=True)
+    return found.stdout.split()[0]
+
+
+class Hands:
+    """Random actions, each a short burst of real input through the X server."""
+
+    def __init__(self, seed, keyboard, window, screen):
+        self.random = random.Random(seed)
+        self.keyboard, self.window, self.screen = keyboard, window, screen
+        self.actions = 0
+
+    def point(self):
+        return key_point(self.keyboard, self.random.randint(21, 108))
+
+    def click_key(self):
+        xdotool("mousemove", *self.point(), "click", "1")
+
+    def drag(self):
+        x, y = self.point()
+        steps = [("mousemove", *self.point()) for _ in range(self.random.randint(1, 6))]
+        xdotool("mousemove", x, y, "mousedown", "1",
+                *[arg for step in steps for arg in step], "mouseup", "1")
+
+    def type_keys(self):
+        keys = [self.random.choice(PLAYING) for _ in range(self.random.randint(1, 8))]
+        held = self.random.sample(PLAYING, 3)
+        xdotool("windowactivate", "--sync", self.window, "keydown", *held,
+                "key", "--delay", "5", *keys, "keyup", *held)
+
+    def octave(self):
+        xdotool("key", self.random.choice(OCTAVE))
+
+    def move_and_resize(self):
+        width, height = self.screen
+        xdotool("windowsize", self.window, self.random.randint(300, width),
+                self.random.randint(200, height))
+        xdotool("windowmove", self.window, self.random.randint(-100, width - 100),
+                self.random.randint(0, height - 100))
+
+    def minimize_and_restore(self):
+        xdotool("windowminimize", "--sync", self.window)
+        xdotool("windowactivate", "--sync", self.window)
+
+    def menus(self):
+        # A menu opened and left with Escape; a key pressed while it is open plays nothing.
+        xdotool("windowactivate", "--sync", self.window, "key", "alt+f", "sleep", "0.05",
+                "key", self.random.choice(PLAYING), "Escape", "Escape")
+
+    def about(self):
+        xdotool("windowactivate", "--sync", self.window, "key", "alt+h", "sleep", "0.05",
+                "key", "a", "sleep", "0.2", "key", "Escape")
+
+    def act(self):
+        choice = self.random.choices(
+            [self.click_key, self.drag, self.type_keys, self.octave, self.move_and_resize,
+             self.minimize_and_restore, self.menus, self.about],
+            weights=[30, 20, 30, 5, 4, 2, 4, 2])[0]
+        choice()
+        self.actions += 1
+
+
+def keyboard_image(keyboard, path):
+    x, y, w, h = extents(keyboard)
+    subprocess.run(["import", "-window", "root", "-crop", f"{w}x{h}+{x}+{y}", "+repage", path],
+                   check=True)
+
+
+def differing_pixels(first, second):
+    compared = subprocess.run(["compare", "-metric", "AE", first, second, "null:"],
+                              capture_output=True, text=True)
+    return int(float(compared.stderr.split()[0] or "-1"))
+
+
+def settle_to(keyboard, window, geometry):
+    """Puts the window back where and as large as it first was, and waits for the keyboard."""
+    x, y, w, h = geometry
+    xdotool("windowactivate", "--sync", window)
+    xdotool("windowsize", "--sync", window, w, h)
+    xdotool("windowmove", "--sync", window, x, y)
+    return settled(keyboard)
+
+
+def main(program, seconds="60"):
+    seconds = float(seconds)
+    checks = Checks()
+    work = tempfile.mkdtemp()
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+    solvario = subprocess.Popen([program], env=env)
+    try:
+        app = wait_for("the program on the accessibility bus", find_app)
+        keyboard = wait_for("the piano keyboard", lambda: by(app, name="Piano keyboard"))
+        settled(keyboard)
+        window = window_id(solvario.pid)
+        geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
+                                  capture_output=True, text=True).stdout
+        values = dict(line.split("=") for line in geometry.split())
+        first = (int(values["X"]), int(values["Y"]), int(values["WIDTH"]),
+                 int(values["HEIGHT"]))
+        screen = tuple(map(int, subprocess.run(["xdotool", "getdisplaygeometry"],
+                                               capture_output=True, text=True).stdout.split()))
+
+        # The picture to come back to: E4 played and released, nothing held.
+        click(*key_point(keyboard, 64))
+        time.sleep(0.3)
+        keyboard_image(keyboard, f"{work}/before.png")
+
+        seed = int(os.environ.get("SOLVARIO_SOAK_SEED", time.time()))
+        print(f"seed {seed} (SOLVARIO_SOAK_SEED repeats this run)")
+        hands = Hands(seed, keyboard, window, screen)
+        start = time.monotonic()
+        warm = None
+        while time.monotonic() - start < seconds:
+            hands.act()
+            if warm is None and time.monotonic() - start > min(10.0, seconds / 4):
+                warm = rss_kib(solvario.pid)
+            if solvario.poll() is not None:
+                break
+        print(f"{hands.actions} actions in {time.monotonic() - start:.0f} s")
+        checks.check("the program is still running", solvario.poll(), None)
+
+        # Whatever was left open, closed; the window back as it was.
+        xdotool("mouseup", "1")
+        xdotool("keyup", *PLAYING)
+        for _ in range(3):
+            xdotool("key", "Escape")
+        settle_to(keyboard, window, first)
+        xdotool("key", "Next", "Next", "Next", "Prior", "Prior", "Prior")  # octave back home
+        click(*key_point(keyboard, 64))
+        time.sleep(0.5)
+        expected = expected_displays(64, "E", 4)
+        checks.check("the readout names the last key played", wait_displays(app, expected),
+                     expected)
+        keyboard_image(keyboard, f"{work}/after.png")
+        differing = differing_pixels(f"{work}/before.png", f"{work}/after.png")
+        if differing:
+            subprocess.run(["import", "-window", "root", "soak-after.png"], check=False)
+        checks.check("no key is drawn held (pixels differing from the start)", differing, 0)
+
+        grown = rss_kib(solvario.pid) - (warm or rss_kib(solvario.pid))
+        print(f"resident memory grew by {grown} KiB after warming up")
+        checks.check(f"resident memory grew by less than {GROWTH_LIMIT_KIB} KiB",
+                     grown < GROWTH_LIMIT_KIB, True)
+
+        click(*centre(by(app, name="File")))
+        exit_item = wait_for("the Exit item on screen", lambda: shown(by(app, name="Exit")))
+        click(*centre(exit_item))
+        try:
+            solvario.wait(timeout=10)
+            checks.check("the program ends after File > Exit", solvario.returncode, 0)
+        except subprocess.TimeoutExpired:
+            checks.check("the program ends after File > Exit", "still running", "ended")
+    finally:
+        if solvario.poll() is None:
+            solvario.kill()
+            solvario.wait()
+    return checks.summary()
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))
