@@ -2,9 +2,9 @@
 #include "applicationinfo.h"
 #include "displaycheck.h"
 #include "frmMain.h"
+#include "pictures.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -25,7 +25,7 @@ int main(int argc, char *argv[])
                                             .arg(ApplicationInfo::Major)
                                             .arg(ApplicationInfo::Minor)
                                             .arg(ApplicationInfo::Revision));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/solvario.ico")));
+    QApplication::setWindowIcon(Pictures::windowIcon());
     // The program ends when its last window unloads, not when Qt sees no visible window.
     QApplication::setQuitOnLastWindowClosed(false);
 

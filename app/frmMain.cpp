@@ -4,9 +4,11 @@
 #include "formfont.h"
 #include "forms.h"
 #include "notereadout.h"
+#include "pictures.h"
 #include "statusbar.h"
 #include "twips.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTimer>
@@ -128,9 +130,11 @@ void frmMain::createPicture()
     Image1 = new QLabel(clientArea());
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAccessibleName(QStringLiteral("Grand piano"));
-    const QPixmap piano(QStringLiteral(":/resources/piano.gif"));
+    // Sharp on the sharpest screen the program can be shown on.
+    const QPixmap piano = Pictures::piano(qApp->devicePixelRatio());
     Image1->setPixmap(piano);
-    Image1->setGeometry(QRect(Twips::toPixels(10200, 1200, 0, 0).topLeft(), piano.size()));
+    Image1->setGeometry(QRect(Twips::toPixels(10200, 1200, 0, 0).topLeft(),
+                              piano.deviceIndependentSize().toSize()));
 }
 
 void frmMain::Form_Load()

@@ -15,14 +15,20 @@ namespace {
 // Notes that exercise different parts of the drawing.
 constexpr int PlainNote = 67;     // G4: notehead only on treble
 constexpr int SharpOnLedger = 61; // C#4: sharp and a ledger line
-constexpr int FarBelow = 21;      // A0: 15mb and five ledger lines on treble
+constexpr int FarBelow = 25;      // C#1: sharp, 15mb and four ledger lines on treble
+constexpr int FarAbove = 108;     // C8: 22ma and four ledger lines on bass
+
+// The size the main window gives each staff.
+const QSize HostSize(169, 261);
 
 void staffPaint(benchmark::State &state)
 {
     const qreal dpr = qreal(state.range(0));
     const int note = int(state.range(1));
     StaffControl staff;
-    staff.resize(staff.sizeHint());
+    staff.resize(HostSize);
+    // The F clef, split into body and dots, is the dearer clef to draw.
+    staff.setClef(note == FarAbove ? StaffLayout::Clef::Bass : StaffLayout::Clef::Treble);
     staff.showNote(qint16(note));
     QImage image(staff.size() * dpr, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(dpr);
@@ -34,7 +40,7 @@ void staffPaint(benchmark::State &state)
 }
 BENCHMARK(staffPaint)
     ->ArgNames({"dpr", "note"})
-    ->ArgsProduct({{1, 2}, {PlainNote, SharpOnLedger, FarBelow}})
+    ->ArgsProduct({{1, 2}, {PlainNote, SharpOnLedger, FarBelow, FarAbove}})
     ->Unit(benchmark::kMicrosecond);
 
 void staffLayoutAllNotes(benchmark::State &state)

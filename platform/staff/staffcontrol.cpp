@@ -6,6 +6,7 @@
 #include "variantconvert.h"
 
 #include <QPainter>
+#include <QtMath>
 
 using StaffLayout::Clef;
 
@@ -13,6 +14,14 @@ namespace {
 
 const QString TrebleText = QStringLiteral("TREBLE");
 const QString BassText = QStringLiteral("BASS");
+// Staff spaces in pixels: a comfortable one to read, and the least that still reads.
+constexpr int PreferredSpace = 12;
+constexpr int MinimumSpace = 4;
+
+QSize sizeForSpace(int space)
+{
+    return {StaffGeometry::WidthSpaces * space, qCeil(2 * StaffGeometry::ReachSpaces * space)};
+}
 
 } // namespace
 
@@ -99,12 +108,12 @@ QVariant StaffControl::dispatchShowNote(Call call, const QVariantList &args)
 
 QSize StaffControl::sizeHint() const
 {
-    return {169, 261}; // 2535 x 3915 twips, the size the main window gives it
+    return sizeForSpace(PreferredSpace);
 }
 
 QSize StaffControl::minimumSizeHint() const
 {
-    return {StaffGeometry::WidthSpaces * 4, StaffGeometry::ReachHalfSpaces * 4};
+    return sizeForSpace(MinimumSpace);
 }
 
 void StaffControl::paintEvent(QPaintEvent *)
@@ -118,7 +127,6 @@ void StaffControl::paintEvent(QPaintEvent *)
 void StaffControl::changed()
 {
     updateAccessibleText();
-    ++m_repaintRequests;
     update();
 }
 

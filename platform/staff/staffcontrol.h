@@ -35,9 +35,6 @@ public:
     /// The note last shown, if any.
     std::optional<qint16> note() const { return m_note; }
 
-    /// How many times the control asked to be repainted since it was made.
-    int repaintRequests() const { return m_repaintRequests; }
-
     QVariant dispatch(qint32 dispid, Call call, const QVariantList &args) override;
 
     QSize sizeHint() const override;
@@ -54,6 +51,5 @@ private:
 
     StaffLayout::Clef m_clef = StaffLayout::Clef::Treble;
     std::optional<qint16> m_note;
-    int m_repaintRequests = 0;
     StaffPainter m_painter;
 };

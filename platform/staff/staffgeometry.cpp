@@ -1,23 +1,11 @@
 #include "staffgeometry.h"
 
-#include "stafflayout.h"
-
 #include <QtMath>
 #include <algorithm>
 
 namespace {
 
-constexpr int MiddleLinePosition = 4;
-constexpr int OttavaRoomHalfSpaces = StaffGeometry::OttavaRoomHalfSpaces;
-constexpr int MarginHalfSpaces = 1;
-static_assert(StaffLayout::HighestPosition + 1 + OttavaRoomHalfSpaces + MarginHalfSpaces -
-                      MiddleLinePosition <=
-                  StaffGeometry::ReachHalfSpaces,
-              "the highest note and its mark must fit above the staff");
-static_assert(MiddleLinePosition -
-                      (StaffLayout::LowestPosition - 1 - OttavaRoomHalfSpaces - MarginHalfSpaces) <=
-                  StaffGeometry::ReachHalfSpaces,
-              "the lowest note and its mark must fit below the staff");
+constexpr int MiddleLinePosition = StaffGeometry::MiddleLinePosition;
 constexpr qreal LineThicknessInSpaces = 0.12;
 constexpr qreal ClefIndentInSpaces = 0.5;
 // The clef and the gap after it; the note is centred in what is left of the staff.
@@ -28,8 +16,7 @@ constexpr qreal ClefAreaInSpaces = 4.5;
 StaffGeometry::StaffGeometry(QSizeF size, qreal devicePixelRatio)
     : m_size(size), m_dpr(devicePixelRatio > 0 ? devicePixelRatio : 1.0)
 {
-    // Reach on both sides in half spaces = total height in spaces.
-    const qreal fitting = std::min(size.height() / ReachHalfSpaces, size.width() / WidthSpaces);
+    const qreal fitting = std::min(size.height() / (2 * ReachSpaces), size.width() / WidthSpaces);
     // Whole device pixels per space keep all five lines on the pixel grid.
     m_spaceDevice = std::max(2, qFloor(fitting * m_dpr));
     m_lineDevice = std::max(1, qRound(m_spaceDevice * LineThicknessInSpaces));

@@ -1,21 +1,30 @@
 #pragma once
 
+#include "staffengraving.h"
+#include "stafflayout.h"
+
 #include <QSizeF>
 
 /// Where the staff goes in a widget of a given size: the staff space, the line thickness and
 /// the coordinates of each position, all in logical pixels but snapped to device pixels so
 /// that the lines stay crisp.
 ///
-/// The staff keeps one place whatever note it shows; the space is chosen so that every
-/// position a note can be written at, with its octave mark, fits the height.
+/// The staff keeps one place whatever note it shows; the space is the largest that lets every
+/// position a note can be written at, with its sharp and octave mark, fit the height.
 class StaffGeometry
 {
 public:
-    /// Half spaces from the middle line to the edge that the drawing reserves on either side:
-    /// the furthest written note, half a notehead, room for an octave mark and a margin.
-    static constexpr int ReachHalfSpaces = 28;
-    /// Half spaces kept free beyond the furthest notehead for an octave mark.
-    static constexpr int OttavaRoomHalfSpaces = 5;
+    /// Half spaces from the bottom line to the middle one.
+    static constexpr int MiddleLinePosition = 4;
+    /// Spaces from the middle line to the edge that the drawing reserves on either side: the
+    /// furthest written note, half a sharp, the octave mark clear of it and a margin. The
+    /// furthest notes lie as far above the middle line as below it.
+    static constexpr qreal ReachSpaces = (StaffLayout::HighestPosition - MiddleLinePosition) / 2.0 +
+                                         StaffEngraving::SharpHeight / 2 +
+                                         StaffEngraving::OttavaClearance +
+                                         StaffEngraving::OttavaHeight + StaffEngraving::Margin;
+    static_assert(StaffLayout::HighestPosition - MiddleLinePosition ==
+                  MiddleLinePosition - StaffLayout::LowestPosition);
     /// Spaces the width must offer: clef, sharp, note, octave mark and margins.
     static constexpr int WidthSpaces = 12;
 

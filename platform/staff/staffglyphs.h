@@ -14,6 +14,10 @@ constexpr char32_t OttavaAlta = U'\U0001D136';
 constexpr char32_t OttavaBassa = U'\U0001D137';
 constexpr char32_t QuindicesimaAlta = U'\U0001D138';
 constexpr char32_t QuindicesimaBassa = U'\U0001D139';
+// Unicode has no 22ma and 22mb: these private-use codes stand for signs composed from the 15ma
+// and 15mb glyphs' letters and serif digits.
+constexpr char32_t VentiduesimaAlta = U'\U000F0022';
+constexpr char32_t VentiduesimaBassa = U'\U000F0023';
 } // namespace StaffGlyph
 
 /// Glyph outlines scaled to a height, cached per glyph and height.
@@ -35,9 +39,19 @@ public:
     /// Width over height of the glyph's bounding box (0 for a missing glyph).
     qreal aspect(char32_t glyph);
 
+    /// The separate pieces of path(glyph, height), each outline with the holes inside it (the
+    /// F clef's body and its two dots, the letters of a sign), left to right.
+    const QList<QPainterPath> &pieces(char32_t glyph, qreal height);
+
+    /// The separate pieces of any path.
+    static QList<QPainterPath> piecesOf(const QPainterPath &path);
+
 private:
     const QPainterPath &outline(char32_t glyph);
+    QPainterPath fontOutline(char32_t glyph) const;
+    QPainterPath ventiduesima(char32_t quindicesima);
 
     QHash<char32_t, QPainterPath> m_outlines;
     QHash<quint64, QPainterPath> m_scaled;
+    QHash<quint64, QList<QPainterPath>> m_pieces;
 };

@@ -50,6 +50,10 @@ QString ottavaWords(Ottava ottava)
         return QStringLiteral(", sounding two octaves higher");
     case Ottava::QuindicesimaBassa:
         return QStringLiteral(", sounding two octaves lower");
+    case Ottava::VentiduesimaAlta:
+        return QStringLiteral(", sounding three octaves higher");
+    case Ottava::VentiduesimaBassa:
+        return QStringLiteral(", sounding three octaves lower");
     }
     return {};
 }
@@ -83,6 +87,10 @@ int ottavaShift(Ottava ottava)
         return 14;
     case Ottava::QuindicesimaBassa:
         return -14;
+    case Ottava::VentiduesimaAlta:
+        return 21;
+    case Ottava::VentiduesimaBassa:
+        return -21;
     }
     return 0;
 }
@@ -103,12 +111,11 @@ Placement place(int midi, Clef clef)
         Ottava::None,
         high ? Ottava::OttavaAlta : Ottava::OttavaBassa,
         high ? Ottava::QuindicesimaAlta : Ottava::QuindicesimaBassa,
+        high ? Ottava::VentiduesimaAlta : Ottava::VentiduesimaBassa,
     };
     for (const Ottava ottava : candidates) {
         const int written = sounding - ottavaShift(ottava);
-        const bool twoOctaves = std::abs(ottavaShift(ottava)) == 14;
-        const int allowed = twoOctaves ? MaxLedgerLinesTwoOctaves : MaxLedgerLines;
-        if (std::abs(ledgerLines(written)) <= allowed) {
+        if (std::abs(ledgerLines(written)) <= MaxLedgerLines) {
             placement.range = Range::Shown;
             placement.position = written;
             placement.ledgerLines = ledgerLines(written);

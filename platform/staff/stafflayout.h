@@ -11,14 +11,16 @@ namespace StaffLayout {
 
 enum class Clef { Treble, Bass };
 
-/// The octave-transposition mark a note is written with. The written note sits one or two
-/// octaves nearer the staff than the sound it stands for.
+/// The octave-transposition mark a note is written with. The written note sits one, two or
+/// three octaves nearer the staff than the sound it stands for.
 enum class Ottava {
     None,
     OttavaAlta,        ///< 8va: sounds an octave higher than written
     OttavaBassa,       ///< 8vb: sounds an octave lower than written
     QuindicesimaAlta,  ///< 15ma: sounds two octaves higher than written
     QuindicesimaBassa, ///< 15mb: sounds two octaves lower than written
+    VentiduesimaAlta,  ///< 22ma: sounds three octaves higher than written
+    VentiduesimaBassa, ///< 22mb: sounds three octaves lower than written
 };
 
 enum class Range {
@@ -27,15 +29,13 @@ enum class Range {
     TooHigh, ///< above anything this staff can write
 };
 
-/// A note further from the staff than this many ledger lines is moved an octave.
+/// More ledger lines than this cannot be counted at a glance: a note that would need more is
+/// moved by the smallest octave mark that brings it within them.
 constexpr int MaxLedgerLines = 4;
-/// After a two-octave move a note may keep up to this many ledger lines. Eight is what the
-/// piano's ends need: C8 on the bass staff is written with eight ledger lines above it.
-constexpr int MaxLedgerLinesTwoOctaves = 8;
 
 /// The written positions a shown note can have, inclusive.
-constexpr int LowestPosition = -(2 * MaxLedgerLinesTwoOctaves + 1);
-constexpr int HighestPosition = 8 + 2 * MaxLedgerLinesTwoOctaves + 1;
+constexpr int LowestPosition = -(2 * MaxLedgerLines + 1);
+constexpr int HighestPosition = 8 + 2 * MaxLedgerLines + 1;
 
 /// MIDI note numbers; anything else is not a note and is out of range.
 constexpr int LowestMidiNote = 0;

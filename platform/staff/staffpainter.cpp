@@ -1,8 +1,9 @@
 #include "staffpainter.h"
 
+#include "staffengraving.h"
 #include "staffgeometry.h"
+#include "staffsigns.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPalette>
 #include <algorithm>
@@ -10,6 +11,7 @@
 using StaffLayout::Clef;
 using StaffLayout::Ottava;
 using StaffLayout::Placement;
+using namespace StaffEngraving;
 
 namespace {
 
@@ -24,22 +26,11 @@ constexpr qreal GClefBelowGLine = 2.65;
 constexpr qreal FClefAboveFLine = 1.0;
 constexpr qreal FClefBelowFLine = 2.55;
 constexpr qreal NoteheadHeight = 1.0;
-constexpr qreal SharpHeight = 2.5;
 constexpr qreal SharpGap = 0.2;
 constexpr qreal LedgerExtension = 0.4;
-constexpr qreal OttavaHeight = 1.8;
-constexpr qreal OttavaClearance = 0.7; // between the mark and the staff or note
 constexpr qreal BracketGap = 0.3;
 constexpr qreal BracketLength = 2.5;
-constexpr qreal BracketHook = 0.9;
-constexpr qreal BracketDash = 0.45;
-constexpr qreal BracketDashGap = 0.35;
-constexpr qreal OutOfRangeTextHeight = 1.5;
-constexpr qreal OutOfRangeClearance = 1.5;
-constexpr qreal ArrowLength = 2.5;
-constexpr qreal ArrowHead = 0.8;
-static_assert(2 * (OttavaClearance + OttavaHeight) <= StaffGeometry::OttavaRoomHalfSpaces,
-              "the octave mark must fit the room the geometry keeps for it");
+constexpr qreal MinBracketLength = 1.5;
 
 char32_t ottavaGlyph(Ottava ottava)
 {
@@ -52,6 +43,10 @@ char32_t ottavaGlyph(Ottava ottava)
         return StaffGlyph::QuindicesimaAlta;
     case Ottava::QuindicesimaBassa:
         return StaffGlyph::QuindicesimaBassa;
+    case Ottava::VentiduesimaAlta:
+        return StaffGlyph::VentiduesimaAlta;
+    case Ottava::VentiduesimaBassa:
+        return StaffGlyph::VentiduesimaBassa;
     case Ottava::None:
         break;
     }
@@ -60,7 +55,8 @@ char32_t ottavaGlyph(Ottava ottava)
 
 bool isAlta(Ottava ottava)
 {
-    return ottava == Ottava::OttavaAlta || ottava == Ottava::QuindicesimaAlta;
+    return ottava == Ottava::OttavaAlta || ottava == Ottava::QuindicesimaAlta ||
+           ottava == Ottava::VentiduesimaAlta;
 }
 
 } // namespace
@@ -80,7 +76,8 @@ void StaffPainter::paint(QPainter &painter, const StaffGeometry &geometry, const
     if (note.shown())
         drawNote(painter, geometry, note, ink);
     else
-        drawOutOfRange(painter, geometry, note.range == StaffLayout::Range::TooHigh, ink);
+        StaffSigns::drawOutOfRange(painter, geometry, note.range == StaffLayout::Range::TooHigh,
+                                   ink);
 }
 
 void StaffPainter::drawStaffLines(QPainter &painter, const StaffGeometry &geometry,
@@ -104,10 +101,34 @@ void StaffPainter::drawClef(QPainter &painter, const StaffGeometry &geometry, Cl
         drawGlyph(painter, StaffGlyph::GClef, geometry.clefLeft(),
                   geometry.y(GLine) - GClefAboveGLine * space, height, ink);
     } else {
-        const qreal height = (FClefAboveFLine + FClefBelowFLine) * space;
-        drawGlyph(painter, StaffGlyph::FClef, geometry.clefLeft(),
-                  geometry.y(FLine) - FClefAboveFLine * space, height, ink);
+        drawFClef(painter, geometry, ink);
     }
+}
+
+void StaffPainter::drawFClef(QPainter &painter, const StaffGeometry &geometry, const QColor &ink)
+{
+    const qreal space = geometry.space();
+    const qreal height = (FClefAboveFLine + FClefBelowFLine) * space;
+    const qreal left = geometry.clefLeft();
+    const qreal top = geometry.y(FLine) - FClefAboveFLine * space;
+    QList<QPainterPath> pieces = m_glyphs.pieces(StaffGlyph::FClef, height);
+    if (pieces.size() != 3) {
+        drawGlyph(painter, StaffGlyph::FClef, left, top, height, ink);
+        return;
+    }
+    // The body comes first from the left; the font sets the dots a little low, so each is
+    // centred in its space either side of the F line.
+    painter.translate(left, top);
+    painter.fillPath(pieces.takeFirst(), ink);
+    std::sort(pieces.begin(), pieces.end(), [](const QPainterPath &a, const QPainterPath &b) {
+        return a.boundingRect().top() < b.boundingRect().top();
+    });
+    for (int i = 0; i < 2; ++i) {
+        const qreal centre = geometry.y(i == 0 ? FLine + 1 : FLine - 1) - top;
+        const QPainterPath &dot = pieces.at(i);
+        painter.fillPath(dot.translated(0, centre - dot.boundingRect().center().y()), ink);
+    }
+    painter.translate(-left, -top);
 }
 
 void StaffPainter::drawNote(QPainter &painter, const StaffGeometry &geometry, const Placement &note,
@@ -123,15 +144,17 @@ void StaffPainter::drawNote(QPainter &painter, const StaffGeometry &geometry, co
     drawGlyph(painter, StaffGlyph::BlackNotehead, headLeft, y - headHeight / 2, headHeight, ink);
 
     qreal left = headLeft;
+    // How far the note's ink reaches up and down from its centre.
+    qreal reach = headHeight / 2;
     if (note.sharp) {
-        const qreal height = SharpHeight * space;
         // Clear of the ledger line too, which reaches out past the notehead.
         const qreal clearOf = note.ledgerLines != 0 ? headLeft - LedgerExtension * space : headLeft;
-        left = clearOf - SharpGap * space - glyphWidth(StaffGlyph::Sharp, height);
-        drawGlyph(painter, StaffGlyph::Sharp, left, y - height / 2, height, ink);
+        left = clearOf - (SharpGap + SharpWidth) * space;
+        StaffSigns::drawSharp(painter, geometry, left, y, ink);
+        reach = SharpHeight / 2 * space;
     }
     if (note.ottava != Ottava::None)
-        drawOttava(painter, geometry, note, left, headLeft + headWidth, ink);
+        drawOttava(painter, geometry, note, reach, left, headLeft + headWidth, ink);
 }
 
 void StaffPainter::drawLedgerLines(QPainter &painter, const StaffGeometry &geometry,
@@ -151,7 +174,8 @@ void StaffPainter::drawLedgerLines(QPainter &painter, const StaffGeometry &geome
 }
 
 void StaffPainter::drawOttava(QPainter &painter, const StaffGeometry &geometry,
-                              const Placement &note, qreal left, qreal right, const QColor &ink)
+                              const Placement &note, qreal reach, qreal left, qreal right,
+                              const QColor &ink)
 {
     const qreal space = geometry.space();
     const char32_t glyph = ottavaGlyph(note.ottava);
@@ -159,67 +183,20 @@ void StaffPainter::drawOttava(QPainter &painter, const StaffGeometry &geometry,
     const qreal height = OttavaHeight * space;
     const qreal width = glyphWidth(glyph, height);
 
-    // Clear of both the staff and the note, whichever reaches further.
+    // Clear of the staff and of the note with its sharp, whichever reaches further.
+    const qreal y = geometry.y(note.position);
     const qreal top =
-        above ? std::min(geometry.y(TopLine), geometry.y(note.position + 1)) -
-                    OttavaClearance * space - height
-              : std::max(geometry.y(0), geometry.y(note.position - 1)) + OttavaClearance * space;
+        above ? std::min(geometry.y(TopLine), y - reach) - OttavaClearance * space - height
+              : std::max(geometry.y(0), y + reach) + OttavaClearance * space;
+    // A wide sign moves left rather than leave its line no room before the staff ends.
+    left = std::min(left, geometry.staffRight() - width - (BracketGap + MinBracketLength) * space);
     drawGlyph(painter, glyph, left, top, height, ink);
 
-    // The dashed line runs past the note and turns towards it at the end.
-    const qreal lineY = geometry.snapLine(top + height / 2);
+    // The dashed line runs past the note.
     const qreal start = geometry.snap(left + width + BracketGap * space);
-    const qreal end = geometry.snapLine(
-        std::min(std::max(start + BracketLength * space, right + BracketGap * space),
-                 geometry.staffRight()));
-    if (end <= start)
-        return;
-    const qreal lineWidth = geometry.lineWidth();
-    QPen pen(ink, lineWidth, Qt::CustomDashLine, Qt::FlatCap);
-    pen.setDashPattern({BracketDash * space / lineWidth, BracketDashGap * space / lineWidth});
-    painter.setPen(pen);
-    painter.drawLine(QPointF(start, lineY), QPointF(end, lineY));
-    // The hook as a rectangle, so that it also fills the corner.
-    const qreal hookEnd = geometry.snap(lineY + (above ? BracketHook : -BracketHook) * space);
-    const qreal hookStart = above ? lineY - lineWidth / 2 : lineY + lineWidth / 2;
-    painter.fillRect(QRectF(QPointF(end - lineWidth / 2, std::min(hookStart, hookEnd)),
-                            QSizeF(lineWidth, std::abs(hookEnd - hookStart))),
-                     ink);
-}
-
-void StaffPainter::drawOutOfRange(QPainter &painter, const StaffGeometry &geometry, bool tooHigh,
-                                  const QColor &ink)
-{
-    const qreal space = geometry.space();
-    const QString text = QStringLiteral("out of range");
-    QFont font = painter.font();
-    font.setPixelSize(std::max(6, qRound(OutOfRangeTextHeight * space)));
-    const QFontMetricsF metrics(font);
-    const qreal textWidth = metrics.horizontalAdvance(text);
-    const qreal x = geometry.snapLine(geometry.noteX());
-
-    // Text just clear of the staff, the arrow beyond it pointing the way the note went.
-    const qreal textTop = tooHigh
-                              ? geometry.y(TopLine) - OutOfRangeClearance * space - metrics.height()
-                              : geometry.y(0) + OutOfRangeClearance * space;
-    const QRectF textBox(x - textWidth / 2, textTop, textWidth, metrics.height());
-    painter.setFont(font);
-    painter.setPen(ink);
-    painter.drawText(textBox, Qt::AlignCenter, text);
-
-    const qreal direction = tooHigh ? -1 : 1;
-    const qreal base = tooHigh ? textBox.top() - space / 2 : textBox.bottom() + space / 2;
-    const qreal tip = base + direction * ArrowLength * space;
-    const qreal headBase = tip - direction * ArrowHead * space;
-    painter.setPen(
-        QPen(ink, std::max(geometry.lineWidth(), 0.15 * space), Qt::SolidLine, Qt::FlatCap));
-    painter.drawLine(QPointF(x, base), QPointF(x, headBase));
-    QPainterPath head;
-    head.moveTo(x, tip);
-    head.lineTo(x - ArrowHead * space / 2, headBase);
-    head.lineTo(x + ArrowHead * space / 2, headBase);
-    head.closeSubpath();
-    painter.fillPath(head, ink);
+    const qreal end = std::min(std::max(start + BracketLength * space, right + BracketGap * space),
+                               geometry.staffRight());
+    StaffSigns::drawBracket(painter, geometry, start, end, top + height / 2, above, ink);
 }
 
 void StaffPainter::drawGlyph(QPainter &painter, char32_t glyph, qreal left, qreal top, qreal height,

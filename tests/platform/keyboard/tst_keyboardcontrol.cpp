@@ -1,6 +1,7 @@
 #include "dispatchids.h"
 #include "keyboardpainter.h"
 #include "keyboardtesting.h"
+#include "paintcounter.h"
 #include "runtimeerror.h"
 
 #include <QPaintEvent>
@@ -10,23 +11,6 @@ using Call = HostedControl::Call;
 Q_DECLARE_METATYPE(HostedControl::Call)
 
 namespace {
-
-// Collects the region of every paint the watched widget receives.
-class PaintWatcher : public QObject
-{
-public:
-    QRegion painted;
-    int paints = 0;
-
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            painted += static_cast<QPaintEvent *>(event)->region();
-            ++paints;
-        }
-        return false;
-    }
-};
 
 QImage render(QWidget &widget, qreal dpr)
 {
@@ -279,7 +263,7 @@ void TestKeyboardControl::repaintsOnlyWhatChanged()
         m_keyboard->showMiddleC();
     settle();
 
-    PaintWatcher watcher;
+    PaintCounter watcher;
     m_keyboard->installEventFilter(&watcher);
     if (action == "show")
         m_keyboard->showMiddleC();

@@ -89,9 +89,15 @@ bool NewInk::isEmpty() const
 
 QRect NewInk::bounds() const
 {
+    return bounds(QRect(0, 0, m_width, m_height));
+}
+
+QRect NewInk::bounds(const QRect &area) const
+{
+    const QRect inside = area & QRect(0, 0, m_width, m_height);
     QRect box;
-    for (int y = 0; y < m_height; ++y) {
-        for (int x = 0; x < m_width; ++x) {
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
             if (at(x, y))
                 box |= QRect(x, y, 1, 1);
         }
@@ -163,7 +169,7 @@ std::unique_ptr<StaffControl> makeStaff(StaffLayout::Clef clef, bool dark)
 {
     auto staff = std::make_unique<StaffControl>();
     staff->setPalette(paperPalette(dark));
-    staff->resize(staff->sizeHint());
+    staff->resize(HostSize);
     staff->setClef(clef);
     return staff;
 }

@@ -13,6 +13,9 @@
 
 class StaffControl;
 
+/// The size the main window gives each staff.
+inline const QSize HostSize(169, 261);
+
 /// A plain paper palette, light or dark, so that ink is easy to tell from background.
 QPalette paperPalette(bool dark);
 /// A staff of the size the main window gives it, in that clef and palette.
@@ -80,8 +83,9 @@ public:
 
     bool at(int x, int y) const { return m_mask[std::size_t(y) * m_width + x]; }
     bool isEmpty() const;
-    /// The bounding box of all new ink.
+    /// The bounding box of all new ink, or of the new ink inside `area`.
     QRect bounds() const;
+    QRect bounds(const QRect &area) const;
     /// Horizontal runs of new ink at least `minLength` long and at most `maxThickness` rows
     /// thick, top to bottom: thin lines such as ledger lines.
     QList<QRect> thinLines(int minLength, int maxThickness) const;

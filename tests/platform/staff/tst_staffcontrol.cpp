@@ -1,6 +1,8 @@
 #include "dispatchids.h"
+#include "paintcounter.h"
 #include "runtimeerror.h"
 #include "staffcontrol.h"
+#include "staffgeometry.h"
 #include "staffpicture.h"
 
 #include <QPalette>
@@ -30,19 +32,15 @@ int errorOf(StaffControl &staff, qint32 dispid, Call call, const QVariantList &a
     return 0;
 }
 
-class PaintCounter : public QObject
+// Puts the staff on screen, lets it paint itself once and starts counting from there.
+void showAndSettle(StaffControl &staff, PaintCounter &counter)
 {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
+    staff.installEventFilter(&counter);
+    staff.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&staff));
+    QTRY_VERIFY(counter.paints > 0);
+    counter.reset();
+}
 
 } // namespace
 
@@ -62,7 +60,6 @@ private slots:
     void dispatchRejectsWhatTheStaffDoesNotAnswer();
     void onlyAChangeAsksForARepaint_data();
     void onlyAChangeAsksForARepaint();
-    void repeatedShowNoteDoesNotPaintAgain();
 };
 
 void TestStaffControl::startsAsAnEmptyTrebleStaff()
@@ -74,8 +71,9 @@ void TestStaffControl::startsAsAnEmptyTrebleStaff()
     QVERIFY(!staff.note().has_value());
     QCOMPARE(staff.accessibleName(), QStringLiteral("Treble staff"));
     QCOMPARE(staff.accessibleDescription(), QStringLiteral("No note"));
-    QCOMPARE(staff.sizeHint(), QSize(169, 261));
-    QCOMPARE(staff.repaintRequests(), 0);
+    // A size of its own, not its host's: one that gives a comfortable staff space.
+    QCOMPARE(StaffGeometry(staff.sizeHint(), 1).space(), 12.0);
+    QVERIFY(StaffGeometry(staff.minimumSizeHint(), 1).space() >= 4.0);
 }
 
 void TestStaffControl::clefPropertySwitchesTheClef_data()
@@ -145,11 +143,13 @@ void TestStaffControl::clefPropertyRejectsBadValues()
     QFETCH(int, error);
 
     auto staff = makeStaff(Clef::Treble);
-    const int requests = staff->repaintRequests();
+    PaintCounter counter;
+    showAndSettle(*staff, counter);
     QCOMPARE(errorOf(*staff, DispatchId::Clef, call, args), error);
     QCOMPARE(staff->clef(), Clef::Treble);
     QCOMPARE(staff->accessibleName(), QStringLiteral("Treble staff"));
-    QCOMPARE(staff->repaintRequests(), requests);
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.paints, 0);
 }
 
 void TestStaffControl::showNoteConvertsItsArgument_data()
@@ -212,9 +212,12 @@ void TestStaffControl::dispatchRejectsWhatTheStaffDoesNotAnswer()
     QFETCH(int, error);
 
     auto staff = makeStaff(Clef::Treble);
+    PaintCounter counter;
+    showAndSettle(*staff, counter);
     QCOMPARE(errorOf(*staff, dispid, call, args), error);
     QVERIFY(!staff->note().has_value());
-    QCOMPARE(staff->repaintRequests(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.paints, 0);
 }
 
 void TestStaffControl::onlyAChangeAsksForARepaint_data()
@@ -239,33 +242,17 @@ void TestStaffControl::onlyAChangeAsksForARepaint()
     QFETCH(int, repaints);
 
     auto staff = makeStaff(Clef::Treble);
+    PaintCounter counter;
+    showAndSettle(*staff, counter);
+    // Each step has its own turn of the event loop, so that no two repaints merge into one.
     for (const QVariant &step : steps) {
         if (step.typeId() == QMetaType::QString)
             staff->dispatch(DispatchId::Clef, Call::PropertyPut, {step});
         else
             staff->dispatch(DispatchId::ShowNote, Call::Method, {step});
+        QCoreApplication::processEvents();
     }
-    QCOMPARE(staff->repaintRequests(), repaints);
-}
-
-void TestStaffControl::repeatedShowNoteDoesNotPaintAgain()
-{
-    auto staff = makeStaff(Clef::Treble);
-    PaintCounter counter;
-    staff->installEventFilter(&counter);
-    staff->show();
-    QVERIFY(QTest::qWaitForWindowExposed(staff.get()));
-    QTRY_VERIFY(counter.paints > 0);
-
-    staff->showNote(67);
-    QTRY_COMPARE(counter.paints, 2);
-    staff->showNote(67);
-    QCoreApplication::processEvents();
-    QCOMPARE(counter.paints, 2);
-    // The same wait is long enough to see a paint that is asked for.
-    staff->showNote(60);
-    QCoreApplication::processEvents();
-    QCOMPARE(counter.paints, 3);
+    QCOMPARE(counter.paints, repaints);
 }
 
 QTEST_MAIN(TestStaffControl)

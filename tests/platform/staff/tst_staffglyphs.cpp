@@ -13,6 +13,8 @@ private slots:
     void glyphFillsTheRequestedBox_data();
     void glyphFillsTheRequestedBox();
     void glyphMissingFromTheMusicFontStaysMissing();
+    void ventiduesimaIsTwentyTwoWithTheLettersOfQuindicesima_data();
+    void ventiduesimaIsTwentyTwoWithTheLettersOfQuindicesima();
 };
 
 void TestStaffGlyphs::musicFontIsRegisteredOnce()
@@ -38,6 +40,8 @@ void TestStaffGlyphs::glyphFillsTheRequestedBox_data()
     QTest::newRow("8vb") << uint(StaffGlyph::OttavaBassa) << 16.2;
     QTest::newRow("15ma") << uint(StaffGlyph::QuindicesimaAlta) << 16.2;
     QTest::newRow("15mb") << uint(StaffGlyph::QuindicesimaBassa) << 16.2;
+    QTest::newRow("22ma") << uint(StaffGlyph::VentiduesimaAlta) << 16.2;
+    QTest::newRow("22mb") << uint(StaffGlyph::VentiduesimaBassa) << 16.2;
 }
 
 void TestStaffGlyphs::glyphFillsTheRequestedBox()
@@ -63,6 +67,45 @@ void TestStaffGlyphs::glyphMissingFromTheMusicFontStaysMissing()
     StaffGlyphs glyphs;
     QVERIFY(glyphs.path(U'A', 10).isEmpty());
     QCOMPARE(glyphs.aspect(U'A'), 0.0);
+}
+
+void TestStaffGlyphs::ventiduesimaIsTwentyTwoWithTheLettersOfQuindicesima_data()
+{
+    QTest::addColumn<uint>("composed");
+    QTest::addColumn<uint>("model");
+
+    QTest::newRow("22ma") << uint(StaffGlyph::VentiduesimaAlta)
+                          << uint(StaffGlyph::QuindicesimaAlta);
+    QTest::newRow("22mb") << uint(StaffGlyph::VentiduesimaBassa)
+                          << uint(StaffGlyph::QuindicesimaBassa);
+}
+
+void TestStaffGlyphs::ventiduesimaIsTwentyTwoWithTheLettersOfQuindicesima()
+{
+    QFETCH(uint, composed);
+    QFETCH(uint, model);
+
+    // Both at the same height, so that the digits and the letters are the same size.
+    StaffGlyphs glyphs;
+    const QList<QPainterPath> sign = glyphs.pieces(composed, 100);
+    const QList<QPainterPath> original = glyphs.pieces(model, 100);
+    // "1" and "5" become two equal "2"s, as tall as the digits they replace.
+    QCOMPARE(sign.size(), original.size());
+    const QRectF first = sign.at(0).boundingRect();
+    const QRectF second = sign.at(1).boundingRect();
+    QVERIFY(qAbs(first.width() - second.width()) < 1e-6);
+    QVERIFY(qAbs(first.height() - second.height()) < 1e-6);
+    QVERIFY(second.left() > first.right());
+    QVERIFY(qAbs(first.height() - original.at(1).boundingRect().height()) < 1.0);
+    QVERIFY(sign.at(0).toFillPolygon() != original.at(0).toFillPolygon());
+    // The letters after them are the model's own, moved along.
+    for (int i = 2; i < sign.size(); ++i) {
+        const QRectF letter = sign.at(i).boundingRect();
+        const QRectF expected = original.at(i).boundingRect();
+        QVERIFY(qAbs(letter.width() - expected.width()) < 1e-6);
+        QVERIFY(qAbs(letter.height() - expected.height()) < 1e-6);
+        QVERIFY(qAbs(letter.top() - expected.top()) < 1.0);
+    }
 }
 
 QTEST_MAIN(TestStaffGlyphs)

@@ -89,17 +89,21 @@ void TestStaffLayout::knownNotesArePlacedAsEngraved_data()
     QTest::newRow("B6 needs five, so 8va") << 95 << T << 48 << 11 << 1 << false << Ottava::OttavaAlta;
     QTest::newRow("C7 written as C6 under 8va") << 96 << T << 49 << 12 << 2 << false << Ottava::OttavaAlta;
     QTest::newRow("C8 treble needs 15ma") << 108 << T << 56 << 12 << 2 << false << Ottava::QuindicesimaAlta;
-    QTest::newRow("C8 bass 15ma on eight ledger lines") << 108 << B << 56 << 24 << 8 << false << Ottava::QuindicesimaAlta;
-    QTest::newRow("D8 bass is the highest it can write") << 110 << B << 57 << 25 << 8 << false << Ottava::QuindicesimaAlta;
+    QTest::newRow("C8 bass would need eight lines under 15ma, so 22ma") << 108 << B << 56 << 17 << 4 << false << Ottava::VentiduesimaAlta;
+    QTest::newRow("C sharp 8 bass is the highest it can write") << 109 << B << 56 << 17 << 4 << true << Ottava::VentiduesimaAlta;
+    QTest::newRow("C7 bass keeps its four lines under 15ma") << 96 << B << 49 << 17 << 4 << false << Ottava::QuindicesimaAlta;
+    QTest::newRow("D7 bass needs 22ma") << 98 << B << 50 << 11 << 1 << false << Ottava::VentiduesimaAlta;
     QTest::newRow("E1 keeps its four bass ledger lines") << 28 << B << 9 << -9 << -4 << false << none;
     QTest::newRow("D1 needs five, so 8vb") << 26 << B << 8 << -3 << -1 << false << Ottava::OttavaBassa;
     QTest::newRow("A0 bass 8vb") << 21 << B << 5 << -6 << -3 << false << Ottava::OttavaBassa;
     QTest::newRow("C2 treble 8vb") << 36 << T << 14 << -9 << -4 << false << Ottava::OttavaBassa;
     QTest::newRow("B1 treble needs 15mb") << 35 << T << 13 << -3 << -1 << false << Ottava::QuindicesimaBassa;
-    QTest::newRow("A0 treble 15mb") << 21 << T << 5 << -11 << -5 << false << Ottava::QuindicesimaBassa;
-    QTest::newRow("MIDI 0 bass 15mb") << 0 << B << -7 << -11 << -5 << false << Ottava::QuindicesimaBassa;
-    QTest::newRow("B-1 treble is the lowest it can write") << 11 << T << -1 << -17 << -8 << false << Ottava::QuindicesimaBassa;
-    QTest::newRow("MIDI 127 treble 15ma") << 127 << T << 67 << 23 << 7 << false << Ottava::QuindicesimaAlta;
+    QTest::newRow("C1 treble keeps its four lines under 15mb") << 24 << T << 7 << -9 << -4 << false << Ottava::QuindicesimaBassa;
+    QTest::newRow("B0 treble needs 22mb") << 23 << T << 6 << -3 << -1 << false << Ottava::VentiduesimaBassa;
+    QTest::newRow("A0 treble would need five lines under 15mb, so 22mb") << 21 << T << 5 << -4 << -2 << false << Ottava::VentiduesimaBassa;
+    QTest::newRow("MIDI 0 bass 22mb") << 0 << B << -7 << -4 << -2 << false << Ottava::VentiduesimaBassa;
+    QTest::newRow("C0 treble is the lowest it can write") << 12 << T << 0 << -9 << -4 << false << Ottava::VentiduesimaBassa;
+    QTest::newRow("MIDI 127 treble 22ma") << 127 << T << 67 << 16 << 4 << false << Ottava::VentiduesimaAlta;
     // clang-format on
 }
 
@@ -139,9 +143,9 @@ void TestStaffLayout::everyPianoNoteIsShownOnBothClefs_data()
         for (int midi = A0; midi <= C8; ++midi) {
             const int sounding = steps.value(midi) - bottomLine(clef);
             const int towardsStaff = sounding > 8 ? -7 : 7;
-            // An octave when that is enough, else two; never more than needed.
+            // The fewest octaves, up to three, that leave at most four ledger lines.
             int octaves = 0;
-            while (octaves < 2 && qAbs(countLedgerLines(sounding + octaves * towardsStaff)) > 4)
+            while (octaves < 3 && qAbs(countLedgerLines(sounding + octaves * towardsStaff)) > 4)
                 ++octaves;
             const int written = sounding + octaves * towardsStaff;
             QTest::addRow("%d %s", midi, qPrintable(clefName(clef)))
@@ -171,13 +175,13 @@ void TestStaffLayout::everyPianoNoteIsShownOnBothClefs()
     static const QHash<int, Ottava> ottavaFor = {{0, Ottava::None},
                                                  {1, Ottava::OttavaAlta},
                                                  {2, Ottava::QuindicesimaAlta},
+                                                 {3, Ottava::VentiduesimaAlta},
                                                  {-1, Ottava::OttavaBassa},
-                                                 {-2, Ottava::QuindicesimaBassa}};
+                                                 {-2, Ottava::QuindicesimaBassa},
+                                                 {-3, Ottava::VentiduesimaBassa}};
     QCOMPARE(placement.ottava, ottavaFor.value(octavesMoved));
     QCOMPARE(placement.position, step - StaffLayout::bottomLineStep(clef) - 7 * octavesMoved);
-    QVERIFY(qAbs(placement.ledgerLines) <= StaffLayout::MaxLedgerLinesTwoOctaves);
-    if (qAbs(octavesMoved) < 2)
-        QVERIFY(qAbs(placement.ledgerLines) <= StaffLayout::MaxLedgerLines);
+    QVERIFY(qAbs(placement.ledgerLines) <= 4);
     QVERIFY(placement.position >= StaffLayout::LowestPosition);
     QVERIFY(placement.position <= StaffLayout::HighestPosition);
 }
@@ -193,9 +197,10 @@ void TestStaffLayout::notesNoStaffCanWriteAreOutOfRange_data()
     QTest::newRow("-32768 bass") << -32768 << Clef::Bass << Range::TooLow;
     QTest::newRow("-1 treble") << -1 << Clef::Treble << Range::TooLow;
     QTest::newRow("-1 bass") << -1 << Clef::Bass << Range::TooLow;
-    QTest::newRow("MIDI 0 treble needs eleven lines") << 0 << Clef::Treble << Range::TooLow;
-    QTest::newRow("A sharp -1 treble needs nine lines") << 10 << Clef::Treble << Range::TooLow;
-    QTest::newRow("E8 bass needs nine lines") << 112 << Clef::Bass << Range::TooHigh;
+    QTest::newRow("MIDI 0 treble needs eight lines under 22mb") << 0 << Clef::Treble << Range::TooLow;
+    QTest::newRow("B-1 treble needs five lines under 22mb") << 11 << Clef::Treble << Range::TooLow;
+    QTest::newRow("D8 bass needs five lines under 22ma") << 110 << Clef::Bass << Range::TooHigh;
+    QTest::newRow("E8 bass needs six lines under 22ma") << 112 << Clef::Bass << Range::TooHigh;
     QTest::newRow("MIDI 127 bass") << 127 << Clef::Bass << Range::TooHigh;
     QTest::newRow("128 is not a MIDI note") << 128 << Clef::Treble << Range::TooHigh;
     QTest::newRow("200 treble") << 200 << Clef::Treble << Range::TooHigh;
@@ -232,7 +237,8 @@ void TestStaffLayout::descriptionSaysWhereTheNoteIs_data()
     QTest::newRow("D4 treble") << 62 << Clef::Treble << "D4, MIDI 62, just below the staff";
     QTest::newRow("B3 treble") << 59 << Clef::Treble << "B3, MIDI 59, below the first ledger line below the staff";
     QTest::newRow("B3 bass") << 59 << Clef::Bass << "B3, MIDI 59, just above the staff";
-    QTest::newRow("C8 bass") << 108 << Clef::Bass << "C8, MIDI 108, on the eighth ledger line above the staff, sounding two octaves higher";
+    QTest::newRow("C8 bass") << 108 << Clef::Bass << "C8, MIDI 108, above the fourth ledger line above the staff, sounding three octaves higher";
+    QTest::newRow("C8 treble") << 108 << Clef::Treble << "C8, MIDI 108, on the second ledger line above the staff, sounding two octaves higher";
     QTest::newRow("A0 bass") << 21 << Clef::Bass << "A0, MIDI 21, on the third ledger line below the staff, sounding an octave lower";
     QTest::newRow("200 treble") << 200 << Clef::Treble << "MIDI 200, out of range (too high)";
     QTest::newRow("-32768 bass") << -32768 << Clef::Bass << "MIDI -32768, out of range (too low)";

@@ -91,17 +91,26 @@ void TestStaffRendering::clefSitsOnItsLine()
         QVERIFY2(belowBottomLine > 1.2 && belowBottomLine < 2.2,
                  qPrintable(QString::number(belowBottomLine)));
     } else {
-        // The F clef starts at the top line; its dots sit either side of the F line.
+        // The F clef starts at the top line; its dots sit in the spaces either side of the F
+        // line, centred, with paper between them and the lines.
         QVERIFY2(qAbs(aboveTopLine) < 0.3, qPrintable(QString::number(aboveTopLine)));
         QVERIFY(belowBottomLine < -0.2);
         QList<StaffPicture::Run> dots;
-        for (const StaffPicture::Run &run : picture.columnRuns(clefInk.right() - qRound(dpr))) {
-            if (!staffLines.isOnLine(run.first) && !staffLines.isOnLine(run.last))
+        const int throughDots = clefInk.right() - qRound(0.15 * space);
+        for (const StaffPicture::Run &run : picture.columnRuns(throughDots)) {
+            const bool clearOfLines =
+                !staffLines.isOnLine(run.first - 1) && !staffLines.isOnLine(run.last + 1);
+            if (clearOfLines && !staffLines.isOnLine(run.first) && !staffLines.isOnLine(run.last))
                 dots.append(run);
         }
         QCOMPARE(dots.size(), 2);
-        QVERIFY(qAbs(dots.at(0).centre() - staffLines.y(7)) <= 0.2 * space);
-        QVERIFY(qAbs(dots.at(1).centre() - staffLines.y(5)) <= 0.2 * space);
+        for (int i = 0; i < 2; ++i) {
+            const qreal middle = staffLines.y(i == 0 ? 7 : 5);
+            QVERIFY2(qAbs(dots.at(i).centre() - middle) <= 0.08 * space,
+                     qPrintable(QStringLiteral("dot at %1, space middle at %2")
+                                    .arg(dots.at(i).centre())
+                                    .arg(middle)));
+        }
     }
 }
 
@@ -165,9 +174,9 @@ void TestStaffRendering::noteheadSitsOnItsLineOrSpace_data()
     QTest::newRow("middle C below treble") << T << 60 << 1.0 << false << -2;
     QTest::newRow("middle C above bass") << B << 60 << 2.0 << false << 10;
     QTest::newRow("C8 as C6 under 15ma") << T << 108 << 1.0 << false << 12;
-    QTest::newRow("C8 bass on its eighth ledger line") << B << 108 << 2.0 << false << 24;
+    QTest::newRow("C8 bass as C5 under 22ma") << B << 108 << 2.0 << false << 17;
     QTest::newRow("A0 as A1 under 8vb") << B << 21 << 1.0 << false << -6;
-    QTest::newRow("A0 treble as A2 under 15mb") << T << 21 << 2.0 << false << -11;
+    QTest::newRow("A0 treble as A3 under 22mb") << T << 21 << 2.0 << false << -4;
 }
 
 void TestStaffRendering::noteheadSitsOnItsLineOrSpace()
@@ -228,8 +237,9 @@ void TestStaffRendering::ledgerLinesReachJustPastTheNotehead_data()
     QTest::newRow("C sharp 4 treble") << Clef::Treble << 61 << 1.0 << 1;
     QTest::newRow("A6 treble") << Clef::Treble << 93 << 2.0 << 4;
     QTest::newRow("C8 treble under 15ma") << Clef::Treble << 108 << 1.0 << 2;
-    QTest::newRow("C8 bass under 15ma") << Clef::Bass << 108 << 2.0 << 8;
-    QTest::newRow("A0 treble under 15mb") << Clef::Treble << 21 << 1.0 << 5;
+    QTest::newRow("C8 bass under 22ma") << Clef::Bass << 108 << 2.0 << 4;
+    QTest::newRow("C1 treble under 15mb") << Clef::Treble << 24 << 1.0 << 4;
+    QTest::newRow("A0 treble under 22mb") << Clef::Treble << 21 << 1.0 << 2;
     QTest::newRow("A0 bass under 8vb") << Clef::Bass << 21 << 2.0 << 3;
 }
 
@@ -274,6 +284,7 @@ void TestStaffRendering::sharpStandsJustLeftOfTheNote_data()
     QTest::newRow("C sharp 4 bass 2x") << Clef::Bass << 61 << 2.0;
     QTest::newRow("F sharp 4 treble 2x") << Clef::Treble << 66 << 2.0;
     QTest::newRow("A sharp 2 bass") << Clef::Bass << 46 << 1.0;
+    QTest::newRow("G sharp 5 treble 2x") << Clef::Treble << 80 << 2.0;
 }
 
 void TestStaffRendering::sharpStandsJustLeftOfTheNote()
@@ -298,8 +309,28 @@ void TestStaffRendering::sharpStandsJustLeftOfTheNote()
     QVERIFY(NewInk(sharpened, natural).isEmpty()); // the note itself did not move
     QVERIFY(sharp.right() < note.left());
     QVERIFY(note.left() - sharp.right() <= 0.6 * space);
-    QVERIFY(sharp.height() >= 2.2 * space && sharp.height() <= 3.0 * space);
     QVERIFY(qAbs(sharp.center().y() - note.center().y()) <= 0.2 * space);
+    // Shaped as engraved: narrow and tall.
+    QVERIFY2(sharp.height() >= 2.6 * space && sharp.height() <= 3.0 * space,
+             qPrintable(QString::number(sharp.height() / space)));
+    QVERIFY2(sharp.width() >= 0.85 * space && sharp.width() <= 1.15 * space,
+             qPrintable(QString::number(sharp.width() / space)));
+    // Between the bars, two upright stems as solid as the notehead: pure ink, whole pixels,
+    // more than a hairline.
+    const int row = sharp.center().y();
+    const QRgb ink = paperPalette(false).color(QPalette::WindowText).rgb();
+    QList<StaffPicture::Run> stems;
+    for (const StaffPicture::Run &run : sharpened.rowRuns(row)) {
+        if (run.first >= sharp.left() && run.last <= sharp.right())
+            stems.append(run);
+    }
+    QCOMPARE(stems.size(), 2);
+    for (const StaffPicture::Run &stem : stems) {
+        QVERIFY2(stem.length() >= std::max(2.0, 0.14 * space),
+                 qPrintable(QString::number(stem.length())));
+        for (int x = stem.first; x <= stem.last; ++x)
+            QCOMPARE(sharpened.image().pixel(x, row), ink);
+    }
 }
 
 void TestStaffRendering::outOfRangeNoteShowsASignOnItsSide_data()

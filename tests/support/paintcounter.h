@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QObject>
+#include <QRegion>
+
+/// Counts the paint events of the widgets it is installed on, and collects what they painted.
+/// Paints arrive only for a widget on screen, after the event loop has run.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+    QRegion painted;
+
+    void reset();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
