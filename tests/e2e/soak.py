@@ -8,13 +8,14 @@ program still answers and ends normally, and its resident memory has not grown p
 """
 import os
 import random
+import shutil
 import subprocess
 import sys
 import tempfile
 import time
 
-from desktop import (Checks, by, centre, click, expected_displays, extents, find_app, key,
-                     key_point, settled, shown, wait_displays, wait_for)
+from desktop import (WHITE_KEYS, Checks, by, centre, click, expected_displays, extents,
+                     find_app, key_point, settled, shown, wait_displays, wait_for, white_index)
 
 # Computer keys that play (by place on a US layout), and the octave moves.
 PLAYING = list("zsxdcvgbhnjmq2w3er5t6y7ui9o0p")
@@ -46,28 +47,49 @@ class Hands:
     def __init__(self, seed, keyboard, window, screen):
         self.random = random.Random(seed)
         self.keyboard, self.window, self.screen = keyboard, window, screen
-        self.actions = 0
+        self.box = extents(keyboard)
+        self.actions = self.inputs = 0
+        self.recent = []
+        self.spent = {}
 
     def point(self):
-        return key_point(self.keyboard, self.random.randint(21, 108))
+        """A random key's point, from where the keyboard was last seen (asking the
+        accessibility bus at every click would make the hands slow)."""
+        note = self.random.randint(21, 108)
+        x, y, w, h = self.box
+        white = w / WHITE_KEYS
+        if note % 12 in (1, 3, 6, 8, 10):
+            return int(x + white * (white_index(note - 1) + 1)), int(y + h * 0.3)
+        return int(x + white * (white_index(note) + 0.5)), int(y + h * 0.85)
+
+    def look_again(self):
+        time.sleep(0.2)
+        self.box = extents(self.keyboard)
 
     def click_key(self):
-        xdotool("mousemove", *self.point(), "click", "1")
+        clicks = [arg for _ in range(self.random.randint(1, 10))
+                  for arg in ("mousemove", *self.point(), "mousedown", "1", "mouseup", "1")]
+        xdotool(*clicks)
+        self.inputs += len(clicks) // 7
 
     def drag(self):
         x, y = self.point()
         steps = [("mousemove", *self.point()) for _ in range(self.random.randint(1, 6))]
         xdotool("mousemove", x, y, "mousedown", "1",
                 *[arg for step in steps for arg in step], "mouseup", "1")
+        self.inputs += len(steps) + 2
 
     def type_keys(self):
-        keys = [self.random.choice(PLAYING) for _ in range(self.random.randint(1, 8))]
-        held = self.random.sample(PLAYING, 3)
-        xdotool("windowactivate", "--sync", self.window, "keydown", *held,
-                "key", "--delay", "5", *keys, "keyup", *held)
+        # Some keys held through a run of others, as a chord under a melody.
+        held = self.random.sample(PLAYING, self.random.randint(0, 3))
+        keys = [self.random.choice(PLAYING) for _ in range(self.random.randint(1, 12))]
+        xdotool("windowactivate", self.window, "keydown", "--delay", "0", *held,
+                "key", "--delay", "0", *keys, "keyup", "--delay", "0", *held)
+        self.inputs += len(keys) + len(held)
 
     def octave(self):
         xdotool("key", self.random.choice(OCTAVE))
+        self.inputs += 1
 
     def move_and_resize(self):
         width, height = self.screen
@@ -75,15 +97,19 @@ class Hands:
                 self.random.randint(200, height))
         xdotool("windowmove", self.window, self.random.randint(-100, width - 100),
                 self.random.randint(0, height - 100))
+        self.look_again()
 
     def minimize_and_restore(self):
         xdotool("windowminimize", "--sync", self.window)
         xdotool("windowactivate", "--sync", self.window)
+        self.look_again()
 
     def menus(self):
-        # A menu opened and left with Escape; a key pressed while it is open plays nothing.
+        # A menu opened and left with Escape, a key pressed while it is open (not X, which
+        # is File > Exit's access key).
+        letter = self.random.choice([letter for letter in PLAYING if letter != "x"])
         xdotool("windowactivate", "--sync", self.window, "key", "alt+f", "sleep", "0.05",
-                "key", self.random.choice(PLAYING), "Escape", "Escape")
+                "key", letter, "Escape", "Escape")
 
     def about(self):
         xdotool("windowactivate", "--sync", self.window, "key", "alt+h", "sleep", "0.05",
@@ -94,8 +120,11 @@ class Hands:
             [self.click_key, self.drag, self.type_keys, self.octave, self.move_and_resize,
              self.minimize_and_restore, self.menus, self.about],
             weights=[30, 20, 30, 5, 4, 2, 4, 2])[0]
+        began = time.monotonic()
         choice()
+        self.spent[choice.__name__] = self.spent.get(choice.__name__, 0) + time.monotonic() - began
         self.actions += 1
+        self.recent = (self.recent + [choice.__name__])[-10:]
 
 
 def keyboard_image(keyboard, path):
@@ -138,8 +167,10 @@ def main(program, seconds="60"):
         screen = tuple(map(int, subprocess.run(["xdotool", "getdisplaygeometry"],
                                                capture_output=True, text=True).stdout.split()))
 
-        # The picture to come back to: E4 played and released, nothing held.
+        # The picture to come back to: the computer keys moved down as far as they go, E4
+        # played and released, nothing held.
         click(*key_point(keyboard, 64))
+        xdotool("key", *["Next"] * 10)
         time.sleep(0.3)
         keyboard_image(keyboard, f"{work}/before.png")
 
@@ -154,8 +185,13 @@ def main(program, seconds="60"):
                 warm = rss_kib(solvario.pid)
             if solvario.poll() is not None:
                 break
-        print(f"{hands.actions} actions in {time.monotonic() - start:.0f} s")
+        print(f"{hands.inputs} inputs in {hands.actions} actions, "
+              f"{time.monotonic() - start:.0f} s; seconds by action: "
+              + ", ".join(f"{name} {spent:.1f}" for name, spent in hands.spent.items()))
         checks.check("the program is still running", solvario.poll(), None)
+        if solvario.poll() is not None:
+            print(f"the last actions: {hands.recent}")
+            return checks.summary()
 
         # Whatever was left open, closed; the window back as it was.
         xdotool("mouseup", "1")
@@ -163,15 +199,17 @@ def main(program, seconds="60"):
         for _ in range(3):
             xdotool("key", "Escape")
         settle_to(keyboard, window, first)
-        xdotool("key", "Next", "Next", "Next", "Prior", "Prior", "Prior")  # octave back home
         click(*key_point(keyboard, 64))
+        xdotool("key", *["Next"] * 10)
         time.sleep(0.5)
         expected = expected_displays(64, "E", 4)
         checks.check("the readout names the last key played", wait_displays(app, expected),
                      expected)
         keyboard_image(keyboard, f"{work}/after.png")
         differing = differing_pixels(f"{work}/before.png", f"{work}/after.png")
-        if differing:
+        if differing:  # kept for a look
+            for name in ("before", "after"):
+                shutil.copy(f"{work}/{name}.png", f"soak-keyboard-{name}.png")
             subprocess.run(["import", "-window", "root", "soak-after.png"], check=False)
         checks.check("no key is drawn held (pixels differing from the start)", differing, 0)
 
@@ -192,6 +230,7 @@ def main(program, seconds="60"):
         if solvario.poll() is None:
             solvario.kill()
             solvario.wait()
+        shutil.rmtree(work, ignore_errors=True)
     return checks.summary()
 
 
