@@ -3,10 +3,13 @@
 #include "controlcalls.h"
 #include "formfont.h"
 #include "forms.h"
+#include "frmSettings.h"
+#include "middlecoption.h"
 #include "notereadout.h"
 #include "pictures.h"
 #include "statusbar.h"
 #include "twips.h"
+#include "windowplacement.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -63,7 +66,7 @@ void frmMain::createMenus()
     mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
 
     // A command of its own on the menu bar, with no menu under it.
-    mnuSettings = bar->addAction(QStringLiteral("&Settings"));
+    mnuSettings = bar->addAction(QStringLiteral("&Settings"), this, &frmMain::mnuSettings_Click);
     mnuSettings->setObjectName(QStringLiteral("mnuSettings"));
 
     mnuHelp = bar->addMenu(QStringLiteral("&Help"));
@@ -139,9 +142,9 @@ void frmMain::createPicture()
 
 void frmMain::Form_Load()
 {
-    // Placement restore: the window keeps its laid-out size until placements are stored.
+    WindowPlacement::restore(*this);
     StaffCalls::setClef(*Staff2, QStringLiteral("BASS"));
-    // Middle-C option: the keyboard keeps its own default until the option is stored.
+    MiddleCOption::applyAtStartup(*Keyboard1);
 }
 
 void frmMain::Form_Unload(qint16 &cancel)
@@ -153,7 +156,7 @@ void frmMain::Form_Unload(qint16 &cancel)
         Forms::item(i)->unload();
     if (isMinimized())
         return;
-    // Placement save: comes with the stored placement.
+    WindowPlacement::save(*this);
 }
 
 void frmMain::Timer1_Timer()
@@ -164,4 +167,10 @@ void frmMain::Timer1_Timer()
 void frmMain::mnuFileExit_Click()
 {
     runCommand([this] { unload(); });
+}
+
+void frmMain::mnuSettings_Click()
+{
+    // A new dialog at every click, with no owner; it releases itself when it closes.
+    runCommand([] { (new frmSettings)->showModeless(); });
 }

@@ -51,6 +51,7 @@ private:
 
     void Timer1_Timer();
     void mnuFileExit_Click();
+    void mnuSettings_Click();
 
     std::shared_ptr<const ControlFactory> m_controls;
 };

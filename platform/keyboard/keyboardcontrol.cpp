@@ -24,6 +24,13 @@ void requireCall(HostedControl::Call call, HostedControl::Call expected, const Q
 constexpr int NaturalWhiteKeyWidth = 16;
 constexpr int NaturalHeight = 90;
 
+// What assistive technology reads: the current key, and whether middle C carries its mark.
+QString describe(int current, bool middleCShown)
+{
+    const QString note = Pitch::spokenNote(current);
+    return middleCShown ? QStringLiteral("Middle C marked; ") + note : note;
+}
+
 } // namespace
 
 KeyboardControl::KeyboardControl(QWidget *parent) : QWidget(parent)
@@ -34,7 +41,7 @@ KeyboardControl::KeyboardControl(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAccessibleName(tr("Piano keyboard"));
-    setAccessibleDescription(Pitch::spokenNote(m_current));
+    setAccessibleDescription(describe(m_current, m_middleCShown));
 }
 
 void KeyboardControl::showMiddleC()
@@ -42,6 +49,7 @@ void KeyboardControl::showMiddleC()
     if (m_middleCShown)
         return;
     m_middleCShown = true;
+    updateDescription();
     repaintKey(Pitch::MiddleC);
 }
 
@@ -50,6 +58,7 @@ void KeyboardControl::hideMiddleC()
     if (!m_middleCShown)
         return;
     m_middleCShown = false;
+    updateDescription();
     repaintKey(Pitch::MiddleC);
 }
 
@@ -146,7 +155,13 @@ void KeyboardControl::setCurrent(int note)
 {
     repaintKey(std::exchange(m_current, note));
     repaintKey(note);
-    const QString description = Pitch::spokenNote(note);
+    updateDescription();
+}
+
+void KeyboardControl::updateDescription()
+{
+    // Setting the text raises an accessibility event; only a change should.
+    const QString description = describe(m_current, m_middleCShown);
     if (description != accessibleDescription())
         setAccessibleDescription(description);
 }

@@ -89,6 +89,7 @@ private:
     void shiftOctave(int by);
     void releaseLocalInput();
     void setCurrent(int note);
+    void updateDescription();
     void repaintKey(int note);
 
     PianoLayout m_layout;

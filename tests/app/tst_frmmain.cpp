@@ -1,14 +1,17 @@
+#include "applicationinfo.h"
 #include "dispatchids.h"
 #include "fakecontrols.h"
 #include "forms.h"
 #include "frmMain.h"
 #include "handleredge.h"
 #include "runtimeerror.h"
+#include "settingsstore.h"
 #include "statusbar.h"
 
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -31,6 +34,7 @@ class TestFrmMain : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -40,7 +44,7 @@ private slots:
     void windowAtStart();
     void menus_data();
     void menus();
-    void loadSetsTheBassClefBeforeTheWindowShowsAndTheFirstTick();
+    void loadSetsTheBassClefThenTheMiddleCMarkBeforeTheWindowShowsAndTheFirstTick();
     void keyboardHasTheFocusFirst();
     void readoutFollowsTheKeyboardWithinATick();
     void failingTickDoesNotStopTheWindowOrTheNextTick();
@@ -50,6 +54,7 @@ private slots:
 private:
     void openOthers(int count);
 
+    QTemporaryDir m_config;
     std::shared_ptr<FakeControls> m_controls;
     std::unique_ptr<frmMain> m_main;
     QList<std::shared_ptr<OtherWindow>> m_others;
@@ -57,8 +62,15 @@ private:
     int m_programEnds = 0;
 };
 
+void TestFrmMain::initTestCase()
+{
+    // The window reads and saves its settings; keep them away from the user's own.
+    qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+}
+
 void TestFrmMain::init()
 {
+    QFile::remove(SettingsStore::filePath(ApplicationInfo::title())); // a first start each time
     HandlerEdge::resetTickLog();
     m_unloads.clear();
     m_programEnds = 0;
@@ -104,7 +116,7 @@ void TestFrmMain::controlsAtTheirLaidOutPlaces_data()
     // Twips at 15 to the pixel.
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("pixels");
-    QTest::newRow("status bar") << "sbStatusBar" << QRect(0, 389, 867, 18);
+    QTest::newRow("status bar, docked") << "sbStatusBar" << QRect(); // follows the client area
     QTest::newRow("keyboard") << "Keyboard1" << QRect(12, 292, 841, 85);
     QTest::newRow("treble staff") << "Staff1" << QRect(236, 8, 169, 261);
     QTest::newRow("bass staff") << "Staff2" << QRect(452, 8, 169, 261);
@@ -118,10 +130,15 @@ void TestFrmMain::controlsAtTheirLaidOutPlaces()
     QFETCH(QString, name);
     QFETCH(QRect, pixels);
     m_main->showModeless();
-    QCOMPARE(m_main->clientArea()->size(), QSize(867, 407));
+    // A first start: the outer frame at its default size, the client area whatever it leaves.
+    QTRY_COMPARE(m_main->frameGeometry().size(), QSize(878, 465));
     auto *control = m_main->clientArea()->findChild<QWidget *>(name);
     QVERIFY(control);
-    QCOMPARE(control->geometry(), pixels);
+    const QSize client = m_main->clientArea()->size();
+    if (name != QStringLiteral("sbStatusBar"))
+        QCOMPARE(control->geometry(), pixels);
+    else // docked: as wide as the client area, along its bottom
+        QCOMPARE(control->geometry(), QRect(0, client.height() - 18, client.width(), 18));
 
     // Resizing moves nothing but the docked status bar.
     m_main->resize(600, 200);
@@ -208,22 +225,25 @@ void TestFrmMain::menus()
     QVERIFY(!action->isChecked());
 }
 
-void TestFrmMain::loadSetsTheBassClefBeforeTheWindowShowsAndTheFirstTick()
+void TestFrmMain::loadSetsTheBassClefThenTheMiddleCMarkBeforeTheWindowShowsAndTheFirstTick()
 {
     // Loading alone runs the whole load sequence, with the window still hidden.
     m_main->load();
-    QCOMPARE(m_controls->log->size(), 1);
-    const RecordedCall clef = m_controls->log->first();
-    QCOMPARE(clef, (RecordedCall{QStringLiteral("Staff2"),
-                                 DispatchId::Clef,
-                                 HostedControl::Call::PropertyPut,
-                                 {QStringLiteral("BASS")}}));
+    const CallLog atLoad = *m_controls->log;
+    QCOMPARE(atLoad.size(), 2);
+    QCOMPARE(atLoad[0], (RecordedCall{QStringLiteral("Staff2"),
+                                      DispatchId::Clef,
+                                      HostedControl::Call::PropertyPut,
+                                      {QStringLiteral("BASS")}}));
+    QCOMPARE(atLoad[1].control, QStringLiteral("Keyboard1"));
+    QVERIFY(atLoad[1].dispid == DispatchId::ShowMiddleC ||
+            atLoad[1].dispid == DispatchId::HideMiddleC);
     QVERIFY(!m_main->isVisible());
     QVERIFY(m_main->Timer1->isActive()); // ticking starts only now, after the load
 
     m_main->showModeless();
     QTRY_VERIFY(!fake(m_main->Keyboard1).callsTo(DispatchId::CurrentNote).isEmpty());
-    QCOMPARE(m_controls->log->first(), clef); // nothing came before the clef
+    QCOMPARE(m_controls->log->mid(0, 2), atLoad); // nothing came before them
     QVERIFY(fake(m_main->Staff1).callsTo(DispatchId::Clef).isEmpty());
     QCOMPARE(fake(m_main->Staff2).callsTo(DispatchId::Clef).size(), 1);
 }

@@ -159,6 +159,10 @@ void TestKeyboardControl::dispatch()
     QCOMPARE(answer, result);
     QCOMPARE(answer.typeId(), result.typeId());
     QCOMPARE(m_keyboard->middleCShown(), markAfter);
+    // Assistive technology hears of the mark along with the current key.
+    const QString description = m_keyboard->accessibleDescription();
+    QCOMPARE(description.startsWith(QStringLiteral("Middle C marked; ")), markAfter);
+    QVERIFY(description.endsWith(QStringLiteral("E4, MIDI 64")));
 }
 
 void TestKeyboardControl::currentKeyIsMarked_data()

@@ -1,0 +1,49 @@
+#include "frmSettings.h"
+
+#include "Module1.h"
+#include "frmMain.h"
+#include "middlecoption.h"
+#include "twips.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+frmSettings::frmSettings() : Form(QStringLiteral("frmSettings"))
+{
+    setWindowTitle(QStringLiteral("Settings"));
+    setAccessibleRole(Role::Dialog);
+    setDesignClientSize(5055, 1920);
+    // Every opening makes a new dialog, so a closed one has no further use.
+    connect(this, &Form::unloaded, this, &QObject::deleteLater);
+}
+
+void frmSettings::createControls()
+{
+    Check1 =
+        new QCheckBox(QStringLiteral("Show \"Middle C\" on the piano keyboard."), clientArea());
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check1->setGeometry(Twips::toPixels(360, 600, 3975, 375));
+
+    Command1 = new QPushButton(QStringLiteral("OK"), clientArea());
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(Twips::toPixels(3480, 1320, 1335, 375));
+    // Neither Enter nor Escape presses it.
+    Command1->setAutoDefault(false);
+    Command1->setDefault(false);
+    connect(Command1, &QPushButton::clicked, this,
+            [this] { runCommand([this] { Command1_Click(); }); });
+
+    setTabOrder(Check1, Command1);
+    Check1->setFocus();
+}
+
+void frmSettings::Form_Load()
+{
+    Check1->setChecked(MiddleCOption::checkedAtDialogLoad());
+}
+
+void frmSettings::Command1_Click()
+{
+    MiddleCOption::applyAndStore(*Module1::gMainForm->Keyboard1, Check1->isChecked());
+    unload();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "applicationinfo.h"
+#include "forms.h"
+#include "settingsstore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+/// The program's settings file in a configuration folder of this test's own (tests run in
+/// parallel), emptied per test.
+struct SettingsFile
+{
+    QTemporaryDir config;
+    QString path;
+
+    void isolate()
+    {
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        path = SettingsStore::filePath(ApplicationInfo::title());
+    }
+    void clear() const
+    {
+        QFile::remove(QFileInfo(path).absolutePath());
+        QDir(QFileInfo(path).absolutePath()).removeRecursively();
+        SettingsStore::resetFailureLog();
+    }
+    void write(const QByteArray &bytes) const
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(bytes);
+    }
+    QByteArray contents() const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QString value(const QString &section, const QString &key) const
+    {
+        return GetSetting(ApplicationInfo::title(), section, key, QStringLiteral("(missing)"));
+    }
+};
+
+/// Unloads every window still loaded, newest first.
+inline void unloadAll()
+{
+    while (Forms::count() > 0)
+        Forms::item(Forms::count() - 1)->unload();
+}
