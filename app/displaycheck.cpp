@@ -46,8 +46,7 @@ QString DisplayCheck::missingDisplay(const QStringList &arguments, const Environ
         "QT_QPA_PLATFORM.");
 }
 
-DisplayCheck::PlatformGuard::PlatformGuard()
-    : m_previous(qInstallMessageHandler(exitOnFatal))
+DisplayCheck::PlatformGuard::PlatformGuard() : m_previous(qInstallMessageHandler(exitOnFatal))
 {
     previousHandler = m_previous;
 }

@@ -28,8 +28,8 @@ void TestDisplayCheck::missingDisplayOnlyWhenNothingNamesOne_data()
                              << false;
     QTest::newRow("platform variable")
         << QStringList() << Variables{{"QT_QPA_PLATFORM", "offscreen"}} << false;
-    QTest::newRow("platform option") << QStringList{"-platform", "offscreen"} << Variables()
-                                     << false;
+    QTest::newRow("platform option")
+        << QStringList{"-platform", "offscreen"} << Variables() << false;
     QTest::newRow("platform option joined")
         << QStringList{"--platform=offscreen"} << Variables() << false;
 }

@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             continue;
         if (!std::isfinite(*value) || std::abs(*value) > PlacementRules::FarthestTwips)
             std::abort();
-        const bool size = key.edge == PlacementRules::Edge::Width ||
-                          key.edge == PlacementRules::Edge::Height;
+        const bool size =
+            key.edge == PlacementRules::Edge::Width || key.edge == PlacementRules::Edge::Height;
         if (size && *value <= 0)
             std::abort();
         const QString written = SettingText::fromSingle(*value);
