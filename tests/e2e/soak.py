@@ -14,6 +14,8 @@ import sys
 import tempfile
 import time
 
+import pyatspi
+
 from desktop import (WHITE_KEYS, Checks, by, centre, click, expected_displays, extents,
                      find_app, key_point, settled, shown, wait_displays, wait_for, white_index)
 
@@ -21,6 +23,7 @@ from desktop import (WHITE_KEYS, Checks, by, centre, click, expected_displays, e
 PLAYING = list("zsxdcvgbhnjmq2w3er5t6y7ui9o0p")
 OCTAVE = ["Prior", "Next"]
 GROWTH_LIMIT_KIB = 24 * 1024
+MIDDLE_C_BOX = 'Show "Middle C" on the piano keyboard.'
 
 
 def rss_kib(pid):
@@ -33,6 +36,22 @@ def rss_kib(pid):
 
 def xdotool(*args):
     subprocess.run(["xdotool", *map(str, args)], check=False, stderr=subprocess.DEVNULL)
+
+
+def dialogs():
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Settings$"],
+                           capture_output=True, text=True)
+    return found.stdout.split()
+
+
+def middle_c_off(app, window):
+    """Leaves the middle-C option off, through a Settings dialog, whatever it was."""
+    xdotool("windowactivate", "--sync", window, "key", "alt+s")
+    box = wait_for("the Settings dialog", lambda: shown(by(app, name=MIDDLE_C_BOX)))
+    if box.getState().contains(pyatspi.STATE_CHECKED):
+        xdotool("key", "space")
+    xdotool("key", "Tab", "space")
+    wait_for("the Settings dialog to close", lambda: not dialogs())
 
 
 def window_id(pid):
@@ -115,11 +134,24 @@ class Hands:
         xdotool("windowactivate", "--sync", self.window, "key", "alt+h", "sleep", "0.05",
                 "key", "a", "sleep", "0.2", "key", "Escape")
 
+    def settings(self):
+        # One or two Settings dialogs (each click opens a new one), the box toggled, then
+        # OK or the close box.
+        for _ in range(self.random.randint(1, 2)):
+            xdotool("windowactivate", "--sync", self.window, "key", "alt+s", "sleep", "0.1")
+        for dialog in dialogs():
+            xdotool("windowactivate", "--sync", dialog, "key",
+                    *["space"] * self.random.randint(0, 3))
+            if self.random.random() < 0.5:
+                xdotool("key", "Tab", "space")
+            else:
+                xdotool("key", "alt+F4")
+
     def act(self):
         choice = self.random.choices(
             [self.click_key, self.drag, self.type_keys, self.octave, self.move_and_resize,
-             self.minimize_and_restore, self.menus, self.about],
-            weights=[30, 20, 30, 5, 4, 2, 4, 2])[0]
+             self.minimize_and_restore, self.menus, self.about, self.settings],
+            weights=[30, 20, 30, 5, 4, 2, 4, 2, 3])[0]
         began = time.monotonic()
         choice()
         self.spent[choice.__name__] = self.spent.get(choice.__name__, 0) + time.monotonic() - began
@@ -167,8 +199,9 @@ def main(program, seconds="60"):
         screen = tuple(map(int, subprocess.run(["xdotool", "getdisplaygeometry"],
                                                capture_output=True, text=True).stdout.split()))
 
-        # The picture to come back to: the computer keys moved down as far as they go, E4
-        # played and released, nothing held.
+        # The picture to come back to: no middle-C mark, the computer keys moved down as far
+        # as they go, E4 played and released, nothing held.
+        middle_c_off(app, window)
         click(*key_point(keyboard, 64))
         xdotool("key", *["Next"] * 10)
         time.sleep(0.3)
@@ -198,7 +231,10 @@ def main(program, seconds="60"):
         xdotool("keyup", *PLAYING)
         for _ in range(3):
             xdotool("key", "Escape")
+        for dialog in dialogs():
+            xdotool("windowactivate", "--sync", dialog, "key", "alt+F4")
         settle_to(keyboard, window, first)
+        middle_c_off(app, window)
         click(*key_point(keyboard, 64))
         xdotool("key", *["Next"] * 10)
         time.sleep(0.5)
