@@ -5,12 +5,48 @@
 #include "pictures.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
+namespace {
+
+QString versionText()
+{
+    return QStringLiteral("%1.%2.%3")
+        .arg(ApplicationInfo::Major)
+        .arg(ApplicationInfo::Minor)
+        .arg(ApplicationInfo::Revision);
+}
+
+// --help and --version answer on the terminal and end, before anything needs a display. Any
+// other argument is left to Qt (-platform, -style, ...), as every Qt program does.
+void answerOptions(int &argc, char *argv[])
+{
+    QCoreApplication core(argc, argv);
+    QCoreApplication::setApplicationName(ApplicationInfo::title());
+    QCoreApplication::setApplicationVersion(versionText());
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Play the piano keyboard with your mouse: Solvario names each note you "
+                       "play and writes it on the treble and bass staves."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.parse(QCoreApplication::arguments());
+    if (parser.isSet(help))
+        parser.showHelp();
+    if (parser.isSet(version))
+        parser.showVersion();
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    if (argc > 1)
+        answerOptions(argc, argv);
+
     const QString noDisplay = DisplayCheck::missingDisplay(
         QStringList(argv + 1, argv + argc), [](const char *name) { return qgetenv(name); });
     if (!noDisplay.isEmpty()) {
@@ -21,10 +57,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     platformGuard.reset();
     QApplication::setApplicationName(ApplicationInfo::title());
-    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
-                                            .arg(ApplicationInfo::Major)
-                                            .arg(ApplicationInfo::Minor)
-                                            .arg(ApplicationInfo::Revision));
+    QApplication::setApplicationVersion(versionText());
     QApplication::setWindowIcon(Pictures::windowIcon());
     // The program ends when its last window unloads, not when Qt sees no visible window.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -5,11 +5,14 @@
 #include "forms.h"
 #include "frmSettings.h"
 #include "middlecoption.h"
+#include "frmAbout.h"
+#include "helpcommands.h"
 #include "notereadout.h"
 #include "pictures.h"
 #include "statusbar.h"
 #include "twips.h"
 #include "windowplacement.h"
+#include "winhelp.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -71,13 +74,16 @@ void frmMain::createMenus()
 
     mnuHelp = bar->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHelpContents = mnuHelp->addAction(QStringLiteral("&Contents"));
+    mnuHelpContents =
+        mnuHelp->addAction(QStringLiteral("&Contents"), this, &frmMain::mnuHelpContents_Click);
     mnuHelpContents->setObjectName(QStringLiteral("mnuHelpContents"));
-    mnuHelpSearchForHelpOn = mnuHelp->addAction(QStringLiteral("&Search For Help On..."));
+    mnuHelpSearchForHelpOn = mnuHelp->addAction(QStringLiteral("&Search For Help On..."), this,
+                                                &frmMain::mnuHelpSearchForHelpOn_Click);
     mnuHelpSearchForHelpOn->setObjectName(QStringLiteral("mnuHelpSearchForHelpOn"));
     mnuHelpBar0 = mnuHelp->addSeparator();
     mnuHelpBar0->setObjectName(QStringLiteral("mnuHelpBar0"));
-    mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About "));
+    mnuHelpAbout =
+        mnuHelp->addAction(QStringLiteral("&About "), this, &frmMain::mnuHelpAbout_Click);
     mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
 }
 
@@ -173,4 +179,19 @@ void frmMain::mnuSettings_Click()
 {
     // A new dialog at every click, with no owner; it releases itself when it closes.
     runCommand([] { (new frmSettings)->showModeless(); });
+}
+
+void frmMain::mnuHelpContents_Click()
+{
+    runCommand([this] { HelpCommands::open(this, HELP_CONTENTS); });
+}
+
+void frmMain::mnuHelpSearchForHelpOn_Click()
+{
+    runCommand([this] { HelpCommands::open(this, HELP_PARTIALKEY); });
+}
+
+void frmMain::mnuHelpAbout_Click()
+{
+    runCommand([this] { frmAbout::defaultInstance().showModal(this); });
 }

@@ -52,6 +52,9 @@ private:
     void Timer1_Timer();
     void mnuFileExit_Click();
     void mnuSettings_Click();
+    void mnuHelpContents_Click();
+    void mnuHelpSearchForHelpOn_Click();
+    void mnuHelpAbout_Click();
 
     std::shared_ptr<const ControlFactory> m_controls;
 };

@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
-"""Writes a 32 x 32, 4-bit ICO: black where the alpha map is at least half opaque,
-transparent elsewhere, over the standard 16-colour palette."""
+"""Writes a 32 x 32, 4-bit ICO over the standard 16-colour palette: opaque where the alpha map
+is at least half opaque, transparent elsewhere. Black, or with an RGB map (3 bytes a pixel)
+each pixel's nearest palette colour.
+
+    make_ico.py ALPHA ICO [RGB]"""
 import struct
 import sys
 
@@ -12,15 +15,24 @@ PALETTE = [
 ]
 
 
-def main(alpha_path, ico_path):
+def nearest(rgb):
+    return min(range(len(PALETTE)),
+               key=lambda i: sum((a - b) ** 2 for a, b in zip(PALETTE[i], rgb)))
+
+
+def main(alpha_path, ico_path, rgb_path=None):
     alpha = open(alpha_path, "rb").read()
+    rgb = open(rgb_path, "rb").read() if rgb_path else bytes(SIZE * SIZE * 3)
+    assert len(rgb) == SIZE * SIZE * 3, "expected a 32 x 32 RGB map"
     assert len(alpha) == SIZE * SIZE, "expected a 32 x 32 alpha map"
     opaque = [[alpha[y * SIZE + x] >= 128 for x in range(SIZE)] for y in range(SIZE)]
 
     xor_rows, and_rows = [], []
     for y in reversed(range(SIZE)):  # bitmaps are stored bottom-up
-        # colour 0 (black) everywhere: transparent pixels are black under a set mask bit
-        xor_rows.append(bytes(SIZE // 2))
+        # transparent pixels are colour 0 (black) under a set mask bit
+        colours = [nearest(rgb[(y * SIZE + x) * 3:(y * SIZE + x) * 3 + 3]) if opaque[y][x] else 0
+                   for x in range(SIZE)]
+        xor_rows.append(bytes((colours[x] << 4) | colours[x + 1] for x in range(0, SIZE, 2)))
         bits = 0
         for x in range(SIZE):
             bits = (bits << 1) | (0 if opaque[y][x] else 1)

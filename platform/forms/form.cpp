@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QMenuBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -102,6 +103,33 @@ void Form::showModeless()
     load();
     if (m_loaded)
         show();
+}
+
+void Form::showModal(QWidget *owner)
+{
+    load();
+    if (!m_loaded)
+        return;
+    // Owned through the window system only: the object keeps no Qt parent, so it outlives
+    // its owner's window. A transient dialog gets no taskbar button.
+    setWindowFlag(Qt::Dialog);
+    setWindowModality(Qt::ApplicationModal);
+    winId();
+    if (owner != nullptr && owner->window()->windowHandle() != nullptr) {
+        QWidget *top = owner->window();
+        windowHandle()->setTransientParent(top->windowHandle());
+        // Our frame is taken to be the owner's: the same window manager draws both.
+        const QMargins frame = top->windowHandle()->frameMargins();
+        const QSize outer = size().grownBy(frame);
+        const QPoint corner =
+            top->frameGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2);
+        // Placed by its client area, which is what an unmapped window's position means.
+        setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), size()));
+    }
+    QEventLoop loop;
+    connect(this, &Form::unloaded, &loop, &QEventLoop::quit);
+    show();
+    loop.exec(QEventLoop::DialogExec);
 }
 
 bool Form::unload()

@@ -31,6 +31,9 @@ public:
     void load();
     /// Loads the window if needed and shows it without an owner.
     void showModeless();
+    /// Loads the window if needed and shows it modally, owned by `owner` and centred on it,
+    /// with no taskbar button of its own. Returns when the window has unloaded.
+    void showModal(QWidget *owner);
     /// Runs the unload event; returns false if it cancelled.
     bool unload();
 
