@@ -7,6 +7,14 @@
 
 // The keyboard played with the mouse and the computer keyboard, in a window with a second
 // widget to take the focus away.
+// Qt registers the touch device it makes and keeps it for the whole run, so one device serves
+// every test, kept where a leak checker can see it is still in use.
+static QPointingDevice *touchScreen()
+{
+    static QPointingDevice *const device = QTest::createTouchDevice();
+    return device;
+}
+
 class TestKeyboardInput : public QObject
 {
     Q_OBJECT
@@ -51,7 +59,7 @@ private:
     KeyboardControl *m_keyboard = nullptr;
     QLineEdit *m_other = nullptr;
     std::unique_ptr<NoteLog> m_log;
-    QPointingDevice *m_touchScreen = QTest::createTouchDevice();
+    QPointingDevice *m_touchScreen = touchScreen();
 };
 
 void TestKeyboardInput::init()
