@@ -1,6 +1,7 @@
 #include "controlfactory.h"
 
 #include "keyboardcontrol.h"
+#include "keyboardextras.h"
 #include "staffcontrol.h"
 
 namespace {
@@ -11,6 +12,7 @@ public:
     HostedWidget createKeyboard(QWidget *parent) const override
     {
         auto *keyboard = new KeyboardControl(parent);
+        attachSoundAndMidi(keyboard);
         return {keyboard, keyboard};
     }
     HostedWidget createStaff(QWidget *parent) const override

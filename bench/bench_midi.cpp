@@ -1,0 +1,75 @@
+// From a MIDI note-on, as the MIDI system's thread delivers it, to the key drawn held: the
+// parser, the queued signal to the user-interface thread, pressNote and the repaint.
+#include "keyboardcontrol.h"
+#include "midiworker.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <semaphore>
+#include <thread>
+
+namespace {
+
+class PaintWatch : public QObject
+{
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+void midiNoteOnToKeyDrawn(benchmark::State &state)
+{
+    KeyboardControl keyboard;
+    keyboard.resize(841, 85);
+    keyboard.show();
+    MidiWorker worker({});
+    QObject::connect(
+        &worker, &MidiWorker::notePressed, &keyboard,
+        [&keyboard](int channel, int note) {
+            keyboard.pressNote({KeyHolder::Midi, quint32(channel * 128 + note)}, note);
+        },
+        Qt::QueuedConnection);
+    QObject::connect(
+        &worker, &MidiWorker::noteReleased, &keyboard,
+        [&keyboard](int channel, int note) {
+            keyboard.releaseNote({KeyHolder::Midi, quint32(channel * 128 + note)});
+        },
+        Qt::QueuedConnection);
+    PaintWatch watch;
+    keyboard.installEventFilter(&watch);
+    QCoreApplication::processEvents();
+
+    // The MIDI system's thread, waiting for the next note as it would wait for a key.
+    const std::uint8_t on[] = {0x90, 69, 100}, off[] = {0x80, 69, 0};
+    std::binary_semaphore go(0);
+    std::atomic<bool> done = false;
+    std::thread midiThread([&] {
+        while (go.acquire(), !done)
+            MidiWorker::receive(&worker, 0, on, sizeof on);
+    });
+    for (auto _ : state) {
+        watch.painted = false;
+        go.release();
+        while (!watch.painted)
+            QCoreApplication::processEvents();
+        state.PauseTiming();
+        MidiWorker::receive(&worker, 0, off, sizeof off);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    done = true;
+    go.release();
+    midiThread.join();
+}
+BENCHMARK(midiNoteOnToKeyDrawn)->Unit(benchmark::kMicrosecond);
+
+} // namespace

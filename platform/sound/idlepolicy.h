@@ -1,0 +1,34 @@
+#pragma once
+
+#include <bitset>
+#include <chrono>
+#include <optional>
+
+/// When the audio output may stop: once no note is held and the last release has had time
+/// to ring out and a little more, so that a pause in playing does not keep a stream rendering
+/// silence. Pure: the caller supplies the time.
+class IdlePolicy
+{
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit IdlePolicy(std::chrono::milliseconds quiet = std::chrono::seconds(4)) : m_quiet(quiet)
+    {
+    }
+
+    void noteOn(int note);
+    void noteOff(int note, Clock::time_point now);
+    void allNotesOff(Clock::time_point now);
+    /// The output opened with nothing to play yet: the quiet time counts from now.
+    void outputOpened(Clock::time_point now);
+
+    bool anyHeld() const { return m_held.any(); }
+    /// When the output may stop, or nothing while a note is held.
+    std::optional<Clock::time_point> stopAt() const;
+    bool mayStop(Clock::time_point now) const;
+
+private:
+    std::bitset<128> m_held;
+    Clock::time_point m_lastRelease{};
+    std::chrono::milliseconds m_quiet;
+};

@@ -1,0 +1,136 @@
+#!/usr/bin/python3
+"""A MIDI keyboard playing the real program: JACK with its dummy driver (no sound card), a
+sender connected to the program's "Solvario" port plays note 69 then 40; each is read out,
+drawn held while down and released after its note-off. A note below the keys is read out.
+
+    midi_e2e.py SOLVARIO [SCREENSHOT]
+"""
+import os
+import subprocess
+import sys
+import time
+
+import jack
+
+import e2e_support as e2e
+import desktop as ui
+
+check = e2e.check
+
+
+def start_jack():
+    # The probe below fails until the server is up; JACK would print each failure.
+    jack.set_error_function(lambda message: None)
+    jack.set_info_function(lambda message: None)
+    # A server of our own name, so that a desktop's JACK is never touched.
+    os.environ["JACK_DEFAULT_SERVER"] = f"solvario-e2e-{os.getpid()}"
+    # Long periods and a patient client timeout: on a busy machine JACK would otherwise drop a
+    # client that misses a cycle, and the notes with it.
+    args = ["jackd", "--no-realtime", "-t", "5000", "-n", os.environ["JACK_DEFAULT_SERVER"],
+            "-d", "dummy", "-r", "48000", "-p", "1024"]
+
+    def ready():
+        try:
+            jack.Client("probe", no_start_server=True).close()
+            return True
+        except jack.JackError:
+            return False
+
+    return e2e.Server(args, ready, "JACK")
+
+
+class Sender:
+    """A JACK client with one MIDI output, connected to the program's port."""
+
+    def __init__(self):
+        self.client = jack.Client("sender", no_start_server=True)
+        self.port = self.client.midi_outports.register("out")
+        self.queue = []
+        self.client.set_process_callback(self.process)
+        self.client.activate()
+        target = ui.wait_for("the Solvario MIDI port",
+                             lambda: self.client.get_ports("Solvario", is_midi=True,
+                                                           is_input=True))
+        self.client.connect(self.port, target[0])
+
+    def process(self, frames):
+        self.port.clear_buffer()
+        while self.queue:
+            self.port.write_midi_event(0, self.queue.pop(0))
+
+    def send(self, *message):
+        self.queue.append(bytes(message))
+
+    def close(self):
+        self.client.deactivate()
+        self.client.close()
+
+
+def key_shade(program, note):
+    """The key's mean colour near its front edge, where a held key looks sunk."""
+    x, y = ui.key_point(program.keyboard, note)
+    out = subprocess.run(["import", "-window", "root", "-crop", f"6x12+{x - 3}+{y - 6}",
+                          "-resize", "1x1!", "-depth", "8", "txt:-"],
+                         capture_output=True, text=True, check=True).stdout
+    return out.splitlines()[-1].split()[2]
+
+
+def main(path, screenshot=None):
+    server = start_jack()
+    try:
+        program = e2e.Program(path)
+        try:
+            opened = program.wait_for_log("solvario.midi: MIDI input port")
+            print(opened[0])
+            check("the port is on JACK when there is no sequencer", "Jack" in opened[0], True)
+            sender = Sender()
+            try:
+                for note, channel in ((69, 0), (40, 9)):
+                    # Clicked once first: the key is then current but up, the shade to return to.
+                    ui.click(*ui.key_point(program.keyboard, note))
+                    ui.wait_for(f"the click on {note}",
+                                lambda: program.midi_number() == f"Midi Note: {note}", 3.0)
+                    time.sleep(0.3)
+                    up = key_shade(program, note)
+                    ui.click(*ui.key_point(program.keyboard, 60 if note != 60 else 62))
+                    ui.wait_for("another key current",
+                                lambda: program.midi_number() != f"Midi Note: {note}", 3.0)
+
+                    sender.send(0x90 | channel, note, 100)
+                    try:
+                        ui.wait_for(f"note {note} read out",
+                                    lambda: program.midi_number() == f"Midi Note: {note}", 5.0)
+                    except SystemExit:
+                        pass
+                    check(f"note-on {note} is read out", program.midi_number(),
+                          f"Midi Note: {note}")
+                    time.sleep(0.3)
+                    check(f"key {note} is drawn held", key_shade(program, note) != up, True)
+                    if screenshot and note == 40:
+                        subprocess.run(["import", "-window", "root", screenshot], check=False)
+                    sender.send(0x90 | channel, note, 0)  # velocity 0: a note-off
+                    time.sleep(0.3)
+                    check(f"key {note} is released after note-off", key_shade(program, note), up)
+
+                # Below the 88 keys: read out, no key to draw, nothing stuck.
+                sender.send(0x90, 10, 100)
+                try:
+                    ui.wait_for("note 10 read out",
+                                lambda: program.midi_number() == "Midi Note: 10", 3.0)
+                except SystemExit:
+                    pass
+                check("a note below the keys is read out", program.midi_number(), "Midi Note: 10")
+                sender.send(0x80, 10, 0)
+            finally:
+                sender.close()
+            check("said once how MIDI comes in", len(program.log_lines("solvario.midi:")), 1)
+            program.exit()
+        finally:
+            program.stop()
+    finally:
+        server.stop()
+    return e2e.checks.summary()
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))
