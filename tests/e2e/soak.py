@@ -1,7 +1,7 @@
 #!/usr/bin/python3
-"""Hands that never stop: random clicks, drags and computer-key presses on the real program,
-its menus and dialogs opened and closed, its window moved, resized, minimized and restored, for
-a bounded time. Afterwards no key is drawn held, the readout names the last key played, the
+"""Hands that never stop: random clicks, drags, computer-key presses and MIDI notes (from a
+JACK sender) on the real program, its menus and dialogs opened and closed, its window moved,
+resized, minimized and restored, for a bounded time. Afterwards no key is drawn held, the readout names the last key played, the
 program still answers and ends normally, and its resident memory has not grown past a bound.
 
     soak.py SOLVARIO [SECONDS]      (60 by default; give hours by hand)
@@ -15,6 +15,8 @@ import tempfile
 import time
 
 import pyatspi
+
+import midi_e2e
 
 from desktop import (WHITE_KEYS, Checks, by, centre, click, expected_displays, extents,
                      find_app, key_point, settled, shown, wait_displays, wait_for, white_index)
@@ -70,6 +72,7 @@ class Hands:
         self.actions = self.inputs = 0
         self.recent = []
         self.spent = {}
+        self.sender, self.midi_down = None, []
 
     def point(self):
         """A random key's point, from where the keyboard was last seen (asking the
@@ -147,11 +150,34 @@ class Hands:
             else:
                 xdotool("key", "alt+F4")
 
+    def midi(self):
+        # Notes from a MIDI keyboard, any channel, some left down for a while; a note-on with
+        # velocity 0 is a note-off too.
+        if self.sender is None:
+            return
+        for _ in range(self.random.randint(1, 6)):
+            if self.midi_down and self.random.random() < 0.5:
+                note, channel = self.midi_down.pop(self.random.randrange(len(self.midi_down)))
+                if self.random.random() < 0.5:
+                    self.sender.send(0x80 | channel, note, 64)
+                else:
+                    self.sender.send(0x90 | channel, note, 0)
+            else:
+                note, channel = self.random.randint(0, 127), self.random.randint(0, 15)
+                self.sender.send(0x90 | channel, note, self.random.randint(1, 127))
+                self.midi_down.append((note, channel))
+            self.inputs += 1
+
+    def lift_midi(self):
+        for note, channel in self.midi_down:
+            self.sender.send(0x80 | channel, note, 0)
+        self.midi_down = []
+
     def act(self):
         choice = self.random.choices(
             [self.click_key, self.drag, self.type_keys, self.octave, self.move_and_resize,
-             self.minimize_and_restore, self.menus, self.about, self.settings],
-            weights=[30, 20, 30, 5, 4, 2, 4, 2, 3])[0]
+             self.minimize_and_restore, self.menus, self.about, self.settings, self.midi],
+            weights=[30, 20, 30, 5, 4, 2, 4, 2, 3, 20])[0]
         began = time.monotonic()
         choice()
         self.spent[choice.__name__] = self.spent.get(choice.__name__, 0) + time.monotonic() - began
@@ -181,7 +207,14 @@ def settle_to(keyboard, window, geometry):
 
 
 def main(program, seconds="60"):
-    seconds = float(seconds)
+    jack_server = midi_e2e.start_jack()
+    try:
+        return soak(program, float(seconds))
+    finally:
+        jack_server.stop()
+
+
+def soak(program, seconds):
     checks = Checks()
     work = tempfile.mkdtemp()
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
@@ -210,6 +243,7 @@ def main(program, seconds="60"):
         seed = int(os.environ.get("SOLVARIO_SOAK_SEED", time.time()))
         print(f"seed {seed} (SOLVARIO_SOAK_SEED repeats this run)")
         hands = Hands(seed, keyboard, window, screen)
+        hands.sender = midi_e2e.Sender()
         start = time.monotonic()
         warm = None
         while time.monotonic() - start < seconds:
@@ -227,6 +261,9 @@ def main(program, seconds="60"):
             return checks.summary()
 
         # Whatever was left open, closed; the window back as it was.
+        hands.lift_midi()
+        time.sleep(0.3)
+        hands.sender.close()
         xdotool("mouseup", "1")
         xdotool("keyup", *PLAYING)
         for _ in range(3):
