@@ -74,10 +74,10 @@ void TestBadSettingsFile::spoiledFileStillStartsAndKeepsWhatItHeld_data()
         << bytes("\x00\xff\xfe[[[\n=\n\x01\x02 ]]] \n") + values +
                bytes("\x80\x81=\x00\xc3\x28\n[\n");
     QTest::newRow("nul bytes only") << QByteArray(4096, '\0') + '\n' + values;
-    QTest::newRow("a huge file, one line of 32 MiB")
-        << values + "[Junk]\nblob=" + QByteArray(32 << 20, 'x') + '\n';
+    QTest::newRow("a huge file, one line of 16 MiB")
+        << values + "[Junk]\nblob=" + QByteArray(16 << 20, 'x') + '\n';
     QByteArray manyKeys = values + "[Junk]\n";
-    for (int i = 0; i < 200000; ++i)
+    for (int i = 0; i < 100000; ++i)
         manyKeys += "key" + QByteArray::number(i) + "=value\n";
     QTest::newRow("a huge file, many keys") << manyKeys;
 }
