@@ -1,10 +1,14 @@
 #include "Module1.h"
 #include "applicationinfo.h"
+#include "displaycheck.h"
 #include "frmMain.h"
 #include "pictures.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -43,7 +47,15 @@ int main(int argc, char *argv[])
     if (argc > 1)
         answerOptions(argc, argv);
 
+    const QString noDisplay = DisplayCheck::missingDisplay(
+        QStringList(argv + 1, argv + argc), [](const char *name) { return qgetenv(name); });
+    if (!noDisplay.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(noDisplay));
+        return EXIT_FAILURE;
+    }
+    auto platformGuard = std::make_unique<DisplayCheck::PlatformGuard>();
     QApplication app(argc, argv);
+    platformGuard.reset();
     QApplication::setApplicationName(ApplicationInfo::title());
     QApplication::setApplicationVersion(versionText());
     QApplication::setWindowIcon(Pictures::windowIcon());

@@ -3,6 +3,7 @@
 #include "handleredge.h"
 #include "runtimeerror.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -18,6 +19,8 @@ class JournalForm : public Form
 {
 public:
     JournalForm(const QString &name, QStringList &journal) : Form(name), m_journal(journal) {}
+
+    using Form::setAccessibleRole;
 
     std::function<void()> onLoad;
     std::function<void(qint16 &)> onUnload;
@@ -79,11 +82,39 @@ private slots:
     void commandErrorIsShownOnceAndTheWindowGoesOn();
     void tickErrorIsLoggedOnceAndTicksGoOn();
     void placementIsTheOuterFrameInTwips();
+    void isAWindowToAssistiveTechnology_data();
+    void isAWindowToAssistiveTechnology();
 
 private:
     QStringList m_journal;
     int m_lastUnloads = 0;
 };
+
+void TestForm::isAWindowToAssistiveTechnology_data()
+{
+    QTest::addColumn<Form::Role>("role");
+    QTest::addColumn<QAccessible::Role>("announced");
+    QTest::newRow("main window") << Form::Role::Window << QAccessible::Window;
+    QTest::newRow("dialog") << Form::Role::Dialog << QAccessible::Dialog;
+}
+
+void TestForm::isAWindowToAssistiveTechnology()
+{
+    // A plain top-level widget is a nameless "filler" to a screen reader; a form is a window
+    // named by its caption, which a screen reader announces and can find.
+    QFETCH(Form::Role, role);
+    QFETCH(QAccessible::Role, announced);
+    JournalForm form(QStringLiteral("frmCaptioned"), m_journal);
+    form.setAccessibleRole(role);
+    form.setWindowTitle(QStringLiteral("Caption"));
+    form.showModeless();
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&form);
+    QVERIFY(window);
+    QCOMPARE(window->role(), announced);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Caption"));
+    form.setWindowTitle(QStringLiteral("Renamed"));
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Renamed"));
+}
 
 void TestForm::init()
 {

@@ -7,10 +7,12 @@
 
 #include <QHash>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QStringList>
 #include <QTest>
 #include <algorithm>
+#include <memory>
 
 // 20 px per white key, so every key edge is a whole pixel.
 inline const QSize TestSize(1040, 100);
@@ -70,4 +72,26 @@ public:
     }
 
     QStringList events;
+};
+
+// A window with the keyboard at the test size, and a line edit to take the focus away.
+struct PlayingWindow
+{
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    KeyboardControl *keyboard = new KeyboardControl(window.get());
+    QLineEdit *other = new QLineEdit(window.get());
+
+    // Shows the window with the keyboard focused; false if the platform would not.
+    bool open()
+    {
+        window->resize(TestSize + QSize(0, 40));
+        keyboard->setGeometry(QRect(QPoint(0, 0), TestSize));
+        other->move(0, TestSize.height() + 10);
+        window->show();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get()))
+            return false;
+        keyboard->setFocus();
+        return keyboard->hasFocus();
+    }
 };

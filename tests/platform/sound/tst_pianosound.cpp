@@ -2,7 +2,9 @@
 // with one reason, whatever is missing.
 #include "pianosound.h"
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 class tst_PianoSound : public QObject
@@ -14,7 +16,28 @@ private slots:
     void missingPieceLeavesItSilentAndHarmless_data();
     void missingPieceLeavesItSilentAndHarmless();
     void notesBeforeStartAreSilent();
+
+private:
+    QTemporaryDir m_cut; // soundfonts cut short, as an interrupted copy leaves them
 };
+
+namespace {
+
+const QString Soundfont = QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2");
+
+QString cutShort(const QTemporaryDir &folder, const QString &name, qint64 keep)
+{
+    QFile whole(Soundfont);
+    if (!whole.open(QIODevice::ReadOnly))
+        return {};
+    QFile cut(folder.filePath(name));
+    if (!cut.open(QIODevice::WriteOnly))
+        return {};
+    cut.write(whole.read(keep < 0 ? whole.size() / 2 : keep));
+    return cut.fileName();
+}
+
+} // namespace
 
 void tst_PianoSound::initTestCase()
 {
@@ -36,6 +59,12 @@ void tst_PianoSound::missingPieceLeavesItSilentAndHarmless_data()
     QTest::newRow("not a soundfont")
         << build << QFINDTESTDATA("tst_pianosound.cpp") << "timgm6mb-soundfont";
     QTest::newRow("no audio server") << build << soundfont << "PulseAudio";
+    // Cut in its headers the file is no soundfont; cut in its samples it may load, and then
+    // the missing audio server is the reason.
+    QTest::newRow("soundfont cut in its headers")
+        << build << cutShort(m_cut, "headers.sf2", 1000) << "timgm6mb-soundfont";
+    QTest::newRow("soundfont cut in its samples")
+        << build << cutShort(m_cut, "samples.sf2", -1) << "";
 }
 
 void tst_PianoSound::missingPieceLeavesItSilentAndHarmless()

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Runs a command as an ordinary user, so that file permissions bind: as "nobody" when run by
+# the superuser (as CI and containers often are), as is otherwise.
+set -euo pipefail
+if [ "$(id -u)" -eq 0 ]; then
+    exec setpriv --reuid=nobody --regid=nogroup --clear-groups -- "$@"
+fi
+exec "$@"
