@@ -2,15 +2,20 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <QStandardPaths>
+
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
 // The viewer, when there is one, answers at once: it is a local socket on this machine.
-constexpr int ConnectTimeoutMs = 500;
-constexpr int WriteTimeoutMs = 1000;
+constexpr int TimeoutMs = 1000;
 
 const QByteArray IndexPrefix = QByteArrayLiteral("index:");
 const QByteArray ContentsLine = QByteArrayLiteral("contents");
@@ -60,12 +65,30 @@ HelpRequest HelpRequest::decode(const QByteArray &line, const QString &file)
 
 bool HelpRequest::sendToRunningViewer() const
 {
-    QLocalSocket socket;
-    socket.connectToServer(serverName(file));
-    if (!socket.waitForConnected(ConnectTimeoutMs))
+    // A plain Unix socket, the kind the viewer's QLocalServer listens on: the program itself
+    // then needs no network library at start-up for a menu item it may never use.
+    const QByteArray path = QFile::encodeName(serverName(file));
+    sockaddr_un address{};
+    if (path.size() >= qsizetype(sizeof(address.sun_path)))
         return false;
-    socket.write(encode());
-    const bool sent = socket.waitForBytesWritten(WriteTimeoutMs);
-    socket.disconnectFromServer();
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    // Bounds the connect and the write, should a viewer be stuck.
+    const timeval timeout{TimeoutMs / 1000, (TimeoutMs % 1000) * 1000};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof(timeout));
+    // A socket left behind by a viewer that ended refuses the connection: no viewer.
+    bool sent = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0;
+    const QByteArray line = encode();
+    for (qsizetype done = 0; sent && done < line.size();) {
+        const ssize_t n = ::send(fd, line.constData() + done, size_t(line.size() - done),
+                                 MSG_NOSIGNAL);
+        sent = n > 0;
+        done += n > 0 ? n : 0;
+    }
+    ::close(fd);
     return sent;
 }

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-class QLocalSocket;
-
 /// What the program asks of the help viewer, and how it reaches a viewer that already shows
 /// the file: one viewer per help file, found by a local socket named after the file.
 struct HelpRequest
