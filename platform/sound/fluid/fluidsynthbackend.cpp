@@ -62,6 +62,9 @@ FluidSynthBackend::FluidSynthBackend()
     fluid_settings_setint(m_settings, "audio.period-size", PeriodFrames);
     fluid_settings_setint(m_settings, "audio.periods", Periods);
     fluid_settings_setstr(m_settings, "audio.pulseaudio.media-role", "music");
+    // Only the piano is ever played: its samples are read when it is selected, and the rest of
+    // the General MIDI set stays on disk rather than in memory.
+    fluid_settings_setint(m_settings, "synth.dynamic-sample-loading", 1);
     m_synth = new_fluid_synth(m_settings);
 }
 
@@ -74,7 +77,8 @@ FluidSynthBackend::~FluidSynthBackend()
 
 bool FluidSynthBackend::loadSoundfont(const std::string &path, std::string &error)
 {
-    const int id = fluid_synth_sfload(m_synth, path.c_str(), 1);
+    // No reset of every channel's program: that would load the drum kit on channel 10 as well.
+    const int id = fluid_synth_sfload(m_synth, path.c_str(), 0);
     if (id == FLUID_FAILED) {
         error = takeError("not a soundfont");
         return false;
