@@ -3,6 +3,7 @@
 #include "fakecontrols.h"
 #include "frmMain.h"
 #include "frmSettings.h"
+#include "middlectable.h"
 #include "settingsfixture.h"
 
 #include <QApplication>
@@ -158,33 +159,20 @@ void TestFrmSettings::everyClickOpensAnotherOwnerlessModelessDialog()
 
 void TestFrmSettings::bothReadersOfMiddleC_data()
 {
-    QTest::addColumn<QString>("text"); // null: nothing stored
-    QTest::addColumn<bool>("markedAtStart");
-    QTest::addColumn<bool>("checkedInDialog");
-    QTest::newRow("1") << "1" << true << true;
-    QTest::newRow("0") << "0" << false << false;
-    QTest::newRow("2") << "2" << true << true;
-    QTest::newRow("-1") << "-1" << true << true;
-    QTest::newRow("0.4") << "0.4" << true << false;
-    QTest::newRow("0.5") << "0.5" << true << false;
-    QTest::newRow("1.5") << "1.5" << true << true;
-    QTest::newRow("40000") << "40000" << true << true;
-    QTest::newRow("abc") << "abc" << false << true;
-    QTest::newRow("empty") << "" << false << true;
-    QTest::newRow("missing") << QString() << false << true;
+    addMiddleCRows();
 }
 
 void TestFrmSettings::bothReadersOfMiddleC()
 {
-    QFETCH(QString, text);
-    QFETCH(bool, markedAtStart);
+    QFETCH(QString, stored);
+    QFETCH(bool, markedAtStartup);
     QFETCH(bool, checkedInDialog);
-    if (!text.isNull())
-        m_settings.write("[Startup]\nmiddle_c=" + text.toUtf8() + '\n');
+    if (!stored.isNull())
+        m_settings.write("[Startup]\nmiddle_c=" + stored.toUtf8() + '\n');
 
     m_main->showModeless();
     const qint32 show = DispatchId::ShowMiddleC, hide = DispatchId::HideMiddleC;
-    QCOMPARE(markCalls(), QList<qint32>{markedAtStart ? show : hide}); // always exactly one
+    QCOMPARE(markCalls(), QList<qint32>{markedAtStartup ? show : hide}); // always exactly one
 
     frmSettings *dialog = openSettings();
     QVERIFY(dialog);
@@ -193,7 +181,7 @@ void TestFrmSettings::bothReadersOfMiddleC()
     // OK without a change applies and stores what the box shows.
     QTest::mouseClick(dialog->Command1, Qt::LeftButton);
     QCOMPARE(markCalls().last(), checkedInDialog ? show : hide);
-    QCOMPARE(stored(), checkedInDialog ? QStringLiteral("1") : QStringLiteral("0"));
+    QCOMPARE(this->stored(), checkedInDialog ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void TestFrmSettings::okAppliesThenStoresThenClosesOnlyItsDialog()

@@ -1,3 +1,4 @@
+#include "middlectable.h"
 #include "placementrules.h"
 #include "settingtext.h"
 
@@ -135,23 +136,8 @@ void TestSettingText::halvesRoundToEven()
 
 void TestSettingText::bothReadersOfMiddleC_data()
 {
-    // The text as the store returns it, each reader's own default standing in for a missing
-    // key: "0" at start-up, "1" in the dialog.
-    QTest::addColumn<QString>("stored"); // null: missing
-    QTest::addColumn<bool>("markedAtStartup");
-    QTest::addColumn<bool>("checkedInDialog");
-    QTest::newRow("1") << "1" << true << true;
-    QTest::newRow("0") << "0" << false << false;
-    QTest::newRow("2") << "2" << true << true;
-    QTest::newRow("-1") << "-1" << true << true;
-    QTest::newRow("0.4") << "0.4" << true << false;
-    QTest::newRow("0.5") << "0.5" << true << false;
-    QTest::newRow("1.5") << "1.5" << true << true;
-    QTest::newRow("40000") << "40000" << true << true;
-    QTest::newRow("-40000") << "-40000" << true << true;
-    QTest::newRow("abc") << "abc" << false << true;
-    QTest::newRow("empty") << "" << false << true;
-    QTest::newRow("missing") << QString() << false << true;
+    // Each reader's own default stands in for a missing key.
+    addMiddleCRows();
 }
 
 void TestSettingText::bothReadersOfMiddleC()
