@@ -9,8 +9,6 @@ namespace StaffLayout {
 
 namespace {
 
-constexpr int TopLinePosition = 8;
-
 QString ordinal(int n)
 {
     static const QStringList words = {

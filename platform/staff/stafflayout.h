@@ -9,6 +9,9 @@
 /// the sharp of the white key below them.
 namespace StaffLayout {
 
+/// The position of the top line, in half spaces above the bottom line.
+constexpr int TopLinePosition = 8;
+
 enum class Clef { Treble, Bass };
 
 /// The octave-transposition mark a note is written with. The written note sits one, two or
@@ -35,7 +38,7 @@ constexpr int MaxLedgerLines = 4;
 
 /// The written positions a shown note can have, inclusive.
 constexpr int LowestPosition = -(2 * MaxLedgerLines + 1);
-constexpr int HighestPosition = 8 + 2 * MaxLedgerLines + 1;
+constexpr int HighestPosition = TopLinePosition + 2 * MaxLedgerLines + 1;
 
 /// MIDI note numbers; anything else is not a note and is out of range.
 constexpr int LowestMidiNote = 0;

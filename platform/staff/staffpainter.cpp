@@ -16,7 +16,7 @@ using namespace StaffEngraving;
 namespace {
 
 // Positions in half spaces above the bottom line.
-constexpr int TopLine = 8;
+constexpr int TopLine = StaffLayout::TopLinePosition;
 constexpr int GLine = 2; // the treble clef curls around the second line from the bottom
 constexpr int FLine = 6; // the bass clef's dots sit either side of the fourth line
 

@@ -13,7 +13,7 @@ using namespace StaffEngraving;
 namespace {
 
 // Positions in half spaces above the bottom line.
-constexpr int TopLine = 8;
+constexpr int TopLine = StaffLayout::TopLinePosition;
 
 // Engraving sizes, in staff spaces.
 constexpr qreal BracketHook = 0.9;
