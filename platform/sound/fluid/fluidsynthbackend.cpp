@@ -1,7 +1,10 @@
 #include "fluidsynthbackend.h"
 
+#include "pianoloader.h"
+
 #include <alsa/asoundlib.h>
 
+#include <malloc.h>
 #include <mutex>
 #include <sstream>
 
@@ -58,7 +61,9 @@ FluidSynthBackend::FluidSynthBackend()
     fluid_settings_setnum(m_settings, "synth.gain", 0.6);
     fluid_settings_setint(m_settings, "synth.reverb.active", 0);
     fluid_settings_setint(m_settings, "synth.chorus.active", 0);
-    fluid_settings_setint(m_settings, "synth.polyphony", 128);
+    // As many voices as a common digital piano: a key here sounds one voice, and a released
+    // key's voice fades within two seconds. Each voice costs some 10 KB held all the time.
+    fluid_settings_setint(m_settings, "synth.polyphony", 64);
     fluid_settings_setint(m_settings, "audio.period-size", PeriodFrames);
     fluid_settings_setint(m_settings, "audio.periods", Periods);
     fluid_settings_setstr(m_settings, "audio.pulseaudio.media-role", "music");
@@ -66,6 +71,7 @@ FluidSynthBackend::FluidSynthBackend()
     // the General MIDI set stays on disk rather than in memory.
     fluid_settings_setint(m_settings, "synth.dynamic-sample-loading", 1);
     m_synth = new_fluid_synth(m_settings);
+    addPianoOnlyLoader(m_settings, m_synth);
 }
 
 FluidSynthBackend::~FluidSynthBackend()
@@ -87,6 +93,9 @@ bool FluidSynthBackend::loadSoundfont(const std::string &path, std::string &erro
         error = takeError("it has no acoustic grand piano");
         return false;
     }
+    // Reading the file leaves freed blocks scattered through this thread's heap; give their
+    // pages back.
+    malloc_trim(0);
     return true;
 }
 
