@@ -6,7 +6,6 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QSizeGrip>
 #include <QTimer>
 
@@ -33,9 +32,24 @@ StatusPanel::StatusPanel(Style style, PanelAutoSize autoSize, int widthTwips, in
 
 QString StatusPanel::timeFormat(const QLocale &locale)
 {
-    // Some locales' short form keeps the seconds; the clock shows hours and minutes.
-    static const QRegularExpression seconds(QStringLiteral("[^hHmaAp]*s+"));
-    return locale.timeFormat(QLocale::ShortFormat).remove(seconds).trimmed();
+    // Some locales' short form keeps the seconds; the clock shows hours and minutes. Each run
+    // of characters between the hours, minutes and AM/PM loses what it holds up to its last
+    // seconds letter, so the separator before the seconds goes with them. (Done by hand: a
+    // regular expression would wake the whole PCRE library at start-up for this one string.)
+    const QString format = locale.timeFormat(QLocale::ShortFormat);
+    const auto isField = [](QChar c) { return QStringView(u"hHmaAp").contains(c); };
+    QString kept;
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i <= format.size(); ++i) {
+        if (i < format.size() && !isField(format.at(i)))
+            continue;
+        const QStringView run = QStringView(format).mid(runStart, i - runStart);
+        kept += run.mid(run.lastIndexOf(u's') + 1);
+        if (i < format.size())
+            kept += format.at(i);
+        runStart = i + 1;
+    }
+    return kept.trimmed();
 }
 
 QString StatusPanel::clockText(Style style, const QDateTime &now, const QLocale &locale)

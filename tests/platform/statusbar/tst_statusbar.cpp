@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -18,6 +19,7 @@ private slots:
     void panelWidths();
     void timeFormatDropsSeconds_data();
     void timeFormatDropsSeconds();
+    void everyLocaleClockHasHoursAndMinutesOnly();
     void mainWindowPanelsAtTheirLaidOutWidths();
     void docksAlongTheBottomAtFullWidth();
     void panelsAreCountedFromOne();
@@ -75,6 +77,21 @@ void TestStatusBar::timeFormatDropsSeconds()
     QCOMPARE(StatusPanel::clockText(StatusPanel::Style::Time, evening, QLocale(locale))
                  .replace(QChar(0x202F), QLatin1Char(' ')),
              time);
+}
+
+void TestStatusBar::everyLocaleClockHasHoursAndMinutesOnly()
+{
+    const QTime time(18, 24, 51);
+    for (const QLocale &locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
+                                                          QLocale::AnyCountry)) {
+        const QString format = StatusPanel::timeFormat(locale);
+        const QString shown = locale.toString(time, format);
+        QVERIFY2(!format.contains(u's') && format.contains(u'm')
+                     && format.contains(QRegularExpression(QStringLiteral("[hH]"))),
+                 qPrintable(locale.name() + QStringLiteral(": ") + format));
+        QVERIFY2(!shown.contains(locale.toString(51)), qPrintable(locale.name() + QStringLiteral(": ") + shown));
+        QCOMPARE(format, format.trimmed());
+    }
 }
 
 void TestStatusBar::mainWindowPanelsAtTheirLaidOutWidths()
