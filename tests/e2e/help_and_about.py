@@ -52,6 +52,11 @@ def geometry(window):
     return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
 
 
+def active_window():
+    return subprocess.run(["xdotool", "getactivewindow"], capture_output=True,
+                          text=True).stdout.strip()
+
+
 def keys(window, *sequence):
     subprocess.run(["xdotool", "windowactivate", "--sync", window], check=False)
     for key in sequence:
@@ -108,7 +113,9 @@ def contents_outlives_the_program(program, folder):
     shot(folder, "help-contents.png")
 
     keys(main, "alt+h", "s")
-    time.sleep(0.5)
+    # The viewer takes the focus for the search; typing before it has it would go elsewhere.
+    check("Search For Help On... brings the help viewer forward",
+          wait_for(lambda: active_window() in (viewer or [])), "(another window has the focus)")
     subprocess.run(["xdotool", "type", "--delay", "30", "middle C"], check=True)
     subprocess.run(["xdotool", "key", "Return"], check=True)
     check("Search For Help On..., then \"middle C\" and Enter, shows the page on middle C",
