@@ -114,7 +114,7 @@ inline Bytes presetData(const Soundfont &font)
         put(phdr, last ? 0 : font.presets[i].number, 2);
         put(phdr, last ? 0 : font.presets[i].bank, 2);
         put(phdr, presetBags[i], 2);
-        put(phdr, 0, 12);
+        phdr.insert(phdr.end(), 12, 0); // library, genre, morphology
     }
     for (std::size_t i = 0; i <= font.instruments.size(); ++i) {
         putName(inst, i == font.instruments.size() ? "EOI" : font.instruments[i].name);
@@ -133,7 +133,7 @@ inline Bytes presetData(const Soundfont &font)
         start += sample.frames + 46;
     }
     putName(shdr, "EOS");
-    put(shdr, 0, 26);
+    shdr.insert(shdr.end(), 26, 0);
     Bytes body;
     for (const auto &[id, table] : {std::pair{"phdr", &phdr}, {"pbag", &pbag}, {"pmod", &pmod},
                                     {"pgen", &pgen}, {"inst", &inst}, {"ibag", &ibag},

@@ -265,9 +265,7 @@ void tst_PianoSoundfont::unreadableDataIsHandedOnWhole_data()
     patch(backwards, "pbag", 4, 2, 0, 0); // the piano's second zone starts before its first
     row("zones run backwards", backwards);
 
-    Bytes shortTable = pdta;
-    shortTable.resize(shortTable.size() - 3);
-    row("last table cut short", shortTable);
+    row("last table cut short", Bytes(pdta.begin(), pdta.end() - 3));
 
     row("no sample table", Bytes(pdta.begin(), pdta.end() - 8 - 6 * 46));
 
