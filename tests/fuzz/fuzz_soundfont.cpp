@@ -45,11 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const SoundfontView view(source);
     std::vector<unsigned char> seen(static_cast<std::size_t>(view.size()));
     if (!view.pianoOnly()) {
-        if (view.size() != source.size() || !view.read(0, seen.data(), view.size())
-            || (size > 0 && std::memcmp(seen.data(), data, size) != 0))
+        if (view.size() != source.size() || !view.read(0, seen.data(), view.size()) ||
+            (size > 0 && std::memcmp(seen.data(), data, size) != 0))
             std::abort();
-    } else if (view.size() < 12 || !view.read(0, seen.data(), 12)
-               || std::memcmp(seen.data(), "RIFF", 4) != 0) {
+    } else if (view.size() < 12 || !view.read(0, seen.data(), 12) ||
+               std::memcmp(seen.data(), "RIFF", 4) != 0) {
         std::abort();
     }
     return 0;

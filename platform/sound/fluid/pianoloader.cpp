@@ -65,8 +65,8 @@ void *openFile(const char *path)
 int readFile(void *to, fluid_long_long_t count, void *handle)
 {
     auto *file = static_cast<OpenFile *>(handle);
-    if (count < 0 || count > file->view.size() - file->position
-        || !file->view.read(file->position, to, count))
+    if (count < 0 || count > file->view.size() - file->position ||
+        !file->view.read(file->position, to, count))
         return FLUID_FAILED;
     file->position += count;
     return FLUID_OK;

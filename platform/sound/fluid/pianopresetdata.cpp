@@ -79,6 +79,20 @@ struct Renumbering
     }
 };
 
+/// Renumbers the generator that refers to a record of `table` (which ends with a closing record
+/// that nothing may refer to); false for a reference out of range.
+auto referenceTo(std::uint16_t generator, const Table &table, Renumbering &renumbering)
+{
+    return [generator, count = table.count, &renumbering](std::uint16_t oper, std::size_t &amount) {
+        if (oper != generator)
+            return true;
+        if (amount + 1 >= count)
+            return false;
+        amount = renumbering.use(amount);
+        return true;
+    };
+}
+
 /// The zones, generators and modulators of a preset or an instrument, as written out.
 struct Zones
 {
@@ -105,7 +119,8 @@ bool copyZones(const Table &bags, const Table &gens, const Table &mods, std::siz
         return false;
     for (std::size_t bag = first; bag < last; ++bag) {
         const std::size_t gen = u16(bags.at(bag)), mod = u16(bags.at(bag) + 2);
-        if (gen < gen0 || gen > u16(bags.at(bag + 1)) || mod < mod0 || mod > u16(bags.at(bag + 1) + 2))
+        if (gen < gen0 || gen > u16(bags.at(bag + 1)) || mod < mod0 ||
+            mod > u16(bags.at(bag + 1) + 2))
             return false;
         unsigned char record[4];
         put16(record, genBase + gen - gen0);
@@ -179,16 +194,9 @@ std::optional<std::vector<unsigned char>> pianoPresetData(const std::vector<unsi
 
     Renumbering instruments, samples;
     Zones preset, instrument;
-    const bool presetRead = copyZones(
-        t[Pbag], t[Pgen], t[Pmod], u16(t[Phdr].at(*piano) + 24), u16(t[Phdr].at(*piano + 1) + 24),
-        preset, [&](std::uint16_t oper, std::size_t &amount) {
-            if (oper != InstrumentGenerator)
-                return true;
-            if (amount + 1 >= t[Inst].count)
-                return false;
-            amount = instruments.use(amount);
-            return true;
-        });
+    const bool presetRead = copyZones(t[Pbag], t[Pgen], t[Pmod], u16(t[Phdr].at(*piano) + 24),
+                                      u16(t[Phdr].at(*piano + 1) + 24), preset,
+                                      referenceTo(InstrumentGenerator, t[Inst], instruments));
     if (!presetRead)
         return std::nullopt;
     closeZones(preset);
@@ -198,16 +206,9 @@ std::optional<std::vector<unsigned char>> pianoPresetData(const std::vector<unsi
         std::vector<unsigned char> header(t[Inst].at(old), t[Inst].at(old) + 22);
         put16(header.data() + 20, instrument.bags.size() / 4);
         instHeaders.insert(instHeaders.end(), header.begin(), header.end());
-        const bool read = copyZones(
-            t[Ibag], t[Igen], t[Imod], u16(t[Inst].at(old) + 20), u16(t[Inst].at(old + 1) + 20),
-            instrument, [&](std::uint16_t oper, std::size_t &amount) {
-                if (oper != SampleIdGenerator)
-                    return true;
-                if (amount + 1 >= t[Shdr].count)
-                    return false;
-                amount = samples.use(amount);
-                return true;
-            });
+        const bool read = copyZones(t[Ibag], t[Igen], t[Imod], u16(t[Inst].at(old) + 20),
+                                    u16(t[Inst].at(old + 1) + 20), instrument,
+                                    referenceTo(SampleIdGenerator, t[Shdr], samples));
         if (!read || instrument.bags.size() / 4 > MaxIndex)
             return std::nullopt;
     }

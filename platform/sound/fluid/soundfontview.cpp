@@ -33,8 +33,7 @@ struct List
 
 } // namespace
 
-SoundfontView::SoundfontView(const ByteSource &source)
-    : m_source(source)
+SoundfontView::SoundfontView(const ByteSource &source) : m_source(source)
 {
     cutToPiano();
     if (m_parts.empty())
@@ -45,8 +44,8 @@ void SoundfontView::cutToPiano()
 {
     unsigned char head[12];
     const std::int64_t fileSize = m_source.size();
-    if (!m_source.read(0, head, 12) || std::memcmp(head, "RIFF", 4) != 0
-        || std::memcmp(head + 8, "sfbk", 4) != 0)
+    if (!m_source.read(0, head, 12) || std::memcmp(head, "RIFF", 4) != 0 ||
+        std::memcmp(head + 8, "sfbk", 4) != 0)
         return;
     const std::int64_t end = std::min<std::int64_t>(8 + std::int64_t(u32(head + 4)), fileSize);
     List info, samples, presets;

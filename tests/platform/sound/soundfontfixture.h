@@ -123,7 +123,8 @@ inline Bytes presetData(const Soundfont &font)
     std::uint32_t start = 0;
     for (const Sample &sample : font.samples) {
         putName(shdr, sample.name);
-        for (std::uint32_t at : {start, start + sample.frames, start + 8, start + sample.frames - 8})
+        for (std::uint32_t at :
+             {start, start + sample.frames, start + 8, start + sample.frames - 8})
             put(shdr, at, 4);
         put(shdr, 44100, 4);
         put(shdr, 60, 1);
@@ -135,9 +136,15 @@ inline Bytes presetData(const Soundfont &font)
     putName(shdr, "EOS");
     shdr.insert(shdr.end(), 26, 0);
     Bytes body;
-    for (const auto &[id, table] : {std::pair{"phdr", &phdr}, {"pbag", &pbag}, {"pmod", &pmod},
-                                    {"pgen", &pgen}, {"inst", &inst}, {"ibag", &ibag},
-                                    {"imod", &imod}, {"igen", &igen}, {"shdr", &shdr}}) {
+    for (const auto &[id, table] : {std::pair{"phdr", &phdr},
+                                    {"pbag", &pbag},
+                                    {"pmod", &pmod},
+                                    {"pgen", &pgen},
+                                    {"inst", &inst},
+                                    {"ibag", &ibag},
+                                    {"imod", &imod},
+                                    {"igen", &igen},
+                                    {"shdr", &shdr}}) {
         const Bytes c = chunk(id, *table);
         body.insert(body.end(), c.begin(), c.end());
     }
@@ -162,9 +169,9 @@ inline Bytes fileWith(const Soundfont &font, const Bytes &pdta)
     Bytes pdtaList(pdta.begin(), pdta.end());
     pdtaList.insert(pdtaList.begin(), {'p', 'd', 't', 'a'});
     Bytes body = {'s', 'f', 'b', 'k'};
-    for (const Bytes &part : {list("INFO", {chunk("ifil", version), chunk("isng", soundEngine),
-                                            chunk("INAM", name)}),
-                              list("sdta", {chunk("smpl", samples)}), chunk("LIST", pdtaList)}) {
+    for (const Bytes &part :
+         {list("INFO", {chunk("ifil", version), chunk("isng", soundEngine), chunk("INAM", name)}),
+          list("sdta", {chunk("smpl", samples)}), chunk("LIST", pdtaList)}) {
         body.insert(body.end(), part.begin(), part.end());
     }
     return chunk("RIFF", body);

@@ -42,12 +42,18 @@ fixture::Soundfont band()
 {
     using namespace fixture;
     Soundfont font;
-    font.samples = {{"flute", 3000}, {"kit", 5000}, {"high", 12000},
-                    {"low R", 9000, 4, Right}, {"low L", 6000, 3, Left}};
+    font.samples = {{"flute", 3000},
+                    {"kit", 5000},
+                    {"high", 12000},
+                    {"low R", 9000, 4, Right},
+                    {"low L", 6000, 3, Left}};
     font.instruments = {
         {"Flute", {{{SampleId, 0}}}},
         {"Kit", {{{SampleId, 1}}}},
-        {"Grand", {{{Pan, 0}}, {{KeyRange, 63 << 8}, {SampleId, 4}}, {{KeyRange, 127 << 8 | 64}, {SampleId, 2}}}},
+        {"Grand",
+         {{{Pan, 0}},
+          {{KeyRange, 63 << 8}, {SampleId, 4}},
+          {{KeyRange, 127 << 8 | 64}, {SampleId, 2}}}},
     };
     font.presets = {{"Flute", 73, 0, {{{InstrumentId, 0}}}},
                     {"Piano", 0, 0, {{{Pan, 0}}, {{InstrumentId, 2}}}},
@@ -64,7 +70,8 @@ std::vector<Bytes> records(const Bytes &pdta, const char *id, std::size_t width)
         if (std::memcmp(pdta.data() + at, id, 4) == 0) {
             std::vector<Bytes> out;
             for (std::size_t r = 0; r < size / width; ++r)
-                out.emplace_back(pdta.begin() + at + 8 + r * width, pdta.begin() + at + 8 + (r + 1) * width);
+                out.emplace_back(pdta.begin() + at + 8 + r * width,
+                                 pdta.begin() + at + 8 + (r + 1) * width);
             return out;
         }
         at += 8 + size;
@@ -122,8 +129,10 @@ struct Synth
         fluid_sfont_t *font = fluid_synth_get_sfont(synth, 0);
         fluid_sfont_iteration_start(font);
         while (fluid_preset_t *preset = fluid_sfont_iteration_next(font))
-            names << QStringLiteral("%1:%2 %3").arg(fluid_preset_get_banknum(preset))
-                         .arg(fluid_preset_get_num(preset)).arg(fluid_preset_get_name(preset));
+            names << QStringLiteral("%1:%2 %3")
+                         .arg(fluid_preset_get_banknum(preset))
+                         .arg(fluid_preset_get_num(preset))
+                         .arg(fluid_preset_get_name(preset));
         names.sort();
         return names;
     }
@@ -204,8 +213,8 @@ void tst_PianoSoundfont::cutPlaysAsTheWholeFile_data()
     out.write(reinterpret_cast<const char *>(bytes.data()), qint64(bytes.size()));
     out.close();
     QTest::newRow("small fixture") << fixturePath << QStringList{"0:0 Piano"};
-    QTest::newRow("General MIDI soundfont") << QString::fromLatin1(GeneralMidi)
-                                            << QStringList{"0:0 Piano 1"};
+    QTest::newRow("General MIDI soundfont")
+        << QString::fromLatin1(GeneralMidi) << QStringList{"0:0 Piano 1"};
 }
 
 void tst_PianoSoundfont::cutPlaysAsTheWholeFile()
@@ -240,8 +249,10 @@ void tst_PianoSoundfont::unreadableDataIsHandedOnWhole_data()
     const auto font = band();
     const auto row = [&](const char *name, const Bytes &pdta) {
         const Bytes file = fixture::fileWith(font, pdta);
-        QTest::newRow(name) << QByteArray(reinterpret_cast<const char *>(file.data()), qsizetype(file.size()))
-                            << QByteArray(reinterpret_cast<const char *>(pdta.data()), qsizetype(pdta.size()));
+        QTest::newRow(name) << QByteArray(reinterpret_cast<const char *>(file.data()),
+                                          qsizetype(file.size()))
+                            << QByteArray(reinterpret_cast<const char *>(pdta.data()),
+                                          qsizetype(pdta.size()));
     };
     const Bytes pdta = fixture::presetData(font);
 

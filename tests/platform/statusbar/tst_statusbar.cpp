@@ -82,14 +82,15 @@ void TestStatusBar::timeFormatDropsSeconds()
 void TestStatusBar::everyLocaleClockHasHoursAndMinutesOnly()
 {
     const QTime time(18, 24, 51);
-    for (const QLocale &locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
-                                                          QLocale::AnyCountry)) {
+    for (const QLocale &locale :
+         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyCountry)) {
         const QString format = StatusPanel::timeFormat(locale);
         const QString shown = locale.toString(time, format);
-        QVERIFY2(!format.contains(u's') && format.contains(u'm')
-                     && format.contains(QRegularExpression(QStringLiteral("[hH]"))),
+        QVERIFY2(!format.contains(u's') && format.contains(u'm') &&
+                     format.contains(QRegularExpression(QStringLiteral("[hH]"))),
                  qPrintable(locale.name() + QStringLiteral(": ") + format));
-        QVERIFY2(!shown.contains(locale.toString(51)), qPrintable(locale.name() + QStringLiteral(": ") + shown));
+        QVERIFY2(!shown.contains(locale.toString(51)),
+                 qPrintable(locale.name() + QStringLiteral(": ") + shown));
         QCOMPARE(format, format.trimmed());
     }
 }
