@@ -1,5 +1,6 @@
 """What the end-to-end tests share: the program on the accessibility bus, its nodes, and a
 mouse and keyboard driven through xdotool."""
+import os
 import subprocess
 import time
 
@@ -22,19 +23,36 @@ class Checks:
             print(f"FAIL: {what}: got {actual!r}, expected {expected!r}")
             self.failures.append(what)
 
+    def ok(self, what, ok, detail=""):
+        """A check that holds or not, with a note of what was seen when it does not."""
+        if ok:
+            print(f"PASS: {what}")
+            self.passes.append(what)
+        else:
+            print(f"FAIL: {what} {detail}")
+            self.failures.append(what)
+
     def summary(self):
         print(f"{len(self.passes)} passed, {len(self.failures)} failed")
         return 1 if self.failures else 0
 
 
-def wait_for(what, probe, timeout=10.0):
+def poll(probe, timeout=10.0):
+    """The probe's first true value within the timeout, or None."""
     end = time.monotonic() + timeout
     while time.monotonic() < end:
         value = probe()
         if value:
             return value
         time.sleep(0.05)
-    raise SystemExit(f"FAIL: timed out waiting for {what}")
+    return None
+
+
+def wait_for(what, probe, timeout=10.0):
+    value = poll(probe, timeout)
+    if not value:
+        raise SystemExit(f"FAIL: timed out waiting for {what}")
+    return value
 
 
 def find_app(name="Solvario"):
@@ -42,6 +60,24 @@ def find_app(name="Solvario"):
         if app is not None and app.name == name:
             return app
     return None
+
+
+def start_accessible(program, env=None, **popen):
+    """Starts the program with its accessibility tree on the bus and waits until its piano
+    keyboard is laid out; returns the process, its application node and the keyboard. A program
+    that does not get that far is killed."""
+    full_env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+    full_env.update(env or {})
+    process = subprocess.Popen([program], env=full_env, **popen)
+    try:
+        app = wait_for("the program on the accessibility bus", find_app)
+        keyboard = wait_for("the piano keyboard", lambda: by(app, name="Piano keyboard"))
+        settled(keyboard)
+    except BaseException:
+        process.kill()
+        process.wait()
+        raise
+    return process, app, keyboard
 
 
 def walk(node):

@@ -5,7 +5,6 @@ import math
 import os
 import subprocess
 import tempfile
-import time
 
 import desktop as ui
 
@@ -19,13 +18,8 @@ class Program:
     def __init__(self, path, **env):
         self.log_file = tempfile.NamedTemporaryFile("w", prefix="solvario-log-", delete=False)
         self.log_path = self.log_file.name
-        full_env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-        full_env.update(env)
-        self.process = subprocess.Popen([path], env=full_env, stderr=self.log_file)
-        self.app = ui.wait_for("the program on the accessibility bus", ui.find_app)
-        self.keyboard = ui.wait_for("the piano keyboard",
-                                    lambda: ui.by(self.app, name="Piano keyboard"))
-        ui.settled(self.keyboard)
+        self.process, self.app, self.keyboard = ui.start_accessible(path, env,
+                                                                    stderr=self.log_file)
 
     def log(self):
         with open(self.log_path) as f:

@@ -14,27 +14,14 @@ import time
 
 import pyatspi
 
-failures = []
-passes = []
+from desktop import Checks, poll
+
+checks = Checks()
 
 
-def check(what, ok, detail=""):
-    if ok:
-        print(f"PASS: {what}")
-        passes.append(what)
-    else:
-        print(f"FAIL: {what} {detail}")
-        failures.append(what)
-
-
-def wait_for(probe, timeout=10.0):
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        value = probe()
-        if value:
-            return value
-        time.sleep(0.05)
-    return None
+def active_window():
+    return subprocess.run(["xdotool", "getactivewindow"], capture_output=True,
+                          text=True).stdout.strip()
 
 
 def windows(name):
@@ -52,11 +39,6 @@ def geometry(window):
     return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
 
 
-def active_window():
-    return subprocess.run(["xdotool", "getactivewindow"], capture_output=True,
-                          text=True).stdout.strip()
-
-
 def keys(window, *sequence):
     subprocess.run(["xdotool", "windowactivate", "--sync", window], check=False)
     for key in sequence:
@@ -71,7 +53,7 @@ def shot(folder, name):
 
 def start(program):
     process = subprocess.Popen([program])
-    main = wait_for(lambda: windows("Solvario"))
+    main = poll(lambda: windows("Solvario"))
     if not main:
         process.kill()
         raise SystemExit("FAIL: the main window did not appear")
@@ -106,26 +88,27 @@ def topic_text():
 def contents_outlives_the_program(program, folder):
     process, main = start(program)
     keys(main, "alt+h", "c")
-    viewer = wait_for(lambda: windows("Solvario Help"))
-    check("Help > Contents opens the help viewer's window", bool(viewer))
-    check("the viewer opens at the first page",
-          wait_for(lambda: "A first try" in topic_text()), "(no first page in the topic pane)")
+    viewer = poll(lambda: windows("Solvario Help"))
+    checks.ok("Help > Contents opens the help viewer's window", bool(viewer))
+    checks.ok("the viewer opens at the first page",
+              poll(lambda: "A first try" in topic_text()), "(no first page in the topic pane)")
     shot(folder, "help-contents.png")
 
     keys(main, "alt+h", "s")
     # The viewer takes the focus for the search; typing before it has it would go elsewhere.
-    check("Search For Help On... brings the help viewer forward",
-          wait_for(lambda: active_window() in (viewer or [])), "(another window has the focus)")
+    checks.ok("Search For Help On... brings the help viewer forward",
+              poll(lambda: active_window() in (viewer or [])),
+              "(another window has the focus)")
     subprocess.run(["xdotool", "type", "--delay", "30", "middle C"], check=True)
     subprocess.run(["xdotool", "key", "Return"], check=True)
-    check("Search For Help On..., then \"middle C\" and Enter, shows the page on middle C",
-          wait_for(lambda: "fourth C from the left" in topic_text()),
-          "(the topic pane does not show it)")
+    checks.ok("Search For Help On..., then \"middle C\" and Enter, shows the page on middle C",
+              poll(lambda: "fourth C from the left" in topic_text()),
+              "(the topic pane does not show it)")
     shot(folder, "help-middle-c.png")
-    check("the program ends after File > Exit", exit_program(process, main))
+    checks.ok("the program ends after File > Exit", exit_program(process, main))
     time.sleep(1.0)
-    check("the help viewer's window is still there after the program has exited",
-          bool(windows("Solvario Help")))
+    checks.ok("the help viewer's window is still there after the program has exited",
+              bool(windows("Solvario Help")))
     for window in viewer or []:
         pid = subprocess.run(["xdotool", "getwindowpid", window], capture_output=True,
                              text=True).stdout.strip()
@@ -139,8 +122,8 @@ def about_is_centred(program, folder):
     subprocess.run(["xdotool", "windowmove", "--sync", main, "40", "60"], check=False)
     time.sleep(0.5)
     keys(main, "alt+h", "a")
-    about = wait_for(lambda: windows("About Solvario"))
-    check("Help > About shows the About box", bool(about))
+    about = poll(lambda: windows("About Solvario"))
+    checks.ok("Help > About shows the About box", bool(about))
     if about:
         time.sleep(0.5)
         shot(folder, "about.png")
@@ -149,18 +132,17 @@ def about_is_centred(program, folder):
         main_centre = (mx + mw / 2, my + mh / 2)
         about_centre = (ax + aw / 2, ay + ah / 2)
         off = abs(main_centre[0] - about_centre[0]) + abs(main_centre[1] - about_centre[1])
-        check("the About box is centred on the main window", off <= 4,
-              f"(about centre {about_centre}, main centre {main_centre})")
+        checks.ok("the About box is centred on the main window", off <= 4,
+                  f"(about centre {about_centre}, main centre {main_centre})")
         subprocess.run(["xdotool", "key", "Escape"], check=True)
-        check("Esc closes the About box", wait_for(lambda: not windows("About Solvario"), 5))
-    check("the program ends after File > Exit", exit_program(process, main))
+        checks.ok("Esc closes the About box", poll(lambda: not windows("About Solvario"), 5))
+    checks.ok("the program ends after File > Exit", exit_program(process, main))
 
 
 def main(program, folder=None):
     contents_outlives_the_program(program, folder)
     about_is_centred(program, folder)
-    print(f"{len(passes)} passed, {len(failures)} failed")
-    return 1 if failures else 0
+    return checks.summary()
 
 
 if __name__ == "__main__":

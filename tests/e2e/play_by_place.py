@@ -4,12 +4,11 @@ on a US, a German and a French layout. Each layout's own letter is typed, as its
 
     play_by_place.py SOLVARIO
 """
-import os
 import subprocess
 import sys
 import time
 
-from desktop import Checks, by, displays, find_app, key, settled, wait_for
+from desktop import Checks, displays, key, start_accessible, wait_for
 
 # layout -> (letter typed, what the panel then reads); None: the key plays nothing.
 LAYOUTS = {
@@ -25,12 +24,8 @@ def midi_panel(app):
 
 def main(program):
     checks = Checks()
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-    solvario = subprocess.Popen([program], env=env)
+    solvario, app, keyboard = start_accessible(program)
     try:
-        app = wait_for("the program on the accessibility bus", find_app)
-        keyboard = wait_for("the piano keyboard", lambda: by(app, name="Piano keyboard"))
-        settled(keyboard)
         wait_for("the first readout", lambda: midi_panel(app) == "Midi Note: 60")
 
         for layout, presses in LAYOUTS.items():

@@ -19,7 +19,8 @@ import pyatspi
 import midi_e2e
 
 from desktop import (WHITE_KEYS, Checks, by, centre, click, expected_displays, extents,
-                     find_app, key_point, settled, shown, wait_displays, wait_for, white_index)
+                     key_point, settled, shown, start_accessible, wait_displays, wait_for,
+                     white_index)
 
 # Computer keys that play (by place on a US layout), and the octave moves.
 PLAYING = list("zsxdcvgbhnjmq2w3er5t6y7ui9o0p")
@@ -217,12 +218,8 @@ def main(program, seconds="60"):
 def soak(program, seconds):
     checks = Checks()
     work = tempfile.mkdtemp()
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-    solvario = subprocess.Popen([program], env=env)
+    solvario, app, keyboard = start_accessible(program)
     try:
-        app = wait_for("the program on the accessibility bus", find_app)
-        keyboard = wait_for("the piano keyboard", lambda: by(app, name="Piano keyboard"))
-        settled(keyboard)
         window = window_id(solvario.pid)
         geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
                                   capture_output=True, text=True).stdout

@@ -6,7 +6,6 @@ the program starts, says once why it is silent, and plays on.
     sound_e2e.py SOLVARIO
 """
 import array
-import os
 import subprocess
 import sys
 import statistics

@@ -173,3 +173,13 @@ std::unique_ptr<StaffControl> makeStaff(StaffLayout::Clef clef, bool dark)
     staff->setClef(clef);
     return staff;
 }
+
+SharpPictures SharpPictures::of(StaffLayout::Clef clef, int midi, qreal devicePixelRatio)
+{
+    auto staff = makeStaff(clef);
+    StaffPicture empty = StaffPicture::of(*staff, devicePixelRatio);
+    staff->showNote(midi - 1);
+    StaffPicture natural = StaffPicture::of(*staff, devicePixelRatio);
+    staff->showNote(midi);
+    return {std::move(empty), std::move(natural), StaffPicture::of(*staff, devicePixelRatio)};
+}

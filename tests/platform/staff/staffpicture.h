@@ -57,6 +57,16 @@ private:
 };
 
 /// The five staff lines as found in a picture of a staff with no note.
+/// A black key's note drawn three ways on a staff of the main window's size: the empty staff,
+/// the white key below (the same place without the sharp) and the black key itself, so that
+/// what the sharp adds is the new ink between the last two.
+struct SharpPictures
+{
+    StaffPicture empty, natural, sharpened;
+
+    static SharpPictures of(StaffLayout::Clef clef, int midi, qreal devicePixelRatio);
+};
+
 struct StaffLines
 {
     QList<StaffPicture::Run> lines; ///< bottom line first

@@ -226,13 +226,7 @@ void TestStaffOctaveSigns::noSharpTouchesTheOctaveSign()
     QFETCH(int, midi);
     QFETCH(qreal, dpr);
 
-    // The white key below is written on the same place; what the black key adds is its sharp.
-    auto staff = makeStaff(clef);
-    const StaffPicture empty = StaffPicture::of(*staff, dpr);
-    staff->showNote(midi - 1);
-    const StaffPicture natural = StaffPicture::of(*staff, dpr);
-    staff->showNote(midi);
-    const StaffPicture sharpened = StaffPicture::of(*staff, dpr);
+    const auto [empty, natural, sharpened] = SharpPictures::of(clef, midi, dpr);
     const qreal space = StaffLines::find(empty).space;
 
     const QPointF head = solidNewInkCentre(empty, natural, qRound(0.4 * space));

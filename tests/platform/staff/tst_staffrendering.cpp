@@ -293,14 +293,7 @@ void TestStaffRendering::sharpStandsJustLeftOfTheNote()
     QFETCH(int, midi);
     QFETCH(qreal, dpr);
 
-    // The white key below is the same note without the sharp, so what the black key adds is
-    // the sharp alone.
-    auto staff = makeStaff(clef);
-    const StaffPicture empty = StaffPicture::of(*staff, dpr);
-    staff->showNote(midi - 1);
-    const StaffPicture natural = StaffPicture::of(*staff, dpr);
-    staff->showNote(midi);
-    const StaffPicture sharpened = StaffPicture::of(*staff, dpr);
+    const auto [empty, natural, sharpened] = SharpPictures::of(clef, midi, dpr);
     const qreal space = StaffLines::find(empty).space;
 
     const QRect note = NewInk(empty, natural).bounds();
