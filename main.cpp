@@ -1,8 +1,8 @@
-#include "Module1.h"
-#include "applicationinfo.h"
-#include "displaycheck.h"
-#include "frmMain.h"
-#include "pictures.h"
+#include "app/Module1.h"
+#include "app/displaycheck.h"
+#include "app/frmMain.h"
+#include "help/applicationinfo.h"
+#include "resources/pictures.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controlfactory.h"
-#include "form.h"
+#include "controls/controlfactory.h"
+#include "runtime/forms/form.h"
 
 class QAction;
 class QLabel;

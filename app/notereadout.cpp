@@ -1,9 +1,9 @@
-#include "notereadout.h"
+#include "app/notereadout.h"
 
-#include "controlcalls.h"
-#include "pitch.h"
-#include "statusbar.h"
-#include "variantconvert.h"
+#include "controls/controlcalls.h"
+#include "music/pitch/pitch.h"
+#include "runtime/forms/variantconvert.h"
+#include "runtime/statusbar/statusbar.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hostedcontrol.h"
+#include "runtime/forms/hostedcontrol.h"
 
 #include <QString>
 

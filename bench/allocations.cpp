@@ -1,6 +1,6 @@
 // Stands in front of the C library's allocator to count every allocation: Qt's strings and
 // containers allocate with malloc, not with new, so counting new alone would miss them.
-#include "allocations.h"
+#include "bench/allocations.h"
 
 #include <atomic>
 #include <cstdlib>

@@ -2,10 +2,10 @@
 // tick (the common case, ten times a second) and with a new note each tick. Beside the time,
 // each reports what the ticks cost otherwise: heap allocations per tick, and the widgets that
 // were painted because of them.
-#include "allocations.h"
-#include "frmMain.h"
-#include "notereadout.h"
-#include "pianolayout.h"
+#include "app/frmMain.h"
+#include "app/notereadout.h"
+#include "bench/allocations.h"
+#include "music/keyboard/pianolayout.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,7 +1,7 @@
 // The piano keyboard's painting and hit testing.
-#include "keyboardcontrol.h"
-#include "keyboardpainter.h"
-#include "pianolayout.h"
+#include "music/keyboard/keyboardcontrol.h"
+#include "music/keyboard/keyboardpainter.h"
+#include "music/keyboard/pianolayout.h"
 
 #include <QApplication>
 #include <QImage>
@@ -39,7 +39,8 @@ void paintWholeKeyboard(benchmark::State &state)
     QImage image = canvas(qreal(state.range(0)));
     for (auto _ : state) {
         QPainter painter(&image);
-        KeyboardPainter(painter, layout, palette, QApplication::font()).paint(look, QRectF(QPointF(), MainWindowSize));
+        KeyboardPainter(painter, layout, palette, QApplication::font())
+            .paint(look, QRectF(QPointF(), MainWindowSize));
     }
     benchmark::DoNotOptimize(image.constBits());
 }

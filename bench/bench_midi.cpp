@@ -1,7 +1,7 @@
 // From a MIDI note-on, as the MIDI system's thread delivers it, to the key drawn held: the
 // parser, the queued signal to the user-interface thread, pressNote and the repaint.
-#include "keyboardcontrol.h"
-#include "midiworker.h"
+#include "music/keyboard/keyboardcontrol.h"
+#include "music/midi/midiworker.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,9 +1,9 @@
 // What the settings cost the program: the five reads of a start-up (the four placement keys and
 // the middle-C option), the main window's placement restored from them, and one save, which
 // takes the lock and replaces the file.
-#include "form.h"
-#include "settingsstore.h"
-#include "windowplacement.h"
+#include "runtime/forms/form.h"
+#include "runtime/settingsstore/settingsstore.h"
+#include "settings/windowplacement.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

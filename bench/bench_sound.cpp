@@ -1,5 +1,5 @@
 // The synthesizer rendered without a driver: how soon a note is heard, and what a chord costs.
-#include "fluidsynthbackend.h"
+#include "music/sound/fluid/fluidsynthbackend.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "dispatchids.h"
+#include "runtime/forms/dispatchids.h"
 // Staff control: a full paint at the size the main window gives it, the pure layout of every
 // note, and the cost of re-showing the note already shown (the main window's timer does that
 // ten times a second).
 
-#include "staffcontrol.h"
-#include "stafflayout.h"
+#include "music/staff/staffcontrol.h"
+#include "music/staff/stafflayout.h"
 
 #include <QApplication>
 #include <QImage>

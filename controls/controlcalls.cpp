@@ -1,6 +1,6 @@
-#include "controlcalls.h"
+#include "controls/controlcalls.h"
 
-#include "dispatchids.h"
+#include "runtime/forms/dispatchids.h"
 
 using Call = HostedControl::Call;
 

@@ -1,8 +1,8 @@
-#include "controlfactory.h"
+#include "controls/controlfactory.h"
 
-#include "keyboardcontrol.h"
-#include "keyboardextras.h"
-#include "staffcontrol.h"
+#include "controls/keyboardextras.h"
+#include "music/keyboard/keyboardcontrol.h"
+#include "music/staff/staffcontrol.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "keyboardextras.h"
+#include "controls/keyboardextras.h"
 
-#include "keyboardcontrol.h"
-#include "midiinput.h"
-#include "moduleloader.h"
-#include "pianosound.h"
+#include "music/keyboard/keyboardcontrol.h"
+#include "music/midi/midiinput.h"
+#include "music/sound/moduleloader.h"
+#include "music/sound/pianosound.h"
 
 #include <QEvent>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "applicationinfo.h"
+#include "help/applicationinfo.h"
 
 QString ApplicationInfo::title()
 {

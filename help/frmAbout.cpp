@@ -1,9 +1,9 @@
-#include "frmAbout.h"
+#include "help/frmAbout.h"
 
-#include "applicationinfo.h"
-#include "formfont.h"
-#include "formline.h"
-#include "twips.h"
+#include "help/applicationinfo.h"
+#include "runtime/forms/formfont.h"
+#include "runtime/forms/formline.h"
+#include "runtime/forms/twips.h"
 
 #include <QLabel>
 #include <QPushButton>

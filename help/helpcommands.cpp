@@ -1,8 +1,8 @@
-#include "helpcommands.h"
+#include "help/helpcommands.h"
 
-#include "applicationinfo.h"
-#include "runtimeerror.h"
-#include "winhelp.h"
+#include "help/applicationinfo.h"
+#include "runtime/forms/runtimeerror.h"
+#include "runtime/winhelp/winhelp.h"
 
 #include <QMessageBox>
 #include <optional>

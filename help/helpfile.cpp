@@ -1,4 +1,4 @@
-#include "applicationinfo.h"
+#include "help/applicationinfo.h"
 
 // Alone in its file: the installed program links its own copy of this function, built with
 // the installed path, and so never takes this one from the library.

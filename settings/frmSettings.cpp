@@ -1,9 +1,9 @@
-#include "frmSettings.h"
+#include "settings/frmSettings.h"
 
-#include "Module1.h"
-#include "frmMain.h"
-#include "middlecoption.h"
-#include "twips.h"
+#include "app/Module1.h"
+#include "app/frmMain.h"
+#include "runtime/forms/twips.h"
+#include "settings/middlecoption.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -1,9 +1,9 @@
-#include "middlecoption.h"
+#include "settings/middlecoption.h"
 
-#include "applicationinfo.h"
-#include "controlcalls.h"
-#include "settingsstore.h"
-#include "settingtext.h"
+#include "controls/controlcalls.h"
+#include "help/applicationinfo.h"
+#include "runtime/settingsstore/settingsstore.h"
+#include "settings/settingtext.h"
 
 namespace {
 

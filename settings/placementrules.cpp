@@ -1,6 +1,6 @@
-#include "placementrules.h"
+#include "settings/placementrules.h"
 
-#include "settingtext.h"
+#include "settings/settingtext.h"
 
 #include <algorithm>
 #include <cmath>

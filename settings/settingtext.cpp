@@ -1,4 +1,4 @@
-#include "settingtext.h"
+#include "settings/settingtext.h"
 
 #include <charconv>
 #include <cmath>

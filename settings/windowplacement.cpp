@@ -1,11 +1,11 @@
-#include "windowplacement.h"
+#include "settings/windowplacement.h"
 
-#include "applicationinfo.h"
-#include "form.h"
-#include "placementrules.h"
-#include "settingsstore.h"
-#include "settingtext.h"
-#include "twips.h"
+#include "help/applicationinfo.h"
+#include "runtime/forms/form.h"
+#include "runtime/forms/twips.h"
+#include "runtime/settingsstore/settingsstore.h"
+#include "settings/placementrules.h"
+#include "settings/settingtext.h"
 
 #include <QGuiApplication>
 #include <QScreen>

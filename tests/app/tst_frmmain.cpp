@@ -1,12 +1,12 @@
-#include "applicationinfo.h"
-#include "dispatchids.h"
-#include "fakecontrols.h"
-#include "forms.h"
-#include "frmMain.h"
-#include "handleredge.h"
-#include "runtimeerror.h"
-#include "settingsstore.h"
-#include "statusbar.h"
+#include "app/frmMain.h"
+#include "help/applicationinfo.h"
+#include "runtime/forms/dispatchids.h"
+#include "runtime/forms/forms.h"
+#include "runtime/forms/handleredge.h"
+#include "runtime/forms/runtimeerror.h"
+#include "runtime/settingsstore/settingsstore.h"
+#include "runtime/statusbar/statusbar.h"
+#include "tests/support/fakecontrols.h"
 
 #include <QLabel>
 #include <QMenu>

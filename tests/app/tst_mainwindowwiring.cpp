@@ -1,8 +1,8 @@
-#include "forms.h"
-#include "frmMain.h"
-#include "keyboardcontrol.h"
-#include "staffcontrol.h"
-#include "statusbar.h"
+#include "app/frmMain.h"
+#include "music/keyboard/keyboardcontrol.h"
+#include "music/staff/staffcontrol.h"
+#include "runtime/forms/forms.h"
+#include "runtime/statusbar/statusbar.h"
 
 #include <QLabel>
 #include <QTest>

@@ -1,8 +1,8 @@
-#include "dispatchids.h"
-#include "fakecontrol.h"
-#include "notereadout.h"
-#include "runtimeerror.h"
-#include "statusbar.h"
+#include "app/notereadout.h"
+#include "runtime/forms/dispatchids.h"
+#include "runtime/forms/runtimeerror.h"
+#include "runtime/statusbar/statusbar.h"
+#include "tests/support/fakecontrol.h"
 
 #include <QLabel>
 #include <QTest>

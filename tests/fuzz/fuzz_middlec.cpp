@@ -2,7 +2,7 @@
 // dialog. Whatever it holds, both readers answer, and they disagree only where their rules do:
 // a text that is no number is off at start-up and checked in the dialog; a number the dialog
 // rounds to zero may still be on at start-up, never the other way round.
-#include "settingtext.h"
+#include "settings/settingtext.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Bytes from a MIDI port come from any device or program. Whatever they are, the parser gives
 // notes in range, and the same notes however the stream is cut into pieces as it arrives.
-#include "midiparser.h"
+#include "music/midi/midiparser.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // The window's stored place and size come from a file anyone can edit. Whatever it holds, a
 // value is either taken as a sane one for its edge or counts as missing, and a value taken is
 // written back as a text that reads as the very same number.
-#include "placementrules.h"
-#include "settingtext.h"
+#include "settings/placementrules.h"
+#include "settings/settingtext.h"
 
 #include <QString>
 #include <cmath>

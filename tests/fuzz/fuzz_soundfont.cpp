@@ -1,7 +1,7 @@
 // A soundfont path can name any file. Whatever its bytes, the piano cut never reads outside
 // them, hands on a file it cannot read unchanged, and cutting a cut again changes nothing.
-#include "pianopresetdata.h"
-#include "soundfontview.h"
+#include "music/sound/fluid/pianopresetdata.h"
+#include "music/sound/fluid/soundfontview.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // A readout value arrives as text from a control: any bytes, decoded as UTF-8. The conversion
 // gives a whole number or raises one of its two errors, never anything else.
-#include "runtimeerror.h"
-#include "variantconvert.h"
+#include "runtime/forms/runtimeerror.h"
+#include "runtime/forms/variantconvert.h"
 
 #include <QString>
 #include <QVariant>

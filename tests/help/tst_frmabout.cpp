@@ -1,5 +1,5 @@
-#include "formline.h"
-#include "frmAbout.h"
+#include "help/frmAbout.h"
+#include "runtime/forms/formline.h"
 
 #include <QAccessible>
 #include <QLabel>

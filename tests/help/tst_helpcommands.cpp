@@ -1,9 +1,9 @@
-#include "frmMain.h"
-#include "helpcommands.h"
-#include "runtimeerror.h"
-#include "winhelp.h"
+#include "app/frmMain.h"
+#include "help/helpcommands.h"
+#include "runtime/forms/runtimeerror.h"
+#include "runtime/winhelp/winhelp.h"
 
-#include "fakecontrols.h"
+#include "tests/support/fakecontrols.h"
 
 #include <QMessageBox>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "applicationinfo.h"
-#include "forms.h"
-#include "settingsstore.h"
+#include "help/applicationinfo.h"
+#include "runtime/forms/forms.h"
+#include "runtime/settingsstore/settingsstore.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "Module1.h"
-#include "dispatchids.h"
-#include "fakecontrols.h"
-#include "frmMain.h"
-#include "frmSettings.h"
-#include "middlectable.h"
-#include "settingsfixture.h"
+#include "app/Module1.h"
+#include "app/frmMain.h"
+#include "runtime/forms/dispatchids.h"
+#include "settings/frmSettings.h"
+#include "tests/settings/middlectable.h"
+#include "tests/settings/settingsfixture.h"
+#include "tests/support/fakecontrols.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
-#include "middlectable.h"
-#include "placementrules.h"
-#include "settingtext.h"
+#include "settings/placementrules.h"
+#include "settings/settingtext.h"
+#include "tests/settings/middlectable.h"
 
 #include <QRandomGenerator>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "fakecontrols.h"
-#include "frmMain.h"
-#include "settingsfixture.h"
+#include "app/frmMain.h"
+#include "tests/settings/settingsfixture.h"
+#include "tests/support/fakecontrols.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>

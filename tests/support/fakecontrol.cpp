@@ -1,4 +1,4 @@
-#include "fakecontrol.h"
+#include "tests/support/fakecontrol.h"
 
 FakeControl::FakeControl(QString name, std::shared_ptr<CallLog> log)
     : m_name(std::move(name)), m_log(std::move(log))

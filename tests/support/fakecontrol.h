@@ -1,7 +1,7 @@
 #pragma once
 
-#include "hostedcontrol.h"
-#include "runtimeerror.h"
+#include "runtime/forms/hostedcontrol.h"
+#include "runtime/forms/runtimeerror.h"
 
 #include <QHash>
 #include <QList>

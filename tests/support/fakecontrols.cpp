@@ -1,6 +1,6 @@
-#include "fakecontrols.h"
+#include "tests/support/fakecontrols.h"
 
-#include "dispatchids.h"
+#include "runtime/forms/dispatchids.h"
 
 HostedWidget FakeControls::createKeyboard(QWidget *parent) const
 {

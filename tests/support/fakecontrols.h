@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controlfactory.h"
-#include "fakecontrol.h"
+#include "controls/controlfactory.h"
+#include "tests/support/fakecontrol.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 // A settings file a user's machine has spoiled: unreadable, garbage around the values, huge.
 // The main window still opens and closes, and no value that could be read is lost.
-#include "fakecontrols.h"
-#include "frmMain.h"
-#include "settingsfixture.h"
+#include "app/frmMain.h"
+#include "tests/settings/settingsfixture.h"
+#include "tests/support/fakecontrols.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -1,0 +1,173 @@
+#include "music/keyboard/keyboardcontrol.h"
+
+#include "music/keyboard/keyboardpainter.h"
+#include "music/keyboard/qwertymap.h"
+#include "music/pitch/pitch.h"
+#include "runtime/forms/dispatchids.h"
+#include "runtime/forms/runtimeerror.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace {
+
+void requireCall(HostedControl::Call call, HostedControl::Call expected, const QVariantList &args)
+{
+    if (call != expected)
+        throw RuntimeError::standard(RuntimeError::NotSupported);
+    if (!args.isEmpty())
+        throw RuntimeError::standard(RuntimeError::InvalidProcedureCall);
+}
+
+// A natural size when nobody says otherwise: white keys 16 pixels wide, about as long as a
+// real key is in proportion.
+constexpr int NaturalWhiteKeyWidth = 16;
+constexpr int NaturalHeight = 90;
+
+// What assistive technology reads: the current key, and whether middle C carries its mark.
+QString describe(int current, bool middleCShown)
+{
+    const QString note = Pitch::spokenNote(current);
+    return middleCShown ? QStringLiteral("Middle C marked; ") + note : note;
+}
+
+} // namespace
+
+KeyboardControl::KeyboardControl(QWidget *parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    // Every pixel is painted by the keys, so Qt need not clear the background first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setAccessibleName(tr("Piano keyboard"));
+    setAccessibleDescription(describe(m_current, m_middleCShown));
+}
+
+void KeyboardControl::showMiddleC()
+{
+    if (m_middleCShown)
+        return;
+    m_middleCShown = true;
+    updateDescription();
+    repaintKey(Pitch::MiddleC);
+}
+
+void KeyboardControl::hideMiddleC()
+{
+    if (!m_middleCShown)
+        return;
+    m_middleCShown = false;
+    updateDescription();
+    repaintKey(Pitch::MiddleC);
+}
+
+void KeyboardControl::pressNote(KeyHolder holder, int note)
+{
+    if (!KeyHolders::isMidi(note) || m_holders.noteOf(holder) == note)
+        return;
+    releaseNote(holder);
+    const bool first = m_holders.take(holder, note);
+    repaintKey(note);
+    const bool changed = note != m_current;
+    if (changed)
+        setCurrent(note);
+    if (first)
+        emit noteOn(note);
+    if (changed)
+        emit currentNoteChanged(note);
+}
+
+void KeyboardControl::releaseNote(KeyHolder holder)
+{
+    const KeyHolders::Released released = m_holders.release(holder);
+    if (released.note < 0)
+        return;
+    repaintKey(released.note);
+    if (released.last)
+        emit noteOff(released.note);
+}
+
+void KeyboardControl::releaseAll()
+{
+    m_dragging = false;
+    m_lastMousePos.reset();
+    m_touch.clear();
+    for (const KeyHolder &holder : m_holders.holders())
+        releaseNote(holder);
+}
+
+std::pair<int, int> KeyboardControl::computerKeyRange() const
+{
+    return {std::max(PianoLayout::FirstNote, QwertyMap::LowestNote + 12 * m_octaveShift),
+            std::min(PianoLayout::LastNote, QwertyMap::HighestNote + 12 * m_octaveShift)};
+}
+
+QVariant KeyboardControl::dispatch(qint32 dispid, Call call, const QVariantList &args)
+{
+    switch (dispid) {
+    case DispatchId::CurrentNote:
+        requireCall(call, Call::PropertyGet, args);
+        return m_current;
+    case DispatchId::ShowMiddleC:
+        requireCall(call, Call::Method, args);
+        showMiddleC();
+        return {};
+    case DispatchId::HideMiddleC:
+        requireCall(call, Call::Method, args);
+        hideMiddleC();
+        return {};
+    }
+    throw RuntimeError::standard(RuntimeError::NotSupported);
+}
+
+QSize KeyboardControl::sizeHint() const
+{
+    return {PianoLayout::WhiteKeyCount * NaturalWhiteKeyWidth, NaturalHeight};
+}
+
+QSize KeyboardControl::minimumSizeHint() const
+{
+    // Four pixels per white key is the least that still shows every key apart.
+    return {PianoLayout::WhiteKeyCount * 4, 40};
+}
+
+void KeyboardControl::paintEvent(QPaintEvent *event)
+{
+    KeyboardLook look;
+    look.currentNote = m_current;
+    look.pressed = m_holders.heldNotes();
+    look.middleCShown = m_middleCShown;
+    look.focused = hasFocus();
+    look.computerKeys = computerKeyRange();
+
+    QPainter painter(this);
+    KeyboardPainter(painter, m_layout, palette(), font()).paint(look, event->rect());
+}
+
+void KeyboardControl::resizeEvent(QResizeEvent *event)
+{
+    m_layout = PianoLayout(size());
+    QWidget::resizeEvent(event);
+}
+
+void KeyboardControl::setCurrent(int note)
+{
+    repaintKey(std::exchange(m_current, note));
+    repaintKey(note);
+    updateDescription();
+}
+
+void KeyboardControl::updateDescription()
+{
+    // Setting the text raises an accessibility event; only a change should.
+    const QString description = describe(m_current, m_middleCShown);
+    if (description != accessibleDescription())
+        setAccessibleDescription(description);
+}
+
+void KeyboardControl::repaintKey(int note)
+{
+    if (PianoLayout::isKey(note))
+        update(KeyboardPainter::repaintRect(m_layout, note));
+}

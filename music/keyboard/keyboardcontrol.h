@@ -1,0 +1,103 @@
+#pragma once
+
+#include "music/keyboard/keyholders.h"
+#include "music/keyboard/pianolayout.h"
+#include "runtime/forms/hostedcontrol.h"
+
+#include <QHash>
+#include <QPointF>
+#include <QWidget>
+#include <optional>
+
+class QTouchEvent;
+
+/// The 88-key piano. A key is played with the left mouse button or a pen (dragging plays each
+/// key the pointer crosses), with fingers on a touch screen (each finger its own key, so a
+/// chord sounds), from the computer keyboard while the piano has focus (see QwertyMap), and by
+/// whoever calls pressNote(), such as a MIDI keyboard. The last key played is the current note
+/// and stays marked until another is played; before any key is played it is middle C (60).
+///
+/// A note sounds while anything holds it: noteOn() comes with its first holder's press and
+/// noteOff() with its last holder's release. Leaving the keyboard with the button held, losing
+/// focus and hiding end what the mouse and the computer keys hold.
+///
+/// Hosts reach it through HostedControl::dispatch() by the identifiers in DispatchId.
+class KeyboardControl : public QWidget, public HostedControl
+{
+    Q_OBJECT
+
+public:
+    explicit KeyboardControl(QWidget *parent = nullptr);
+
+    /// The last note played, or 60 before any.
+    int currentNote() const { return m_current; }
+
+    /// Marks middle C (C4) so that it can be found at a glance.
+    void showMiddleC();
+    /// Removes the middle-C mark.
+    void hideMiddleC();
+    bool middleCShown() const { return m_middleCShown; }
+
+    /// The holder presses a note (MIDI 0..127; others are ignored), letting go of what it held
+    /// before. The note becomes the current note; a note outside the 88 keys draws no key.
+    void pressNote(KeyHolder holder, int note);
+    /// The holder lets go of what it holds, if anything.
+    void releaseNote(KeyHolder holder);
+    /// Everything that holds a note lets go.
+    void releaseAll();
+    bool isHeld(int note) const { return m_holders.isHeld(note); }
+
+    /// How far the computer keyboard's rows are moved, in octaves (Page Down / Page Up).
+    int octaveShift() const { return m_octaveShift; }
+    /// The notes the computer keyboard reaches now, lowest and highest.
+    std::pair<int, int> computerKeyRange() const;
+
+    /// Raises RuntimeError NotSupported for an identifier not in DispatchId or called the wrong
+    /// way, and InvalidProcedureCall for arguments given to a call that takes none.
+    QVariant dispatch(qint32 dispid, Call call, const QVariantList &args) override;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    /// A note's first holder pressed it.
+    void noteOn(int note);
+    /// A note's last holder let go of it.
+    void noteOff(int note);
+    void currentNoteChanged(int note);
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void touchEvent(QTouchEvent *event);
+    /// Moves a pointer (the mouse or a touch point) from where it was to `pos`, pressing every
+    /// key on the way.
+    void slide(KeyHolder holder, std::optional<QPointF> &from, QPointF to);
+    void moveHolderTo(KeyHolder holder, int note);
+    void shiftOctave(int by);
+    void releaseLocalInput();
+    void setCurrent(int note);
+    void updateDescription();
+    void repaintKey(int note);
+
+    PianoLayout m_layout;
+    KeyHolders m_holders;
+    int m_current = 60;
+    bool m_middleCShown = false;
+    int m_octaveShift = 0;
+    bool m_dragging = false;                    // the left button went down here and is still down
+    std::optional<QPointF> m_lastMousePos;      // where the drag was last seen, if it is known
+    QHash<int, std::optional<QPointF>> m_touch; // touch point id -> where it was last seen
+};

@@ -1,0 +1,208 @@
+#include "music/keyboard/keyboardpainter.h"
+
+#include "music/pitch/pitch.h"
+
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPalette>
+#include <cmath>
+
+namespace {
+
+constexpr int MiddleC = Pitch::MiddleC;
+
+QColor mix(const QColor &a, const QColor &b, qreal t)
+{
+    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t,
+                            a.greenF() + (b.greenF() - a.greenF()) * t,
+                            a.blueF() + (b.blueF() - a.blueF()) * t);
+}
+
+} // namespace
+
+KeyboardPainter::KeyboardPainter(QPainter &painter, const PianoLayout &layout,
+                                 const QPalette &palette, const QFont &font)
+    : m_painter(painter), m_layout(layout), m_dpr(painter.device()->devicePixelRatioF()),
+      m_line(std::max(1.0, std::round(m_dpr)) / m_dpr), m_nameFont(font)
+{
+    // The C names are small print, sized to the keys, but never so small they cannot be read.
+    m_nameFont.setPixelSize(std::clamp(qRound(layout.whiteKeyWidth() * 0.5), 7, 11));
+    // Base and Text are the palette's strongest light/dark pair in both light and dark themes;
+    // the lighter one makes the white keys, so ivory stays ivory in a dark theme.
+    const QColor base = palette.color(QPalette::Base);
+    const QColor text = palette.color(QPalette::Text);
+    const bool baseIsLighter = base.lightnessF() >= text.lightnessF();
+    m_white = baseIsLighter ? base : text;
+    m_black = baseIsLighter ? text : base;
+    m_outline = mix(palette.color(QPalette::Dark), m_black, 0.25);
+    m_highlight = palette.color(QPalette::Highlight);
+}
+
+void KeyboardPainter::paint(const KeyboardLook &look, const QRectF &exposed)
+{
+    m_painter.save();
+    m_painter.setRenderHint(QPainter::Antialiasing);
+    m_painter.setPen(Qt::NoPen);
+    for (int note = PianoLayout::FirstNote; note <= PianoLayout::LastNote; ++note) {
+        if (!PianoLayout::isBlack(note) && m_layout.keyRect(note).intersects(exposed))
+            paintWhiteKey(note, look);
+    }
+    if (look.middleCShown && m_layout.keyRect(MiddleC).intersects(exposed))
+        paintMiddleCMark(look);
+    // Black keys last: they lie on top of the white ones, and their shadow falls on them.
+    for (int note = PianoLayout::FirstNote; note <= PianoLayout::LastNote; ++note) {
+        if (PianoLayout::isBlack(note) &&
+            m_layout.keyRect(note).adjusted(0, 0, 2, 2).intersects(exposed))
+            paintBlackKey(note, look);
+    }
+    paintComputerKeys(look);
+    paintFrame(look.focused);
+    m_painter.restore();
+}
+
+QRect KeyboardPainter::repaintRect(const PianoLayout &layout, int note)
+{
+    // One pixel more on each side: snapping moves an edge by up to half a pixel, and a black
+    // key's shadow falls just beyond it.
+    return layout.keyRect(note).toAlignedRect().adjusted(-1, -1, 2, 2);
+}
+
+QRegion KeyboardPainter::frameRegion(const QRect &widgetRect)
+{
+    return QRegion(widgetRect).subtracted(widgetRect.adjusted(3, 3, -3, -3));
+}
+
+void KeyboardPainter::paintWhiteKey(int note, const KeyboardLook &look)
+{
+    const QRectF key = snapped(m_layout.keyRect(note));
+    const QColor fill = fillOf(note, look);
+    const bool down = look.pressed.test(note);
+
+    // A pressed key sinks below its neighbours: more shadow from the rail at the top, and its
+    // front edge no longer shows.
+    QLinearGradient face(key.topLeft(), key.bottomLeft());
+    face.setColorAt(0, mix(fill, m_outline, down ? 0.45 : 0.25));
+    face.setColorAt(down ? 0.2 : 0.1, fill);
+    face.setColorAt(1, fill);
+    m_painter.fillRect(key, face);
+
+    const qreal lip = lipHeight(key, down);
+    m_painter.fillRect(QRectF(key.left(), key.bottom() - lip, key.width(), lip),
+                       mix(fill, m_outline, 0.35));
+
+    if (PianoLayout::whiteIndex(note) > 0)
+        m_painter.fillRect(QRectF(key.left(), key.top(), m_line, key.height()), m_outline);
+    if (Pitch::pitchClass(note) == 0)
+        paintCName(note, key, look);
+}
+
+void KeyboardPainter::paintCName(int note, const QRectF &key, const KeyboardLook &look)
+{
+    const QString name = QStringLiteral("C%1").arg(Pitch::octave(note));
+    const QFontMetricsF metrics(m_nameFont);
+    if (metrics.horizontalAdvance(name) > key.width() - 2 * m_line)
+        return; // keys this narrow have no room for it
+    const QRectF box(key.left(), key.bottom() - lipHeight(key, false) - metrics.height(),
+                     key.width(), metrics.height());
+    // Quiet, but legible on a plain key and on a highlighted one.
+    const QColor fill = fillOf(note, look);
+    const bool lightKey = fill.lightnessF() >= 0.5;
+    m_painter.setFont(m_nameFont);
+    m_painter.setPen(mix(lightKey ? m_black : m_white, fill, 0.3));
+    m_painter.drawText(box, Qt::AlignHCenter | Qt::AlignBottom, name);
+    m_painter.setPen(Qt::NoPen);
+}
+
+void KeyboardPainter::paintComputerKeys(const KeyboardLook &look)
+{
+    const auto [low, high] = look.computerKeys;
+    if (!PianoLayout::isKey(low) || !PianoLayout::isKey(high) || low > high)
+        return;
+    // A band along the top of the keys the computer keyboard plays: faint, clearer with focus.
+    const QRectF from = m_layout.keyRect(low), to = m_layout.keyRect(high);
+    const qreal height = snap(std::max(2 * m_line, m_layout.size().height() * 0.045));
+    QColor band = m_highlight;
+    band.setAlphaF(look.focused ? 0.55 : 0.25);
+    m_painter.fillRect(snapped(QRectF(from.left(), 0, to.right() - from.left(), height)), band);
+}
+
+qreal KeyboardPainter::lipHeight(const QRectF &key, bool down) const
+{
+    return snap(std::max(2 * m_line, key.height() * 0.05)) * (down ? 0.5 : 1.0);
+}
+
+void KeyboardPainter::paintBlackKey(int note, const KeyboardLook &look)
+{
+    const QRectF key = snapped(m_layout.keyRect(note));
+    const QColor fill = fillOf(note, look);
+    const bool down = look.pressed.test(note);
+
+    QColor shadow = m_black;
+    shadow.setAlphaF(0.22);
+    m_painter.fillRect(QRectF(key.right(), key.top(), m_line, key.height() + m_line), shadow);
+    m_painter.fillRect(QRectF(key.left(), key.bottom(), key.width(), m_line), shadow);
+
+    // The body shows at the sides and the front; the top face is a little lighter, and longer
+    // when the key is down.
+    m_painter.fillRect(key, fill);
+    const qreal side = snap(std::max(m_line, key.width() * 0.14));
+    const qreal front = snap(std::max(2 * m_line, key.height() * (down ? 0.04 : 0.1)));
+    const QRectF top(key.left() + side, key.top(), key.width() - 2 * side, key.height() - front);
+    QLinearGradient face(top.topLeft(), top.bottomLeft());
+    face.setColorAt(0, mix(fill, m_white, 0.06));
+    face.setColorAt(1, mix(fill, m_white, down ? 0.12 : 0.24));
+    m_painter.fillRect(top, face);
+}
+
+void KeyboardPainter::paintMiddleCMark(const KeyboardLook &look)
+{
+    const QRectF key = snapped(m_layout.keyRect(MiddleC));
+    const qreal belowBlack = key.height() - m_layout.blackKeyLength();
+    const qreal radius = std::min(key.width() * 0.28, belowBlack * 0.2);
+    // Above the key's name, in the free part of the key below the black keys.
+    const qreal nameTop = lipHeight(key, false) + QFontMetricsF(m_nameFont).height();
+    const qreal bottom = key.bottom() - std::min(nameTop, belowBlack - 2 * radius - 2 * m_line);
+    const QPointF centre(key.center().x(), bottom - radius - m_line);
+
+    // Dark on a light key and light on a dark one, so the mark survives the highlight.
+    const bool lightKey = fillOf(MiddleC, look).lightnessF() >= 0.5;
+    m_painter.setBrush(lightKey ? m_black : m_white);
+    m_painter.drawEllipse(centre, radius, radius);
+    m_painter.setBrush(Qt::NoBrush);
+}
+
+void KeyboardPainter::paintFrame(bool focused)
+{
+    const QRectF all = snapped(QRectF(QPointF(0, 0), m_layout.size()));
+    const qreal width = focused ? 2 * m_line : m_line;
+    const QColor colour = focused ? m_highlight : m_outline;
+    m_painter.fillRect(QRectF(all.left(), all.top(), all.width(), width), colour);
+    m_painter.fillRect(QRectF(all.left(), all.bottom() - width, all.width(), width), colour);
+    m_painter.fillRect(QRectF(all.left(), all.top(), width, all.height()), colour);
+    m_painter.fillRect(QRectF(all.right() - width, all.top(), width, all.height()), colour);
+}
+
+QColor KeyboardPainter::fillOf(int note, const KeyboardLook &look) const
+{
+    const bool black = PianoLayout::isBlack(note);
+    const QColor plain = black ? m_black : m_white;
+    if (look.pressed.test(note))
+        return mix(plain, m_highlight, black ? 0.85 : 0.75);
+    if (note == look.currentNote)
+        return mix(plain, m_highlight, black ? 0.6 : 0.45);
+    return plain;
+}
+
+qreal KeyboardPainter::snap(qreal logical) const
+{
+    return std::round(logical * m_dpr) / m_dpr;
+}
+
+QRectF KeyboardPainter::snapped(const QRectF &rect) const
+{
+    const qreal left = snap(rect.left());
+    const qreal top = snap(rect.top());
+    return {left, top, snap(rect.right()) - left, snap(rect.bottom()) - top};
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "music/keyboard/pianolayout.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QRegion>
+#include <bitset>
+#include <utility>
+
+class QPainter;
+class QPalette;
+
+/// The state the keyboard shows on top of its keys.
+struct KeyboardLook
+{
+    int currentNote = 60;
+    std::bitset<128> pressed;
+    bool middleCShown = false;
+    bool focused = false;
+    /// The keys the computer keyboard reaches, lowest and highest; shown faintly.
+    std::pair<int, int> computerKeys = {0, -1};
+};
+
+/// Draws a piano keyboard as vectors in the painter's logical coordinates, in the colours of a
+/// palette, so it is sharp at any device pixel ratio and follows a dark theme. Edges are
+/// snapped to whole device pixels so thin lines never blur. The C keys carry their names
+/// (C1 … C8) small at their foot, in a smaller size of `font`.
+class KeyboardPainter
+{
+public:
+    KeyboardPainter(QPainter &painter, const PianoLayout &layout, const QPalette &palette,
+                    const QFont &font);
+
+    /// Paints every key that meets `exposed`, then the focus frame if the look asks for it.
+    void paint(const KeyboardLook &look, const QRectF &exposed);
+
+    /// The widget area to repaint when the look of one key changes.
+    static QRect repaintRect(const PianoLayout &layout, int note);
+    /// The area the focus frame covers in a widget of the given rectangle.
+    static QRegion frameRegion(const QRect &widgetRect);
+
+private:
+    void paintWhiteKey(int note, const KeyboardLook &look);
+    void paintBlackKey(int note, const KeyboardLook &look);
+    void paintMiddleCMark(const KeyboardLook &look);
+    void paintComputerKeys(const KeyboardLook &look);
+    void paintCName(int note, const QRectF &key, const KeyboardLook &look);
+    void paintFrame(bool focused);
+    QColor fillOf(int note, const KeyboardLook &look) const;
+    qreal lipHeight(const QRectF &key, bool down) const;
+    qreal snap(qreal logical) const;
+    QRectF snapped(const QRectF &rect) const;
+
+    QPainter &m_painter;
+    const PianoLayout &m_layout;
+    qreal m_dpr;
+    qreal m_line; // one thin line: a whole number of device pixels, at least one
+    QColor m_white, m_black, m_outline, m_highlight;
+    QFont m_nameFont;
+};

@@ -1,0 +1,34 @@
+#include "music/keyboard/keyholders.h"
+
+bool KeyHolders::take(KeyHolder holder, int note)
+{
+    Q_ASSERT(!m_notes.contains(holder));
+    if (!isMidi(note))
+        return false;
+    m_notes.insert(holder, note);
+    return ++m_count[note] == 1;
+}
+
+KeyHolders::Released KeyHolders::release(KeyHolder holder)
+{
+    const auto found = m_notes.constFind(holder);
+    if (found == m_notes.cend())
+        return {};
+    const int note = found.value();
+    m_notes.erase(found);
+    return {note, --m_count[note] == 0};
+}
+
+std::optional<int> KeyHolders::noteOf(KeyHolder holder) const
+{
+    const auto found = m_notes.constFind(holder);
+    return found == m_notes.cend() ? std::nullopt : std::optional<int>(found.value());
+}
+
+std::bitset<128> KeyHolders::heldNotes() const
+{
+    std::bitset<128> held;
+    for (int note = 0; note < 128; ++note)
+        held.set(static_cast<size_t>(note), m_count[note] > 0);
+    return held;
+}

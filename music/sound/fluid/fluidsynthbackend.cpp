@@ -1,0 +1,161 @@
+#include "music/sound/fluid/fluidsynthbackend.h"
+
+#include "music/sound/fluid/pianoloader.h"
+
+#include <alsa/asoundlib.h>
+
+#include <malloc.h>
+#include <mutex>
+#include <sstream>
+
+namespace {
+
+constexpr int Channel = 0;
+constexpr int AcousticGrandPiano = 0;
+constexpr double SampleRate = 48000.0;
+// 256 frames at 48 kHz is 5.3 ms a period; the server may grant more.
+constexpr int PeriodFrames = 256;
+constexpr int Periods = 2;
+
+// FluidSynth and ALSA write their complaints to stderr; keep FluidSynth's last error to say
+// it once, our way.
+thread_local std::string lastError;
+
+void keepError(int level, const char *message, void *)
+{
+    if (level <= FLUID_ERR && message)
+        lastError = message;
+}
+
+void ignoreAlsa(const char *, int, const char *, int, const char *, ...) {}
+
+void routeFluidLog()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        snd_lib_error_set_handler(ignoreAlsa); // its reason reaches us through FluidSynth
+        fluid_set_log_function(FLUID_PANIC, keepError, nullptr);
+        fluid_set_log_function(FLUID_ERR, keepError, nullptr);
+        fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
+        fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
+        fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
+    });
+}
+
+std::string takeError(const std::string &otherwise)
+{
+    std::string error = lastError.empty() ? otherwise : lastError;
+    lastError.clear();
+    while (!error.empty() && (error.back() == '\n' || error.back() == '.'))
+        error.pop_back();
+    return error;
+}
+
+} // namespace
+
+FluidSynthBackend::FluidSynthBackend()
+{
+    routeFluidLog();
+    m_settings = new_fluid_settings();
+    fluid_settings_setnum(m_settings, "synth.sample-rate", SampleRate);
+    fluid_settings_setnum(m_settings, "synth.gain", 0.6);
+    fluid_settings_setint(m_settings, "synth.reverb.active", 0);
+    fluid_settings_setint(m_settings, "synth.chorus.active", 0);
+    // As many voices as a common digital piano: a key here sounds one voice, and a released
+    // key's voice fades within two seconds. Each voice costs some 10 KB held all the time.
+    fluid_settings_setint(m_settings, "synth.polyphony", 64);
+    fluid_settings_setint(m_settings, "audio.period-size", PeriodFrames);
+    fluid_settings_setint(m_settings, "audio.periods", Periods);
+    fluid_settings_setstr(m_settings, "audio.pulseaudio.media-role", "music");
+    // Only the piano is ever played: its samples are read when it is selected, and the rest of
+    // the General MIDI set stays on disk rather than in memory.
+    fluid_settings_setint(m_settings, "synth.dynamic-sample-loading", 1);
+    m_synth = new_fluid_synth(m_settings);
+    addPianoOnlyLoader(m_settings, m_synth);
+}
+
+FluidSynthBackend::~FluidSynthBackend()
+{
+    stopOutput();
+    delete_fluid_synth(m_synth);
+    delete_fluid_settings(m_settings);
+}
+
+bool FluidSynthBackend::loadSoundfont(const std::string &path, std::string &error)
+{
+    // No reset of every channel's program: that would load the drum kit on channel 10 as well.
+    const int id = fluid_synth_sfload(m_synth, path.c_str(), 0);
+    if (id == FLUID_FAILED) {
+        error = takeError("not a soundfont");
+        return false;
+    }
+    if (fluid_synth_program_select(m_synth, Channel, id, 0, AcousticGrandPiano) != FLUID_OK) {
+        error = takeError("it has no acoustic grand piano");
+        return false;
+    }
+    // Reading the file leaves freed blocks scattered through this thread's heap; give their
+    // pages back.
+    malloc_trim(0);
+    return true;
+}
+
+void FluidSynthBackend::noteOn(int note, int velocity)
+{
+    fluid_synth_noteon(m_synth, Channel, note, velocity);
+}
+
+void FluidSynthBackend::noteOff(int note)
+{
+    fluid_synth_noteoff(m_synth, Channel, note);
+}
+
+void FluidSynthBackend::allNotesOff()
+{
+    fluid_synth_all_notes_off(m_synth, Channel);
+}
+
+bool FluidSynthBackend::startOutput(const std::string &drivers, std::string &description,
+                                    std::string &error)
+{
+    if (m_driver)
+        return true;
+    std::istringstream names(drivers);
+    std::string name, reasons;
+    while (std::getline(names, name, ',')) {
+        fluid_settings_setstr(m_settings, "audio.driver", name.c_str());
+        m_driver = new_fluid_audio_driver(m_settings, m_synth);
+        if (m_driver) {
+            int frames = 0, periods = 0;
+            fluid_settings_getint(m_settings, "audio.period-size", &frames);
+            fluid_settings_getint(m_settings, "audio.periods", &periods);
+            std::ostringstream text;
+            text.precision(3);
+            text << "Sound through " << name << ", " << SampleRate / 1000 << " kHz, " << periods
+                 << " periods of " << frames << " frames (" << frames * 1000.0 / SampleRate
+                 << " ms each)";
+            description = text.str();
+            return true;
+        }
+        reasons += (reasons.empty() ? "" : "; ") + name + ": " + takeError("unavailable");
+    }
+    error = reasons.empty() ? "no audio driver named" : reasons;
+    return false;
+}
+
+void FluidSynthBackend::stopOutput()
+{
+    if (!m_driver)
+        return;
+    delete_fluid_audio_driver(m_driver);
+    m_driver = nullptr;
+}
+
+void FluidSynthBackend::render(float *left, float *right, int frames)
+{
+    fluid_synth_write_float(m_synth, frames, left, 0, 1, right, 0, 1);
+}
+
+int FluidSynthBackend::sampleRate() const
+{
+    return static_cast<int>(SampleRate);
+}

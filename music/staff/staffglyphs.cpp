@@ -1,0 +1,187 @@
+#include "music/staff/staffglyphs.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QTransform>
+#include <algorithm>
+
+namespace {
+
+// Outlines are taken at a large size so that scaling down loses nothing.
+constexpr int OutlinePixelSize = 512;
+// Enough for a few widget sizes at two pixel ratios; resizing past it starts afresh.
+constexpr qsizetype MaxScaledPaths = 64;
+// A superscript letter of an octave sign ends this far (of the sign's height) above the digits'
+// baseline; the digits reach it.
+constexpr qreal SuperscriptLift = 0.15;
+
+// Each subpath of a path as a path of its own.
+QList<QPainterPath> subpaths(const QPainterPath &path)
+{
+    QList<QPainterPath> result;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element element = path.elementAt(i);
+        if (element.isMoveTo()) {
+            result.append(QPainterPath(element));
+        } else if (element.isLineTo()) {
+            result.last().lineTo(element);
+        } else if (element.isCurveTo()) {
+            result.last().cubicTo(element, path.elementAt(i + 1), path.elementAt(i + 2));
+            i += 2;
+        }
+    }
+    return result;
+}
+
+bool encloses(const QRectF &outer, const QRectF &inner)
+{
+    return outer != inner && outer.contains(inner);
+}
+
+} // namespace
+
+QString StaffGlyphs::fontFamily()
+{
+    static const QString family = [] {
+        const int id =
+            QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/NotoMusic-Regular.ttf"));
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        // Without the resource the system's copy of the font (same package) is the best bet.
+        return families.isEmpty() ? QStringLiteral("Noto Music") : families.first();
+    }();
+    return family;
+}
+
+const QPainterPath &StaffGlyphs::outline(char32_t glyph)
+{
+    auto found = m_outlines.constFind(glyph);
+    if (found != m_outlines.constEnd())
+        return *found;
+
+    QPainterPath path;
+    if (glyph == StaffGlyph::VentiduesimaAlta)
+        path = ventiduesima(StaffGlyph::QuindicesimaAlta);
+    else if (glyph == StaffGlyph::VentiduesimaBassa)
+        path = ventiduesima(StaffGlyph::QuindicesimaBassa);
+    else
+        path = fontOutline(glyph);
+    return *m_outlines.insert(glyph, path);
+}
+
+QPainterPath StaffGlyphs::fontOutline(char32_t glyph) const
+{
+    QFont font(fontFamily());
+    font.setPixelSize(OutlinePixelSize);
+    // A glyph missing from the music font must show as missing, not in some other font.
+    font.setStyleStrategy(QFont::NoFontMerging);
+    QPainterPath path;
+    // Without the glyph the font would draw its "missing" box.
+    if (QFontMetricsF(font).inFontUcs4(glyph))
+        path.addText(0, 0, font, QString::fromUcs4(&glyph, 1));
+    return path;
+}
+
+QPainterPath StaffGlyphs::ventiduesima(char32_t quindicesima)
+{
+    // The 15ma sign's "ma" (or "mb") is the part that stays clear of the digits' baseline.
+    const QPainterPath &sign = outline(quindicesima);
+    const QRectF box = sign.boundingRect();
+    QPainterPath digits15;
+    QPainterPath letters;
+    for (const QPainterPath &piece : piecesOf(sign)) {
+        if (piece.boundingRect().bottom() < box.bottom() - SuperscriptLift * box.height())
+            letters.addPath(piece);
+        else
+            digits15.addPath(piece);
+    }
+    if (digits15.isEmpty() || letters.isEmpty())
+        return {};
+
+    // The music font has no digits of its own; a serif matches its 8 and 15.
+    QFont font(QStringLiteral("Noto Serif"));
+    font.setStyleHint(QFont::Serif);
+    font.setPixelSize(OutlinePixelSize);
+    QPainterPath digits22;
+    digits22.addText(0, 0, font, QStringLiteral("22"));
+    const QRectF from = digits22.boundingRect();
+    const QRectF to = digits15.boundingRect();
+    if (from.isEmpty())
+        return {};
+    const qreal scale = to.height() / from.height();
+    digits22 = QTransform::fromScale(scale, scale).map(digits22.translated(-from.topLeft()));
+    digits22.translate(to.topLeft());
+
+    QPainterPath path = digits22;
+    path.addPath(letters.translated(digits22.boundingRect().right() - to.right(), 0));
+    return path;
+}
+
+QList<QPainterPath> StaffGlyphs::piecesOf(const QPainterPath &path)
+{
+    const QList<QPainterPath> all = subpaths(path);
+    // An outline that another one's box encloses is a hole (or a dot in a counter, which
+    // music fonts do not have) and goes with the smallest enclosing outline.
+    QList<QPainterPath> pieces;
+    QList<int> owner(all.size(), -1);
+    for (int i = 0; i < all.size(); ++i) {
+        const QRectF box = all.at(i).boundingRect();
+        for (int j = 0; j < all.size(); ++j) {
+            const QRectF candidate = all.at(j).boundingRect();
+            if (encloses(candidate, box) &&
+                (owner[i] < 0 || all.at(owner[i]).boundingRect().contains(candidate)))
+                owner[i] = j;
+        }
+    }
+    QHash<int, int> pieceOf;
+    for (int i = 0; i < all.size(); ++i) {
+        if (owner[i] >= 0)
+            continue;
+        pieceOf.insert(i, int(pieces.size()));
+        pieces.append(all.at(i));
+    }
+    for (int i = 0; i < all.size(); ++i) {
+        if (owner[i] >= 0 && pieceOf.contains(owner[i]))
+            pieces[pieceOf.value(owner[i])].addPath(all.at(i));
+    }
+    std::sort(pieces.begin(), pieces.end(), [](const QPainterPath &a, const QPainterPath &b) {
+        return a.boundingRect().left() < b.boundingRect().left();
+    });
+    return pieces;
+}
+
+const QList<QPainterPath> &StaffGlyphs::pieces(char32_t glyph, qreal height)
+{
+    const quint64 key = (quint64(glyph) << 32) | quint32(qRound(height * 64));
+    auto found = m_pieces.constFind(key);
+    if (found != m_pieces.constEnd())
+        return *found;
+    if (m_pieces.size() >= MaxScaledPaths)
+        m_pieces.clear();
+    return *m_pieces.insert(key, piecesOf(path(glyph, height)));
+}
+
+qreal StaffGlyphs::aspect(char32_t glyph)
+{
+    const QRectF box = outline(glyph).boundingRect();
+    return box.height() > 0 ? box.width() / box.height() : 0.0;
+}
+
+const QPainterPath &StaffGlyphs::path(char32_t glyph, qreal height)
+{
+    const quint64 key = (quint64(glyph) << 32) | quint32(qRound(height * 64));
+    auto found = m_scaled.constFind(key);
+    if (found != m_scaled.constEnd())
+        return *found;
+
+    if (m_scaled.size() >= MaxScaledPaths)
+        m_scaled.clear();
+    const QPainterPath &source = outline(glyph);
+    const QRectF box = source.boundingRect();
+    QPainterPath scaled;
+    if (box.height() > 0) {
+        const qreal scale = height / box.height();
+        scaled = QTransform::fromScale(scale, scale).map(source.translated(-box.topLeft()));
+    }
+    return *m_scaled.insert(key, scaled);
+}

@@ -1,7 +1,0 @@
-// The entry point of the sound module, opened by the program at run time.
-#include "fluidsynthbackend.h"
-
-extern "C" __attribute__((visibility("default"))) SynthBackend *solvario_create_synth()
-{
-    return new FluidSynthBackend;
-}

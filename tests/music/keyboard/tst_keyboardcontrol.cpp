@@ -1,0 +1,328 @@
+#include "music/keyboard/keyboardpainter.h"
+#include "runtime/forms/dispatchids.h"
+#include "runtime/forms/runtimeerror.h"
+#include "tests/music/keyboard/keyboardtesting.h"
+#include "tests/support/paintcounter.h"
+
+#include <QPaintEvent>
+#include <memory>
+
+using Call = HostedControl::Call;
+Q_DECLARE_METATYPE(HostedControl::Call)
+
+namespace {
+
+QImage render(QWidget &widget, qreal dpr)
+{
+    QImage image(widget.size() * dpr, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::magenta);
+    widget.render(&image);
+    return image;
+}
+
+QRect scaled(const QRect &rect, qreal dpr)
+{
+    return QRect(rect.topLeft() * dpr, rect.size() * dpr);
+}
+
+} // namespace
+
+// The keyboard as its host sees it: dispatch, what it shows and what it repaints.
+class TestKeyboardControl : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startsAtMiddleC();
+    void dispatch_data();
+    void dispatch();
+    void currentKeyIsMarked_data();
+    void currentKeyIsMarked();
+    void middleCMarkIsVisible_data();
+    void middleCMarkIsVisible();
+    void repaintsOnlyWhatChanged_data();
+    void repaintsOnlyWhatChanged();
+    void focusFrameShowsWhileFocused();
+    void keysFollowThePalette_data();
+    void keysFollowThePalette();
+
+private:
+    void settle();
+
+    std::unique_ptr<KeyboardControl> m_keyboard;
+};
+
+void TestKeyboardControl::init()
+{
+    m_keyboard = std::make_unique<KeyboardControl>();
+    m_keyboard->resize(TestSize);
+    m_keyboard->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_keyboard.get()));
+}
+
+void TestKeyboardControl::cleanup()
+{
+    m_keyboard.reset();
+}
+
+void TestKeyboardControl::settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+void TestKeyboardControl::startsAtMiddleC()
+{
+    QCOMPARE(m_keyboard->currentNote(), 60);
+    QVERIFY(!m_keyboard->middleCShown());
+    QCOMPARE(m_keyboard->accessibleName(), "Piano keyboard");
+    QCOMPARE(m_keyboard->accessibleDescription(), "C4, MIDI 60");
+    QCOMPARE(m_keyboard->focusPolicy(), Qt::StrongFocus);
+    // A size of its own, not the size some window gives it: whole pixels per white key.
+    const QSize natural = m_keyboard->sizeHint();
+    QCOMPARE(natural.width() % 52, 0);
+    const QSize least = m_keyboard->minimumSizeHint();
+    QVERIFY(least.width() >= 52 && least.height() > 0);
+    QVERIFY(least.width() < natural.width() && least.height() < natural.height());
+}
+
+void TestKeyboardControl::dispatch_data()
+{
+    QTest::addColumn<qint32>("dispid");
+    QTest::addColumn<Call>("call");
+    QTest::addColumn<QVariantList>("args");
+    QTest::addColumn<bool>("markBefore");
+    QTest::addColumn<int>("error"); // 0: none
+    QTest::addColumn<QVariant>("result");
+    QTest::addColumn<bool>("markAfter");
+
+    const qint32 note = DispatchId::CurrentNote;
+    const qint32 show = DispatchId::ShowMiddleC;
+    const qint32 hide = DispatchId::HideMiddleC;
+    const QVariantList none;
+    const int notSupported = RuntimeError::NotSupported;
+    const int badCall = RuntimeError::InvalidProcedureCall;
+    QTest::newRow("CurrentNote") << note << Call::PropertyGet << none << false << 0 << QVariant(64)
+                                 << false;
+    QTest::newRow("ShowMiddleC") << show << Call::Method << none << false << 0 << QVariant()
+                                 << true;
+    QTest::newRow("HideMiddleC") << hide << Call::Method << none << true << 0 << QVariant()
+                                 << false;
+    QTest::newRow("unknown id") << qint32(0x68030001) << Call::PropertyGet << none << false
+                                << notSupported << QVariant() << false;
+    QTest::newRow("id 0") << qint32(0) << Call::Method << none << true << notSupported << QVariant()
+                          << true;
+    QTest::newRow("CurrentNote called")
+        << note << Call::Method << none << false << notSupported << QVariant() << false;
+    QTest::newRow("CurrentNote set") << note << Call::PropertyPut << QVariantList{61} << false
+                                     << notSupported << QVariant() << false;
+    QTest::newRow("ShowMiddleC read")
+        << show << Call::PropertyGet << none << false << notSupported << QVariant() << false;
+    QTest::newRow("HideMiddleC set") << hide << Call::PropertyPut << QVariantList{true} << true
+                                     << notSupported << QVariant() << true;
+    QTest::newRow("CurrentNote with an argument")
+        << note << Call::PropertyGet << QVariantList{1} << false << badCall << QVariant() << false;
+    QTest::newRow("ShowMiddleC with an argument")
+        << show << Call::Method << QVariantList{true} << false << badCall << QVariant() << false;
+    QTest::newRow("HideMiddleC with two arguments")
+        << hide << Call::Method << QVariantList{1, 2} << true << badCall << QVariant() << true;
+}
+
+void TestKeyboardControl::dispatch()
+{
+    QFETCH(qint32, dispid);
+    QFETCH(Call, call);
+    QFETCH(QVariantList, args);
+    QFETCH(bool, markBefore);
+    QFETCH(int, error);
+    QFETCH(QVariant, result);
+    QFETCH(bool, markAfter);
+
+    // Something other than the starting note, so CurrentNote is seen to follow play.
+    QTest::keyClick(m_keyboard.get(), Qt::Key_E);
+    if (markBefore)
+        m_keyboard->showMiddleC();
+
+    HostedControl &control = *m_keyboard;
+    int raised = 0;
+    QVariant answer;
+    try {
+        answer = control.dispatch(dispid, call, args);
+    } catch (const RuntimeError &e) {
+        raised = e.number();
+    }
+    QCOMPARE(raised, error);
+    QCOMPARE(answer, result);
+    QCOMPARE(answer.typeId(), result.typeId());
+    QCOMPARE(m_keyboard->middleCShown(), markAfter);
+    // Assistive technology hears of the mark along with the current key.
+    const QString description = m_keyboard->accessibleDescription();
+    QCOMPARE(description.startsWith(QStringLiteral("Middle C marked; ")), markAfter);
+    QVERIFY(description.endsWith(QStringLiteral("E4, MIDI 64")));
+}
+
+void TestKeyboardControl::currentKeyIsMarked_data()
+{
+    // The key played, and a plain key of the same colour and shape to compare it with.
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("note");
+    QTest::addColumn<int>("plain");
+    QTest::newRow("before any play") << 0 << 60 << 65;
+    QTest::newRow("white key") << int(Qt::Key_E) << 64 << 65;
+    QTest::newRow("black key") << int(Qt::Key_2) << 61 << 66;
+}
+
+void TestKeyboardControl::currentKeyIsMarked()
+{
+    QFETCH(int, key);
+    QFETCH(int, note);
+    QFETCH(int, plain);
+    const auto colourOf = [](const QImage &image, int n) { return image.pixel(pointOn(n)); };
+
+    if (key != 0)
+        QTest::keyPress(m_keyboard.get(), Qt::Key(key));
+    const QImage held = render(*m_keyboard, 1);
+    if (key != 0)
+        QTest::keyRelease(m_keyboard.get(), Qt::Key(key));
+    const QImage current = render(*m_keyboard, 1);
+
+    QCOMPARE(m_keyboard->currentNote(), note);
+    QVERIFY(colourOf(current, note) != colourOf(current, plain));
+    if (note != 60)
+        QCOMPARE(colourOf(current, 60), colourOf(current, 65)); // the old mark is gone
+    if (key != 0)
+        QVERIFY(colourOf(held, note) != colourOf(current, note)); // a held key looks pressed
+}
+
+void TestKeyboardControl::middleCMarkIsVisible_data()
+{
+    QTest::addColumn<int>("key"); // a computer key held while rendering, or 0
+    QTest::addColumn<bool>("playFirst");
+    QTest::addColumn<qreal>("dpr");
+    QTest::newRow("C4 current") << 0 << false << 1.0;
+    QTest::newRow("C4 current, 2x") << 0 << false << 2.0;
+    QTest::newRow("C4 plain") << 0 << true << 1.0;
+    QTest::newRow("C4 plain, 2x") << 0 << true << 2.0;
+    QTest::newRow("C4 held down") << int(Qt::Key_Q) << false << 1.0;
+}
+
+void TestKeyboardControl::middleCMarkIsVisible()
+{
+    QFETCH(int, key);
+    QFETCH(bool, playFirst);
+    QFETCH(qreal, dpr);
+    if (playFirst)
+        QTest::keyClick(m_keyboard.get(), Qt::Key_E);
+    if (key != 0)
+        QTest::keyPress(m_keyboard.get(), Qt::Key(key));
+
+    const QImage before = render(*m_keyboard, dpr);
+    m_keyboard->showMiddleC();
+    QVERIFY(m_keyboard->middleCShown());
+    const QImage shown = render(*m_keyboard, dpr);
+    m_keyboard->hideMiddleC();
+    QVERIFY(!m_keyboard->middleCShown());
+    QCOMPARE(render(*m_keyboard, dpr), before);
+
+    // The mark changes a clear spot on C4, strongly, and nothing outside it.
+    const QRect c4 = scaled(PianoLayout(TestSize).keyRect(60).toRect(), dpr);
+    int changed = 0, contrast = 0;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            const QRgb a = before.pixel(x, y), b = shown.pixel(x, y);
+            if (a == b)
+                continue;
+            QVERIFY2(c4.contains(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            ++changed;
+            contrast += qAbs(qGray(a) - qGray(b));
+        }
+    }
+    QVERIFY2(changed >= 30 * dpr * dpr, qPrintable(QString::number(changed)));
+    QVERIFY2(contrast / changed >= 100, qPrintable(QString::number(contrast / changed)));
+}
+
+void TestKeyboardControl::repaintsOnlyWhatChanged_data()
+{
+    QTest::addColumn<bool>("markBefore");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QList<int>>("keys"); // the keys that must be repainted; none: no paint
+    QTest::newRow("show mark") << false << "show" << QList<int>{60};
+    QTest::newRow("show mark again") << true << "show" << QList<int>{};
+    QTest::newRow("hide mark") << true << "hide" << QList<int>{60};
+    QTest::newRow("hide mark again") << false << "hide" << QList<int>{};
+    QTest::newRow("play another key") << false << "E" << QList<int>{60, 64};
+    QTest::newRow("play the current key") << false << "Q" << QList<int>{60};
+}
+
+void TestKeyboardControl::repaintsOnlyWhatChanged()
+{
+    QFETCH(bool, markBefore);
+    QFETCH(QString, action);
+    QFETCH(QList<int>, keys);
+    if (markBefore)
+        m_keyboard->showMiddleC();
+    settle();
+
+    PaintCounter watcher;
+    m_keyboard->installEventFilter(&watcher);
+    if (action == "show")
+        m_keyboard->showMiddleC();
+    else if (action == "hide")
+        m_keyboard->hideMiddleC();
+    else
+        QTest::keyClick(m_keyboard.get(), QKeySequence(action)[0].key());
+    settle();
+
+    QRegion allowed;
+    for (int note : keys)
+        allowed += KeyboardPainter::repaintRect(PianoLayout(TestSize), note);
+    QCOMPARE(watcher.paints > 0, !keys.isEmpty());
+    QVERIFY(watcher.painted.subtracted(allowed).isEmpty());
+    for (int note : keys)
+        QVERIFY(watcher.painted.contains(pointOn(note)));
+}
+
+void TestKeyboardControl::focusFrameShowsWhileFocused()
+{
+    const QPoint edge(TestSize.width() / 2, 0);
+    const QRgb highlight = m_keyboard->palette().color(QPalette::Highlight).rgb();
+    m_keyboard->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_keyboard.get()));
+    m_keyboard->clearFocus();
+    QVERIFY(render(*m_keyboard, 1).pixel(edge) != highlight);
+
+    m_keyboard->setFocus();
+    QVERIFY(m_keyboard->hasFocus());
+    QCOMPARE(render(*m_keyboard, 1).pixel(edge), highlight);
+}
+
+void TestKeyboardControl::keysFollowThePalette_data()
+{
+    QTest::addColumn<QColor>("base");
+    QTest::addColumn<QColor>("text");
+    QTest::newRow("light theme") << QColor(Qt::white) << QColor(Qt::black);
+    QTest::newRow("dark theme") << QColor(0x2b, 0x2b, 0x2b) << QColor(0xee, 0xee, 0xee);
+}
+
+void TestKeyboardControl::keysFollowThePalette()
+{
+    QFETCH(QColor, base);
+    QFETCH(QColor, text);
+    QPalette palette = m_keyboard->palette();
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::Text, text);
+    m_keyboard->setPalette(palette);
+
+    // White keys in the lighter colour, black keys in the darker, whichever role holds it.
+    const QImage image = render(*m_keyboard, 1);
+    const QColor light = base.lightness() > text.lightness() ? base : text;
+    QCOMPARE(QColor(image.pixel(pointOn(65))), light);
+    QVERIFY(qGray(image.pixel(pointOn(66))) < qGray(image.pixel(pointOn(65))) - 100);
+}
+
+QTEST_MAIN(TestKeyboardControl)
+#include "tst_keyboardcontrol.moc"

@@ -1,0 +1,258 @@
+#include "music/staff/stafflayout.h"
+
+#include <QTest>
+
+using StaffLayout::Clef;
+using StaffLayout::Ottava;
+using StaffLayout::Placement;
+using StaffLayout::Range;
+
+namespace {
+
+constexpr int A0 = 21;
+constexpr int C8 = 108;
+
+// Diatonic steps worked out by walking the white keys up from A0 (step 5), so that the
+// expectations do not repeat the arithmetic under test.
+QHash<int, int> stepsByWalkingTheKeyboard()
+{
+    static const QSet<int> blackPitchClasses = {1, 3, 6, 8, 10};
+    QHash<int, int> steps;
+    int step = 5;
+    for (int midi = A0; midi <= C8; ++midi) {
+        if (midi > A0 && !blackPitchClasses.contains(midi % 12))
+            ++step;
+        steps.insert(midi, step);
+    }
+    return steps;
+}
+
+int countLedgerLines(int position)
+{
+    int count = 0;
+    for (int line = -2; line >= position; line -= 2)
+        --count;
+    for (int line = 10; line <= position; line += 2)
+        ++count;
+    return count;
+}
+
+QString clefName(Clef clef)
+{
+    return clef == Clef::Treble ? QStringLiteral("treble") : QStringLiteral("bass");
+}
+
+} // namespace
+
+class TestStaffLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void knownNotesArePlacedAsEngraved_data();
+    void knownNotesArePlacedAsEngraved();
+    void everyPianoNoteIsShownOnBothClefs_data();
+    void everyPianoNoteIsShownOnBothClefs();
+    void notesNoStaffCanWriteAreOutOfRange_data();
+    void notesNoStaffCanWriteAreOutOfRange();
+    void descriptionSaysWhereTheNoteIs_data();
+    void descriptionSaysWhereTheNoteIs();
+};
+
+void TestStaffLayout::knownNotesArePlacedAsEngraved_data()
+{
+    QTest::addColumn<int>("midi");
+    QTest::addColumn<Clef>("clef");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("ledgerLines");
+    QTest::addColumn<bool>("sharp");
+    QTest::addColumn<Ottava>("ottava");
+
+    const auto T = Clef::Treble;
+    const auto B = Clef::Bass;
+    const auto none = Ottava::None;
+    // clang-format off
+    QTest::newRow("E4 on the treble bottom line") << 64 << T << 30 << 0 << 0 << false << none;
+    QTest::newRow("G4 on the treble second line") << 67 << T << 32 << 2 << 0 << false << none;
+    QTest::newRow("F5 on the treble top line") << 77 << T << 38 << 8 << 0 << false << none;
+    QTest::newRow("middle C on its treble ledger line") << 60 << T << 28 << -2 << -1 << false << none;
+    QTest::newRow("middle C on its bass ledger line") << 60 << B << 28 << 10 << 1 << false << none;
+    QTest::newRow("C sharp 4 is C with a sharp") << 61 << T << 28 << -2 << -1 << true << none;
+    QTest::newRow("G2 on the bass bottom line") << 43 << B << 18 << 0 << 0 << false << none;
+    QTest::newRow("C3 in the bass second space") << 48 << B << 21 << 3 << 0 << false << none;
+    QTest::newRow("F3 on the bass F line") << 53 << B << 24 << 6 << 0 << false << none;
+    QTest::newRow("A3 on the bass top line") << 57 << B << 26 << 8 << 0 << false << none;
+    QTest::newRow("F sharp 2 just below the bass staff") << 42 << B << 17 << -1 << 0 << true << none;
+    QTest::newRow("A6 keeps its four ledger lines") << 93 << T << 47 << 17 << 4 << false << none;
+    QTest::newRow("A sharp 6 keeps its four ledger lines") << 94 << T << 47 << 17 << 4 << true << none;
+    QTest::newRow("B6 needs five, so 8va") << 95 << T << 48 << 11 << 1 << false << Ottava::OttavaAlta;
+    QTest::newRow("C7 written as C6 under 8va") << 96 << T << 49 << 12 << 2 << false << Ottava::OttavaAlta;
+    QTest::newRow("C8 treble needs 15ma") << 108 << T << 56 << 12 << 2 << false << Ottava::QuindicesimaAlta;
+    QTest::newRow("C8 bass would need eight lines under 15ma, so 22ma") << 108 << B << 56 << 17 << 4 << false << Ottava::VentiduesimaAlta;
+    QTest::newRow("C sharp 8 bass is the highest it can write") << 109 << B << 56 << 17 << 4 << true << Ottava::VentiduesimaAlta;
+    QTest::newRow("C7 bass keeps its four lines under 15ma") << 96 << B << 49 << 17 << 4 << false << Ottava::QuindicesimaAlta;
+    QTest::newRow("D7 bass needs 22ma") << 98 << B << 50 << 11 << 1 << false << Ottava::VentiduesimaAlta;
+    QTest::newRow("E1 keeps its four bass ledger lines") << 28 << B << 9 << -9 << -4 << false << none;
+    QTest::newRow("D1 needs five, so 8vb") << 26 << B << 8 << -3 << -1 << false << Ottava::OttavaBassa;
+    QTest::newRow("A0 bass 8vb") << 21 << B << 5 << -6 << -3 << false << Ottava::OttavaBassa;
+    QTest::newRow("C2 treble 8vb") << 36 << T << 14 << -9 << -4 << false << Ottava::OttavaBassa;
+    QTest::newRow("B1 treble needs 15mb") << 35 << T << 13 << -3 << -1 << false << Ottava::QuindicesimaBassa;
+    QTest::newRow("C1 treble keeps its four lines under 15mb") << 24 << T << 7 << -9 << -4 << false << Ottava::QuindicesimaBassa;
+    QTest::newRow("B0 treble needs 22mb") << 23 << T << 6 << -3 << -1 << false << Ottava::VentiduesimaBassa;
+    QTest::newRow("A0 treble would need five lines under 15mb, so 22mb") << 21 << T << 5 << -4 << -2 << false << Ottava::VentiduesimaBassa;
+    QTest::newRow("MIDI 0 bass 22mb") << 0 << B << -7 << -4 << -2 << false << Ottava::VentiduesimaBassa;
+    QTest::newRow("C0 treble is the lowest it can write") << 12 << T << 0 << -9 << -4 << false << Ottava::VentiduesimaBassa;
+    QTest::newRow("MIDI 127 treble 22ma") << 127 << T << 67 << 16 << 4 << false << Ottava::VentiduesimaAlta;
+    // clang-format on
+}
+
+void TestStaffLayout::knownNotesArePlacedAsEngraved()
+{
+    QFETCH(int, midi);
+    QFETCH(Clef, clef);
+    QFETCH(int, step);
+    QFETCH(int, position);
+    QFETCH(int, ledgerLines);
+    QFETCH(bool, sharp);
+    QFETCH(Ottava, ottava);
+
+    const Placement placement = StaffLayout::place(midi, clef);
+    QCOMPARE(placement.range, Range::Shown);
+    QCOMPARE(placement.step, step);
+    QCOMPARE(placement.position, position);
+    QCOMPARE(placement.ledgerLines, ledgerLines);
+    QCOMPARE(placement.sharp, sharp);
+    QCOMPARE(placement.ottava, ottava);
+}
+
+void TestStaffLayout::everyPianoNoteIsShownOnBothClefs_data()
+{
+    QTest::addColumn<int>("midi");
+    QTest::addColumn<Clef>("clef");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("sharp");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("ledgerLines");
+    QTest::addColumn<int>("octavesMoved");
+
+    const QHash<int, int> steps = stepsByWalkingTheKeyboard();
+    const QSet<int> blackKeys = {1, 3, 6, 8, 10};
+    const auto bottomLine = [&](Clef clef) { return steps.value(clef == Clef::Treble ? 64 : 43); };
+    for (const Clef clef : {Clef::Treble, Clef::Bass}) {
+        for (int midi = A0; midi <= C8; ++midi) {
+            const int sounding = steps.value(midi) - bottomLine(clef);
+            const int towardsStaff = sounding > 8 ? -7 : 7;
+            // The fewest octaves, up to three, that leave at most four ledger lines.
+            int octaves = 0;
+            while (octaves < 3 && qAbs(countLedgerLines(sounding + octaves * towardsStaff)) > 4)
+                ++octaves;
+            const int written = sounding + octaves * towardsStaff;
+            QTest::addRow("%d %s", midi, qPrintable(clefName(clef)))
+                << midi << clef << steps.value(midi) << blackKeys.contains(midi % 12) << written
+                << countLedgerLines(written) << (sounding > 8 ? octaves : -octaves);
+        }
+    }
+}
+
+void TestStaffLayout::everyPianoNoteIsShownOnBothClefs()
+{
+    QFETCH(int, midi);
+    QFETCH(Clef, clef);
+    QFETCH(int, step);
+    QFETCH(bool, sharp);
+    QFETCH(int, position);
+    QFETCH(int, ledgerLines);
+    QFETCH(int, octavesMoved);
+
+    const Placement placement = StaffLayout::place(midi, clef);
+    QVERIFY(placement.shown());
+    QCOMPARE(placement.step, step);
+    QCOMPARE(placement.sharp, sharp);
+    QCOMPARE(placement.position, position);
+    QCOMPARE(placement.ledgerLines, ledgerLines);
+
+    static const QHash<int, Ottava> ottavaFor = {{0, Ottava::None},
+                                                 {1, Ottava::OttavaAlta},
+                                                 {2, Ottava::QuindicesimaAlta},
+                                                 {3, Ottava::VentiduesimaAlta},
+                                                 {-1, Ottava::OttavaBassa},
+                                                 {-2, Ottava::QuindicesimaBassa},
+                                                 {-3, Ottava::VentiduesimaBassa}};
+    QCOMPARE(placement.ottava, ottavaFor.value(octavesMoved));
+    QCOMPARE(placement.position, step - StaffLayout::bottomLineStep(clef) - 7 * octavesMoved);
+    QVERIFY(qAbs(placement.ledgerLines) <= 4);
+    QVERIFY(placement.position >= StaffLayout::LowestPosition);
+    QVERIFY(placement.position <= StaffLayout::HighestPosition);
+}
+
+void TestStaffLayout::notesNoStaffCanWriteAreOutOfRange_data()
+{
+    QTest::addColumn<int>("midi");
+    QTest::addColumn<Clef>("clef");
+    QTest::addColumn<Range>("range");
+
+    // clang-format off
+    QTest::newRow("-32768 treble") << -32768 << Clef::Treble << Range::TooLow;
+    QTest::newRow("-32768 bass") << -32768 << Clef::Bass << Range::TooLow;
+    QTest::newRow("-1 treble") << -1 << Clef::Treble << Range::TooLow;
+    QTest::newRow("-1 bass") << -1 << Clef::Bass << Range::TooLow;
+    QTest::newRow("MIDI 0 treble needs eight lines under 22mb") << 0 << Clef::Treble << Range::TooLow;
+    QTest::newRow("B-1 treble needs five lines under 22mb") << 11 << Clef::Treble << Range::TooLow;
+    QTest::newRow("D8 bass needs five lines under 22ma") << 110 << Clef::Bass << Range::TooHigh;
+    QTest::newRow("E8 bass needs six lines under 22ma") << 112 << Clef::Bass << Range::TooHigh;
+    QTest::newRow("MIDI 127 bass") << 127 << Clef::Bass << Range::TooHigh;
+    QTest::newRow("128 is not a MIDI note") << 128 << Clef::Treble << Range::TooHigh;
+    QTest::newRow("200 treble") << 200 << Clef::Treble << Range::TooHigh;
+    QTest::newRow("200 bass") << 200 << Clef::Bass << Range::TooHigh;
+    QTest::newRow("32767 treble") << 32767 << Clef::Treble << Range::TooHigh;
+    QTest::newRow("32767 bass") << 32767 << Clef::Bass << Range::TooHigh;
+    // clang-format on
+}
+
+void TestStaffLayout::notesNoStaffCanWriteAreOutOfRange()
+{
+    QFETCH(int, midi);
+    QFETCH(Clef, clef);
+    QFETCH(Range, range);
+
+    const Placement placement = StaffLayout::place(midi, clef);
+    QCOMPARE(placement.range, range);
+    QVERIFY(!placement.shown());
+    QCOMPARE(placement.ledgerLines, 0);
+    QCOMPARE(placement.ottava, Ottava::None);
+}
+
+void TestStaffLayout::descriptionSaysWhereTheNoteIs_data()
+{
+    QTest::addColumn<int>("midi");
+    QTest::addColumn<Clef>("clef");
+    QTest::addColumn<QString>("description");
+
+    // clang-format off
+    QTest::newRow("G4 treble") << 67 << Clef::Treble << "G4, MIDI 67, on the second line";
+    QTest::newRow("C3 bass") << 48 << Clef::Bass << "C3, MIDI 48, in the second space";
+    QTest::newRow("middle C treble") << 60 << Clef::Treble << "C4, MIDI 60, on the first ledger line below the staff";
+    QTest::newRow("C sharp 4 bass") << 61 << Clef::Bass << "C sharp 4 or D flat 4, MIDI 61, on the first ledger line above the staff";
+    QTest::newRow("D4 treble") << 62 << Clef::Treble << "D4, MIDI 62, just below the staff";
+    QTest::newRow("B3 treble") << 59 << Clef::Treble << "B3, MIDI 59, below the first ledger line below the staff";
+    QTest::newRow("B3 bass") << 59 << Clef::Bass << "B3, MIDI 59, just above the staff";
+    QTest::newRow("C8 bass") << 108 << Clef::Bass << "C8, MIDI 108, above the fourth ledger line above the staff, sounding three octaves higher";
+    QTest::newRow("C8 treble") << 108 << Clef::Treble << "C8, MIDI 108, on the second ledger line above the staff, sounding two octaves higher";
+    QTest::newRow("A0 bass") << 21 << Clef::Bass << "A0, MIDI 21, on the third ledger line below the staff, sounding an octave lower";
+    QTest::newRow("200 treble") << 200 << Clef::Treble << "MIDI 200, out of range (too high)";
+    QTest::newRow("-32768 bass") << -32768 << Clef::Bass << "MIDI -32768, out of range (too low)";
+    // clang-format on
+}
+
+void TestStaffLayout::descriptionSaysWhereTheNoteIs()
+{
+    QFETCH(int, midi);
+    QFETCH(Clef, clef);
+    QFETCH(QString, description);
+
+    QCOMPARE(StaffLayout::describe(midi, clef), description);
+}
+
+QTEST_APPLESS_MAIN(TestStaffLayout)
+#include "tst_stafflayout.moc"
