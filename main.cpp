@@ -12,21 +12,13 @@
 
 namespace {
 
-QString versionText()
-{
-    return QStringLiteral("%1.%2.%3")
-        .arg(ApplicationInfo::Major)
-        .arg(ApplicationInfo::Minor)
-        .arg(ApplicationInfo::Revision);
-}
-
 // --help and --version answer on the terminal and end, before anything needs a display. Any
 // other argument is left to Qt (-platform, -style, ...), as every Qt program does.
 void answerOptions(int &argc, char *argv[])
 {
     QCoreApplication core(argc, argv);
     QCoreApplication::setApplicationName(ApplicationInfo::title());
-    QCoreApplication::setApplicationVersion(versionText());
+    QCoreApplication::setApplicationVersion(ApplicationInfo::versionText());
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Play the piano keyboard with your mouse: Solvario names each note you "
@@ -57,7 +49,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     platformGuard.reset();
     QApplication::setApplicationName(ApplicationInfo::title());
-    QApplication::setApplicationVersion(versionText());
+    QApplication::setApplicationVersion(ApplicationInfo::versionText());
     QApplication::setWindowIcon(Pictures::windowIcon());
     // The program ends when its last window unloads, not when Qt sees no visible window.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -2,15 +2,25 @@
 
 #include <QString>
 
-/// Facts about the program that several windows read.
+#include "help/buildinfo.h"
+
+/// Facts about the program that several windows read. The name and the version are the
+/// project's own, as the build describes it.
 namespace ApplicationInfo {
 /// The program's name: window and message-box captions, and the name its settings go under.
 QString title();
-/// The full path of the help file SOLVARIO.HLP, fixed when the program is built: the build
-/// tree's file for the program in the build tree, the installed file for the installed one.
-/// Empty when no help is associated.
+
+/// The full path of the help file SOLVARIO.HLP: where the program's installation puts it,
+/// relative to the program's own folder, or the build tree's for a program run from there.
+/// Never empty: a help file that is missing is the viewer's to report.
 QString helpFile();
-constexpr qint16 Major = 1;
-constexpr qint16 Minor = 0;
-constexpr qint16 Revision = 0;
+/// The same, for a program in `programDir`.
+QString helpFileBeside(const QString &programDir);
+
+constexpr qint16 Major = SOLVARIO_VERSION_MAJOR;
+constexpr qint16 Minor = SOLVARIO_VERSION_MINOR;
+constexpr qint16 Revision = SOLVARIO_VERSION_PATCH;
+
+/// "1.0.0": each number as plain decimal text.
+QString versionText();
 } // namespace ApplicationInfo

@@ -113,10 +113,7 @@ void frmAbout::createControls()
 
 void frmAbout::Form_Load()
 {
-    lblVersion->setText(QStringLiteral("Version %1.%2.%3")
-                            .arg(ApplicationInfo::Major)
-                            .arg(ApplicationInfo::Minor)
-                            .arg(ApplicationInfo::Revision));
+    lblVersion->setText(QStringLiteral("Version ") + ApplicationInfo::versionText());
     lblTitle->setText(ApplicationInfo::title());
 }
 
