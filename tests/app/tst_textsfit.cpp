@@ -2,14 +2,17 @@
 #include "app/notereadout.h"
 #include "help/frmAbout.h"
 #include "runtime/statusbar/statusbar.h"
+#include "settings/frmSettings.h"
 #include "tests/settings/settingsfixture.h"
 #include "tests/support/fakecontrols.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLocale>
+#include <QPushButton>
 #include <QSizeGrip>
 #include <QStyle>
 #include <QTest>
@@ -112,6 +115,8 @@ private slots:
     void mainWindowTextsShowWhole();
     void aboutBoxTextsShowWhole_data();
     void aboutBoxTextsShowWhole();
+    void settingsDialogTextsShowWhole_data();
+    void settingsDialogTextsShowWhole();
 
 private:
     void useFont(int pointSize);
@@ -131,6 +136,7 @@ void TestTextsFit::initTestCase()
 void TestTextsFit::cleanup()
 {
     unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::setFont(m_original);
 }
 
@@ -203,6 +209,34 @@ void TestTextsFit::aboutBoxTextsShowWhole()
     for (QLabel *label : {about.lblTitle, about.lblVersion, about.lblDescription}) {
         const QString why = cutOff(*label);
         QVERIFY2(why.isEmpty(), qPrintable(why));
+    }
+}
+
+void TestTextsFit::settingsDialogTextsShowWhole_data()
+{
+    mainWindowTextsShowWhole_data();
+}
+
+void TestTextsFit::settingsDialogTextsShowWhole()
+{
+    QFETCH(int, pointSize);
+    useFont(pointSize);
+    m_settings.clear();
+    auto *dialog = new frmSettings; // it deletes itself when it unloads
+    dialog->showModeless();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    for (QAbstractButton *button : {static_cast<QAbstractButton *>(dialog->Check1),
+                                    static_cast<QAbstractButton *>(dialog->Command1)}) {
+        // A button's size hint is its text and whatever it draws beside it.
+        const QSize needed = button->sizeHint();
+        QVERIFY2(needed.width() <= button->width() && needed.height() <= button->height(),
+                 qPrintable(QStringLiteral("%1 \"%2\" needs %3x%4, has %5x%6")
+                                .arg(button->objectName(), button->text())
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(button->width())
+                                .arg(button->height())));
+        QVERIFY(dialog->clientArea()->rect().contains(button->geometry()));
     }
 }
 
