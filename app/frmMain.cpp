@@ -177,8 +177,9 @@ void frmMain::mnuFileExit_Click()
 
 void frmMain::mnuSettings_Click()
 {
-    // A new dialog at every click, with no owner; it releases itself when it closes.
-    runCommand([] { (new frmSettings)->showModeless(); });
+    // A new dialog at every click, with no owner; it releases itself when it closes. It acts
+    // on this window's keyboard: the keyboard of the one main window.
+    runCommand([this] { (new frmSettings(*Keyboard1))->showModeless(); });
 }
 
 void frmMain::mnuHelpContents_Click()

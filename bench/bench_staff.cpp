@@ -1,4 +1,5 @@
-#include "runtime/forms/dispatchids.h"
+#include "controls/dispatchids.h"
+#include "controls/staffadapter.h"
 // Staff control: a full paint at the size the main window gives it, the pure layout of every
 // note, and the cost of re-showing the note already shown (the main window's timer does that
 // ten times a second).
@@ -61,11 +62,12 @@ BENCHMARK(staffLayoutAllNotes);
 void showNoteUnchanged(benchmark::State &state)
 {
     StaffControl staff;
+    StaffAdapter host(&staff);
     const QVariantList args{PlainNote};
-    staff.dispatch(DispatchId::ShowNote, HostedControl::Call::Method, args);
+    host.dispatch(DispatchId::ShowNote, HostedControl::Call::Method, args);
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            staff.dispatch(DispatchId::ShowNote, HostedControl::Call::Method, args));
+            host.dispatch(DispatchId::ShowNote, HostedControl::Call::Method, args));
 }
 BENCHMARK(showNoteUnchanged);
 

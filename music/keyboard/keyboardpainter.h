@@ -1,6 +1,7 @@
 #pragma once
 
 #include "music/keyboard/pianolayout.h"
+#include "music/pitch/pitch.h"
 
 #include <QColor>
 #include <QFont>
@@ -15,7 +16,7 @@ class QPalette;
 /// The state the keyboard shows on top of its keys.
 struct KeyboardLook
 {
-    int currentNote = 60;
+    int currentNote = Pitch::MiddleC;
     std::bitset<128> pressed;
     bool middleCShown = false;
     bool focused = false;

@@ -1,6 +1,5 @@
-#include "app/Module1.h"
 #include "app/frmMain.h"
-#include "runtime/forms/dispatchids.h"
+#include "controls/dispatchids.h"
 #include "settings/frmSettings.h"
 #include "tests/settings/middlectable.h"
 #include "tests/settings/settingsfixture.h"
@@ -53,7 +52,6 @@ void TestFrmSettings::init()
     Forms::setLastUnloadedHandler([] {});
     m_controls = std::make_shared<FakeControls>();
     m_main = std::make_unique<frmMain>(m_controls);
-    Module1::gMainForm = m_main.get();
 }
 
 void TestFrmSettings::cleanup()
@@ -61,7 +59,6 @@ void TestFrmSettings::cleanup()
     unloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_main.reset();
-    Module1::gMainForm = nullptr;
 }
 
 frmSettings *TestFrmSettings::openSettings()
