@@ -4,6 +4,7 @@
 // note, and the cost of re-showing the note already shown (the main window's timer does that
 // ten times a second).
 
+#include "music/pitch/pitch.h"
 #include "music/staff/staffcontrol.h"
 #include "music/staff/stafflayout.h"
 
@@ -48,14 +49,12 @@ void staffLayoutAllNotes(benchmark::State &state)
 {
     for (auto _ : state) {
         for (const auto clef : {StaffLayout::Clef::Treble, StaffLayout::Clef::Bass}) {
-            for (int midi = StaffLayout::LowestMidiNote; midi <= StaffLayout::HighestMidiNote;
-                 ++midi) {
+            for (int midi = Pitch::Lowest; midi <= Pitch::Highest; ++midi) {
                 benchmark::DoNotOptimize(StaffLayout::place(midi, clef));
             }
         }
     }
-    state.SetItemsProcessed(state.iterations() * 2 *
-                            (StaffLayout::HighestMidiNote - StaffLayout::LowestMidiNote + 1));
+    state.SetItemsProcessed(state.iterations() * 2 * Pitch::NoteCount);
 }
 BENCHMARK(staffLayoutAllNotes);
 

@@ -2,7 +2,7 @@
 
 #include "music/keyboard/keyboardcontrol.h"
 #include "music/midi/midiinput.h"
-#include "music/sound/moduleloader.h"
+#include "music/modules/moduleloader.h"
 #include "music/sound/pianosound.h"
 
 #include <QEvent>
@@ -48,7 +48,7 @@ protected:
 private:
     static KeyHolder midiHolder(int channel, int note)
     {
-        return {KeyHolder::Midi, quint32(channel * 128 + note)};
+        return {KeyHolder::Midi, quint32(channel * Pitch::NoteCount + note)};
     }
 
     PianoSound *m_sound;

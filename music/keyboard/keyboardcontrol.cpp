@@ -54,7 +54,7 @@ void KeyboardControl::hideMiddleC()
 
 void KeyboardControl::pressNote(KeyHolder holder, int note)
 {
-    if (!KeyHolders::isMidi(note) || m_holders.noteOf(holder) == note)
+    if (!Pitch::isMidi(note) || m_holders.noteOf(holder) == note)
         return;
     releaseNote(holder);
     const bool first = m_holders.take(holder, note);

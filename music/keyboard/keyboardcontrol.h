@@ -36,7 +36,7 @@ public:
     void hideMiddleC();
     bool middleCShown() const { return m_middleCShown; }
 
-    /// The holder presses a note (MIDI 0..127; others are ignored), letting go of what it held
+    /// The holder presses a MIDI note (others are ignored), letting go of what it held
     /// before. The note becomes the current note; a note outside the 88 keys draws no key.
     void pressNote(KeyHolder holder, int note);
     /// The holder lets go of what it holds, if anything.

@@ -17,7 +17,7 @@ class QPalette;
 struct KeyboardLook
 {
     int currentNote = Pitch::MiddleC;
-    std::bitset<128> pressed;
+    std::bitset<Pitch::NoteCount> pressed;
     bool middleCShown = false;
     bool focused = false;
     /// The keys the computer keyboard reaches, lowest and highest; shown faintly.

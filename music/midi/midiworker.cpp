@@ -1,6 +1,6 @@
 #include "music/midi/midiworker.h"
 
-#include "music/sound/moduleloader.h"
+#include "music/modules/moduleloader.h"
 
 #include <QTimer>
 
