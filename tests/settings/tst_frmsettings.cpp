@@ -4,6 +4,7 @@
 #include "tests/settings/middlectable.h"
 #include "tests/settings/settingsfixture.h"
 #include "tests/support/fakecontrols.h"
+#include "tests/support/runtimetesting.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -49,7 +50,7 @@ void TestFrmSettings::initTestCase()
 void TestFrmSettings::init()
 {
     m_settings.clear();
-    Forms::setLastUnloadedHandler([] {});
+    FormsTesting::setLastUnloadedHandler([] {});
     m_controls = std::make_shared<FakeControls>();
     m_main = std::make_unique<frmMain>(m_controls);
 }
