@@ -30,16 +30,6 @@ int errorOf(StaffAdapter &host, qint32 dispid, Call call, const QVariantList &ar
     return 0;
 }
 
-// Puts the staff on screen, lets it paint itself once and starts counting from there.
-void showAndSettle(StaffControl &staff, PaintCounter &counter)
-{
-    staff.installEventFilter(&counter);
-    staff.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&staff));
-    QTRY_VERIFY(counter.paints > 0);
-    counter.reset();
-}
-
 } // namespace
 
 // The staff as its host reaches it: the clef by name, the note as a 16-bit number, and the
@@ -137,7 +127,7 @@ void TestStaffAdapter::clefPropertyRejectsBadValues()
     auto staff = makeStaff(Clef::Treble);
     StaffAdapter host(staff.get());
     PaintCounter counter;
-    showAndSettle(*staff, counter);
+    QVERIFY(counter.showAndSettle(*staff));
     QCOMPARE(errorOf(host, DispatchId::Clef, call, args), error);
     QCOMPARE(staff->clef(), Clef::Treble);
     QCOMPARE(staff->accessibleName(), QStringLiteral("Treble staff"));
@@ -208,7 +198,7 @@ void TestStaffAdapter::dispatchRejectsWhatTheStaffDoesNotAnswer()
     auto staff = makeStaff(Clef::Treble);
     StaffAdapter host(staff.get());
     PaintCounter counter;
-    showAndSettle(*staff, counter);
+    QVERIFY(counter.showAndSettle(*staff));
     QCOMPARE(errorOf(host, dispid, call, args), error);
     QVERIFY(!staff->note().has_value());
     QCoreApplication::processEvents();

@@ -9,20 +9,6 @@
 
 using StaffLayout::Clef;
 
-namespace {
-
-// Puts the staff on screen, lets it paint itself once and starts counting from there.
-void showAndSettle(StaffControl &staff, PaintCounter &counter)
-{
-    staff.installEventFilter(&counter);
-    staff.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&staff));
-    QTRY_VERIFY(counter.paints > 0);
-    counter.reset();
-}
-
-} // namespace
-
 class TestStaffControl : public QObject
 {
     Q_OBJECT
@@ -70,7 +56,7 @@ void TestStaffControl::onlyAChangeAsksForARepaint()
 
     auto staff = makeStaff(Clef::Treble);
     PaintCounter counter;
-    showAndSettle(*staff, counter);
+    QVERIFY(counter.showAndSettle(*staff));
     // Each step has its own turn of the event loop, so that no two repaints merge into one.
     for (const QVariant &step : steps) {
         if (step.metaType() == QMetaType::fromType<Clef>())
