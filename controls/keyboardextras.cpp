@@ -1,5 +1,7 @@
 #include "controls/keyboardextras.h"
 
+#include "help/applicationinfo.h"
+
 #include "music/keyboard/keyboardcontrol.h"
 #include "music/midi/midiinput.h"
 #include "music/modules/moduleloader.h"
@@ -17,7 +19,7 @@ class KeyboardExtras : public QObject
 public:
     explicit KeyboardExtras(KeyboardControl *keyboard)
         : QObject(keyboard), m_sound(new PianoSound(SoundSetup::standard(), this)),
-          m_midi(new MidiInput(defaultModuleDirs(), this))
+          m_midi(new MidiInput(defaultModuleDirs(), ApplicationInfo::title(), this))
     {
         connect(keyboard, &KeyboardControl::noteOn, m_sound, &PianoSound::noteOn);
         connect(keyboard, &KeyboardControl::noteOff, m_sound, &PianoSound::noteOff);

@@ -1,3 +1,4 @@
+#include "help/applicationinfo.h"
 #include "runtime/helpviewer/helpviewerwindow.h"
 #include "runtime/helpviewer/viewerserver.h"
 #include "runtime/winhelp/helprequest.h"
@@ -14,7 +15,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("solvario-help"));
     QApplication::setApplicationDisplayName(QStringLiteral("Solvario Help"));
-    QApplication::setOrganizationName(QStringLiteral("Solvario"));
+    QApplication::setOrganizationName(ApplicationInfo::title());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/solvario.ico")));
 
     QCommandLineParser parser;
