@@ -2,6 +2,7 @@
 
 #include "app/notereadout.h"
 #include "controls/controlcalls.h"
+#include "help/applicationinfo.h"
 #include "help/frmAbout.h"
 #include "help/helpcommands.h"
 #include "resources/pictures.h"
@@ -44,7 +45,7 @@ QLabel *opaqueLabel(const QString &name, const QString &description, const QFont
 frmMain::frmMain(std::shared_ptr<const ControlFactory> controls)
     : Form(QStringLiteral("frmMain")), m_controls(std::move(controls))
 {
-    setWindowTitle(QStringLiteral("Solvario"));
+    setWindowTitle(ApplicationInfo::title());
     setDesignClientSize(13005, 6105);
 }
 
@@ -180,8 +181,9 @@ void frmMain::mnuFileExit_Click()
 
 void frmMain::mnuSettings_Click()
 {
-    // A new dialog at every click, with no owner; it releases itself when it closes.
-    runCommand([] { (new frmSettings)->showModeless(); });
+    // A new dialog at every click, with no owner; it releases itself when it closes. It acts
+    // on this window's keyboard: the keyboard of the one main window.
+    runCommand([this] { (new frmSettings(*Keyboard1))->showModeless(); });
 }
 
 void frmMain::mnuHelpContents_Click()

@@ -7,33 +7,8 @@
 
 #include <QLabel>
 
-#include <optional>
-
 using VariantConvert::toInteger;
 using VariantConvert::toLong;
-
-namespace {
-
-/// The text last made from a key, made again only when the key changes: the main window reads
-/// the same note out ten times a second, and an unchanged tick should build no new string.
-template <typename Key> class LastText
-{
-public:
-    template <typename Make> const QString &get(const Key &key, Make make)
-    {
-        if (!m_text || m_key != key) {
-            m_text = make();
-            m_key = key;
-        }
-        return *m_text;
-    }
-
-private:
-    Key m_key{};
-    std::optional<QString> m_text;
-};
-
-} // namespace
 
 qint32 NoteReadout::octaveOf(qint32 note)
 {
@@ -53,25 +28,18 @@ QString NoteReadout::noteName(qint32 pitchClass)
 
 QString NoteReadout::octaveCaption(qint32 octave)
 {
-    thread_local LastText<qint32> last;
-    return last.get(octave, [octave] {
-        return QStringLiteral("(Octave ") + QString::number(octave) + QLatin1Char(')');
-    });
+    return QStringLiteral("(Octave ") + QString::number(octave) + QLatin1Char(')');
 }
 
 QString NoteReadout::notePanelText(const QString &name, qint32 octave)
 {
-    thread_local LastText<std::pair<QString, qint32>> last;
-    return last.get({name, octave}, [&name, octave] {
-        return QStringLiteral("Note: ") + name + QStringLiteral(" (Octave ") +
-               QString::number(octave) + QLatin1Char(')');
-    });
+    return QStringLiteral("Note: ") + name + QStringLiteral(" (Octave ") + QString::number(octave) +
+           QLatin1Char(')');
 }
 
 QString NoteReadout::midiPanelText(qint32 note)
 {
-    thread_local LastText<qint32> last;
-    return last.get(note, [note] { return QStringLiteral("Midi Note: ") + QString::number(note); });
+    return QStringLiteral("Midi Note: ") + QString::number(note);
 }
 
 QStringList NoteReadout::notePanelTexts()

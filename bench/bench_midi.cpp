@@ -31,7 +31,7 @@ void midiNoteOnToKeyDrawn(benchmark::State &state)
     KeyboardControl keyboard;
     keyboard.resize(841, 85);
     keyboard.show();
-    MidiWorker worker({});
+    MidiWorker worker({}, {});
     QObject::connect(
         &worker, &MidiWorker::notePressed, &keyboard,
         [&keyboard](int channel, int note) {

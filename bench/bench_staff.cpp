@@ -1,8 +1,10 @@
-#include "runtime/forms/dispatchids.h"
+#include "controls/dispatchids.h"
+#include "controls/staffadapter.h"
 // Staff control: a full paint at the size the main window gives it, the pure layout of every
 // note, and the cost of re-showing the note already shown (the main window's timer does that
 // ten times a second).
 
+#include "music/pitch/pitch.h"
 #include "music/staff/staffcontrol.h"
 #include "music/staff/stafflayout.h"
 
@@ -47,25 +49,24 @@ void staffLayoutAllNotes(benchmark::State &state)
 {
     for (auto _ : state) {
         for (const auto clef : {StaffLayout::Clef::Treble, StaffLayout::Clef::Bass}) {
-            for (int midi = StaffLayout::LowestMidiNote; midi <= StaffLayout::HighestMidiNote;
-                 ++midi) {
+            for (int midi = Pitch::Lowest; midi <= Pitch::Highest; ++midi) {
                 benchmark::DoNotOptimize(StaffLayout::place(midi, clef));
             }
         }
     }
-    state.SetItemsProcessed(state.iterations() * 2 *
-                            (StaffLayout::HighestMidiNote - StaffLayout::LowestMidiNote + 1));
+    state.SetItemsProcessed(state.iterations() * 2 * Pitch::NoteCount);
 }
 BENCHMARK(staffLayoutAllNotes);
 
 void showNoteUnchanged(benchmark::State &state)
 {
     StaffControl staff;
+    StaffAdapter host(&staff);
     const QVariantList args{PlainNote};
-    staff.dispatch(DispatchId::ShowNote, HostedControl::Call::Method, args);
+    host.dispatch(DispatchId::ShowNote, HostedControl::Call::Method, args);
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            staff.dispatch(DispatchId::ShowNote, HostedControl::Call::Method, args));
+            host.dispatch(DispatchId::ShowNote, HostedControl::Call::Method, args));
 }
 BENCHMARK(showNoteUnchanged);
 

@@ -1,6 +1,6 @@
 #include "controls/controlcalls.h"
 
-#include "runtime/forms/dispatchids.h"
+#include "controls/dispatchids.h"
 
 using Call = HostedControl::Call;
 
@@ -26,8 +26,5 @@ void StaffCalls::setClef(HostedControl &staff, const QString &clef)
 
 void StaffCalls::showNote(HostedControl &staff, qint16 note)
 {
-    // Called for each staff ten times a second: one argument list, reused, allocates once.
-    thread_local QVariantList args(1);
-    args[0] = QVariant::fromValue<qint16>(note);
-    staff.dispatch(DispatchId::ShowNote, Call::Method, args);
+    staff.dispatch(DispatchId::ShowNote, Call::Method, {QVariant::fromValue<qint16>(note)});
 }

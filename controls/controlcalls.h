@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/forms/hostedcontrol.h"
+#include "controls/hostedcontrol.h"
 
 #include <QString>
 

@@ -1,6 +1,8 @@
 #include "controls/controlfactory.h"
 
+#include "controls/keyboardadapter.h"
 #include "controls/keyboardextras.h"
+#include "controls/staffadapter.h"
 #include "music/keyboard/keyboardcontrol.h"
 #include "music/staff/staffcontrol.h"
 
@@ -13,12 +15,12 @@ public:
     {
         auto *keyboard = new KeyboardControl(parent);
         attachSoundAndMidi(keyboard);
-        return {keyboard, keyboard};
+        return {keyboard, new KeyboardAdapter(keyboard)};
     }
     HostedWidget createStaff(QWidget *parent) const override
     {
         auto *staff = new StaffControl(parent);
-        return {staff, staff};
+        return {staff, new StaffAdapter(staff)};
     }
 };
 

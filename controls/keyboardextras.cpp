@@ -1,8 +1,10 @@
 #include "controls/keyboardextras.h"
 
+#include "help/applicationinfo.h"
+
 #include "music/keyboard/keyboardcontrol.h"
 #include "music/midi/midiinput.h"
-#include "music/sound/moduleloader.h"
+#include "music/modules/moduleloader.h"
 #include "music/sound/pianosound.h"
 
 #include <QEvent>
@@ -17,7 +19,7 @@ class KeyboardExtras : public QObject
 public:
     explicit KeyboardExtras(KeyboardControl *keyboard)
         : QObject(keyboard), m_sound(new PianoSound(SoundSetup::standard(), this)),
-          m_midi(new MidiInput(defaultModuleDirs(), this))
+          m_midi(new MidiInput(defaultModuleDirs(), ApplicationInfo::title(), this))
     {
         connect(keyboard, &KeyboardControl::noteOn, m_sound, &PianoSound::noteOn);
         connect(keyboard, &KeyboardControl::noteOff, m_sound, &PianoSound::noteOff);
@@ -48,7 +50,7 @@ protected:
 private:
     static KeyHolder midiHolder(int channel, int note)
     {
-        return {KeyHolder::Midi, quint32(channel * 128 + note)};
+        return {KeyHolder::Midi, quint32(channel * Pitch::NoteCount + note)};
     }
 
     PianoSound *m_sound;

@@ -23,8 +23,8 @@ QString ApplicationInfo::helpFile()
 QString ApplicationInfo::helpFileBeside(const QString &programDir)
 {
     const QDir dir(programDir);
-    const QString installed =
-        QDir::cleanPath(dir.filePath(QStringLiteral(SOLVARIO_INSTALLED_HELP_DIR "/") + HelpFileName));
+    const QString installed = QDir::cleanPath(
+        dir.filePath(QStringLiteral(SOLVARIO_INSTALLED_HELP_DIR "/") + HelpFileName));
     const QString built =
         QDir::cleanPath(dir.filePath(QStringLiteral(SOLVARIO_BUILD_HELP_DIR "/") + HelpFileName));
     if (!QFileInfo::exists(installed) && QFileInfo::exists(built))

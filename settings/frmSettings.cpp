@@ -1,7 +1,5 @@
 #include "settings/frmSettings.h"
 
-#include "app/Module1.h"
-#include "app/frmMain.h"
 #include "runtime/forms/formfont.h"
 #include "runtime/forms/twips.h"
 #include "settings/middlecoption.h"
@@ -9,7 +7,8 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-frmSettings::frmSettings() : Form(QStringLiteral("frmSettings"))
+frmSettings::frmSettings(HostedControl &keyboard)
+    : Form(QStringLiteral("frmSettings")), m_keyboard(keyboard)
 {
     setWindowTitle(QStringLiteral("Settings"));
     setAccessibleRole(Role::Dialog);
@@ -49,6 +48,6 @@ void frmSettings::Form_Load()
 
 void frmSettings::Command1_Click()
 {
-    MiddleCOption::applyAndStore(*Module1::gMainForm->Keyboard1, Check1->isChecked());
+    MiddleCOption::applyAndStore(m_keyboard, Check1->isChecked());
     unload();
 }

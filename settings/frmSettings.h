@@ -2,18 +2,21 @@
 
 #include "runtime/forms/form.h"
 
+class HostedControl;
+
 class QCheckBox;
 class QPushButton;
 
 /// The settings dialog: one check box for the middle-C mark and an OK button. A new instance
 /// opens at every use, with no owner, and releases itself when it closes. Only OK applies and
-/// stores the box; any other way of closing drops it.
+/// stores the box, on the keyboard it was given; any other way of closing drops it.
 class frmSettings : public Form
 {
     Q_OBJECT
 
 public:
-    frmSettings();
+    /// `keyboard` is the main window's piano, which OK marks or unmarks; it outlives the dialog.
+    explicit frmSettings(HostedControl &keyboard);
 
     // The controls exist while the window is loaded.
     QCheckBox *Check1 = nullptr;
@@ -25,4 +28,6 @@ protected:
 
 private:
     void Command1_Click();
+
+    HostedControl &m_keyboard;
 };

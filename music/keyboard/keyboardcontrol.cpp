@@ -3,21 +3,11 @@
 #include "music/keyboard/keyboardpainter.h"
 #include "music/keyboard/qwertymap.h"
 #include "music/pitch/pitch.h"
-#include "runtime/forms/dispatchids.h"
-#include "runtime/forms/runtimeerror.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 
 namespace {
-
-void requireCall(HostedControl::Call call, HostedControl::Call expected, const QVariantList &args)
-{
-    if (call != expected)
-        throw RuntimeError::standard(RuntimeError::NotSupported);
-    if (!args.isEmpty())
-        throw RuntimeError::standard(RuntimeError::InvalidProcedureCall);
-}
 
 // A natural size when nobody says otherwise: white keys 16 pixels wide, about as long as a
 // real key is in proportion.
@@ -64,18 +54,15 @@ void KeyboardControl::hideMiddleC()
 
 void KeyboardControl::pressNote(KeyHolder holder, int note)
 {
-    if (!KeyHolders::isMidi(note) || m_holders.noteOf(holder) == note)
+    if (!Pitch::isMidi(note) || m_holders.noteOf(holder) == note)
         return;
     releaseNote(holder);
     const bool first = m_holders.take(holder, note);
     repaintKey(note);
-    const bool changed = note != m_current;
-    if (changed)
+    if (note != m_current)
         setCurrent(note);
     if (first)
         emit noteOn(note);
-    if (changed)
-        emit currentNoteChanged(note);
 }
 
 void KeyboardControl::releaseNote(KeyHolder holder)
@@ -101,24 +88,6 @@ std::pair<int, int> KeyboardControl::computerKeyRange() const
 {
     return {std::max(PianoLayout::FirstNote, QwertyMap::LowestNote + 12 * m_octaveShift),
             std::min(PianoLayout::LastNote, QwertyMap::HighestNote + 12 * m_octaveShift)};
-}
-
-QVariant KeyboardControl::dispatch(qint32 dispid, Call call, const QVariantList &args)
-{
-    switch (dispid) {
-    case DispatchId::CurrentNote:
-        requireCall(call, Call::PropertyGet, args);
-        return m_current;
-    case DispatchId::ShowMiddleC:
-        requireCall(call, Call::Method, args);
-        showMiddleC();
-        return {};
-    case DispatchId::HideMiddleC:
-        requireCall(call, Call::Method, args);
-        hideMiddleC();
-        return {};
-    }
-    throw RuntimeError::standard(RuntimeError::NotSupported);
 }
 
 QSize KeyboardControl::sizeHint() const

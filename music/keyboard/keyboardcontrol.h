@@ -2,7 +2,7 @@
 
 #include "music/keyboard/keyholders.h"
 #include "music/keyboard/pianolayout.h"
-#include "runtime/forms/hostedcontrol.h"
+#include "music/pitch/pitch.h"
 
 #include <QHash>
 #include <QPointF>
@@ -15,21 +15,19 @@ class QTouchEvent;
 /// key the pointer crosses), with fingers on a touch screen (each finger its own key, so a
 /// chord sounds), from the computer keyboard while the piano has focus (see QwertyMap), and by
 /// whoever calls pressNote(), such as a MIDI keyboard. The last key played is the current note
-/// and stays marked until another is played; before any key is played it is middle C (60).
+/// and stays marked until another is played; before any key is played it is middle C.
 ///
 /// A note sounds while anything holds it: noteOn() comes with its first holder's press and
 /// noteOff() with its last holder's release. Leaving the keyboard with the button held, losing
 /// focus and hiding end what the mouse and the computer keys hold.
-///
-/// Hosts reach it through HostedControl::dispatch() by the identifiers in DispatchId.
-class KeyboardControl : public QWidget, public HostedControl
+class KeyboardControl : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit KeyboardControl(QWidget *parent = nullptr);
 
-    /// The last note played, or 60 before any.
+    /// The last note played, or middle C before any.
     int currentNote() const { return m_current; }
 
     /// Marks middle C (C4) so that it can be found at a glance.
@@ -38,7 +36,7 @@ public:
     void hideMiddleC();
     bool middleCShown() const { return m_middleCShown; }
 
-    /// The holder presses a note (MIDI 0..127; others are ignored), letting go of what it held
+    /// The holder presses a MIDI note (others are ignored), letting go of what it held
     /// before. The note becomes the current note; a note outside the 88 keys draws no key.
     void pressNote(KeyHolder holder, int note);
     /// The holder lets go of what it holds, if anything.
@@ -47,14 +45,8 @@ public:
     void releaseAll();
     bool isHeld(int note) const { return m_holders.isHeld(note); }
 
-    /// How far the computer keyboard's rows are moved, in octaves (Page Down / Page Up).
-    int octaveShift() const { return m_octaveShift; }
     /// The notes the computer keyboard reaches now, lowest and highest.
     std::pair<int, int> computerKeyRange() const;
-
-    /// Raises RuntimeError NotSupported for an identifier not in DispatchId or called the wrong
-    /// way, and InvalidProcedureCall for arguments given to a call that takes none.
-    QVariant dispatch(qint32 dispid, Call call, const QVariantList &args) override;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -64,7 +56,6 @@ signals:
     void noteOn(int note);
     /// A note's last holder let go of it.
     void noteOff(int note);
-    void currentNoteChanged(int note);
 
 protected:
     bool event(QEvent *event) override;
@@ -94,7 +85,7 @@ private:
 
     PianoLayout m_layout;
     KeyHolders m_holders;
-    int m_current = 60;
+    int m_current = Pitch::MiddleC;
     bool m_middleCShown = false;
     int m_octaveShift = 0;
     bool m_dragging = false;                    // the left button went down here and is still down

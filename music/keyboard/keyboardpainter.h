@@ -1,6 +1,7 @@
 #pragma once
 
 #include "music/keyboard/pianolayout.h"
+#include "music/pitch/pitch.h"
 
 #include <QColor>
 #include <QFont>
@@ -15,8 +16,8 @@ class QPalette;
 /// The state the keyboard shows on top of its keys.
 struct KeyboardLook
 {
-    int currentNote = 60;
-    std::bitset<128> pressed;
+    int currentNote = Pitch::MiddleC;
+    std::bitset<Pitch::NoteCount> pressed;
     bool middleCShown = false;
     bool focused = false;
     /// The keys the computer keyboard reaches, lowest and highest; shown faintly.

@@ -3,7 +3,7 @@
 bool KeyHolders::take(KeyHolder holder, int note)
 {
     Q_ASSERT(!m_notes.contains(holder));
-    if (!isMidi(note))
+    if (!Pitch::isMidi(note))
         return false;
     m_notes.insert(holder, note);
     return ++m_count[note] == 1;
@@ -25,10 +25,10 @@ std::optional<int> KeyHolders::noteOf(KeyHolder holder) const
     return found == m_notes.cend() ? std::nullopt : std::optional<int>(found.value());
 }
 
-std::bitset<128> KeyHolders::heldNotes() const
+std::bitset<Pitch::NoteCount> KeyHolders::heldNotes() const
 {
-    std::bitset<128> held;
-    for (int note = 0; note < 128; ++note)
+    std::bitset<Pitch::NoteCount> held;
+    for (int note = Pitch::Lowest; note <= Pitch::Highest; ++note)
         held.set(static_cast<size_t>(note), m_count[note] > 0);
     return held;
 }

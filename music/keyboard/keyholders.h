@@ -1,5 +1,7 @@
 #pragma once
 
+#include "music/pitch/pitch.h"
+
 #include <QHash>
 #include <QList>
 #include <bitset>
@@ -24,7 +26,7 @@ inline size_t qHash(const KeyHolder &holder, size_t seed = 0)
 
 /// Which holder holds which note. A note sounds from its first holder's press to its last
 /// holder's release, so the mouse and a computer key on one note end it only when both let go.
-/// Each holder holds at most one note; notes are MIDI numbers 0..127.
+/// Each holder holds at most one note; notes are MIDI numbers (Pitch::isMidi).
 class KeyHolders
 {
 public:
@@ -41,14 +43,12 @@ public:
     Released release(KeyHolder holder);
 
     std::optional<int> noteOf(KeyHolder holder) const;
-    bool isHeld(int note) const { return isMidi(note) && m_count[note] > 0; }
-    std::bitset<128> heldNotes() const;
+    bool isHeld(int note) const { return Pitch::isMidi(note) && m_count[note] > 0; }
+    std::bitset<Pitch::NoteCount> heldNotes() const;
     QList<KeyHolder> holders() const { return m_notes.keys(); }
     bool isEmpty() const { return m_notes.isEmpty(); }
 
-    static bool isMidi(int note) { return note >= 0 && note < 128; }
-
 private:
     QHash<KeyHolder, int> m_notes;
-    int m_count[128] = {};
+    int m_count[Pitch::NoteCount] = {};
 };

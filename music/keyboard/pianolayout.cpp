@@ -43,10 +43,7 @@ int PianoLayout::noteAt(const QPointF &point) const
         return -1;
     const int index = std::min(int(point.x() / m_whiteWidth), WhiteKeyCount - 1);
     // The white key at this index, then the black keys that may lie over it on either side.
-    const int octave = (index + WhiteStepOfA0) / 7; // C0 (MIDI 12) starts octave 0
-    const int step = (index + WhiteStepOfA0) % 7;
-    constexpr int WhitePitch[7] = {0, 2, 4, 5, 7, 9, 11};
-    const int white = (octave + 1) * 12 + WhitePitch[step];
+    const int white = Pitch::whiteKey(index + WhiteStepOfA0);
     for (int black : {white + 1, white - 1}) {
         if (isKey(black) && isBlack(black) && contains(keyRect(black), point))
             return black;

@@ -6,8 +6,8 @@
 
 Q_LOGGING_CATEGORY(lcMidi, "solvario.midi")
 
-MidiInput::MidiInput(QStringList moduleDirs, QObject *parent)
-    : QObject(parent), m_moduleDirs(std::move(moduleDirs))
+MidiInput::MidiInput(QStringList moduleDirs, QString portName, QObject *parent)
+    : QObject(parent), m_moduleDirs(std::move(moduleDirs)), m_portName(std::move(portName))
 {
     m_thread.setObjectName(QStringLiteral("MIDI"));
 }
@@ -25,7 +25,7 @@ void MidiInput::start()
 {
     if (!m_load.begin())
         return;
-    m_worker = new MidiWorker(m_moduleDirs);
+    m_worker = new MidiWorker(m_moduleDirs, m_portName);
     m_worker->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     connect(m_worker, &MidiWorker::ready, this,

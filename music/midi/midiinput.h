@@ -1,6 +1,6 @@
 #pragma once
 
-#include "music/sound/loadstate.h"
+#include "music/modules/loadstate.h"
 
 #include <QObject>
 #include <QStringList>
@@ -17,7 +17,8 @@ class MidiInput : public QObject
     Q_OBJECT
 
 public:
-    explicit MidiInput(QStringList moduleDirs, QObject *parent = nullptr);
+    /// The port takes the name `portName`, the program's own.
+    MidiInput(QStringList moduleDirs, QString portName, QObject *parent = nullptr);
     /// Closes the port before returning.
     ~MidiInput() override;
 
@@ -37,6 +38,7 @@ private:
     void finish(bool open, const QString &status);
 
     QStringList m_moduleDirs;
+    QString m_portName;
     QThread m_thread;
     MidiWorker *m_worker = nullptr;
     LoadState m_load;

@@ -1,18 +1,17 @@
 #include "music/midi/midiworker.h"
 
-#include "music/sound/moduleloader.h"
+#include "music/modules/moduleloader.h"
 
 #include <QTimer>
 
 namespace {
 
-const char *const PortName = "Solvario";
 constexpr auto PollInterval = std::chrono::seconds(2);
 
 } // namespace
 
-MidiWorker::MidiWorker(QStringList moduleDirs)
-    : m_moduleDirs(std::move(moduleDirs)), m_poll(new QTimer(this))
+MidiWorker::MidiWorker(QStringList moduleDirs, QString portName)
+    : m_moduleDirs(std::move(moduleDirs)), m_portName(std::move(portName)), m_poll(new QTimer(this))
 {
     m_poll->setInterval(PollInterval);
     // Hot-plug is a human act; a coarse timer lets the system batch the wake-ups.
@@ -35,7 +34,7 @@ void MidiWorker::open()
     }
     std::unique_ptr<MidiBackend> backend(create());
     std::string description, reason;
-    if (!backend->open(PortName, &MidiWorker::receive, this, description, reason)) {
+    if (!backend->open(m_portName.toStdString(), &MidiWorker::receive, this, description, reason)) {
         emit unavailable(tr("No MIDI input: neither the ALSA sequencer nor JACK is running (%1). "
                             "Load the snd-seq kernel module or start JACK to play from a MIDI "
                             "keyboard.")

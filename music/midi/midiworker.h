@@ -18,7 +18,7 @@ class MidiWorker : public QObject
     Q_OBJECT
 
 public:
-    explicit MidiWorker(QStringList moduleDirs);
+    MidiWorker(QStringList moduleDirs, QString portName);
     ~MidiWorker() override;
 
     void open();
@@ -36,6 +36,7 @@ signals:
 
 private:
     QStringList m_moduleDirs;
+    QString m_portName;
     std::unique_ptr<MidiBackend> m_backend;
     QMutex m_parsersLock;
     std::map<int, MidiParser> m_parsers; // one per source: each has its own running status

@@ -37,11 +37,6 @@ QString name(int pitchClass)
     return Names[static_cast<size_t>(pitchClass)];
 }
 
-QString writtenName(int note)
-{
-    return spelt(note, QStringLiteral("%1#%3/%2b%3"));
-}
-
 QString spokenName(int note)
 {
     return spelt(note, QStringLiteral("%1 sharp %3 or %2 flat %3"));

@@ -12,6 +12,7 @@ namespace Pitch {
 constexpr int MiddleC = 60;
 constexpr int Lowest = 0;    ///< the lowest MIDI note
 constexpr int Highest = 127; ///< the highest MIDI note
+constexpr int NoteCount = Highest - Lowest + 1;
 
 constexpr bool isMidi(qint64 note)
 {
@@ -57,11 +58,18 @@ constexpr qint64 diatonicStep(qint64 note)
     return 7 * octave(note) + letter(note);
 }
 
+/// The white key at a diatonic step counted from C0: the inverse of diatonicStep() for white
+/// keys.
+constexpr int whiteKey(qint64 step)
+{
+    constexpr int WhitePitchClass[7] = {0, 2, 4, 5, 7, 9, 11};
+    const qint64 octaveIndex = step / 7 - (step % 7 < 0 ? 1 : 0); // floor, octaves from C0
+    const qint64 letter = step - 7 * octaveIndex;
+    return static_cast<int>(12 * (octaveIndex + 1) + WhitePitchClass[letter]);
+}
+
 /// The name a note is shown by for a pitch class 0..11: "C", "C#/Db", …; empty otherwise.
 QString name(int pitchClass);
-
-/// Letter, octave and both spellings of a black key as written: "C4", "C#4/Db4".
-QString writtenName(int note);
 
 /// The words a speech synthesizer reads well: "C4", "G sharp 4 or A flat 4".
 QString spokenName(int note);

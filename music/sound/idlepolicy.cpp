@@ -1,23 +1,14 @@
 #include "music/sound/idlepolicy.h"
 
-namespace {
-
-bool isMidiNote(int note)
-{
-    return note >= 0 && note < 128;
-}
-
-} // namespace
-
 void IdlePolicy::noteOn(int note)
 {
-    if (isMidiNote(note))
+    if (Pitch::isMidi(note))
         m_held.set(note);
 }
 
 void IdlePolicy::noteOff(int note, Clock::time_point now)
 {
-    if (!isMidiNote(note) || !m_held.test(note))
+    if (!Pitch::isMidi(note) || !m_held.test(note))
         return;
     m_held.reset(note);
     m_lastRelease = now;

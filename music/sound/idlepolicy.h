@@ -1,5 +1,7 @@
 #pragma once
 
+#include "music/pitch/pitch.h"
+
 #include <bitset>
 #include <chrono>
 #include <optional>
@@ -12,9 +14,10 @@ class IdlePolicy
 public:
     using Clock = std::chrono::steady_clock;
 
-    explicit IdlePolicy(std::chrono::milliseconds quiet = std::chrono::seconds(4)) : m_quiet(quiet)
-    {
-    }
+    /// How long the output keeps running after the last release.
+    static constexpr std::chrono::milliseconds DefaultQuiet = std::chrono::seconds(4);
+
+    explicit IdlePolicy(std::chrono::milliseconds quiet = DefaultQuiet) : m_quiet(quiet) {}
 
     void noteOn(int note);
     void noteOff(int note, Clock::time_point now);
@@ -28,7 +31,7 @@ public:
     bool mayStop(Clock::time_point now) const;
 
 private:
-    std::bitset<128> m_held;
+    std::bitset<Pitch::NoteCount> m_held;
     Clock::time_point m_lastRelease{};
     std::chrono::milliseconds m_quiet;
 };

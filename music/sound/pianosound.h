@@ -1,6 +1,6 @@
 #pragma once
 
-#include "music/sound/loadstate.h"
+#include "music/modules/loadstate.h"
 #include "music/sound/soundworker.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "music/sound/soundworker.h"
 
-#include "music/sound/moduleloader.h"
+#include "music/modules/moduleloader.h"
 
 #include <QFileInfo>
 #include <QTimer>
@@ -9,11 +9,6 @@ namespace {
 
 constexpr int Velocity = 100;
 constexpr auto DefaultSoundfont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
-
-bool isMidiNote(int note)
-{
-    return note >= 0 && note < 128;
-}
 
 QString fromStd(const std::string &text)
 {
@@ -93,7 +88,7 @@ bool SoundWorker::startOutput(QString &description, QString &error)
 
 void SoundWorker::noteOn(int note)
 {
-    if (!m_synth || !isMidiNote(note))
+    if (!m_synth || !Pitch::isMidi(note))
         return;
     m_idleTimer->stop();
     m_idle.noteOn(note);
@@ -111,7 +106,7 @@ void SoundWorker::noteOn(int note)
 
 void SoundWorker::noteOff(int note)
 {
-    if (!m_synth || !isMidiNote(note))
+    if (!m_synth || !Pitch::isMidi(note))
         return;
     m_synth->noteOff(note);
     m_idle.noteOff(note, IdlePolicy::Clock::now());

@@ -15,7 +15,7 @@ struct SoundSetup
     QStringList moduleDirs;
     QString soundfont;
     QString drivers = QStringLiteral("pulseaudio,alsa");
-    std::chrono::milliseconds quiet = std::chrono::seconds(4);
+    std::chrono::milliseconds quiet = IdlePolicy::DefaultQuiet;
 
     /// The installed module, the user's SOLVARIO_SOUNDFONT or Debian's General MIDI
     /// soundfont, PulseAudio then ALSA.

@@ -1,9 +1,6 @@
 #include "music/staff/staffcontrol.h"
 
 #include "music/staff/staffgeometry.h"
-#include "runtime/forms/dispatchids.h"
-#include "runtime/forms/runtimeerror.h"
-#include "runtime/forms/variantconvert.h"
 
 #include <QPainter>
 #include <QtMath>
@@ -12,8 +9,6 @@ using StaffLayout::Clef;
 
 namespace {
 
-const QString TrebleText = QStringLiteral("TREBLE");
-const QString BassText = QStringLiteral("BASS");
 // Staff spaces in pixels: a comfortable one to read, and the least that still reads.
 constexpr int PreferredSpace = 12;
 constexpr int MinimumSpace = 4;
@@ -42,22 +37,7 @@ void StaffControl::setClef(Clef clef)
     changed();
 }
 
-QString StaffControl::clefText() const
-{
-    return m_clef == Clef::Treble ? TrebleText : BassText;
-}
-
-void StaffControl::setClef(const QString &text)
-{
-    if (text.compare(TrebleText, Qt::CaseInsensitive) == 0)
-        setClef(Clef::Treble);
-    else if (text.compare(BassText, Qt::CaseInsensitive) == 0)
-        setClef(Clef::Bass);
-    else
-        throw RuntimeError::standard(RuntimeError::InvalidPropertyValue);
-}
-
-void StaffControl::showNote(qint16 note)
+void StaffControl::showNote(int note)
 {
     // The main window shows the current note ten times a second; an unchanged note must
     // cost nothing.
@@ -65,45 +45,6 @@ void StaffControl::showNote(qint16 note)
         return;
     m_note = note;
     changed();
-}
-
-QVariant StaffControl::dispatch(qint32 dispid, Call call, const QVariantList &args)
-{
-    switch (dispid) {
-    case DispatchId::Clef:
-        return dispatchClef(call, args);
-    case DispatchId::ShowNote:
-        return dispatchShowNote(call, args);
-    default:
-        throw RuntimeError::standard(RuntimeError::NotSupported);
-    }
-}
-
-QVariant StaffControl::dispatchClef(Call call, const QVariantList &args)
-{
-    if (call == Call::PropertyGet) {
-        if (!args.isEmpty())
-            throw RuntimeError::standard(RuntimeError::InvalidProcedureCall);
-        return clefText();
-    }
-    if (call != Call::PropertyPut)
-        throw RuntimeError::standard(RuntimeError::NotSupported);
-    if (args.size() != 1)
-        throw RuntimeError::standard(RuntimeError::InvalidProcedureCall);
-    if (args.first().typeId() != QMetaType::QString)
-        throw RuntimeError::standard(RuntimeError::TypeMismatch);
-    setClef(args.first().toString());
-    return {};
-}
-
-QVariant StaffControl::dispatchShowNote(Call call, const QVariantList &args)
-{
-    if (call != Call::Method)
-        throw RuntimeError::standard(RuntimeError::NotSupported);
-    if (args.size() != 1)
-        throw RuntimeError::standard(RuntimeError::InvalidProcedureCall);
-    showNote(VariantConvert::toInteger(VariantConvert::toLong(args.first())));
-    return {};
 }
 
 QSize StaffControl::sizeHint() const
@@ -120,8 +61,7 @@ void StaffControl::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const StaffGeometry geometry(size(), painter.device()->devicePixelRatioF());
-    m_painter.paint(painter, geometry, palette(), m_clef,
-                    m_note ? std::optional<int>(*m_note) : std::nullopt);
+    m_painter.paint(painter, geometry, palette(), m_clef, m_note);
 }
 
 void StaffControl::changed()

@@ -2,7 +2,6 @@
 
 #include "music/staff/stafflayout.h"
 #include "music/staff/staffpainter.h"
-#include "runtime/forms/hostedcontrol.h"
 
 #include <QWidget>
 #include <optional>
@@ -10,32 +9,22 @@
 /// The staff control: five lines, a treble or bass clef and the note last shown, with ledger
 /// lines, a sharp for black keys and an octave mark for notes far from the staff. A note the
 /// staff cannot write is shown as out of range.
-///
-/// A window reaches it through HostedControl::dispatch: the DispatchId::Clef property ("TREBLE"
-/// or "BASS", any letter case) and the DispatchId::ShowNote method (one argument, the note as a
-/// 16-bit integer).
-class StaffControl : public QWidget, public HostedControl
+class StaffControl : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit StaffControl(QWidget *parent = nullptr);
 
+    /// The treble clef until told otherwise.
     StaffLayout::Clef clef() const { return m_clef; }
     void setClef(StaffLayout::Clef clef);
-    /// "TREBLE" or "BASS".
-    QString clefText() const;
-    /// Sets the clef by its name, in any letter case. Raises RuntimeError InvalidPropertyValue
-    /// for any other text.
-    void setClef(const QString &text);
 
     /// Shows a note; any number is accepted, the ones the staff cannot write are shown as out
     /// of range. Showing the note already shown does nothing.
-    void showNote(qint16 note);
+    void showNote(int note);
     /// The note last shown, if any.
-    std::optional<qint16> note() const { return m_note; }
-
-    QVariant dispatch(qint32 dispid, Call call, const QVariantList &args) override;
+    std::optional<int> note() const { return m_note; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -44,12 +33,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QVariant dispatchClef(Call call, const QVariantList &args);
-    QVariant dispatchShowNote(Call call, const QVariantList &args);
     void changed();
     void updateAccessibleText();
 
     StaffLayout::Clef m_clef = StaffLayout::Clef::Treble;
-    std::optional<qint16> m_note;
+    std::optional<int> m_note;
     StaffPainter m_painter;
 };

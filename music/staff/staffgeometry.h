@@ -15,7 +15,7 @@ class StaffGeometry
 {
 public:
     /// Half spaces from the bottom line to the middle one.
-    static constexpr int MiddleLinePosition = 4;
+    static constexpr int MiddleLinePosition = StaffLayout::TopLinePosition / 2;
     /// Spaces from the middle line to the edge that the drawing reserves on either side: the
     /// furthest written note, half a sharp, the octave mark clear of it and a margin. The
     /// furthest notes lie as far above the middle line as below it.

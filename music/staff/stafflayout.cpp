@@ -60,7 +60,8 @@ QString ottavaWords(Ottava ottava)
 
 int bottomLineStep(Clef clef)
 {
-    return clef == Clef::Treble ? 4 * 7 + 2 : 2 * 7 + 4; // E4, G2
+    constexpr int E4 = 64, G2 = 43;
+    return static_cast<int>(Pitch::diatonicStep(clef == Clef::Treble ? E4 : G2));
 }
 
 int ledgerLines(int position)
@@ -97,8 +98,9 @@ Placement place(int midi, Clef clef)
 {
     Placement placement;
     placement.step = static_cast<int>(Pitch::diatonicStep(midi));
-    if (midi < LowestMidiNote || midi > HighestMidiNote) {
-        placement.range = midi < LowestMidiNote ? Range::TooLow : Range::TooHigh;
+    // Anything but a MIDI note is not a note, and out of range.
+    if (!Pitch::isMidi(midi)) {
+        placement.range = midi < Pitch::Lowest ? Range::TooLow : Range::TooHigh;
         return placement;
     }
     placement.sharp = Pitch::isBlack(midi);

@@ -40,10 +40,6 @@ constexpr int MaxLedgerLines = 4;
 constexpr int LowestPosition = -(2 * MaxLedgerLines + 1);
 constexpr int HighestPosition = TopLinePosition + 2 * MaxLedgerLines + 1;
 
-/// MIDI note numbers; anything else is not a note and is out of range.
-constexpr int LowestMidiNote = 0;
-constexpr int HighestMidiNote = 127;
-
 /// How one note is written on one staff.
 struct Placement
 {

@@ -22,15 +22,6 @@ QList<Form *> &loadedForms()
     return forms;
 }
 
-std::function<void()> &lastUnloadedHandler()
-{
-    static std::function<void()> handler = [] {
-        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
-                                  Qt::QueuedConnection);
-    };
-    return handler;
-}
-
 // The window manager reports the frame only after the window is mapped; until it does, the
 // outer size is corrected as the margins arrive.
 constexpr int FrameWatchIntervalMs = 25;
@@ -50,9 +41,13 @@ Form *Forms::item(int index)
     return loadedForms().at(index);
 }
 
-void Forms::setLastUnloadedHandler(std::function<void()> handler)
+std::function<void()> &Forms::lastUnloaded()
 {
-    lastUnloadedHandler() = std::move(handler);
+    static std::function<void()> handler = [] {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                                  Qt::QueuedConnection);
+    };
+    return handler;
 }
 
 Form::Form(const QString &name, QWidget *parent) : QWidget(parent, Qt::Window)
@@ -147,8 +142,8 @@ bool Form::unload()
     m_loaded = false;
     loadedForms().removeOne(this);
     emit unloaded();
-    if (loadedForms().isEmpty() && lastUnloadedHandler())
-        lastUnloadedHandler()();
+    if (loadedForms().isEmpty() && Forms::lastUnloaded())
+        Forms::lastUnloaded()();
     return true;
 }
 

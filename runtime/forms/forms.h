@@ -5,13 +5,19 @@
 class Form;
 
 /// The loaded windows of the program, in the order in which they were loaded.
-namespace Forms {
+class Forms
+{
+public:
+    Forms() = delete;
 
-int count();
-/// The loaded window at a 0-based index; RuntimeError::SubscriptOutOfRange outside the list.
-Form *item(int index);
+    static int count();
+    /// The loaded window at a 0-based index; RuntimeError::SubscriptOutOfRange outside the list.
+    static Form *item(int index);
 
-/// What happens when the last loaded window has unloaded. The program quits by default.
-void setLastUnloadedHandler(std::function<void()> handler);
+private:
+    friend class Form;
+    friend struct FormsTesting;
 
-} // namespace Forms
+    /// What happens when the last loaded window has unloaded: the program quits.
+    static std::function<void()> &lastUnloaded();
+};

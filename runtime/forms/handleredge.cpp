@@ -5,19 +5,14 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QMessageBox>
-#include <QSet>
 
 Q_LOGGING_CATEGORY(lcHandler, "solvario.handler")
 
-namespace {
-
-QSet<QString> &loggedTickErrors()
+QSet<QString> &HandlerEdge::loggedTickErrors()
 {
     static QSet<QString> logged;
     return logged;
 }
-
-} // namespace
 
 void HandlerEdge::runCommand(QWidget *window, const std::function<void()> &handler)
 {
@@ -45,9 +40,4 @@ void HandlerEdge::runTick(const QString &source, const std::function<void()> &ha
                 << source << "stopped:" << error.what() << "(further occurrences are not logged)";
         }
     }
-}
-
-void HandlerEdge::resetTickLog()
-{
-    loggedTickErrors().clear();
 }

@@ -47,7 +47,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(Name);
     QApplication::setApplicationVersion(ApplicationInfo::versionText());
     QApplication::setApplicationDisplayName(DisplayName);
-    QApplication::setOrganizationName(QStringLiteral("Solvario"));
+    QApplication::setOrganizationName(ApplicationInfo::title());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/solvario.ico")));
 
     QCommandLineParser parser;

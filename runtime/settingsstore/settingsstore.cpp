@@ -19,15 +19,9 @@ namespace {
 // Long enough for another copy to finish its own save, short enough that a close never hangs.
 constexpr int LockWaitMs = 3000;
 
-bool &failureLogged()
+void logFailure(bool &logged, const QString &path, const QString &why)
 {
-    static bool logged = false;
-    return logged;
-}
-
-void logFailure(const QString &path, const QString &why)
-{
-    if (std::exchange(failureLogged(), true))
+    if (std::exchange(logged, true))
         return;
     qCWarning(lcSettings, "Settings not saved to %s: %s",
               qPrintable(QDir::toNativeSeparators(path)), qPrintable(why));
@@ -78,9 +72,10 @@ QString SettingsStore::filePath(const QString &appName)
     return config + u'/' + appName + u'/' + appName + QStringLiteral(".ini");
 }
 
-void SettingsStore::resetFailureLog()
+bool &SettingsStore::failureLogged()
 {
-    failureLogged() = false;
+    static bool logged = false;
+    return logged;
 }
 
 QString GetSetting(const QString &appName, const QString &section, const QString &key,
@@ -100,29 +95,25 @@ bool SaveSetting(const QString &appName, const QString &section, const QString &
                  const QString &setting)
 {
     const QString path = SettingsStore::filePath(appName);
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        logFailure(path, QStringLiteral("its folder cannot be made"));
+    const auto fail = [&path](const QString &why) {
+        logFailure(SettingsStore::failureLogged(), path, why);
         return false;
-    }
+    };
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return fail(QStringLiteral("its folder cannot be made"));
     // QSettings merges and replaces the file atomically; the lock keeps another copy of the
     // program from replacing it between this read and this write.
     QLockFile lock(path + QStringLiteral(".savelock"));
-    if (!takeLock(lock)) {
-        logFailure(path, QStringLiteral("its lock could not be taken"));
-        return false;
-    }
-    if (const QString why = whyNotWritable(path); !why.isEmpty()) {
-        logFailure(path, why);
-        return false;
-    }
+    if (!takeLock(lock))
+        return fail(QStringLiteral("its lock could not be taken"));
+    if (const QString why = whyNotWritable(path); !why.isEmpty())
+        return fail(why);
     QSettings settings(path, QSettings::IniFormat);
     settings.setAtomicSyncRequired(true);
     settings.setValue(keyPath(section, key), setting);
     settings.sync();
-    if (settings.status() == QSettings::AccessError) {
-        logFailure(path, QStringLiteral("the file could not be written"));
-        return false;
-    }
+    if (settings.status() == QSettings::AccessError)
+        return fail(QStringLiteral("the file could not be written"));
     qCDebug(lcSettings, "saved %s/%s", qPrintable(section), qPrintable(key));
     return true;
 }

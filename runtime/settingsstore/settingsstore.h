@@ -19,9 +19,18 @@ QString GetSetting(const QString &appName, const QString &section, const QString
 bool SaveSetting(const QString &appName, const QString &section, const QString &key,
                  const QString &setting);
 
-namespace SettingsStore {
-/// The file that holds an application's settings.
-QString filePath(const QString &appName);
-/// Lets the next failed save be logged again.
-void resetFailureLog();
-} // namespace SettingsStore
+class SettingsStore
+{
+public:
+    SettingsStore() = delete;
+
+    /// The file that holds an application's settings.
+    static QString filePath(const QString &appName);
+
+private:
+    friend bool SaveSetting(const QString &, const QString &, const QString &, const QString &);
+    friend struct SettingsStoreTesting;
+
+    /// Whether a failed save was logged in this run: only the first one is.
+    static bool &failureLogged();
+};

@@ -24,7 +24,6 @@ public:
                 QWidget *parent);
 
     Style style() const { return m_style; }
-    PanelAutoSize autoSize() const { return m_autoSize; }
     /// The panel's width as laid out, in twips.
     double Width() const;
     PanelMeasure measure() const;

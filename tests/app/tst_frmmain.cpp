@@ -1,12 +1,13 @@
 #include "app/frmMain.h"
+#include "controls/dispatchids.h"
 #include "help/applicationinfo.h"
-#include "runtime/forms/dispatchids.h"
 #include "runtime/forms/forms.h"
 #include "runtime/forms/handleredge.h"
 #include "runtime/forms/runtimeerror.h"
 #include "runtime/settingsstore/settingsstore.h"
 #include "runtime/statusbar/statusbar.h"
 #include "tests/support/fakecontrols.h"
+#include "tests/support/runtimetesting.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -71,10 +72,10 @@ void TestFrmMain::initTestCase()
 void TestFrmMain::init()
 {
     QFile::remove(SettingsStore::filePath(ApplicationInfo::title())); // a first start each time
-    HandlerEdge::resetTickLog();
+    HandlerEdgeTesting::resetTickLog();
     m_unloads.clear();
     m_programEnds = 0;
-    Forms::setLastUnloadedHandler([this] {
+    FormsTesting::setLastUnloadedHandler([this] {
         m_unloads << QStringLiteral("end of program");
         ++m_programEnds;
     });

@@ -3,6 +3,7 @@
 #include "music/staff/staffcontrol.h"
 #include "runtime/forms/forms.h"
 #include "runtime/statusbar/statusbar.h"
+#include "tests/support/runtimetesting.h"
 
 #include <QLabel>
 #include <QTest>
@@ -37,7 +38,7 @@ void TestMainWindowWiring::keyPressReachesEveryDisplay()
     QFETCH(QString, name);
     QFETCH(int, octave);
 
-    Forms::setLastUnloadedHandler([] {});
+    FormsTesting::setLastUnloadedHandler([] {});
     frmMain window;
     window.showModeless();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

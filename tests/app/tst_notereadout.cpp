@@ -1,5 +1,5 @@
 #include "app/notereadout.h"
-#include "runtime/forms/dispatchids.h"
+#include "controls/dispatchids.h"
 #include "runtime/forms/runtimeerror.h"
 #include "runtime/statusbar/statusbar.h"
 #include "tests/support/fakecontrol.h"

@@ -222,7 +222,8 @@ void TestTextsFit::settingsDialogTextsShowWhole()
     QFETCH(int, pointSize);
     useFont(pointSize);
     m_settings.clear();
-    auto *dialog = new frmSettings; // it deletes itself when it unloads
+    FakeControl keyboard(QStringLiteral("Keyboard1"));
+    auto *dialog = new frmSettings(keyboard); // it deletes itself when it unloads
     dialog->showModeless();
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     for (QAbstractButton *button : {static_cast<QAbstractButton *>(dialog->Check1),

@@ -24,10 +24,10 @@ private slots:
     {
         QTest::addColumn<QStringList>("present");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("installed") << QStringList{"share/solvario/SOLVARIO.HLP"}
-                                   << "share/solvario/SOLVARIO.HLP";
-        QTest::newRow("build tree") << QStringList{"bin/resources/help/SOLVARIO.HLP"}
-                                    << "bin/resources/help/SOLVARIO.HLP";
+        QTest::newRow("installed")
+            << QStringList{"share/solvario/SOLVARIO.HLP"} << "share/solvario/SOLVARIO.HLP";
+        QTest::newRow("build tree")
+            << QStringList{"bin/resources/help/SOLVARIO.HLP"} << "bin/resources/help/SOLVARIO.HLP";
         QTest::newRow("both: the installed one")
             << QStringList{"share/solvario/SOLVARIO.HLP", "bin/resources/help/SOLVARIO.HLP"}
             << "share/solvario/SOLVARIO.HLP";

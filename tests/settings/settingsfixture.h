@@ -3,6 +3,7 @@
 #include "help/applicationinfo.h"
 #include "runtime/forms/forms.h"
 #include "runtime/settingsstore/settingsstore.h"
+#include "tests/support/runtimetesting.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,7 +26,7 @@ struct SettingsFile
     {
         QFile::remove(QFileInfo(path).absolutePath());
         QDir(QFileInfo(path).absolutePath()).removeRecursively();
-        SettingsStore::resetFailureLog();
+        SettingsStoreTesting::resetFailureLog();
     }
     void write(const QByteArray &bytes) const
     {

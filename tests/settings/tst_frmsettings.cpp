@@ -1,10 +1,10 @@
-#include "app/Module1.h"
 #include "app/frmMain.h"
-#include "runtime/forms/dispatchids.h"
+#include "controls/dispatchids.h"
 #include "settings/frmSettings.h"
 #include "tests/settings/middlectable.h"
 #include "tests/settings/settingsfixture.h"
 #include "tests/support/fakecontrols.h"
+#include "tests/support/runtimetesting.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -50,10 +50,9 @@ void TestFrmSettings::initTestCase()
 void TestFrmSettings::init()
 {
     m_settings.clear();
-    Forms::setLastUnloadedHandler([] {});
+    FormsTesting::setLastUnloadedHandler([] {});
     m_controls = std::make_shared<FakeControls>();
     m_main = std::make_unique<frmMain>(m_controls);
-    Module1::gMainForm = m_main.get();
 }
 
 void TestFrmSettings::cleanup()
@@ -61,7 +60,6 @@ void TestFrmSettings::cleanup()
     unloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_main.reset();
-    Module1::gMainForm = nullptr;
 }
 
 frmSettings *TestFrmSettings::openSettings()

@@ -1,6 +1,7 @@
 #include "app/frmMain.h"
 #include "tests/settings/settingsfixture.h"
 #include "tests/support/fakecontrols.h"
+#include "tests/support/runtimetesting.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -58,7 +59,7 @@ void TestWindowPlacement::init()
 {
     m_settings.clear();
     m_programEnds = 0;
-    Forms::setLastUnloadedHandler([this] { ++m_programEnds; });
+    FormsTesting::setLastUnloadedHandler([this] { ++m_programEnds; });
 }
 
 void TestWindowPlacement::cleanup()

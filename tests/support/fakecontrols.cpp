@@ -1,6 +1,6 @@
 #include "tests/support/fakecontrols.h"
 
-#include "runtime/forms/dispatchids.h"
+#include "controls/dispatchids.h"
 
 HostedWidget FakeControls::createKeyboard(QWidget *parent) const
 {

@@ -3,6 +3,7 @@
 #include "app/frmMain.h"
 #include "tests/settings/settingsfixture.h"
 #include "tests/support/fakecontrols.h"
+#include "tests/support/runtimetesting.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -42,7 +43,7 @@ private:
 void TestBadSettingsFile::initTestCase()
 {
     m_settings.isolate();
-    Forms::setLastUnloadedHandler([] {});
+    FormsTesting::setLastUnloadedHandler([] {});
 }
 
 void TestBadSettingsFile::init()

@@ -21,7 +21,7 @@ void quietenLibraries()
     jack_set_info_function(ignoreJack);
 }
 
-bool systemRunning(RtMidi::Api api, std::string &error)
+bool systemRunning(RtMidi::Api api, const std::string &clientName, std::string &error)
 {
     if (api == RtMidi::LINUX_ALSA) {
         snd_seq_t *sequencer = nullptr;
@@ -33,7 +33,7 @@ bool systemRunning(RtMidi::Api api, std::string &error)
         return true;
     }
     jack_status_t status;
-    jack_client_t *client = jack_client_open("Solvario", JackNoStartServer, &status);
+    jack_client_t *client = jack_client_open(clientName.c_str(), JackNoStartServer, &status);
     if (!client) {
         error = "no server";
         return false;
@@ -77,7 +77,7 @@ std::unique_ptr<RtMidiBackend::Input> RtMidiBackend::makeInput(int source, std::
 
 bool RtMidiBackend::openOn(RtMidi::Api api, std::string &error)
 {
-    if (!systemRunning(api, error))
+    if (!systemRunning(api, m_name, error))
         return false;
     m_api = api;
     m_port = makeInput(0, error);

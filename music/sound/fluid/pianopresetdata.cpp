@@ -1,68 +1,13 @@
 #include "music/sound/fluid/pianopresetdata.h"
 
-#include <array>
-#include <cstdint>
+#include "music/sound/fluid/sf2records.h"
+
 #include <cstring>
 #include <map>
 
+using namespace Sf2;
+
 namespace {
-
-constexpr std::uint16_t InstrumentGenerator = 41;
-constexpr std::uint16_t SampleIdGenerator = 53;
-constexpr std::uint16_t LinkedSampleTypes = 2 | 4 | 8; // right, left, linked
-constexpr std::size_t MaxIndex = 0xffff;
-
-std::uint16_t u16(const unsigned char *p)
-{
-    return static_cast<std::uint16_t>(p[0] | p[1] << 8);
-}
-
-void put16(unsigned char *p, std::size_t value)
-{
-    p[0] = static_cast<unsigned char>(value);
-    p[1] = static_cast<unsigned char>(value >> 8);
-}
-
-/// One table of fixed-width records inside the preset data.
-struct Table
-{
-    const unsigned char *data = nullptr;
-    std::size_t count = 0;
-    std::size_t width = 0;
-
-    const unsigned char *at(std::size_t i) const { return data + i * width; }
-};
-
-enum Id { Phdr, Pbag, Pmod, Pgen, Inst, Ibag, Imod, Igen, Shdr, TableCount };
-constexpr std::array<const char *, TableCount> Names = {"phdr", "pbag", "pmod", "pgen", "inst",
-                                                        "ibag", "imod", "igen", "shdr"};
-constexpr std::array<std::size_t, TableCount> Widths = {38, 4, 10, 4, 22, 4, 10, 4, 46};
-
-bool readTables(const std::vector<unsigned char> &pdta, std::array<Table, TableCount> &tables)
-{
-    std::size_t pos = 0;
-    while (pdta.size() - pos >= 8) {
-        const unsigned char *head = pdta.data() + pos;
-        const std::size_t size = u16(head + 4) | std::size_t(u16(head + 6)) << 16;
-        pos += 8;
-        if (size > pdta.size() - pos)
-            return false;
-        for (std::size_t id = 0; id < TableCount; ++id) {
-            if (std::memcmp(head, Names[id], 4) != 0)
-                continue;
-            if (tables[id].data || size % Widths[id] != 0)
-                return false;
-            tables[id] = {pdta.data() + pos, size / Widths[id], Widths[id]};
-        }
-        pos += std::min(size + (size & 1), pdta.size() - pos);
-    }
-    for (const Table &table : tables) {
-        if (!table.data || table.count == 0)
-            return false;
-    }
-    // Headers, presets and instruments end with a closing record of their own.
-    return tables[Phdr].count >= 2 && tables[Inst].count >= 2 && tables[Shdr].count >= 2;
-}
 
 /// Old index to new, in the order of first use.
 struct Renumbering
@@ -96,9 +41,10 @@ auto referenceTo(std::uint16_t generator, const Table &table, Renumbering &renum
 /// The zones, generators and modulators of a preset or an instrument, as written out.
 struct Zones
 {
-    std::vector<unsigned char> bags, gens, mods;
-    std::size_t genCount() const { return gens.size() / 4; }
-    std::size_t modCount() const { return mods.size() / 10; }
+    Bytes bags, gens, mods;
+    std::size_t bagCount() const { return bags.size() / Bag::Size; }
+    std::size_t genCount() const { return gens.size() / Generator::Size; }
+    std::size_t modCount() const { return mods.size() / Modulator::Size; }
 };
 
 /// Appends zones [first, last) of a bag table with their generators and modulators, renumbered
@@ -110,31 +56,34 @@ bool copyZones(const Table &bags, const Table &gens, const Table &mods, std::siz
 {
     if (first > last || last >= bags.count)
         return false;
-    const std::size_t gen0 = u16(bags.at(first)), gen1 = u16(bags.at(last));
-    const std::size_t mod0 = u16(bags.at(first) + 2), mod1 = u16(bags.at(last) + 2);
+    const std::size_t gen0 = bags.field(first, Bag::GeneratorIndex);
+    const std::size_t gen1 = bags.field(last, Bag::GeneratorIndex);
+    const std::size_t mod0 = bags.field(first, Bag::ModulatorIndex);
+    const std::size_t mod1 = bags.field(last, Bag::ModulatorIndex);
     if (gen0 > gen1 || gen1 > gens.count || mod0 > mod1 || mod1 > mods.count)
         return false;
     const std::size_t genBase = zones.genCount(), modBase = zones.modCount();
     if (genBase + (gen1 - gen0) > MaxIndex || modBase + (mod1 - mod0) > MaxIndex)
         return false;
     for (std::size_t bag = first; bag < last; ++bag) {
-        const std::size_t gen = u16(bags.at(bag)), mod = u16(bags.at(bag) + 2);
-        if (gen < gen0 || gen > u16(bags.at(bag + 1)) || mod < mod0 ||
-            mod > u16(bags.at(bag + 1) + 2))
+        const std::size_t gen = bags.field(bag, Bag::GeneratorIndex);
+        const std::size_t mod = bags.field(bag, Bag::ModulatorIndex);
+        if (gen < gen0 || gen > bags.field(bag + 1, Bag::GeneratorIndex) || mod < mod0 ||
+            mod > bags.field(bag + 1, Bag::ModulatorIndex))
             return false;
-        unsigned char record[4];
-        put16(record, genBase + gen - gen0);
-        put16(record + 2, modBase + mod - mod0);
-        zones.bags.insert(zones.bags.end(), record, record + 4);
+        unsigned char record[Bag::Size];
+        put16(record + Bag::GeneratorIndex, genBase + gen - gen0);
+        put16(record + Bag::ModulatorIndex, modBase + mod - mod0);
+        zones.bags.insert(zones.bags.end(), record, record + Bag::Size);
     }
     for (std::size_t gen = gen0; gen < gen1; ++gen) {
-        unsigned char record[4];
-        std::memcpy(record, gens.at(gen), 4);
-        std::size_t amount = u16(record + 2);
-        if (!renumber(u16(record), amount))
+        unsigned char record[Generator::Size];
+        std::memcpy(record, gens.at(gen), Generator::Size);
+        std::size_t amount = u16(record + Generator::Amount);
+        if (!renumber(u16(record + Generator::Operator), amount))
             return false;
-        put16(record + 2, amount);
-        zones.gens.insert(zones.gens.end(), record, record + 4);
+        put16(record + Generator::Amount, amount);
+        zones.gens.insert(zones.gens.end(), record, record + Generator::Size);
     }
     zones.mods.insert(zones.mods.end(), mods.at(mod0), mods.at(mod1));
     return true;
@@ -143,113 +92,134 @@ bool copyZones(const Table &bags, const Table &gens, const Table &mods, std::siz
 /// Closes a zone list: the bag after the last one, and the empty generator and modulator.
 void closeZones(Zones &zones)
 {
-    unsigned char bag[4];
-    put16(bag, zones.genCount());
-    put16(bag + 2, zones.modCount());
-    zones.bags.insert(zones.bags.end(), bag, bag + 4);
-    zones.gens.insert(zones.gens.end(), 4, 0);
-    zones.mods.insert(zones.mods.end(), 10, 0);
+    unsigned char bag[Bag::Size];
+    put16(bag + Bag::GeneratorIndex, zones.genCount());
+    put16(bag + Bag::ModulatorIndex, zones.modCount());
+    zones.bags.insert(zones.bags.end(), bag, bag + Bag::Size);
+    zones.gens.insert(zones.gens.end(), Generator::Size, 0);
+    zones.mods.insert(zones.mods.end(), Modulator::Size, 0);
 }
 
-std::vector<unsigned char> closingHeader(const char *name, std::size_t width, std::size_t bagAt,
-                                         std::size_t bag)
+/// A copy of one record, to be rewritten.
+Bytes recordOf(const Table &table, std::size_t i)
 {
-    std::vector<unsigned char> record(width, 0);
-    std::memcpy(record.data(), name, std::strlen(name));
-    if (bagAt)
-        put16(record.data() + bagAt, bag);
-    return record;
+    return Bytes(table.at(i), table.at(i) + table.width);
 }
 
-void appendChunk(std::vector<unsigned char> &out, const char *name,
-                 const std::vector<unsigned char> &body)
+void append(Bytes &to, const Bytes &record)
 {
-    unsigned char head[8];
-    std::memcpy(head, name, 4);
-    put16(head + 4, body.size() & 0xffff);
-    put16(head + 6, body.size() >> 16);
-    out.insert(out.end(), head, head + 8);
-    out.insert(out.end(), body.begin(), body.end());
+    to.insert(to.end(), record.begin(), record.end());
 }
+
+/// What the cut keeps, built up step by step.
+struct Cut
+{
+    Renumbering instruments, samples;
+    Zones preset, instrument;
+    Bytes presetHeaders, instrumentHeaders, sampleHeaders;
+};
 
 std::optional<std::size_t> pianoHeader(const Table &presets)
 {
     for (std::size_t i = 0; i + 1 < presets.count; ++i) {
-        if (u16(presets.at(i) + 20) == 0 && u16(presets.at(i) + 22) == 0)
+        if (presets.field(i, PresetHeader::Bank) == 0 &&
+            presets.field(i, PresetHeader::Preset) == 0)
             return i;
     }
     return std::nullopt;
+}
+
+/// Step 1: the piano's header and zones, and which instruments they play.
+bool cutPreset(const Tables &t, std::size_t piano, Cut &cut)
+{
+    const bool read =
+        copyZones(t[Pbag], t[Pgen], t[Pmod], t[Phdr].field(piano, PresetHeader::BagIndex),
+                  t[Phdr].field(piano + 1, PresetHeader::BagIndex), cut.preset,
+                  referenceTo(Generator::Instrument, t[Inst], cut.instruments));
+    if (!read)
+        return false;
+    closeZones(cut.preset);
+    Bytes header = recordOf(t[Phdr], piano);
+    put16(header.data() + PresetHeader::BagIndex, 0);
+    append(cut.presetHeaders, header);
+    append(cut.presetHeaders, closingRecord("EOP", PresetHeader::Size, PresetHeader::BagIndex,
+                                            cut.preset.bagCount() - 1));
+    return true;
+}
+
+/// Step 2: those instruments, their zones, and which samples they play.
+bool cutInstruments(const Tables &t, Cut &cut)
+{
+    for (const std::size_t old : cut.instruments.kept) {
+        Bytes header = recordOf(t[Inst], old);
+        put16(header.data() + InstrumentHeader::BagIndex, cut.instrument.bagCount());
+        append(cut.instrumentHeaders, header);
+        const bool read =
+            copyZones(t[Ibag], t[Igen], t[Imod], t[Inst].field(old, InstrumentHeader::BagIndex),
+                      t[Inst].field(old + 1, InstrumentHeader::BagIndex), cut.instrument,
+                      referenceTo(Generator::SampleId, t[Shdr], cut.samples));
+        if (!read || cut.instrument.bagCount() > MaxIndex)
+            return false;
+    }
+    append(cut.instrumentHeaders,
+           closingRecord("EOI", InstrumentHeader::Size, InstrumentHeader::BagIndex,
+                         cut.instrument.bagCount()));
+    closeZones(cut.instrument);
+    return true;
+}
+
+/// Step 3: those samples and their stereo partners, with the links renumbered.
+bool cutSamples(const Tables &t, Cut &cut)
+{
+    // A stereo sample's partner comes along, so that the link still names a sample.
+    for (std::size_t i = 0; i < cut.samples.kept.size(); ++i) {
+        const std::size_t old = cut.samples.kept[i];
+        const std::size_t link = t[Shdr].field(old, SampleHeader::Link);
+        if ((t[Shdr].field(old, SampleHeader::Type) & SampleHeader::LinkedTypes) &&
+            link + 1 < t[Shdr].count)
+            cut.samples.use(link);
+    }
+    // A piano that plays no sample is no piano to cut down to.
+    if (cut.samples.kept.empty() || cut.samples.kept.size() > MaxIndex)
+        return false;
+    for (const std::size_t old : cut.samples.kept) {
+        Bytes header = recordOf(t[Shdr], old);
+        const auto link = cut.samples.index.find(u16(header.data() + SampleHeader::Link));
+        put16(header.data() + SampleHeader::Link,
+              link != cut.samples.index.end() ? link->second : 0);
+        append(cut.sampleHeaders, header);
+    }
+    append(cut.sampleHeaders, closingRecord("EOS", SampleHeader::Size, 0, 0));
+    return true;
+}
+
+/// Step 4: the nine tables, in the order the format gives them.
+Bytes assemble(const Cut &cut)
+{
+    Bytes out;
+    appendChunk(out, Phdr, cut.presetHeaders);
+    appendChunk(out, Pbag, cut.preset.bags);
+    appendChunk(out, Pmod, cut.preset.mods);
+    appendChunk(out, Pgen, cut.preset.gens);
+    appendChunk(out, Inst, cut.instrumentHeaders);
+    appendChunk(out, Ibag, cut.instrument.bags);
+    appendChunk(out, Imod, cut.instrument.mods);
+    appendChunk(out, Igen, cut.instrument.gens);
+    appendChunk(out, Shdr, cut.sampleHeaders);
+    return out;
 }
 
 } // namespace
 
 std::optional<std::vector<unsigned char>> pianoPresetData(const std::vector<unsigned char> &pdta)
 {
-    std::array<Table, TableCount> t;
-    if (!readTables(pdta, t))
+    Tables tables;
+    if (!readTables(pdta, tables))
         return std::nullopt;
-    const auto piano = pianoHeader(t[Phdr]);
-    if (!piano)
+    const auto piano = pianoHeader(tables[Phdr]);
+    Cut cut;
+    if (!piano || !cutPreset(tables, *piano, cut) || !cutInstruments(tables, cut) ||
+        !cutSamples(tables, cut))
         return std::nullopt;
-
-    Renumbering instruments, samples;
-    Zones preset, instrument;
-    const bool presetRead = copyZones(t[Pbag], t[Pgen], t[Pmod], u16(t[Phdr].at(*piano) + 24),
-                                      u16(t[Phdr].at(*piano + 1) + 24), preset,
-                                      referenceTo(InstrumentGenerator, t[Inst], instruments));
-    if (!presetRead)
-        return std::nullopt;
-    closeZones(preset);
-
-    std::vector<unsigned char> instHeaders;
-    for (const std::size_t old : instruments.kept) {
-        std::vector<unsigned char> header(t[Inst].at(old), t[Inst].at(old) + 22);
-        put16(header.data() + 20, instrument.bags.size() / 4);
-        instHeaders.insert(instHeaders.end(), header.begin(), header.end());
-        const bool read = copyZones(t[Ibag], t[Igen], t[Imod], u16(t[Inst].at(old) + 20),
-                                    u16(t[Inst].at(old + 1) + 20), instrument,
-                                    referenceTo(SampleIdGenerator, t[Shdr], samples));
-        if (!read || instrument.bags.size() / 4 > MaxIndex)
-            return std::nullopt;
-    }
-    const auto eoi = closingHeader("EOI", 22, 20, instrument.bags.size() / 4);
-    instHeaders.insert(instHeaders.end(), eoi.begin(), eoi.end());
-    closeZones(instrument);
-
-    // A stereo sample's partner comes along, so that the link still names a sample.
-    for (std::size_t i = 0; i < samples.kept.size(); ++i) {
-        const unsigned char *header = t[Shdr].at(samples.kept[i]);
-        const std::size_t link = u16(header + 42);
-        if ((u16(header + 44) & LinkedSampleTypes) && link + 1 < t[Shdr].count)
-            samples.use(link);
-    }
-    // A piano that plays no sample is no piano to cut down to.
-    if (samples.kept.empty() || samples.kept.size() > MaxIndex)
-        return std::nullopt;
-    std::vector<unsigned char> sampleHeaders;
-    for (const std::size_t old : samples.kept) {
-        std::vector<unsigned char> header(t[Shdr].at(old), t[Shdr].at(old) + 46);
-        const auto link = samples.index.find(u16(header.data() + 42));
-        put16(header.data() + 42, link != samples.index.end() ? link->second : 0);
-        sampleHeaders.insert(sampleHeaders.end(), header.begin(), header.end());
-    }
-    const auto eos = closingHeader("EOS", 46, 0, 0);
-    sampleHeaders.insert(sampleHeaders.end(), eos.begin(), eos.end());
-
-    std::vector<unsigned char> presetHeaders(t[Phdr].at(*piano), t[Phdr].at(*piano) + 38);
-    put16(presetHeaders.data() + 24, 0);
-    const auto eop = closingHeader("EOP", 38, 24, preset.bags.size() / 4 - 1);
-    presetHeaders.insert(presetHeaders.end(), eop.begin(), eop.end());
-
-    std::vector<unsigned char> out;
-    appendChunk(out, "phdr", presetHeaders);
-    appendChunk(out, "pbag", preset.bags);
-    appendChunk(out, "pmod", preset.mods);
-    appendChunk(out, "pgen", preset.gens);
-    appendChunk(out, "inst", instHeaders);
-    appendChunk(out, "ibag", instrument.bags);
-    appendChunk(out, "imod", instrument.mods);
-    appendChunk(out, "igen", instrument.gens);
-    appendChunk(out, "shdr", sampleHeaders);
-    return out;
+    return assemble(cut);
 }

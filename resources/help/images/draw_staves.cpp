@@ -57,6 +57,12 @@ QFont sans(qreal pixelSize, bool bold = false)
     return font;
 }
 
+// A white key's name as the staves' captions give it: "C4".
+QString keyName(int midi)
+{
+    return Pitch::name(Pitch::pitchClass(midi)) + QString::number(Pitch::octave(midi));
+}
+
 QString clefName(Clef clef)
 {
     return clef == Clef::Treble ? QStringLiteral("treble") : QStringLiteral("bass");
@@ -139,7 +145,7 @@ QImage draw(const QList<std::pair<QString, QList<Panel>>> &rows)
 
 Panel note(Clef clef, int midi)
 {
-    return {clef, midi, Pitch::writtenName(midi), QStringLiteral("MIDI %1").arg(midi)};
+    return {clef, midi, keyName(midi), QStringLiteral("MIDI %1").arg(midi)};
 }
 
 QList<std::pair<QString, QList<Panel>>> staves()
@@ -183,11 +189,10 @@ std::optional<Panel> example(const OctaveSigns::Sign &sign)
                 (sign.octaves <= counts.size() ? counts.at(sign.octaves - 1)
                                                : QStringLiteral("%1 octaves").arg(sign.octaves)) +
                 u' ' + direction;
-            return Panel{
-                clef, *best,
-                QStringLiteral("%1: %2, %3")
-                    .arg(QLatin1String(sign.text), Pitch::writtenName(*best), clefName(clef)),
-                QStringLiteral("sounds %1").arg(distance)};
+            return Panel{clef, *best,
+                         QStringLiteral("%1: %2, %3")
+                             .arg(QLatin1String(sign.text), keyName(*best), clefName(clef)),
+                         QStringLiteral("sounds %1").arg(distance)};
         }
     }
     return std::nullopt;

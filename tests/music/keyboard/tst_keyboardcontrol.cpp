@@ -1,16 +1,10 @@
 #include "music/keyboard/contrast.h"
 #include "music/keyboard/keyboardpainter.h"
-#include "runtime/forms/dispatchids.h"
-#include "runtime/forms/formfont.h"
-#include "runtime/forms/runtimeerror.h"
 #include "tests/music/keyboard/keyboardtesting.h"
 #include "tests/support/paintcounter.h"
 
 #include <QPaintEvent>
 #include <memory>
-
-using Call = HostedControl::Call;
-Q_DECLARE_METATYPE(HostedControl::Call)
 
 namespace {
 
@@ -30,7 +24,7 @@ QRect scaled(const QRect &rect, qreal dpr)
 
 } // namespace
 
-// The keyboard as its host sees it: dispatch, what it shows and what it repaints.
+// The keyboard as its host sees it: what it shows and what it repaints.
 class TestKeyboardControl : public QObject
 {
     Q_OBJECT
@@ -40,8 +34,6 @@ private slots:
     void cleanup();
 
     void startsAtMiddleC();
-    void dispatch_data();
-    void dispatch();
     void currentKeyIsMarked_data();
     void currentKeyIsMarked();
     void middleCMarkIsVisible_data();
@@ -92,81 +84,6 @@ void TestKeyboardControl::startsAtMiddleC()
     const QSize least = m_keyboard->minimumSizeHint();
     QVERIFY(least.width() >= 52 && least.height() > 0);
     QVERIFY(least.width() < natural.width() && least.height() < natural.height());
-}
-
-void TestKeyboardControl::dispatch_data()
-{
-    QTest::addColumn<qint32>("dispid");
-    QTest::addColumn<Call>("call");
-    QTest::addColumn<QVariantList>("args");
-    QTest::addColumn<bool>("markBefore");
-    QTest::addColumn<int>("error"); // 0: none
-    QTest::addColumn<QVariant>("result");
-    QTest::addColumn<bool>("markAfter");
-
-    const qint32 note = DispatchId::CurrentNote;
-    const qint32 show = DispatchId::ShowMiddleC;
-    const qint32 hide = DispatchId::HideMiddleC;
-    const QVariantList none;
-    const int notSupported = RuntimeError::NotSupported;
-    const int badCall = RuntimeError::InvalidProcedureCall;
-    QTest::newRow("CurrentNote") << note << Call::PropertyGet << none << false << 0 << QVariant(64)
-                                 << false;
-    QTest::newRow("ShowMiddleC") << show << Call::Method << none << false << 0 << QVariant()
-                                 << true;
-    QTest::newRow("HideMiddleC") << hide << Call::Method << none << true << 0 << QVariant()
-                                 << false;
-    QTest::newRow("unknown id") << qint32(0x68030001) << Call::PropertyGet << none << false
-                                << notSupported << QVariant() << false;
-    QTest::newRow("id 0") << qint32(0) << Call::Method << none << true << notSupported << QVariant()
-                          << true;
-    QTest::newRow("CurrentNote called")
-        << note << Call::Method << none << false << notSupported << QVariant() << false;
-    QTest::newRow("CurrentNote set") << note << Call::PropertyPut << QVariantList{61} << false
-                                     << notSupported << QVariant() << false;
-    QTest::newRow("ShowMiddleC read")
-        << show << Call::PropertyGet << none << false << notSupported << QVariant() << false;
-    QTest::newRow("HideMiddleC set") << hide << Call::PropertyPut << QVariantList{true} << true
-                                     << notSupported << QVariant() << true;
-    QTest::newRow("CurrentNote with an argument")
-        << note << Call::PropertyGet << QVariantList{1} << false << badCall << QVariant() << false;
-    QTest::newRow("ShowMiddleC with an argument")
-        << show << Call::Method << QVariantList{true} << false << badCall << QVariant() << false;
-    QTest::newRow("HideMiddleC with two arguments")
-        << hide << Call::Method << QVariantList{1, 2} << true << badCall << QVariant() << true;
-}
-
-void TestKeyboardControl::dispatch()
-{
-    QFETCH(qint32, dispid);
-    QFETCH(Call, call);
-    QFETCH(QVariantList, args);
-    QFETCH(bool, markBefore);
-    QFETCH(int, error);
-    QFETCH(QVariant, result);
-    QFETCH(bool, markAfter);
-
-    // Something other than the starting note, so CurrentNote is seen to follow play.
-    QTest::keyClick(m_keyboard.get(), Qt::Key_E);
-    if (markBefore)
-        m_keyboard->showMiddleC();
-
-    HostedControl &control = *m_keyboard;
-    int raised = 0;
-    QVariant answer;
-    try {
-        answer = control.dispatch(dispid, call, args);
-    } catch (const RuntimeError &e) {
-        raised = e.number();
-    }
-    QCOMPARE(raised, error);
-    QCOMPARE(answer, result);
-    QCOMPARE(answer.typeId(), result.typeId());
-    QCOMPARE(m_keyboard->middleCShown(), markAfter);
-    // Assistive technology hears of the mark along with the current key.
-    const QString description = m_keyboard->accessibleDescription();
-    QCOMPARE(description.startsWith(QStringLiteral("Middle C marked; ")), markAfter);
-    QVERIFY(description.endsWith(QStringLiteral("E4, MIDI 64")));
 }
 
 void TestKeyboardControl::currentKeyIsMarked_data()
@@ -349,10 +266,10 @@ void TestKeyboardControl::cNamesAreTallAndContrastWithTheirKey()
     QFETCH(QColor, text);
     QFETCH(QColor, highlight);
     QFETCH(bool, holdC4);
-    // As the main window has it: its font and size, at 1x.
+    // As the main window has it: the forms' font and its size, at 1x.
     const QSize size(841, 85);
     m_keyboard->resize(size);
-    m_keyboard->setFont(formFont());
+    m_keyboard->setFont(QFont(QStringLiteral("Liberation Sans")));
     QPalette palette = m_keyboard->palette();
     palette.setColor(QPalette::Base, base);
     palette.setColor(QPalette::Text, text);

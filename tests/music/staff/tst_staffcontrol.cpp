@@ -1,7 +1,5 @@
 #include "music/staff/staffcontrol.h"
 #include "music/staff/staffgeometry.h"
-#include "runtime/forms/dispatchids.h"
-#include "runtime/forms/runtimeerror.h"
 #include "tests/music/staff/staffpicture.h"
 #include "tests/support/paintcounter.h"
 
@@ -9,40 +7,7 @@
 #include <QTest>
 #include <memory>
 
-using Call = HostedControl::Call;
 using StaffLayout::Clef;
-
-Q_DECLARE_METATYPE(HostedControl::Call)
-
-namespace {
-
-QString clefText(Clef clef)
-{
-    return clef == Clef::Treble ? QStringLiteral("TREBLE") : QStringLiteral("BASS");
-}
-
-// Runs the call and returns the error number it raised, or 0.
-int errorOf(StaffControl &staff, qint32 dispid, Call call, const QVariantList &args)
-{
-    try {
-        staff.dispatch(dispid, call, args);
-    } catch (const RuntimeError &error) {
-        return error.number();
-    }
-    return 0;
-}
-
-// Puts the staff on screen, lets it paint itself once and starts counting from there.
-void showAndSettle(StaffControl &staff, PaintCounter &counter)
-{
-    staff.installEventFilter(&counter);
-    staff.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&staff));
-    QTRY_VERIFY(counter.paints > 0);
-    counter.reset();
-}
-
-} // namespace
 
 class TestStaffControl : public QObject
 {
@@ -50,14 +15,6 @@ class TestStaffControl : public QObject
 
 private slots:
     void startsAsAnEmptyTrebleStaff();
-    void clefPropertySwitchesTheClef_data();
-    void clefPropertySwitchesTheClef();
-    void clefPropertyRejectsBadValues_data();
-    void clefPropertyRejectsBadValues();
-    void showNoteConvertsItsArgument_data();
-    void showNoteConvertsItsArgument();
-    void dispatchRejectsWhatTheStaffDoesNotAnswer_data();
-    void dispatchRejectsWhatTheStaffDoesNotAnswer();
     void onlyAChangeAsksForARepaint_data();
     void onlyAChangeAsksForARepaint();
 };
@@ -66,8 +23,6 @@ void TestStaffControl::startsAsAnEmptyTrebleStaff()
 {
     StaffControl staff;
     QCOMPARE(staff.clef(), Clef::Treble);
-    QCOMPARE(staff.dispatch(DispatchId::Clef, Call::PropertyGet, {}),
-             QVariant(QStringLiteral("TREBLE")));
     QVERIFY(!staff.note().has_value());
     QCOMPARE(staff.accessibleName(), QStringLiteral("Treble staff"));
     QCOMPARE(staff.accessibleDescription(), QStringLiteral("No note"));
@@ -76,152 +31,9 @@ void TestStaffControl::startsAsAnEmptyTrebleStaff()
     QVERIFY(StaffGeometry(staff.minimumSizeHint(), 1).space() >= 4.0);
 }
 
-void TestStaffControl::clefPropertySwitchesTheClef_data()
-{
-    QTest::addColumn<Clef>("initial");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<Clef>("clef");
-    QTest::addColumn<QString>("accessibleName");
-
-    QTest::newRow("BASS") << Clef::Treble << "BASS" << Clef::Bass << "Bass staff";
-    QTest::newRow("bass") << Clef::Treble << "bass" << Clef::Bass << "Bass staff";
-    QTest::newRow("Bass") << Clef::Treble << "Bass" << Clef::Bass << "Bass staff";
-    QTest::newRow("back to TREBLE") << Clef::Bass << "TREBLE" << Clef::Treble << "Treble staff";
-    QTest::newRow("back to treble") << Clef::Bass << "treble" << Clef::Treble << "Treble staff";
-    QTest::newRow("TREBLE again") << Clef::Treble << "TREBLE" << Clef::Treble << "Treble staff";
-}
-
-void TestStaffControl::clefPropertySwitchesTheClef()
-{
-    QFETCH(Clef, initial);
-    QFETCH(QString, text);
-    QFETCH(Clef, clef);
-    QFETCH(QString, accessibleName);
-
-    auto staff = makeStaff(initial);
-    staff->showNote(60);
-    staff->dispatch(DispatchId::Clef, Call::PropertyPut, {text});
-    QCOMPARE(staff->clef(), clef);
-    QCOMPARE(staff->dispatch(DispatchId::Clef, Call::PropertyGet, {}), QVariant(clefText(clef)));
-    QCOMPARE(staff->accessibleName(), accessibleName);
-    // Middle C has its own ledger line on both staves, below treble and above bass.
-    QVERIFY(staff->accessibleDescription().endsWith(clef == Clef::Treble ? "below the staff"
-                                                                         : "above the staff"));
-}
-
-void TestStaffControl::clefPropertyRejectsBadValues_data()
-{
-    QTest::addColumn<Call>("call");
-    QTest::addColumn<QVariantList>("args");
-    QTest::addColumn<int>("error");
-
-    const auto put = Call::PropertyPut;
-    QTest::newRow("ALTO") << put << QVariantList{"ALTO"} << int(RuntimeError::InvalidPropertyValue);
-    QTest::newRow("empty text") << put << QVariantList{""}
-                                << int(RuntimeError::InvalidPropertyValue);
-    QTest::newRow("padded BASS") << put << QVariantList{" BASS"}
-                                 << int(RuntimeError::InvalidPropertyValue);
-    QTest::newRow("BASSO") << put << QVariantList{"BASSO"}
-                           << int(RuntimeError::InvalidPropertyValue);
-    QTest::newRow("number") << put << QVariantList{1} << int(RuntimeError::TypeMismatch);
-    QTest::newRow("empty value") << put << QVariantList{QVariant()}
-                                 << int(RuntimeError::TypeMismatch);
-    QTest::newRow("no value") << put << QVariantList{} << int(RuntimeError::InvalidProcedureCall);
-    QTest::newRow("two values") << put << QVariantList{"BASS", "BASS"}
-                                << int(RuntimeError::InvalidProcedureCall);
-    QTest::newRow("get with an argument")
-        << Call::PropertyGet << QVariantList{"BASS"} << int(RuntimeError::InvalidProcedureCall);
-    QTest::newRow("called as a method")
-        << Call::Method << QVariantList{"BASS"} << int(RuntimeError::NotSupported);
-}
-
-void TestStaffControl::clefPropertyRejectsBadValues()
-{
-    QFETCH(Call, call);
-    QFETCH(QVariantList, args);
-    QFETCH(int, error);
-
-    auto staff = makeStaff(Clef::Treble);
-    PaintCounter counter;
-    showAndSettle(*staff, counter);
-    QCOMPARE(errorOf(*staff, DispatchId::Clef, call, args), error);
-    QCOMPARE(staff->clef(), Clef::Treble);
-    QCOMPARE(staff->accessibleName(), QStringLiteral("Treble staff"));
-    QCoreApplication::processEvents();
-    QCOMPARE(counter.paints, 0);
-}
-
-void TestStaffControl::showNoteConvertsItsArgument_data()
-{
-    QTest::addColumn<QVariant>("argument");
-    QTest::addColumn<int>("note");
-
-    QTest::newRow("integer") << QVariant(67) << 67;
-    QTest::newRow("16-bit integer") << QVariant::fromValue(qint16(48)) << 48;
-    QTest::newRow("text") << QVariant("67") << 67;
-    QTest::newRow("half rounds to even, down") << QVariant(66.5) << 66;
-    QTest::newRow("half rounds to even, up") << QVariant(67.5) << 68;
-    QTest::newRow("empty value is 0") << QVariant() << 0;
-    QTest::newRow("True is -1") << QVariant(true) << -1;
-    QTest::newRow("lowest 16-bit") << QVariant(-32768) << -32768;
-    QTest::newRow("highest 16-bit") << QVariant(32767) << 32767;
-}
-
-void TestStaffControl::showNoteConvertsItsArgument()
-{
-    QFETCH(QVariant, argument);
-    QFETCH(int, note);
-
-    auto staff = makeStaff(Clef::Treble);
-    QCOMPARE(staff->dispatch(DispatchId::ShowNote, Call::Method, {argument}), QVariant());
-    QCOMPARE(staff->note(), std::optional<qint16>(note));
-    QVERIFY(staff->accessibleDescription().contains(QStringLiteral("MIDI %1").arg(note)));
-}
-
-void TestStaffControl::dispatchRejectsWhatTheStaffDoesNotAnswer_data()
-{
-    QTest::addColumn<qint32>("dispid");
-    QTest::addColumn<Call>("call");
-    QTest::addColumn<QVariantList>("args");
-    QTest::addColumn<int>("error");
-
-    const qint32 show = DispatchId::ShowNote;
-    const int notSupported = RuntimeError::NotSupported;
-    // clang-format off
-    QTest::newRow("the keyboard's CurrentNote") << qint32(0x68030000) << Call::PropertyGet << QVariantList{} << notSupported;
-    QTest::newRow("identifier 0") << qint32(0) << Call::Method << QVariantList{} << notSupported;
-    QTest::newRow("ShowNote read") << show << Call::PropertyGet << QVariantList{} << notSupported;
-    QTest::newRow("ShowNote written") << show << Call::PropertyPut << QVariantList{60} << notSupported;
-    QTest::newRow("ShowNote without a note") << show << Call::Method << QVariantList{} << int(RuntimeError::InvalidProcedureCall);
-    QTest::newRow("ShowNote with two notes") << show << Call::Method << QVariantList{60, 61} << int(RuntimeError::InvalidProcedureCall);
-    QTest::newRow("ShowNote of a word") << show << Call::Method << QVariantList{"sixty"} << int(RuntimeError::TypeMismatch);
-    QTest::newRow("ShowNote of a list") << show << Call::Method << QVariantList{QVariant(QVariantList{60})} << int(RuntimeError::TypeMismatch);
-    QTest::newRow("ShowNote 32768") << show << Call::Method << QVariantList{32768} << int(RuntimeError::Overflow);
-    QTest::newRow("ShowNote -32769") << show << Call::Method << QVariantList{-32769} << int(RuntimeError::Overflow);
-    QTest::newRow("ShowNote \"40000\"") << show << Call::Method << QVariantList{"40000"} << int(RuntimeError::Overflow);
-    QTest::newRow("ShowNote 1e10") << show << Call::Method << QVariantList{1e10} << int(RuntimeError::Overflow);
-    // clang-format on
-}
-
-void TestStaffControl::dispatchRejectsWhatTheStaffDoesNotAnswer()
-{
-    QFETCH(qint32, dispid);
-    QFETCH(Call, call);
-    QFETCH(QVariantList, args);
-    QFETCH(int, error);
-
-    auto staff = makeStaff(Clef::Treble);
-    PaintCounter counter;
-    showAndSettle(*staff, counter);
-    QCOMPARE(errorOf(*staff, dispid, call, args), error);
-    QVERIFY(!staff->note().has_value());
-    QCoreApplication::processEvents();
-    QCOMPARE(counter.paints, 0);
-}
-
 void TestStaffControl::onlyAChangeAsksForARepaint_data()
 {
-    // Each step is a note number or a clef name, sent through dispatch.
+    // Each step is a note number or a clef.
     QTest::addColumn<QVariantList>("steps");
     QTest::addColumn<int>("repaints");
 
@@ -231,8 +43,10 @@ void TestStaffControl::onlyAChangeAsksForARepaint_data()
         << QVariantList{60, 60, 60, 60, 60, 60, 60, 60, 60, 60} << 1;
     QTest::newRow("back and forth") << QVariantList{67, 60, 60, 67} << 3;
     QTest::newRow("same out-of-range note twice") << QVariantList{200, 200} << 1;
-    QTest::newRow("same clef") << QVariantList{"TREBLE"} << 0;
-    QTest::newRow("new clef, same note") << QVariantList{67, "BASS", 67, "bass"} << 2;
+    QTest::newRow("same clef") << QVariantList{QVariant::fromValue(Clef::Treble)} << 0;
+    QTest::newRow("new clef, same note")
+        << QVariantList{67, QVariant::fromValue(Clef::Bass), 67, QVariant::fromValue(Clef::Bass)}
+        << 2;
 }
 
 void TestStaffControl::onlyAChangeAsksForARepaint()
@@ -242,13 +56,13 @@ void TestStaffControl::onlyAChangeAsksForARepaint()
 
     auto staff = makeStaff(Clef::Treble);
     PaintCounter counter;
-    showAndSettle(*staff, counter);
+    QVERIFY(counter.showAndSettle(*staff));
     // Each step has its own turn of the event loop, so that no two repaints merge into one.
     for (const QVariant &step : steps) {
-        if (step.typeId() == QMetaType::QString)
-            staff->dispatch(DispatchId::Clef, Call::PropertyPut, {step});
+        if (step.metaType() == QMetaType::fromType<Clef>())
+            staff->setClef(step.value<Clef>());
         else
-            staff->dispatch(DispatchId::ShowNote, Call::Method, {step});
+            staff->showNote(step.toInt());
         QCoreApplication::processEvents();
     }
     QCOMPARE(counter.paints, repaints);

@@ -2,6 +2,7 @@
 #include "runtime/forms/forms.h"
 #include "runtime/forms/handleredge.h"
 #include "runtime/forms/runtimeerror.h"
+#include "tests/support/runtimetesting.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -120,8 +121,8 @@ void TestForm::init()
 {
     m_journal.clear();
     m_lastUnloads = 0;
-    Forms::setLastUnloadedHandler([this] { ++m_lastUnloads; });
-    HandlerEdge::resetTickLog();
+    FormsTesting::setLastUnloadedHandler([this] { ++m_lastUnloads; });
+    HandlerEdgeTesting::resetTickLog();
 }
 
 void TestForm::cleanup()

@@ -1,4 +1,5 @@
 #include "runtime/settingsstore/settingsstore.h"
+#include "tests/support/runtimetesting.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,7 +65,7 @@ void TestSettingsStore::init()
     QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
     QFile::remove(m_folder); // a file left in the folder's place
     QDir(m_folder).removeRecursively();
-    SettingsStore::resetFailureLog();
+    SettingsStoreTesting::resetFailureLog();
 }
 
 void TestSettingsStore::missingGivesTheDefaultAsText_data()

@@ -1,5 +1,5 @@
 // What is known about a part loading in the background, and which news is told.
-#include "music/sound/loadstate.h"
+#include "music/modules/loadstate.h"
 
 #include <QTest>
 

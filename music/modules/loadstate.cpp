@@ -1,4 +1,4 @@
-#include "music/sound/loadstate.h"
+#include "music/modules/loadstate.h"
 
 bool LoadState::begin()
 {

@@ -1,4 +1,4 @@
-#include "music/sound/moduleloader.h"
+#include "music/modules/moduleloader.h"
 
 #include <QCoreApplication>
 #include <QDir>

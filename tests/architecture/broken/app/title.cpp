@@ -1,0 +1,3 @@
+// The title written again.
+const char *title = "Solvario";
+// "Solvario" in a comment is only a comment.

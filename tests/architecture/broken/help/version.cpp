@@ -1,0 +1,3 @@
+// A version written again.
+constexpr int Major = 2;
+const char *version = "2.1.0";

@@ -1,0 +1,3 @@
+// A music widget that speaks the forms runtime.
+#include "music/pitch/pitch.h"
+#include "runtime/forms/variantconvert.h"

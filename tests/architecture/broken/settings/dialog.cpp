@@ -1,0 +1,3 @@
+// A settings dialog that reaches into the main window.
+#include "app/frmMain.h"
+#include "settings/middlecoption.h"
