@@ -1,8 +1,8 @@
 #include "app/Module1.h"
-#include "app/displaycheck.h"
 #include "app/frmMain.h"
 #include "help/applicationinfo.h"
 #include "resources/pictures.h"
+#include "runtime/displaycheck/displaycheck.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -10,42 +10,24 @@
 #include <cstdlib>
 #include <memory>
 
-namespace {
-
-// --help and --version answer on the terminal and end, before anything needs a display. Any
-// other argument is left to Qt (-platform, -style, ...), as every Qt program does.
-void answerOptions(int &argc, char *argv[])
-{
-    QCoreApplication core(argc, argv);
-    QCoreApplication::setApplicationName(ApplicationInfo::title());
-    QCoreApplication::setApplicationVersion(ApplicationInfo::versionText());
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Play the piano keyboard with your mouse: Solvario names each note you "
-                       "play and writes it on the treble and bass staves."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    parser.parse(QCoreApplication::arguments());
-    if (parser.isSet(help))
-        parser.showHelp();
-    if (parser.isSet(version))
-        parser.showVersion();
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
-    if (argc > 1)
-        answerOptions(argc, argv);
+    DisplayCheck::answerHelpAndVersion(
+        argc, argv, ApplicationInfo::title(), ApplicationInfo::versionText(),
+        [](QCommandLineParser &parser) {
+            parser.setApplicationDescription(QStringLiteral(
+                "Play the piano keyboard with your mouse: Solvario names each note you "
+                "play and writes it on the treble and bass staves."));
+        });
 
-    const QString noDisplay = DisplayCheck::missingDisplay(
-        QStringList(argv + 1, argv + argc), [](const char *name) { return qgetenv(name); });
+    const QString noDisplay =
+        DisplayCheck::missingDisplay(ApplicationInfo::title(), QStringList(argv + 1, argv + argc),
+                                     [](const char *name) { return qgetenv(name); });
     if (!noDisplay.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(noDisplay));
         return EXIT_FAILURE;
     }
-    auto platformGuard = std::make_unique<DisplayCheck::PlatformGuard>();
+    auto platformGuard = std::make_unique<DisplayCheck::PlatformGuard>(ApplicationInfo::title());
     QApplication app(argc, argv);
     platformGuard.reset();
     QApplication::setApplicationName(ApplicationInfo::title());

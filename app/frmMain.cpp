@@ -101,6 +101,9 @@ void frmMain::createStatusBar()
         .setAccessibleDescription(QStringLiteral("Date"));
     sbStatusBar->addPanel(Style::Time, PanelAutoSize::Contents, 1440, 1440)
         .setAccessibleDescription(QStringLiteral("Time"));
+    // As wide as any note needs from the start, so the panels do not move as keys are played.
+    sbStatusBar->panel(1).reserveWidthFor(NoteReadout::notePanelTexts());
+    sbStatusBar->panel(2).reserveWidthFor(NoteReadout::midiPanelTexts());
     // Where a low window makes them overlap, the status bar stays in front of the keyboard.
     sbStatusBar->raise();
 }

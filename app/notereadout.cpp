@@ -42,6 +42,23 @@ QString NoteReadout::midiPanelText(qint32 note)
     return QStringLiteral("Midi Note: ") + QString::number(note);
 }
 
+QStringList NoteReadout::notePanelTexts()
+{
+    QStringList texts;
+    for (qint32 octave = octaveOf(0); octave <= octaveOf(127); ++octave)
+        for (qint32 pitchClass = 0; pitchClass < 12; ++pitchClass)
+            texts << notePanelText(noteName(pitchClass), octave);
+    return texts;
+}
+
+QStringList NoteReadout::midiPanelTexts()
+{
+    QStringList texts;
+    for (qint32 note = 0; note <= 127; ++note)
+        texts << midiPanelText(note);
+    return texts;
+}
+
 void NoteReadout::tick(const Targets &t)
 {
     const auto currentNote = [&t] { return toLong(KeyboardCalls::currentNote(t.keyboard)); };

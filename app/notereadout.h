@@ -3,6 +3,7 @@
 #include "controls/hostedcontrol.h"
 
 #include <QString>
+#include <QStringList>
 
 class QLabel;
 class StatusBar;
@@ -20,6 +21,11 @@ QString noteName(qint32 pitchClass);
 QString octaveCaption(qint32 octave);                      // "(Octave 4)"
 QString notePanelText(const QString &name, qint32 octave); // "Note: C (Octave 4)"
 QString midiPanelText(qint32 note);                        // "Midi Note: 60"
+
+/// Every text the first and the second status panel show for a MIDI note (0 to 127), for the
+/// panels to reserve the room of the widest.
+QStringList notePanelTexts();
+QStringList midiPanelTexts();
 
 /// What one tick reads and writes.
 struct Targets

@@ -1,5 +1,6 @@
 #include "settings/frmSettings.h"
 
+#include "runtime/forms/formfont.h"
 #include "runtime/forms/twips.h"
 #include "settings/middlecoption.h"
 
@@ -21,10 +22,14 @@ void frmSettings::createControls()
     Check1 =
         new QCheckBox(QStringLiteral("Show \"Middle C\" on the piano keyboard."), clientArea());
     Check1->setObjectName(QStringLiteral("Check1"));
+    // The forms' font, for which the dialog is laid out, as the About box has it: in the
+    // desktop's font from 10 pt up the text would run past the box.
+    Check1->setFont(formFont());
     Check1->setGeometry(Twips::toPixels(360, 600, 3975, 375));
 
     Command1 = new QPushButton(QStringLiteral("OK"), clientArea());
     Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setFont(formFont());
     Command1->setGeometry(Twips::toPixels(3480, 1320, 1335, 375));
     // Neither Enter nor Escape presses it.
     Command1->setAutoDefault(false);

@@ -9,6 +9,8 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformintegration.h>
 
 namespace {
 
@@ -45,18 +47,36 @@ double get(const Form &form, Edge edge)
     return 0;
 }
 
-// A window that no screen shows cannot be reached by its user, so it comes back onto the
-// primary screen whatever the stored values say.
-void bringOnScreen(Form &form, const QRect &window)
+bool platformPlacesWindows()
+{
+    const QPlatformIntegration *integration = QGuiApplicationPrivate::platformIntegration();
+    return PlacementRules::platformPlacesWindows(
+        QGuiApplication::platformName(),
+        integration && integration->hasCapability(QPlatformIntegration::WindowManagement));
+}
+
+bool isPosition(Edge edge)
+{
+    return edge == Edge::Left || edge == Edge::Top;
+}
+
+// A window that no screen shows, or whose title bar cannot be grabbed, is out of its user's
+// reach, so it comes back whatever the stored values say.
+void bringInReach(Form &form, const QRect &window)
 {
     const QScreen *primary = QGuiApplication::primaryScreen();
     if (!primary)
         return;
-    QList<QRect> screens;
-    for (const QScreen *screen : QGuiApplication::screens())
+    QList<QRect> screens, available;
+    for (const QScreen *screen : QGuiApplication::screens()) {
         screens << screen->geometry();
-    const QRect reachable =
-        PlacementRules::reachable(window, screens, primary->availableGeometry());
+        available << screen->availableGeometry();
+    }
+    // The frame's top margin is the title bar, once the window system has drawn one.
+    const int frameTop = form.geometry().top() - form.frameGeometry().top();
+    const QRect reachable = PlacementRules::withTitleBarInReach(
+        PlacementRules::reachable(window, screens, primary->availableGeometry()), available,
+        frameTop > 0 ? frameTop : PlacementRules::AssumedTitleBarHeight);
     if (reachable == window)
         return;
     form.setLeft(Twips::fromPixels(reachable.x()));
@@ -69,21 +89,32 @@ void bringOnScreen(Form &form, const QRect &window)
 
 void WindowPlacement::restore(Form &form)
 {
+    // Where the window system places windows itself, the stored position is left for a session
+    // that can use it, and only the size is restored.
+    const bool placed = platformPlacesWindows();
     double twips[PlacementRules::Keys.size()] = {};
     for (size_t i = 0; i < PlacementRules::Keys.size(); ++i) {
         const PlacementRules::Key &key = PlacementRules::Keys[i];
+        if (!placed && isPosition(key.edge))
+            continue;
         const QString text = GetSetting(ApplicationInfo::title(), Section,
                                         QString::fromLatin1(key.name), key.defaultTwips);
         twips[i] = PlacementRules::valueFromText(key.edge, text).value_or(key.defaultTwips);
         set(form, key.edge, twips[i]);
     }
-    bringOnScreen(form, QRect(Twips::toPixels(twips[0]), Twips::toPixels(twips[1]),
-                              Twips::toPixels(twips[2]), Twips::toPixels(twips[3])));
+    if (placed)
+        bringInReach(form, QRect(Twips::toPixels(twips[0]), Twips::toPixels(twips[1]),
+                                 Twips::toPixels(twips[2]), Twips::toPixels(twips[3])));
 }
 
 void WindowPlacement::save(const Form &form)
 {
+    // A position the window system did not give is not stored: it would be (0, 0) less the
+    // frame, wherever the window was.
+    const bool placed = platformPlacesWindows();
     for (const PlacementRules::Key &key : PlacementRules::Keys) {
+        if (!placed && isPosition(key.edge))
+            continue;
         const auto value = static_cast<float>(get(form, key.edge));
         SaveSetting(ApplicationInfo::title(), Section, QString::fromLatin1(key.name),
                     SettingText::fromSingle(value));

@@ -1,5 +1,6 @@
 #include "music/keyboard/keyboardpainter.h"
 
+#include "music/keyboard/contrast.h"
 #include "music/pitch/pitch.h"
 
 #include <QFontMetricsF>
@@ -7,17 +8,32 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPalette>
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr int MiddleC = Pitch::MiddleC;
+// The C names' capitals are at least this many logical pixels tall: smaller print on a key
+// cannot be read at a glance.
+constexpr qreal MinNameCapHeight = 7;
 
 QColor mix(const QColor &a, const QColor &b, qreal t)
 {
     return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t,
                             a.greenF() + (b.greenF() - a.greenF()) * t,
                             a.blueF() + (b.blueF() - a.blueF()) * t);
+}
+
+// The C names' pixel size: sized to the keys, never with capitals below MinNameCapHeight.
+int namePixelSize(QFont font, qreal keyWidth)
+{
+    int size = std::clamp(qRound(keyWidth * 0.6), 7, 12);
+    font.setPixelSize(size);
+    const qreal capHeight = QFontMetricsF(font).capHeight();
+    if (capHeight > 0 && capHeight < MinNameCapHeight)
+        size = int(std::ceil(size * MinNameCapHeight / capHeight));
+    return size;
 }
 
 } // namespace
@@ -27,8 +43,9 @@ KeyboardPainter::KeyboardPainter(QPainter &painter, const PianoLayout &layout,
     : m_painter(painter), m_layout(layout), m_dpr(painter.device()->devicePixelRatioF()),
       m_line(std::max(1.0, std::round(m_dpr)) / m_dpr), m_nameFont(font)
 {
-    // The C names are small print, sized to the keys, but never so small they cannot be read.
-    m_nameFont.setPixelSize(std::clamp(qRound(layout.whiteKeyWidth() * 0.5), 7, 11));
+    // Semi-condensed, so that the names of keys at their usual width stay clear of the edges.
+    m_nameFont.setStretch(QFont::SemiCondensed);
+    m_nameFont.setPixelSize(namePixelSize(m_nameFont, layout.whiteKeyWidth()));
     // Base and Text are the palette's strongest light/dark pair in both light and dark themes;
     // the lighter one makes the white keys, so ivory stays ivory in a dark theme.
     const QColor base = palette.color(QPalette::Base);
@@ -102,15 +119,15 @@ void KeyboardPainter::paintCName(int note, const QRectF &key, const KeyboardLook
 {
     const QString name = QStringLiteral("C%1").arg(Pitch::octave(note));
     const QFontMetricsF metrics(m_nameFont);
-    if (metrics.horizontalAdvance(name) > key.width() - 2 * m_line)
+    // The ink must fit between the key's edges; the advance's side bearings may not.
+    if (metrics.boundingRect(name).width() > key.width() - 2 * m_line)
         return; // keys this narrow have no room for it
     const QRectF box(key.left(), key.bottom() - lipHeight(key, false) - metrics.height(),
                      key.width(), metrics.height());
-    // Quiet, but legible on a plain key and on a highlighted one.
-    const QColor fill = fillOf(note, look);
-    const bool lightKey = fill.lightnessF() >= 0.5;
+    // Quiet, but legible on a plain key and on a highlighted one, in any theme. Small print
+    // loses contrast to its anti-aliased edges, so the ink aims at 7:1 to keep 4.5:1.
     m_painter.setFont(m_nameFont);
-    m_painter.setPen(mix(lightKey ? m_black : m_white, fill, 0.3));
+    m_painter.setPen(Contrast::legibleInk(fillOf(note, look), m_black, m_white, 0.3, 7));
     m_painter.drawText(box, Qt::AlignHCenter | Qt::AlignBottom, name);
     m_painter.setPen(Qt::NoPen);
 }

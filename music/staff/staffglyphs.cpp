@@ -1,12 +1,37 @@
 #include "music/staff/staffglyphs.h"
 
+#include "music/staff/octavesigns.h"
+
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QLoggingCategory>
+#include <QMutex>
+#include <QSet>
 #include <QTransform>
 #include <algorithm>
 
+Q_LOGGING_CATEGORY(lcStaff, "solvario.staff")
+
 namespace {
+
+// Where the fonts come from: Noto Music (also built into the program) and Noto Serif.
+constexpr char FontPackage[] = "fonts-noto-core";
+
+// The music font's glyphs the staff draws, by the names a reader knows them by. The sharp is
+// drawn as lines, and 22ma and 22mb are made from 15ma and 15mb.
+struct Needed
+{
+    char32_t glyph;
+    const char *name;
+};
+constexpr Needed MusicGlyphs[] = {
+    {StaffGlyph::GClef, "treble clef"},      {StaffGlyph::FClef, "bass clef"},
+    {StaffGlyph::BlackNotehead, "notehead"}, {StaffGlyph::OttavaAlta, "8va"},
+    {StaffGlyph::OttavaBassa, "8vb"},        {StaffGlyph::QuindicesimaAlta, "15ma"},
+    {StaffGlyph::QuindicesimaBassa, "15mb"},
+};
 
 // Outlines are taken at a large size so that scaling down loses nothing.
 constexpr int OutlinePixelSize = 512;
@@ -41,6 +66,91 @@ bool encloses(const QRectF &outer, const QRectF &inner)
 
 } // namespace
 
+namespace {
+
+// A letter of a plain serif, squeezed or widened to the usual proportions of the glyph it
+// stands for, so that it takes the glyph's room on the staff.
+QPainterPath plainLetter(const QString &letter, qreal aspect, bool italic)
+{
+    QFont font(QStringLiteral("serif"));
+    font.setStyleHint(QFont::Serif);
+    font.setPixelSize(OutlinePixelSize);
+    font.setBold(true);
+    font.setItalic(italic);
+    QPainterPath path;
+    path.addText(0, 0, font, letter);
+    const QRectF box = path.boundingRect();
+    if (aspect <= 0 || box.isEmpty())
+        return path;
+    return QTransform::fromScale(aspect * box.height() / box.width(), 1).map(path);
+}
+
+// What stands in for a glyph the fonts do not have; nothing for a glyph the staff never draws.
+QPainterPath plainStandIn(char32_t glyph)
+{
+    switch (glyph) {
+    case StaffGlyph::GClef:
+        return plainLetter(QStringLiteral("G"), 0.4, false);
+    case StaffGlyph::FClef:
+        return plainLetter(QStringLiteral("F"), 0.8, false);
+    case StaffGlyph::BlackNotehead: {
+        QPainterPath head;
+        head.addEllipse(QPointF(0, 0), 0.65 * OutlinePixelSize, 0.45 * OutlinePixelSize);
+        return QTransform().rotate(-20).map(head);
+    }
+    default:
+        break;
+    }
+    if (const OctaveSigns::Sign *sign = OctaveSigns::withGlyph(glyph))
+        return plainLetter(QString::fromLatin1(sign->text), 0, true);
+    return {};
+}
+
+} // namespace
+
+StaffGlyphs::StaffGlyphs(const QString &musicFamily, const QString &digitsFamily)
+    : m_musicFamily(musicFamily), m_digitsFamily(digitsFamily)
+{
+}
+
+void StaffGlyphs::checkFonts()
+{
+    m_checked = true;
+    if (m_musicFamily.isEmpty())
+        m_musicFamily = fontFamily();
+    QFont music(m_musicFamily);
+    music.setStyleStrategy(QFont::NoFontMerging);
+    const QFontMetricsF metrics(music);
+    QStringList missing;
+    for (const Needed &needed : MusicGlyphs) {
+        if (!metrics.inFontUcs4(needed.glyph))
+            missing << QString::fromLatin1(needed.name);
+    }
+    const bool digits = QFontInfo(QFont(m_digitsFamily)).family() == m_digitsFamily;
+    if (missing.isEmpty() && digits)
+        return;
+
+    // Once per pair of fonts for the whole program, however many staves there are.
+    static QMutex mutex;
+    static QSet<QString> reported;
+    const QMutexLocker lock(&mutex);
+    const QString fonts = m_musicFamily + u'\n' + m_digitsFamily;
+    if (!reported.contains(fonts)) {
+        reported.insert(fonts);
+        QStringList what;
+        if (!missing.isEmpty())
+            what << QStringLiteral("the music font %1 lacks the %2")
+                        .arg(m_musicFamily, missing.join(QStringLiteral(", ")));
+        if (!digits)
+            what << QStringLiteral("the font %1 for the octave signs' digits is missing")
+                        .arg(m_digitsFamily);
+        qCWarning(lcStaff).noquote()
+            << QStringLiteral("The staff cannot draw every sign: %1. Plain shapes and letters "
+                              "stand in for them; install %2 for the real ones.")
+                   .arg(what.join(QStringLiteral("; and ")), QLatin1String(FontPackage));
+    }
+}
+
 QString StaffGlyphs::fontFamily()
 {
     static const QString family = [] {
@@ -58,6 +168,8 @@ const QPainterPath &StaffGlyphs::outline(char32_t glyph)
     auto found = m_outlines.constFind(glyph);
     if (found != m_outlines.constEnd())
         return *found;
+    if (!m_checked)
+        checkFonts();
 
     QPainterPath path;
     if (glyph == StaffGlyph::VentiduesimaAlta)
@@ -66,12 +178,14 @@ const QPainterPath &StaffGlyphs::outline(char32_t glyph)
         path = ventiduesima(StaffGlyph::QuindicesimaBassa);
     else
         path = fontOutline(glyph);
+    if (path.isEmpty())
+        path = plainStandIn(glyph);
     return *m_outlines.insert(glyph, path);
 }
 
 QPainterPath StaffGlyphs::fontOutline(char32_t glyph) const
 {
-    QFont font(fontFamily());
+    QFont font(m_musicFamily);
     font.setPixelSize(OutlinePixelSize);
     // A glyph missing from the music font must show as missing, not in some other font.
     font.setStyleStrategy(QFont::NoFontMerging);
@@ -99,7 +213,7 @@ QPainterPath StaffGlyphs::ventiduesima(char32_t quindicesima)
         return {};
 
     // The music font has no digits of its own; a serif matches its 8 and 15.
-    QFont font(QStringLiteral("Noto Serif"));
+    QFont font(m_digitsFamily);
     font.setStyleHint(QFont::Serif);
     font.setPixelSize(OutlinePixelSize);
     QPainterPath digits22;

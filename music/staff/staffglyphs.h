@@ -25,9 +25,18 @@ constexpr char32_t VentiduesimaBassa = U'\U000F0023';
 /// Glyphs are placed by their outline's bounding box rather than by font metrics, so every
 /// glyph lands in the box the engraving rules give it whatever the font's baseline and
 /// side bearings.
+///
+/// At the first glyph asked for, the fonts are checked for every glyph the staff draws; what
+/// is missing is logged once, in one line naming the package to install, and those glyphs
+/// are drawn as plain shapes and letters instead.
 class StaffGlyphs
 {
 public:
+    /// Glyphs from `musicFamily` (empty: the embedded music font), and the digits that 22ma and
+    /// 22mb add to the music font's signs from `digitsFamily`.
+    explicit StaffGlyphs(const QString &musicFamily = {},
+                         const QString &digitsFamily = QStringLiteral("Noto Serif"));
+
     /// The family of the embedded music font. The first call registers the font with the
     /// application font database; later calls reuse it.
     static QString fontFamily();
@@ -50,7 +59,11 @@ private:
     const QPainterPath &outline(char32_t glyph);
     QPainterPath fontOutline(char32_t glyph) const;
     QPainterPath ventiduesima(char32_t quindicesima);
+    void checkFonts();
 
+    QString m_musicFamily;
+    QString m_digitsFamily;
+    bool m_checked = false;
     QHash<char32_t, QPainterPath> m_outlines;
     QHash<quint64, QPainterPath> m_scaled;
     QHash<quint64, QList<QPainterPath>> m_pieces;

@@ -1,5 +1,6 @@
 #include "music/staff/staffpainter.h"
 
+#include "music/staff/octavesigns.h"
 #include "music/staff/staffengraving.h"
 #include "music/staff/staffgeometry.h"
 #include "music/staff/staffsigns.h"
@@ -31,33 +32,6 @@ constexpr qreal LedgerExtension = 0.4;
 constexpr qreal BracketGap = 0.3;
 constexpr qreal BracketLength = 2.5;
 constexpr qreal MinBracketLength = 1.5;
-
-char32_t ottavaGlyph(Ottava ottava)
-{
-    switch (ottava) {
-    case Ottava::OttavaAlta:
-        return StaffGlyph::OttavaAlta;
-    case Ottava::OttavaBassa:
-        return StaffGlyph::OttavaBassa;
-    case Ottava::QuindicesimaAlta:
-        return StaffGlyph::QuindicesimaAlta;
-    case Ottava::QuindicesimaBassa:
-        return StaffGlyph::QuindicesimaBassa;
-    case Ottava::VentiduesimaAlta:
-        return StaffGlyph::VentiduesimaAlta;
-    case Ottava::VentiduesimaBassa:
-        return StaffGlyph::VentiduesimaBassa;
-    case Ottava::None:
-        break;
-    }
-    return 0;
-}
-
-bool isAlta(Ottava ottava)
-{
-    return ottava == Ottava::OttavaAlta || ottava == Ottava::QuindicesimaAlta ||
-           ottava == Ottava::VentiduesimaAlta;
-}
 
 } // namespace
 
@@ -178,8 +152,11 @@ void StaffPainter::drawOttava(QPainter &painter, const StaffGeometry &geometry,
                               const QColor &ink)
 {
     const qreal space = geometry.space();
-    const char32_t glyph = ottavaGlyph(note.ottava);
-    const bool above = isAlta(note.ottava);
+    const OctaveSigns::Sign *sign = OctaveSigns::of(note.ottava);
+    if (!sign)
+        return;
+    const char32_t glyph = sign->glyph;
+    const bool above = sign->above;
     const qreal height = OttavaHeight * space;
     const qreal width = glyphWidth(glyph, height);
 

@@ -1,4 +1,5 @@
 #include "help/applicationinfo.h"
+#include "runtime/displaycheck/displaycheck.h"
 #include "runtime/helpviewer/helpviewerwindow.h"
 #include "runtime/helpviewer/viewerserver.h"
 #include "runtime/winhelp/helprequest.h"
@@ -7,34 +8,61 @@
 #include <QCommandLineParser>
 #include <QIcon>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+const QString Name = QStringLiteral("solvario-help");
+const QString DisplayName = QStringLiteral("Solvario Help");
+const QCommandLineOption Index(QStringLiteral("index"),
+                               QStringLiteral("Open the keyword index, filtered by <keyword>."),
+                               QStringLiteral("keyword"));
+
+void describe(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(QStringLiteral("Shows a Solvario help collection."));
+    parser.addOption(Index);
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The help collection."));
+}
+
+} // namespace
 
 // The help viewer: one window per help file. A second start for the same file hands its
 // request to the running viewer and ends.
 int main(int argc, char *argv[])
 {
+    DisplayCheck::answerHelpAndVersion(argc, argv, Name, ApplicationInfo::versionText(), describe);
+    const QString noDisplay =
+        DisplayCheck::missingDisplay(DisplayName, QStringList(argv + 1, argv + argc),
+                                     [](const char *name) { return qgetenv(name); });
+    if (!noDisplay.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(noDisplay));
+        return EXIT_FAILURE;
+    }
+    auto platformGuard = std::make_unique<DisplayCheck::PlatformGuard>(DisplayName);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("solvario-help"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Solvario Help"));
+    platformGuard.reset();
+    QApplication::setApplicationName(Name);
+    QApplication::setApplicationVersion(ApplicationInfo::versionText());
+    QApplication::setApplicationDisplayName(DisplayName);
     QApplication::setOrganizationName(ApplicationInfo::title());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/solvario.ico")));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Shows a Solvario help collection."));
     parser.addHelpOption();
-    const QCommandLineOption index(QStringLiteral("index"),
-                                   QStringLiteral("Open the keyword index, filtered by <keyword>."),
-                                   QStringLiteral("keyword"));
-    parser.addOption(index);
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The help collection."));
+    parser.addVersionOption();
+    describe(parser);
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
         parser.showHelp(1);
 
     HelpRequest request;
     request.file = parser.positionalArguments().first();
-    if (parser.isSet(index)) {
+    if (parser.isSet(Index)) {
         request.page = HelpRequest::Page::Index;
-        request.keyword = parser.value(index);
+        request.keyword = parser.value(Index);
     }
 
     if (request.sendToRunningViewer())

@@ -11,7 +11,7 @@ QList<int> layoutPanels(const QList<PanelMeasure> &panels, int available)
         const PanelMeasure &panel = panels[i];
         switch (panel.autoSize) {
         case PanelAutoSize::None:
-            widths[i] = panel.width;
+            widths[i] = std::max({panel.width, panel.minWidth, panel.contentWidth});
             break;
         case PanelAutoSize::Contents:
             widths[i] = std::max(panel.contentWidth, panel.minWidth);
@@ -29,7 +29,7 @@ QList<int> layoutPanels(const QList<PanelMeasure> &panels, int available)
         if (panels[i].autoSize != PanelAutoSize::Spring)
             continue;
         const int share = rest / springs + (spring < rest % springs ? 1 : 0);
-        widths[i] = std::max(share, panels[i].minWidth);
+        widths[i] = std::max({share, panels[i].minWidth, panels[i].contentWidth});
         ++spring;
     }
     return widths;

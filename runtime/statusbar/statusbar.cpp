@@ -73,7 +73,32 @@ double StatusPanel::Width() const
 PanelMeasure StatusPanel::measure() const
 {
     return {m_autoSize, Twips::toPixels(m_widthTwips), Twips::toPixels(m_minWidthTwips),
-            fontMetrics().horizontalAdvance(text()) + 2 * (indent() + frameWidth()) + TextPadding};
+            textWidth() + 2 * (indent() + frameWidth()) + TextPadding};
+}
+
+void StatusPanel::reserveWidthFor(const QStringList &texts)
+{
+    m_reserved = texts;
+    m_reservedWidth = -1;
+    updateGeometry();
+}
+
+int StatusPanel::textWidth() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    if (m_reservedWidth < 0) {
+        m_reservedWidth = 0;
+        for (const QString &text : m_reserved)
+            m_reservedWidth = std::max(m_reservedWidth, metrics.horizontalAdvance(text));
+    }
+    return std::max(m_reservedWidth, metrics.horizontalAdvance(text()));
+}
+
+void StatusPanel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        m_reservedWidth = -1;
+    QLabel::changeEvent(event);
 }
 
 StatusBar::StatusBar(QWidget *parent)
@@ -110,7 +135,16 @@ StatusPanel &StatusBar::panel(int index) const
 
 QSize StatusBar::sizeHint() const
 {
-    return {Twips::toPixels(NaturalWidthTwips), Twips::toPixels(HeightTwips)};
+    return {Twips::toPixels(NaturalWidthTwips), barHeight()};
+}
+
+int StatusBar::barHeight() const
+{
+    // A panel's text line between its bevels: the panels take the bar's font.
+    int frame = 1;
+    if (!m_panels.isEmpty())
+        frame = m_panels.first()->frameWidth();
+    return std::max(Twips::toPixels(HeightTwips), fontMetrics().height() + 2 * frame);
 }
 
 bool StatusBar::eventFilter(QObject *watched, QEvent *event)
@@ -128,8 +162,20 @@ void StatusBar::resizeEvent(QResizeEvent *event)
 
 bool StatusBar::event(QEvent *event)
 {
-    if (event->type() == QEvent::LocaleChange)
+    switch (event->type()) {
+    case QEvent::LocaleChange:
         refreshClock();
+        break;
+    case QEvent::FontChange:
+        dock();
+        relayout();
+        break;
+    case QEvent::LayoutRequest: // a panel's text changed, and with it perhaps its width
+        relayout();
+        break;
+    default:
+        break;
+    }
     return QWidget::event(event);
 }
 
@@ -138,7 +184,7 @@ void StatusBar::dock()
     const QWidget *host = parentWidget();
     if (!host)
         return;
-    const int height = Twips::toPixels(HeightTwips);
+    const int height = barHeight();
     setGeometry(0, host->height() - height, host->width(), height);
 }
 

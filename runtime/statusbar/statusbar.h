@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QList>
+#include <QStringList>
 
 class QDateTime;
 class QLocale;
@@ -27,20 +28,33 @@ public:
     double Width() const;
     PanelMeasure measure() const;
 
+    /// Makes the panel wide enough for the widest of these texts in its font, whatever it shows
+    /// now, so that it keeps one width as its text changes among them.
+    void reserveWidthFor(const QStringList &texts);
+
     /// The text of a date or time panel: the short date, or hours and minutes.
     static QString clockText(Style style, const QDateTime &now, const QLocale &locale);
     /// The locale's short time format without seconds.
     static QString timeFormat(const QLocale &locale);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    int textWidth() const;
+
     Style m_style;
     PanelAutoSize m_autoSize;
     int m_widthTwips;
     int m_minWidthTwips;
+    QStringList m_reserved;
+    mutable int m_reservedWidth = -1; // of the widest reserved text in the current font
 };
 
 /// A panelled status bar: panels of text, date or time, with widths in twips, sunken bevels
 /// and left-aligned text, docked along the bottom of its parent at the parent's full width.
+/// Widths and the height given are least sizes: each panel shows its whole text, in whatever
+/// font the desktop gives it.
 class StatusBar : public QWidget
 {
     Q_OBJECT
@@ -64,6 +78,7 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    int barHeight() const;
     void dock();
     void relayout();
     void refreshClock();

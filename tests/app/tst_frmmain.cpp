@@ -138,8 +138,10 @@ void TestFrmMain::controlsAtTheirLaidOutPlaces()
     const QSize client = m_main->clientArea()->size();
     if (name != QStringLiteral("sbStatusBar"))
         QCOMPARE(control->geometry(), pixels);
-    else // docked: as wide as the client area, along its bottom
-        QCOMPARE(control->geometry(), QRect(0, client.height() - 18, client.width(), 18));
+    else { // docked: as wide as the client area, along its bottom, 18 pixels or the font's line
+        const int height = std::max(18, control->fontMetrics().height() + 2);
+        QCOMPARE(control->geometry(), QRect(0, client.height() - height, client.width(), height));
+    }
 
     // Resizing moves nothing but the docked status bar.
     m_main->resize(600, 200);

@@ -31,6 +31,10 @@ private slots:
     void placementValueOrMissing();
     void windowNoScreenShowsIsBroughtBack_data();
     void windowNoScreenShowsIsBroughtBack();
+    void titleBarIsBroughtWithinReach_data();
+    void titleBarIsBroughtWithinReach();
+    void positionIsKeptOnlyWherePlatformPlacesWindows_data();
+    void positionIsKeptOnlyWherePlatformPlacesWindows();
 };
 
 void TestSettingText::singleIsWrittenAsItsShortestDecimal_data()
@@ -211,6 +215,73 @@ void TestSettingText::windowNoScreenShowsIsBroughtBack()
     QFETCH(QRect, expected);
     const QList<QRect> screens{QRect(0, 0, 1280, 800), QRect(1280, 0, 1024, 768)};
     QCOMPARE(PlacementRules::reachable(window, screens, QRect(0, 30, 1280, 770)), expected);
+}
+
+void TestSettingText::titleBarIsBroughtWithinReach_data()
+{
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<QRect>("expected");
+    // The screens and panels of windowNoScreenShowsIsBroughtBack; title bars 30 pixels tall,
+    // at least 100 pixels of one to grab.
+    QTest::newRow("on the primary screen")
+        << QRect(100, 100, 878, 465) << QRect(100, 100, 878, 465);
+    QTest::newRow("just below the panel") << QRect(0, 30, 878, 465) << QRect(0, 30, 878, 465);
+    QTest::newRow("partly off to the left, enough title bar left")
+        << QRect(-778, 100, 878, 465) << QRect(-778, 100, 878, 465);
+    QTest::newRow("partly off to the right, enough title bar left")
+        << QRect(2204, 100, 878, 465) << QRect(2204, 100, 878, 465);
+    QTest::newRow("partly off below, title bar on screen")
+        << QRect(100, 740, 878, 465) << QRect(100, 740, 878, 465);
+    QTest::newRow("across both screens") << QRect(900, 100, 878, 465) << QRect(900, 100, 878, 465);
+    QTest::newRow("title bar under the panel")
+        << QRect(100, 10, 878, 465) << QRect(100, 30, 878, 465);
+    QTest::newRow("a Wayland session's frame, less its margins")
+        << QRect(-3, -30, 878, 465) << QRect(-3, 30, 878, 465);
+    QTest::newRow("title bar above the second screen")
+        << QRect(1500, -200, 400, 465) << QRect(1500, 0, 400, 465);
+    QTest::newRow("title bar above the top and mostly off to the left")
+        << QRect(-800, -400, 878, 465) << QRect(-778, 30, 878, 465);
+    QTest::newRow("too little title bar off to the left")
+        << QRect(-800, 100, 878, 465) << QRect(-778, 100, 878, 465);
+    QTest::newRow("too little title bar off to the right")
+        << QRect(2250, 100, 878, 465) << QRect(2204, 100, 878, 465);
+    QTest::newRow("title bar below the bottom")
+        << QRect(100, 790, 878, 465) << QRect(100, 770, 878, 465);
+    QTest::newRow("title bar below the shorter second screen")
+        << QRect(1500, 760, 400, 200) << QRect(1500, 738, 400, 200);
+    QTest::newRow("narrower than the strip, wholly in")
+        << QRect(1220, 100, 60, 200) << QRect(1220, 100, 60, 200);
+    QTest::newRow("narrower than the strip, split between screens: onto the first")
+        << QRect(1250, 100, 60, 200) << QRect(1220, 100, 60, 200);
+}
+
+void TestSettingText::titleBarIsBroughtWithinReach()
+{
+    QFETCH(QRect, window);
+    QFETCH(QRect, expected);
+    const QList<QRect> available{QRect(0, 30, 1280, 770), QRect(1280, 0, 1024, 768)};
+    QCOMPARE(PlacementRules::withTitleBarInReach(window, available, 30), expected);
+}
+
+void TestSettingText::positionIsKeptOnlyWherePlatformPlacesWindows_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<bool>("windowManagement");
+    QTest::addColumn<bool>("places");
+    QTest::newRow("X11") << "xcb" << true << true;
+    QTest::newRow("Wayland") << "wayland" << false << false;
+    QTest::newRow("Wayland, should it ever claim window management") << "wayland" << true << false;
+    QTest::newRow("Wayland with EGL named") << "wayland-egl" << false << false;
+    QTest::newRow("offscreen") << "offscreen" << true << true;
+    QTest::newRow("a platform without window management") << "eglfs" << false << false;
+}
+
+void TestSettingText::positionIsKeptOnlyWherePlatformPlacesWindows()
+{
+    QFETCH(QString, platform);
+    QFETCH(bool, windowManagement);
+    QFETCH(bool, places);
+    QCOMPARE(PlacementRules::platformPlacesWindows(platform, windowManagement), places);
 }
 
 QTEST_APPLESS_MAIN(TestSettingText)

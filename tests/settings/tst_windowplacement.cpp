@@ -93,6 +93,12 @@ void TestWindowPlacement::opensWhereTheStoreSays_data()
         << QRect(101, 2, 601, 465);
     QTest::newRow("partly off screen, stays")
         << QByteArray("[Settings]\nMainLeft=9000\nMainTop=4500\n") << QRect(600, 300, 878, 465);
+    QTest::newRow("title bar above the screen, brought down")
+        << QByteArray("[Settings]\nMainLeft=1500\nMainTop=-3000\n") << QRect(100, 0, 878, 465);
+    QTest::newRow("a frame saved by a Wayland session, brought down")
+        << QByteArray("[Settings]\nMainLeft=0\nMainTop=-450\n") << QRect(0, 0, 878, 465);
+    QTest::newRow("too little title bar left to grab, brought in")
+        << QByteArray("[Settings]\nMainLeft=11250\nMainTop=1500\n") << QRect(700, 100, 878, 465);
     QTest::newRow("wholly off screen, back with its size")
         << QByteArray("[Settings]\nMainLeft=150000\nMainTop=-90000\nMainWidth=6000\n")
         << QRect(400, 0, 400, 465);

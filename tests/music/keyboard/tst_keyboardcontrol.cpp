@@ -1,3 +1,4 @@
+#include "music/keyboard/contrast.h"
 #include "music/keyboard/keyboardpainter.h"
 #include "tests/music/keyboard/keyboardtesting.h"
 #include "tests/support/paintcounter.h"
@@ -42,6 +43,8 @@ private slots:
     void focusFrameShowsWhileFocused();
     void keysFollowThePalette_data();
     void keysFollowThePalette();
+    void cNamesAreTallAndContrastWithTheirKey_data();
+    void cNamesAreTallAndContrastWithTheirKey();
 
 private:
     void settle();
@@ -240,6 +243,67 @@ void TestKeyboardControl::keysFollowThePalette()
     const QColor light = base.lightness() > text.lightness() ? base : text;
     QCOMPARE(QColor(image.pixel(pointOn(65))), light);
     QVERIFY(qGray(image.pixel(pointOn(66))) < qGray(image.pixel(pointOn(65))) - 100);
+}
+
+void TestKeyboardControl::cNamesAreTallAndContrastWithTheirKey_data()
+{
+    QTest::addColumn<QColor>("base");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("highlight");
+    QTest::addColumn<bool>("holdC4"); // C4 is the current key; held down, or not
+    const QColor light(Qt::white), ink(Qt::black), blue(0x30, 0x8c, 0xc6);
+    const QColor dark(0x2b, 0x2b, 0x2b), paleInk(0xee, 0xee, 0xee), darkBlue(0x2a, 0x82, 0xda);
+    QTest::newRow("light theme") << light << ink << blue << false;
+    QTest::newRow("light theme, C4 held") << light << ink << blue << true;
+    QTest::newRow("dark theme") << dark << paleInk << darkBlue << false;
+    QTest::newRow("dark theme, C4 held") << dark << paleInk << darkBlue << true;
+    QTest::newRow("grey highlight") << light << ink << QColor(0x80, 0x80, 0x80) << true;
+}
+
+void TestKeyboardControl::cNamesAreTallAndContrastWithTheirKey()
+{
+    QFETCH(QColor, base);
+    QFETCH(QColor, text);
+    QFETCH(QColor, highlight);
+    QFETCH(bool, holdC4);
+    // As the main window has it: the forms' font and its size, at 1x.
+    const QSize size(841, 85);
+    m_keyboard->resize(size);
+    m_keyboard->setFont(QFont(QStringLiteral("Liberation Sans")));
+    QPalette palette = m_keyboard->palette();
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::Highlight, highlight);
+    m_keyboard->setPalette(palette);
+    if (holdC4)
+        QTest::keyPress(m_keyboard.get(), Qt::Key_Q);
+    const QImage image = render(*m_keyboard, 1);
+
+    const PianoLayout layout(size);
+    for (int note = 24; note <= 108; note += 12) {
+        // Below the black keys a white key is one flat colour, but for its name.
+        const QRect key = layout.keyRect(note).toRect().adjusted(2, 0, -1, -5);
+        const int below = qCeil(layout.blackKeyLength()) + 4;
+        const QColor fill = image.pixelColor(key.center().x(), below);
+        int top = key.bottom(), bottom = key.top();
+        double contrast = 1;
+        for (int y = below; y <= key.bottom(); ++y) {
+            for (int x = key.left(); x <= key.right(); ++x) {
+                const double here = Contrast::ratio(image.pixelColor(x, y), fill);
+                if (here < 1.5)
+                    continue; // not the name's ink
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                contrast = std::max(contrast, here);
+            }
+        }
+        const QString what = QStringLiteral("C%1: %2 px tall, contrast %3")
+                                 .arg(note / 12 - 1)
+                                 .arg(bottom - top + 1)
+                                 .arg(contrast, 0, 'f', 2);
+        QVERIFY2(bottom - top + 1 >= 7, qPrintable(what));
+        QVERIFY2(contrast >= Contrast::ForText, qPrintable(what));
+    }
 }
 
 QTEST_MAIN(TestKeyboardControl)

@@ -1,7 +1,10 @@
 #include "music/staff/staffglyphs.h"
 
+#include "music/staff/octavesigns.h"
+
 #include <QFile>
 #include <QFontDatabase>
+#include <QRegularExpression>
 #include <QTest>
 
 class TestStaffGlyphs : public QObject
@@ -13,6 +16,8 @@ private slots:
     void glyphFillsTheRequestedBox_data();
     void glyphFillsTheRequestedBox();
     void glyphMissingFromTheMusicFontStaysMissing();
+    void missingFontsAreNamedOnceAndPlainShapesStandIn_data();
+    void missingFontsAreNamedOnceAndPlainShapesStandIn();
     void ventiduesimaIsTwentyTwoWithTheLettersOfQuindicesima_data();
     void ventiduesimaIsTwentyTwoWithTheLettersOfQuindicesima();
 };
@@ -67,6 +72,48 @@ void TestStaffGlyphs::glyphMissingFromTheMusicFontStaysMissing()
     StaffGlyphs glyphs;
     QVERIFY(glyphs.path(U'A', 10).isEmpty());
     QCOMPARE(glyphs.aspect(U'A'), 0.0);
+}
+
+void TestStaffGlyphs::missingFontsAreNamedOnceAndPlainShapesStandIn_data()
+{
+    QTest::addColumn<QString>("music");
+    QTest::addColumn<QString>("digits");
+    QTest::addColumn<QString>("message");
+    // Liberation Sans has letters and digits but no music; the second family does not exist.
+    QTest::newRow("no music glyphs")
+        << "Liberation Sans"
+        << "Liberation Serif"
+        << "the music font Liberation Sans lacks the treble clef, bass clef, notehead, 8va, 8vb, "
+           "15ma, 15mb\\. .*install fonts-noto-core";
+    QTest::newRow("no font for the digits")
+        << QString() << "No Such Serif"
+        << "the font No Such Serif for the octave signs' digits is missing\\. .*install "
+           "fonts-noto-core";
+}
+
+void TestStaffGlyphs::missingFontsAreNamedOnceAndPlainShapesStandIn()
+{
+    QFETCH(QString, music);
+    QFETCH(QString, digits);
+    QFETCH(QString, message);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(message));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    // Two staves, one line.
+    for (int staff = 0; staff < 2; ++staff) {
+        StaffGlyphs glyphs(music, digits);
+        QList<char32_t> drawn{StaffGlyph::GClef, StaffGlyph::FClef, StaffGlyph::BlackNotehead};
+        for (const OctaveSigns::Sign &sign : OctaveSigns::All)
+            drawn << sign.glyph;
+        for (const char32_t glyph : drawn) {
+            const QRectF box = glyphs.path(glyph, 20).boundingRect();
+            QVERIFY2(box.height() > 19 && box.width() > 4, qPrintable(QString::number(glyph, 16)));
+        }
+        // Stand-ins keep to their glyph's room: a tall clef, a wide notehead.
+        QVERIFY(glyphs.aspect(StaffGlyph::GClef) < 0.6);
+        QVERIFY(glyphs.aspect(StaffGlyph::BlackNotehead) > 1.0);
+        // Nothing stands in for what the staff never draws.
+        QVERIFY(glyphs.path(U'\U000F0099', 20).isEmpty());
+    }
 }
 
 void TestStaffGlyphs::ventiduesimaIsTwentyTwoWithTheLettersOfQuindicesima_data()

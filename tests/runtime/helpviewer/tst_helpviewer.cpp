@@ -24,6 +24,7 @@ private slots:
     void partialKeyOpensTheIndexFilteredWithTheCursorInTheBox_data();
     void partialKeyOpensTheIndexFilteredWithTheCursorInTheBox();
     void indexKeywordLeadsToItsTopic();
+    void fullTextSearchFindsPages_data();
     void fullTextSearchFindsPages();
     void unusableFileShowsItsMessage_data();
     void unusableFileShowsItsMessage();
@@ -118,18 +119,36 @@ void TestHelpViewer::indexKeywordLeadsToItsTopic()
     QTRY_VERIFY(m_window->topic()->source().path().endsWith(QStringLiteral("keymap.html")));
 }
 
+void TestHelpViewer::fullTextSearchFindsPages_data()
+{
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("glissando") << "glissando"
+                               << "playing.html";
+    QTest::newRow("an octave sign below the staff") << "8vb"
+                                                    << "staves.html";
+    QTest::newRow("three octaves down") << "22mb"
+                                        << "staves.html";
+    QTest::newRow("the pedal") << "sustain"
+                               << "playing.html";
+    QTest::newRow("Wayland") << "Wayland"
+                             << "window.html";
+}
+
 void TestHelpViewer::fullTextSearchFindsPages()
 {
+    QFETCH(QString, words);
+    QFETCH(QString, page);
     m_window->handle(request(HelpRequest::Page::Contents));
     QHelpSearchEngine *search = m_window->engine()->searchEngine();
     QSignalSpy indexed(search, &QHelpSearchEngine::indexingFinished);
     QVERIFY(indexed.wait(30000));
     QSignalSpy found(search, &QHelpSearchEngine::searchingFinished);
-    search->search(QStringLiteral("glissando"));
+    search->search(words);
     QVERIFY(found.wait(10000));
     QVERIFY(search->searchResultCount() >= 1);
     const QList<QHelpSearchResult> results = search->searchResults(0, 10);
-    QVERIFY(results.first().url().path().endsWith(QStringLiteral("playing.html")));
+    QVERIFY(results.first().url().path().endsWith(page));
 }
 
 void TestHelpViewer::unusableFileShowsItsMessage_data()

@@ -34,7 +34,8 @@ void TestStatusBar::panelWidths_data()
 
     using A = PanelAutoSize;
     const PanelMeasure spring{A::Spring, 554, 96, 0};
-    const PanelMeasure fixed{A::None, 96, 96, 300};
+    const PanelMeasure fixed{A::None, 96, 96, 40};
+    const PanelMeasure fixedLongText{A::None, 96, 96, 300};
     const PanelMeasure shortText{A::Contents, 96, 96, 40};
     const PanelMeasure longText{A::Contents, 96, 96, 130};
 
@@ -46,7 +47,12 @@ void TestStatusBar::panelWidths_data()
         << QList{spring, fixed, shortText} << 150 << QList{96, 96, 96};
     QTest::newRow("two springs share, odd pixel first")
         << QList{spring, spring, fixed} << 397 << QList{151, 150, 96};
-    QTest::newRow("fixed keeps its width whatever its text") << QList{fixed} << 10 << QList{96};
+    QTest::newRow("fixed keeps its width while its text fits") << QList{fixed} << 10 << QList{96};
+    QTest::newRow("fixed widens to show its whole text")
+        << QList{fixedLongText} << 10 << QList{300};
+    const PanelMeasure springLongText{A::Spring, 554, 96, 200};
+    QTest::newRow("spring widens to show its whole text")
+        << QList{springLongText, fixed} << 250 << QList{200, 96};
 }
 
 void TestStatusBar::panelWidths()
@@ -127,9 +133,16 @@ void TestStatusBar::docksAlongTheBottomAtFullWidth()
     host.resize(867, 407);
     StatusBar bar(&host);
     host.show();
-    QCOMPARE(bar.geometry(), QRect(0, 389, 867, 18));
+    // 18 pixels, or as tall as the font's line and the bevels if that is more.
+    const int height = std::max(18, bar.fontMetrics().height() + 2);
+    QCOMPARE(bar.geometry(), QRect(0, 407 - height, 867, height));
     host.resize(500, 60);
-    QCOMPARE(bar.geometry(), QRect(0, 42, 500, 18));
+    QCOMPARE(bar.geometry(), QRect(0, 60 - height, 500, height));
+    QFont large = bar.font();
+    large.setPointSize(20);
+    bar.setFont(large);
+    QVERIFY(bar.height() > 30);
+    QCOMPARE(bar.geometry(), QRect(0, 60 - bar.height(), 500, bar.height()));
 }
 
 void TestStatusBar::panelsAreCountedFromOne()

@@ -1,4 +1,4 @@
-#include "app/displaycheck.h"
+#include "runtime/displaycheck/displaycheck.h"
 
 #include <QHash>
 #include <QTest>
@@ -39,11 +39,14 @@ void TestDisplayCheck::missingDisplayOnlyWhenNothingNamesOne()
     QFETCH(QStringList, arguments);
     QFETCH(Variables, variables);
     QFETCH(bool, missing);
-    const QString message = DisplayCheck::missingDisplay(
-        arguments, [&](const char *name) { return variables.value(name); });
+    const QString message =
+        DisplayCheck::missingDisplay(QStringLiteral("Solvario Help"), arguments,
+                                     [&](const char *name) { return variables.value(name); });
     QCOMPARE(!message.isEmpty(), missing);
-    if (missing)
+    if (missing) {
         QVERIFY(message.contains(QLatin1String("DISPLAY")));
+        QVERIFY(message.startsWith(QLatin1String("Solvario Help cannot open its window")));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDisplayCheck)

@@ -1,0 +1,245 @@
+#include "app/frmMain.h"
+#include "app/notereadout.h"
+#include "help/frmAbout.h"
+#include "runtime/statusbar/statusbar.h"
+#include "settings/frmSettings.h"
+#include "tests/settings/settingsfixture.h"
+#include "tests/support/fakecontrols.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QSizeGrip>
+#include <QStyle>
+#include <QTest>
+
+namespace {
+
+// Where a label draws its text, in its own coordinates: the line QLabel lays out in its
+// contents, and wherever the ink reaches past the advance.
+QRect textBox(const QLabel &label)
+{
+    const QFontMetrics metrics = label.fontMetrics();
+    QRect contents = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(),
+                                                   -label.margin());
+    int indent = label.indent();
+    if (indent < 0)
+        indent = label.frameWidth() > 0 ? metrics.horizontalAdvance(u'x') / 2 : 0;
+    const Qt::Alignment align = QStyle::visualAlignment(label.layoutDirection(), label.alignment());
+    if (align & Qt::AlignLeft)
+        contents.setLeft(contents.left() + indent);
+    if (align & Qt::AlignRight)
+        contents.setRight(contents.right() - indent);
+    if (align & Qt::AlignTop)
+        contents.setTop(contents.top() + indent);
+    if (align & Qt::AlignBottom)
+        contents.setBottom(contents.bottom() - indent);
+    const QRect line = QStyle::alignedRect(
+        label.layoutDirection(), label.alignment(),
+        QSize(metrics.horizontalAdvance(label.text()), metrics.height()), contents);
+    const QRect ink =
+        metrics.boundingRect(label.text()).translated(line.left(), line.top() + metrics.ascent());
+    return line.united(QRect(ink.left(), line.top(), ink.width(), line.height()));
+}
+
+// Why the label's text is not shown whole, or nothing: the text must lie inside the label's
+// contents, inside its parent, and clear of every sibling drawn over it.
+QString cutOff(const QLabel &label)
+{
+    const QRect box = textBox(label);
+    const QString what = QStringLiteral("%1 \"%2\" (%3x%4 needed at %5,%6)")
+                             .arg(label.objectName(), label.text())
+                             .arg(box.width())
+                             .arg(box.height())
+                             .arg(box.x())
+                             .arg(box.y());
+    if (!label.contentsRect().contains(box))
+        return what + QStringLiteral(" is wider or taller than the label's %1x%2")
+                          .arg(label.contentsRect().width())
+                          .arg(label.contentsRect().height());
+    const QWidget *parent = label.parentWidget();
+    const QRect inParent = box.translated(label.pos());
+    if (!parent->rect().contains(inParent))
+        return what + QStringLiteral(" runs out of its parent");
+    const QObjectList &siblings = parent->children();
+    for (qsizetype i = siblings.indexOf(&label) + 1; i < siblings.size(); ++i) {
+        const auto *sibling = qobject_cast<const QWidget *>(siblings.at(i));
+        if (sibling && sibling->isVisible() && sibling->geometry().intersects(inParent))
+            return what + QStringLiteral(" lies under ") + sibling->objectName();
+    }
+    // The size grip sits in the bar's corner whatever the order the widgets were made in.
+    for (const QSizeGrip *grip : parent->findChildren<QSizeGrip *>(Qt::FindDirectChildrenOnly)) {
+        if (grip->isVisible() && grip->geometry().intersects(inParent))
+            return what + QStringLiteral(" lies under the size grip");
+    }
+    return {};
+}
+
+// Every text a label may be given, each shown in turn once the layout has caught up.
+void checkEvery(QLabel &label, const QStringList &texts)
+{
+    const QString before = label.text();
+    for (const QString &text : texts) {
+        label.setText(text);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QString why = cutOff(label);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+    }
+    label.setText(before);
+}
+
+// The notes a keyboard plays, and the extremes of the number the readout is handed.
+const QList<qint32> Notes = [] {
+    QList<qint32> notes{-32768, -1, 32767, 32768};
+    for (qint32 note = 0; note <= 127; ++note)
+        notes << note;
+    return notes;
+}();
+
+} // namespace
+
+// Every status-bar panel and label shows the longest text it can be given, whole, in the font
+// the desktop gives the program, at the sizes people choose.
+class TestTextsFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void mainWindowTextsShowWhole_data();
+    void mainWindowTextsShowWhole();
+    void aboutBoxTextsShowWhole_data();
+    void aboutBoxTextsShowWhole();
+    void settingsDialogTextsShowWhole_data();
+    void settingsDialogTextsShowWhole();
+
+private:
+    void useFont(int pointSize);
+
+    SettingsFile m_settings;
+    QFont m_original;
+};
+
+void TestTextsFit::initTestCase()
+{
+    m_settings.isolate();
+    m_original = QApplication::font();
+    QVERIFY2(QFontDatabase::families().contains(QStringLiteral("Noto Sans")),
+             "Noto Sans (fonts-noto-core) is needed to measure the desktop's font");
+}
+
+void TestTextsFit::cleanup()
+{
+    unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::setFont(m_original);
+}
+
+void TestTextsFit::useFont(int pointSize)
+{
+    QFont font(QStringLiteral("Noto Sans"));
+    font.setPointSize(pointSize);
+    QApplication::setFont(font);
+    QCOMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("Noto Sans"));
+}
+
+void TestTextsFit::mainWindowTextsShowWhole_data()
+{
+    QTest::addColumn<int>("pointSize");
+    for (int size = 9; size <= 14; ++size)
+        QTest::addRow("Noto Sans %d", size) << size;
+}
+
+void TestTextsFit::mainWindowTextsShowWhole()
+{
+    QFETCH(int, pointSize);
+    useFont(pointSize);
+    m_settings.clear();
+    frmMain main(std::make_shared<FakeControls>());
+    main.showModeless();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+
+    QStringList names{QString()}, octaves, notePanel, midiPanel;
+    for (qint32 pitchClass = 0; pitchClass < 12; ++pitchClass)
+        names << NoteReadout::noteName(pitchClass);
+    for (const qint32 note : Notes) {
+        const qint32 octave = NoteReadout::octaveOf(note);
+        const QString name = NoteReadout::noteName(NoteReadout::pitchClassOf(note));
+        octaves << NoteReadout::octaveCaption(octave);
+        notePanel << NoteReadout::notePanelText(name, octave);
+        midiPanel << NoteReadout::midiPanelText(note);
+    }
+    checkEvery(*main.Label1, names);
+    checkEvery(*main.Label2, octaves);
+    checkEvery(main.sbStatusBar->panel(1), notePanel);
+    checkEvery(main.sbStatusBar->panel(2), midiPanel);
+
+    // The clock's panels: today's texts, and the widest of the year and the day.
+    const QLocale locale = main.sbStatusBar->locale();
+    QStringList dates{main.sbStatusBar->panel(3).text()}, times{main.sbStatusBar->panel(4).text()};
+    for (int month = 1; month <= 12; ++month)
+        dates << locale.toString(QDate(2026, month, 28), QLocale::ShortFormat);
+    for (int hour = 0; hour < 24; ++hour)
+        times << locale.toString(QTime(hour, 58), StatusPanel::timeFormat(locale));
+    checkEvery(main.sbStatusBar->panel(3), dates);
+    checkEvery(main.sbStatusBar->panel(4), times);
+
+    // The panels that are given a width keep it as their least.
+    for (int panel = 2; panel <= 4; ++panel)
+        QVERIFY(main.sbStatusBar->panel(panel).Width() >= 1440);
+}
+
+void TestTextsFit::aboutBoxTextsShowWhole_data()
+{
+    mainWindowTextsShowWhole_data();
+}
+
+void TestTextsFit::aboutBoxTextsShowWhole()
+{
+    QFETCH(int, pointSize);
+    useFont(pointSize);
+    frmAbout about;
+    about.showModeless();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    for (QLabel *label : {about.lblTitle, about.lblVersion, about.lblDescription}) {
+        const QString why = cutOff(*label);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+    }
+}
+
+void TestTextsFit::settingsDialogTextsShowWhole_data()
+{
+    mainWindowTextsShowWhole_data();
+}
+
+void TestTextsFit::settingsDialogTextsShowWhole()
+{
+    QFETCH(int, pointSize);
+    useFont(pointSize);
+    m_settings.clear();
+    FakeControl keyboard(QStringLiteral("Keyboard1"));
+    auto *dialog = new frmSettings(keyboard); // it deletes itself when it unloads
+    dialog->showModeless();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    for (QAbstractButton *button : {static_cast<QAbstractButton *>(dialog->Check1),
+                                    static_cast<QAbstractButton *>(dialog->Command1)}) {
+        // A button's size hint is its text and whatever it draws beside it.
+        const QSize needed = button->sizeHint();
+        QVERIFY2(needed.width() <= button->width() && needed.height() <= button->height(),
+                 qPrintable(QStringLiteral("%1 \"%2\" needs %3x%4, has %5x%6")
+                                .arg(button->objectName(), button->text())
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(button->width())
+                                .arg(button->height())));
+        QVERIFY(dialog->clientArea()->rect().contains(button->geometry()));
+    }
+}
+
+QTEST_MAIN(TestTextsFit)
+#include "tst_textsfit.moc"
