@@ -14,29 +14,20 @@ import jack
 
 import e2e_support as e2e
 import desktop as ui
+import servers
 
 check = e2e.check
 
 
 def start_jack():
-    # The probe below fails until the server is up; JACK would print each failure.
+    # The sender's JACK client would print the library's messages among the test's.
     jack.set_error_function(lambda message: None)
     jack.set_info_function(lambda message: None)
-    # A server of our own name, so that a desktop's JACK is never touched.
+    # A server of our own name, which the program and the sender find through the environment.
     os.environ["JACK_DEFAULT_SERVER"] = f"solvario-e2e-{os.getpid()}"
     # Long periods and a patient client timeout: on a busy machine JACK would otherwise drop a
     # client that misses a cycle, and the notes with it.
-    args = ["jackd", "--no-realtime", "-t", "5000", "-n", os.environ["JACK_DEFAULT_SERVER"],
-            "-d", "dummy", "-r", "48000", "-p", "1024"]
-
-    def ready():
-        try:
-            jack.Client("probe", no_start_server=True).close()
-            return True
-        except jack.JackError:
-            return False
-
-    return e2e.Server(args, ready, "JACK")
+    return servers.jack(os.environ["JACK_DEFAULT_SERVER"], period=1024, client_timeout_ms=5000)
 
 
 class Sender:

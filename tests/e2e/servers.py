@@ -1,0 +1,88 @@
+"""Audio and MIDI servers of a test's own, started only as far as they answer: PulseAudio to
+`pactl info`, JACK to `jack_lsp`. A server that does not answer is started once more; if it
+fails again the run ends with one line naming it, then its log, rather than testing against a
+half-started desktop. Each is ended by its own process id."""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+ANSWER_WITHIN = 10.0
+
+
+def answers(*command, env=None):
+    return subprocess.run(command, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL).returncode == 0
+
+
+class Server:
+    def __init__(self, name, args, question, ready, env=None):
+        """`ready`, which asks `question` of the server, is asked until it is true, for
+        ANSWER_WITHIN seconds or until the server ends."""
+        logs = []
+        for _ in range(2):
+            self.log = tempfile.TemporaryFile()
+            self.process = subprocess.Popen(args, env=env, stdin=subprocess.DEVNULL,
+                                            stdout=self.log, stderr=subprocess.STDOUT)
+            if self.wait(ready):
+                return
+            self.end()
+            logs.append(self.read_log())
+            self.log.close()
+        print(f"NOT RUN: {name} did not come up, twice: {question} had no answer within "
+              f"{ANSWER_WITHIN:g} s. Its log:")
+        for attempt, text in enumerate(logs, 1):
+            print(f"--- attempt {attempt}\n{text}", end="" if text.endswith("\n") else "\n")
+        sys.stdout.flush()
+        raise SystemExit(1)
+
+    def wait(self, ready):
+        end = time.monotonic() + ANSWER_WITHIN
+        while time.monotonic() < end:
+            if ready():
+                return True
+            if self.process.poll() is not None:
+                return False
+            time.sleep(0.1)
+        return ready()
+
+    def read_log(self):
+        self.log.seek(0)
+        return self.log.read().decode(errors="replace")
+
+    def stop(self):
+        self.end()
+        self.log.close()
+
+    def end(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+
+
+def pulseaudio(socket, sink, rate, env=None):
+    """PulseAudio with a null sink, listening on `socket` (a path)."""
+    args = ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+            "--log-target=stderr",
+            "-L", f"module-native-protocol-unix auth-anonymous=1 socket={socket}",
+            "-L", f"module-null-sink sink_name={sink} rate={rate}"]
+    # Asked at its own socket: pactl left to find a server might start one of its own.
+    question = ["pactl", "--server", f"unix:{socket}", "info"]
+    return Server("PulseAudio", args, "pactl info", lambda: answers(*question), env)
+
+
+def jack(name, period=1024, client_timeout_ms=None, env=None):
+    """JACK with its dummy driver (no sound card), under a server name of its own so that a
+    desktop's JACK is never touched."""
+    args = ["jackd", "--no-realtime", "-n", name]
+    if client_timeout_ms:
+        args += ["-t", str(client_timeout_ms)]
+    args += ["-d", "dummy", "-r", "48000", "-p", str(period)]
+    probe_env = dict(env or os.environ, JACK_NO_START_SERVER="1")
+    return Server("JACK", args, "jack_lsp",
+                  lambda: answers("jack_lsp", "-s", name, env=probe_env), env)
