@@ -79,7 +79,10 @@ start_xvfb() { # N
     for try in 1 2; do
         local file=$work/display-$n-$try log=$work/xvfb-$n-$try.log
         logs+=("$log")
-        Xvfb -displayfd 3 -screen 0 "${SOLVARIO_SCREEN:-1280x800x24}" -nolisten tcp \
+        # -noreset: by default the server resets when its last client leaves, and drops a
+        # client that connects meanwhile. The first probe leaving as openbox connects did
+        # that: openbox "failed to open the display", and the tests ran with no window manager.
+        Xvfb -displayfd 3 -screen 0 "${SOLVARIO_SCREEN:-1280x800x24}" -nolisten tcp -noreset \
             3>"$file" 2>"$log" &
         local pid=$!
         if answers_while_alive "$pid" display_file_written "$file" &&
