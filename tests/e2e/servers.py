@@ -76,12 +76,14 @@ def pulseaudio(socket, sink, rate, env=None):
     return Server("PulseAudio", args, "pactl info", lambda: answers(*question), env)
 
 
-def jack(name, period=1024, client_timeout_ms=None, env=None):
+def jack(name, period=1024, client_timeout_ms=None, synchronous=False, env=None):
     """JACK with its dummy driver (no sound card), under a server name of its own so that a
     desktop's JACK is never touched."""
     args = ["jackd", "--no-realtime", "-n", name]
     if client_timeout_ms:
         args += ["-t", str(client_timeout_ms)]
+    if synchronous:
+        args.append("--sync")
     args += ["-d", "dummy", "-r", "48000", "-p", str(period)]
     probe_env = dict(env or os.environ, JACK_NO_START_SERVER="1")
     return Server("JACK", args, "jack_lsp",
