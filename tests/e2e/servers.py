@@ -12,8 +12,14 @@ ANSWER_WITHIN = 10.0
 
 
 def answers(*command, env=None):
-    return subprocess.run(command, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                          stderr=subprocess.DEVNULL).returncode == 0
+    # pactl gives a server that takes the connection and never replies 30 s; asked for ten
+    # seconds, it would hold up the harness for a minute and more.
+    try:
+        return subprocess.run(command, env=env, stdin=subprocess.DEVNULL,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                              timeout=5).returncode == 0
+    except subprocess.TimeoutExpired:
+        return False
 
 
 class Server:

@@ -58,7 +58,8 @@ not_up() { # WHAT WHY LOG...
 
 display_file_written() { [ -s "$1" ]; }
 
-x_answers() { xdpyinfo -display "$1" >/dev/null 2>&1; }
+# Every probe has a time limit: a server stuck half-way must not hold up the harness.
+x_answers() { timeout 5 xdpyinfo -display "$1" >/dev/null 2>&1; }
 
 # What xdotool and the tests rely on: the manager's check window, on the root and naming the
 # manager (a check window left by a manager that died has no name to read), and
@@ -66,14 +67,16 @@ x_answers() { xdpyinfo -display "$1" >/dev/null 2>&1; }
 # end: with pipefail, xprop cut off by an early exit would read as a failure.)
 openbox_serves() { # DISPLAY
     local check
-    check=$(xprop -display "$1" -root _NET_SUPPORTING_WM_CHECK 2>/dev/null |
+    check=$(timeout 5 xprop -display "$1" -root _NET_SUPPORTING_WM_CHECK 2>/dev/null |
         grep -o '0x[0-9a-f]*$') || return 1
-    xprop -display "$1" -id "$check" _NET_WM_NAME 2>/dev/null | grep '= "Openbox"$' >/dev/null &&
-        xprop -display "$1" -root _NET_SUPPORTED 2>/dev/null | grep _NET_ACTIVE_WINDOW >/dev/null
+    timeout 5 xprop -display "$1" -id "$check" _NET_WM_NAME 2>/dev/null |
+        grep '= "Openbox"$' >/dev/null &&
+        timeout 5 xprop -display "$1" -root _NET_SUPPORTED 2>/dev/null |
+        grep _NET_ACTIVE_WINDOW >/dev/null
 }
 
-# Starts Xvfb and prints its display name; a server that ends, or never answers, is tried once
-# more.
+# Starts Xvfb and sets display, xvfb_pid and xvfb_log; a server that ends, or never answers,
+# is tried once more.
 start_xvfb() { # N
     local n=$1 logs=() try
     for try in 1 2; do
@@ -97,6 +100,7 @@ start_xvfb() { # N
     not_up "Xvfb" "it named no display that answers" "${logs[@]}"
 }
 
+# Starts openbox on DISPLAY and sets openbox_pid and openbox_log, trying twice as for Xvfb.
 start_openbox() { # DISPLAY N
     local logs=() try
     for try in 1 2; do
