@@ -183,7 +183,7 @@ class MidiServer:
     ALSA sequencer; 1024 frames a period, JACK's own default."""
 
     def __init__(self):
-        self.env = {"JACK_DEFAULT_SERVER": f"solvario-bench-{os.getpid()}"}
+        self.env = {"JACK_DEFAULT_SERVER": servers.jack_name("bench")}
         self.server = servers.jack(self.env["JACK_DEFAULT_SERVER"], period=1024,
                                    env=dict(os.environ, **self.env))
 

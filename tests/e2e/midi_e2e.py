@@ -24,7 +24,7 @@ def start_jack():
     jack.set_error_function(lambda message: None)
     jack.set_info_function(lambda message: None)
     # A server of our own name, which the program and the sender find through the environment.
-    os.environ["JACK_DEFAULT_SERVER"] = f"solvario-e2e-{os.getpid()}"
+    os.environ["JACK_DEFAULT_SERVER"] = servers.jack_name("e2e")
     # Long periods and a patient client timeout: on a busy machine JACK would otherwise drop a
     # client that misses a cycle, and the notes with it. Synchronous: each cycle waits for
     # every client, where by default a client that finishes late (the machine busy, not the

@@ -33,11 +33,13 @@ class Server:
                                             stdout=self.log, stderr=subprocess.STDOUT)
             if self.wait(ready):
                 return
+            ended = self.process.poll()
             self.end()
             logs.append(self.read_log())
             self.log.close()
-        print(f"NOT RUN: {name} did not come up, twice: {question} had no answer within "
-              f"{ANSWER_WITHIN:g} s. Its log:")
+        why = (f"it ended with status {ended}" if ended is not None else
+               f"{question} had no answer within {ANSWER_WITHIN:g} s")
+        print(f"NOT RUN: {name} did not come up, twice: {why}. Its log:")
         for attempt, text in enumerate(logs, 1):
             print(f"--- attempt {attempt}\n{text}", end="" if text.endswith("\n") else "\n")
         sys.stdout.flush()
@@ -80,6 +82,15 @@ def pulseaudio(socket, sink, rate, env=None):
     # Asked at its own socket: pactl left to find a server might start one of its own.
     question = ["pactl", "--server", f"unix:{socket}", "info"]
     return Server("PulseAudio", args, "pactl info", lambda: answers(*question), env)
+
+
+def jack_name(kind):
+    """A JACK server name for this desktop. JACK keeps a table of eight servers for the whole
+    machine, and the entry of a server that was killed is freed only when a server of the
+    same name starts; a name per process would leave each killed run's entry behind for good.
+    The X display is unique while it runs and comes back in later runs."""
+    display = os.environ.get("DISPLAY", ":none").lstrip(":").replace(".", "-")
+    return f"solvario-{kind}-x{display}"
 
 
 def jack(name, period=1024, client_timeout_ms=None, synchronous=False, env=None):
