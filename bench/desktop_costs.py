@@ -12,6 +12,7 @@ SOLVARIO_BENCH_IDLE and SOLVARIO_BENCH_PLAY when those are set; a smoke run can 
 seconds of each.
 """
 import argparse
+import contextlib
 import os
 import statistics
 import sys
@@ -55,13 +56,17 @@ def median(results, key):
 
 
 def main():
-    watcher = WindowWatcher()
-    pulse, jack = AudioServer(), MidiServer()
-    servers = {**pulse.env, **jack.env}
     programs = [("floor", args.floor, "Floor", False), ("Solvario", args.solvario, "Solvario", True)]
     runs = {(name, mode): [] for name, *_ in programs for mode in ("server", "none")}
     viewer_starts = []
-    try:
+    with contextlib.ExitStack() as started:
+        watcher = WindowWatcher()
+        started.callback(watcher.stop)
+        pulse = AudioServer()
+        started.callback(pulse.stop)
+        jack = MidiServer()
+        started.callback(jack.stop)
+        servers = {**pulse.env, **jack.env}
         for run in range(args.runs):
             order = programs if run % 2 == 0 else programs[::-1]
             for mode in ("server", "none"):
@@ -72,10 +77,6 @@ def main():
                           file=sys.stderr)
             if args.help_viewer:
                 viewer_starts.append(viewer_start(watcher))
-    finally:
-        pulse.stop()
-        jack.stop()
-        watcher.stop()
     report(runs, viewer_starts)
     return 0
 

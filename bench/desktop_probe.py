@@ -4,10 +4,15 @@ import glob
 import os
 import re
 import subprocess
+import sys
 import tempfile
 import threading
 import time
 
+# The end-to-end tests' servers: started as far as they answer, or the run ends saying which.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "tests",
+                                "e2e"))
+import servers  # noqa: E402
 
 
 def rss_mb(pid):
@@ -153,26 +158,8 @@ class Program:
         self.reader.join()
 
 
-class Server:
-    """A server process of the benchmark's own, with a home of its own."""
-
-    def wait_until(self, ready, what):
-        for _ in range(100):
-            if ready():
-                return
-            time.sleep(0.1)
-        self.stop()
-        raise RuntimeError(f"{what} did not start")
-
-    def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            self.process.wait()
-        self.home.cleanup()
-
-
-class AudioServer(Server):
-    """A private PulseAudio with a null sink."""
+class AudioServer:
+    """A private PulseAudio with a null sink, with a home of its own."""
 
     def __init__(self):
         self.home = tempfile.TemporaryDirectory(prefix="solvario-bench-pulse-")
@@ -180,42 +167,28 @@ class AudioServer(Server):
         self.env = {"PULSE_SERVER": f"unix:{socket}"}
         env = dict(os.environ, HOME=self.home.name, XDG_RUNTIME_DIR=self.home.name,
                    XDG_CONFIG_HOME=self.home.name)
-        self.process = subprocess.Popen(
-            ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
-             "-L", f"module-native-protocol-unix auth-anonymous=1 socket={socket}",
-             "-L", "module-null-sink sink_name=bench rate=48000"],
-            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.wait_until(lambda: subprocess.run(["pactl", "--server", self.env["PULSE_SERVER"],
-                                                "info"], capture_output=True).returncode == 0,
-                        "PulseAudio")
+        try:
+            self.server = servers.pulseaudio(socket, "bench", 48000, env)
+        except BaseException:
+            self.home.cleanup()
+            raise
+
+    def stop(self):
+        self.server.stop()
+        self.home.cleanup()
 
 
-class MidiServer(Server):
+class MidiServer:
     """A private JACK server with its dummy driver, for MIDI input where the machine has no
     ALSA sequencer; 1024 frames a period, JACK's own default."""
 
     def __init__(self):
-        import jack  # Debian's module, for /usr/bin/python3
+        self.env = {"JACK_DEFAULT_SERVER": servers.jack_name("bench")}
+        self.server = servers.jack(self.env["JACK_DEFAULT_SERVER"], period=1024,
+                                   env=dict(os.environ, **self.env))
 
-        jack.set_error_function(lambda message: None)  # a probe before the server is up fails
-        jack.set_info_function(lambda message: None)
-        self.home = tempfile.TemporaryDirectory(prefix="solvario-bench-jack-")
-        self.env = {"JACK_DEFAULT_SERVER": f"solvario-bench-{os.getpid()}"}
-        self.process = subprocess.Popen(
-            ["jackd", "--no-realtime", "-n", self.env["JACK_DEFAULT_SERVER"], "-d", "dummy",
-             "-r", "48000", "-p", "1024"],
-            env=dict(os.environ, **self.env), stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL)
-
-        def ready():
-            try:
-                jack.Client("probe", no_start_server=True,
-                            servername=self.env["JACK_DEFAULT_SERVER"]).close()
-                return True
-            except jack.JackError:
-                return False
-
-        self.wait_until(ready, "JACK")
+    def stop(self):
+        self.server.stop()
 
 
 def play(window, seconds):

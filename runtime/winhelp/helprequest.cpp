@@ -20,14 +20,58 @@ constexpr int TimeoutMs = 1000;
 const QByteArray IndexPrefix = QByteArrayLiteral("index:");
 const QByteArray ContentsLine = QByteArrayLiteral("contents");
 
+// An X display name is [host]:number[.screen]. No host and "unix" both mean the local socket,
+// and the screen defaults to 0; any other host stays as it is (ssh's "localhost:10" is not
+// the local ":10").
+QString x11Name(const QString &name)
+{
+    const qsizetype colon = name.lastIndexOf(u':');
+    if (colon < 0)
+        return name;
+    QString host = name.left(colon);
+    if (host == QLatin1String("unix"))
+        host.clear();
+    const QStringList parts = name.mid(colon + 1).split(u'.');
+    bool numberOk = false;
+    bool screenOk = parts.size() == 1;
+    const uint number = parts[0].toUInt(&numberOk);
+    const uint screen = parts.size() == 2 ? parts[1].toUInt(&screenOk) : 0;
+    if (!numberOk || !screenOk || parts.size() > 2)
+        return name;
+    return host + u':' + QString::number(number) + u'.' + QString::number(screen);
+}
+
 } // namespace
 
-QString HelpRequest::serverName(const QString &file)
+QString HelpRequest::currentDisplay()
+{
+    return displayOf(qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"),
+                     qEnvironmentVariable("XDG_RUNTIME_DIR"));
+}
+
+QString HelpRequest::displayOf(const QString &x11Display, const QString &waylandDisplay,
+                               const QString &runtimeDir)
+{
+    QString display;
+    if (!x11Display.isEmpty())
+        display += QStringLiteral("x11:") + x11Name(x11Display);
+    if (!waylandDisplay.isEmpty()) {
+        // libwayland looks for a relative name in XDG_RUNTIME_DIR.
+        const QString socket = QDir::isAbsolutePath(waylandDisplay) || runtimeDir.isEmpty()
+                                   ? waylandDisplay
+                                   : QDir(runtimeDir).filePath(waylandDisplay);
+        display += QStringLiteral(" wayland:") + QDir::cleanPath(socket);
+    }
+    return display;
+}
+
+QString HelpRequest::serverName(const QString &file, const QString &display)
 {
     const QFileInfo info(file);
     const QString canonical = info.canonicalFilePath();
-    const QString key = canonical.isEmpty() ? info.absoluteFilePath() : canonical;
-    const QByteArray hash = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1);
+    const QString path = canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+    const QByteArray key = path.toUtf8() + '\0' + display.toUtf8();
+    const QByteArray hash = QCryptographicHash::hash(key, QCryptographicHash::Sha1);
     // In the user's own runtime folder, which nobody else can enter.
     return QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
         .filePath(QStringLiteral("solvario-help-") + QString::fromLatin1(hash.toHex().left(16)));

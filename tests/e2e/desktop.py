@@ -1,5 +1,6 @@
 """What the end-to-end tests share: the program on the accessibility bus, its nodes, and a
 mouse and keyboard driven through xdotool."""
+import faulthandler
 import os
 import subprocess
 import time
@@ -7,6 +8,11 @@ import time
 import pyatspi
 
 WHITE_KEYS = 52
+
+# ctest ends a test that outlives its time without a word; shortly before, the test prints
+# where each of its threads is.
+if "SOLVARIO_E2E_STACKS_AFTER" in os.environ:
+    faulthandler.dump_traceback_later(float(os.environ["SOLVARIO_E2E_STACKS_AFTER"]))
 
 
 class Checks:

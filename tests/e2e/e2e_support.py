@@ -1,6 +1,5 @@
 """What the sound and MIDI end-to-end tests share: the program started with its log kept,
-File > Exit, pitch by autocorrelation, and private audio and MIDI servers started and stopped
-by the test itself."""
+File > Exit, and pitch by autocorrelation. Their audio and MIDI servers are in servers.py."""
 import math
 import os
 import subprocess
@@ -52,28 +51,6 @@ class Program:
             self.process.wait()
         self.log_file.close()
         os.unlink(self.log_path)
-
-
-class Server:
-    """A server process of the test's own, ended by its id."""
-
-    def __init__(self, args, ready, what):
-        self.log = tempfile.TemporaryFile()
-        self.process = subprocess.Popen(args, stdout=self.log, stderr=subprocess.STDOUT)
-        try:
-            ui.wait_for(what, ready, 10.0)
-        except SystemExit:
-            self.stop()
-            raise
-
-    def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
 
 
 def correlation(signal, lag):

@@ -14,29 +14,24 @@ import jack
 
 import e2e_support as e2e
 import desktop as ui
+import servers
 
 check = e2e.check
 
 
 def start_jack():
-    # The probe below fails until the server is up; JACK would print each failure.
+    # The sender's JACK client would print the library's messages among the test's.
     jack.set_error_function(lambda message: None)
     jack.set_info_function(lambda message: None)
-    # A server of our own name, so that a desktop's JACK is never touched.
-    os.environ["JACK_DEFAULT_SERVER"] = f"solvario-e2e-{os.getpid()}"
+    # A server of our own name, which the program and the sender find through the environment.
+    os.environ["JACK_DEFAULT_SERVER"] = servers.jack_name("e2e")
     # Long periods and a patient client timeout: on a busy machine JACK would otherwise drop a
-    # client that misses a cycle, and the notes with it.
-    args = ["jackd", "--no-realtime", "-t", "5000", "-n", os.environ["JACK_DEFAULT_SERVER"],
-            "-d", "dummy", "-r", "48000", "-p", "1024"]
-
-    def ready():
-        try:
-            jack.Client("probe", no_start_server=True).close()
-            return True
-        except jack.JackError:
-            return False
-
-    return e2e.Server(args, ready, "JACK")
+    # client that misses a cycle, and the notes with it. Synchronous: each cycle waits for
+    # every client, where by default a client that finishes late (the machine busy, not the
+    # program slow) has its MIDI out cleared before it is read. With a sender late in one
+    # cycle of five, 45 notes of 200 were lost that way, none in synchronous mode.
+    return servers.jack(os.environ["JACK_DEFAULT_SERVER"], period=1024, client_timeout_ms=5000,
+                        synchronous=True)
 
 
 class Sender:
@@ -77,6 +72,7 @@ def key_shade(program, note):
 
 def main(path, screenshot=None):
     server = start_jack()
+    passed = False
     try:
         program = e2e.Program(path)
         try:
@@ -104,12 +100,13 @@ def main(path, screenshot=None):
                         pass
                     check(f"note-on {note} is read out", program.midi_number(),
                           f"Midi Note: {note}")
-                    time.sleep(0.3)
+                    # Drawn once the program has painted, which a busy machine can delay.
+                    ui.poll(lambda: key_shade(program, note) != up, 5.0)
                     check(f"key {note} is drawn held", key_shade(program, note) != up, True)
                     if screenshot and note == 40:
                         subprocess.run(["import", "-window", "root", screenshot], check=False)
                     sender.send(0x90 | channel, note, 0)  # velocity 0: a note-off
-                    time.sleep(0.3)
+                    ui.poll(lambda: key_shade(program, note) == up, 5.0)
                     check(f"key {note} is released after note-off", key_shade(program, note), up)
 
                 # Below the 88 keys: read out, no key to draw, nothing stuck.
@@ -127,7 +124,11 @@ def main(path, screenshot=None):
             program.exit()
         finally:
             program.stop()
+        passed = not e2e.checks.failures
     finally:
+        if not passed or os.environ.get("SOLVARIO_JACK_LOG"):  # what JACK saw of the failure
+            print("--- JACK's log")
+            print(server.read_log(), end="")
         server.stop()
     return e2e.checks.summary()
 

@@ -47,10 +47,18 @@ def dialogs():
     return found.stdout.split()
 
 
+def active_window():
+    return subprocess.run(["xdotool", "getactivewindow"], capture_output=True,
+                          text=True).stdout.strip()
+
+
 def middle_c_off(app, window):
     """Leaves the middle-C option off, through a Settings dialog, whatever it was."""
     xdotool("windowactivate", "--sync", window, "key", "alt+s")
     box = wait_for("the Settings dialog", lambda: shown(by(app, name=MIDDLE_C_BOX)))
+    # Shown is not yet focused: keys typed before the window manager activates the dialog go
+    # to the main window, and the dialog stays open.
+    wait_for("the Settings dialog to have the focus", lambda: active_window() in dialogs())
     if box.getState().contains(pyatspi.STATE_CHECKED):
         xdotool("key", "space")
     xdotool("key", "Tab", "space")

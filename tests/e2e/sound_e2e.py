@@ -6,6 +6,7 @@ the program starts, says once why it is silent, and plays on.
     sound_e2e.py SOLVARIO
 """
 import array
+import os
 import subprocess
 import sys
 import statistics
@@ -14,6 +15,7 @@ import time
 
 import e2e_support as e2e
 import desktop as ui
+import servers
 
 RATE = 48000
 SINK = "solvario_test"
@@ -21,11 +23,9 @@ check = e2e.check
 
 
 def start_pulseaudio():
-    args = ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
-            "--log-target=stderr", "-L", "module-native-protocol-unix auth-anonymous=1",
-            "-L", f"module-null-sink sink_name={SINK} rate={RATE}"]
-    ready = lambda: subprocess.run(["pactl", "info"], capture_output=True).returncode == 0
-    return e2e.Server(args, ready, "PulseAudio")
+    # Where the program looks by default: finding the server is part of what is tested.
+    socket = os.path.join(os.environ["XDG_RUNTIME_DIR"], "pulse", "native")
+    return servers.pulseaudio(socket, SINK, RATE)
 
 
 def stream_count():

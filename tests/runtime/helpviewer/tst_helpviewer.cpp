@@ -1,11 +1,13 @@
 #include "runtime/helpviewer/helpbrowser.h"
 #include "runtime/helpviewer/helpviewerwindow.h"
+#include "runtime/helpviewer/viewerserver.h"
 
 #include <QHelpContentModel>
 #include <QHelpEngine>
 #include <QHelpIndexModel>
 #include <QHelpSearchEngine>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -28,6 +30,7 @@ private slots:
     void fullTextSearchFindsPages();
     void unusableFileShowsItsMessage_data();
     void unusableFileShowsItsMessage();
+    void oneListeningViewerPerFileAndDisplay();
 
 private:
     static HelpRequest request(HelpRequest::Page page, const QString &keyword = {},
@@ -179,6 +182,31 @@ void TestHelpViewer::unusableFileShowsItsMessage()
     // A second request for the same window does not crash and keeps the message.
     m_window->handle(request(HelpRequest::Page::Contents, {}, file));
     QVERIFY(m_window->problem().contains(says));
+}
+
+void TestHelpViewer::oneListeningViewerPerFileAndDisplay()
+{
+    // Two X displays and one runtime folder: a viewer listens on each display, and a second
+    // viewer on the same display, however it is spelled, finds the one already there.
+    const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    const auto restore = qScopeGuard([&] {
+        qputenv("DISPLAY", display);
+        qputenv("WAYLAND_DISPLAY", wayland);
+    });
+    qunsetenv("WAYLAND_DISPLAY");
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("SOLVARIO.HLP"));
+
+    qputenv("DISPLAY", ":7");
+    ViewerServer first(file);
+    QVERIFY(first.listen());
+    qputenv("DISPLAY", ":8");
+    ViewerServer second(file);
+    QVERIFY(second.listen());
+    qputenv("DISPLAY", ":7.0");
+    ViewerServer again(file);
+    QVERIFY(!again.listen());
 }
 
 QTEST_MAIN(TestHelpViewer)

@@ -4,8 +4,14 @@
 
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 class TestWinHelp : public QObject
 {
@@ -18,7 +24,11 @@ private slots:
     void requestRoundTrip();
     void viewerArgumentsEndOptionsBeforeTheFile();
     void sameFileSameViewerWhateverItsSpelling();
+    void oneViewerPerDisplay_data();
+    void oneViewerPerDisplay();
     void runningViewerTakesTheCommand();
+    void viewerOnAnotherDisplayIsLeftAlone();
+    void unreachableViewerIsReplacedByANewOne();
     void missingViewerIsARuntimeErrorNamingIt();
     void unknownCommandOrNullFileIsRefused();
 };
@@ -75,6 +85,46 @@ void TestWinHelp::sameFileSameViewerWhateverItsSpelling()
             HelpRequest::serverName(dir.filePath(QStringLiteral("OTHER.HLP"))));
 }
 
+void TestWinHelp::oneViewerPerDisplay_data()
+{
+    QTest::addColumn<QStringList>("first"); // DISPLAY, WAYLAND_DISPLAY, XDG_RUNTIME_DIR
+    QTest::addColumn<QStringList>("second");
+    QTest::addColumn<bool>("same");
+    const QString run = QStringLiteral("/run/user/1000");
+    QTest::newRow("X: the screen number left out")
+        << QStringList{":1", "", ""} << QStringList{":1.0", "", ""} << true;
+    QTest::newRow("X: the local socket named")
+        << QStringList{":1", "", ""} << QStringList{"unix:1.0", "", ""} << true;
+    QTest::newRow("X: another display")
+        << QStringList{":1", "", ""} << QStringList{":2", "", ""} << false;
+    QTest::newRow("X: another screen")
+        << QStringList{":1.0", "", ""} << QStringList{":1.1", "", ""} << false;
+    QTest::newRow("X: through a remote host")
+        << QStringList{":10", "", ""} << QStringList{"localhost:10", "", ""} << false;
+    QTest::newRow("Wayland: a name or its path")
+        << QStringList{"", "wayland-0", run} << QStringList{"", run + "/wayland-0", ""} << true;
+    QTest::newRow("Wayland: another compositor")
+        << QStringList{"", "wayland-0", run} << QStringList{"", "wayland-1", run} << false;
+    QTest::newRow("Wayland: another runtime folder")
+        << QStringList{"", "wayland-0", run} << QStringList{"", "wayland-0", "/run/user/1001"}
+        << false;
+    QTest::newRow("X or Wayland") << QStringList{":0", "", run} << QStringList{"", "wayland-0", run}
+                                  << false;
+}
+
+void TestWinHelp::oneViewerPerDisplay()
+{
+    QFETCH(QStringList, first);
+    QFETCH(QStringList, second);
+    QFETCH(bool, same);
+    const QString a = HelpRequest::displayOf(first[0], first[1], first[2]);
+    const QString b = HelpRequest::displayOf(second[0], second[1], second[2]);
+    QVERIFY(!a.isEmpty());
+    QCOMPARE(a == b, same);
+    const QString file = QStringLiteral("/usr/share/solvario/SOLVARIO.HLP");
+    QCOMPARE(HelpRequest::serverName(file, a) == HelpRequest::serverName(file, b), same);
+}
+
 void TestWinHelp::runningViewerTakesTheCommand()
 {
     // A viewer already showing the file: it gets the command and nothing is started.
@@ -97,6 +147,65 @@ void TestWinHelp::runningViewerTakesTheCommand()
     const HelpRequest request = HelpRequest::decode(received, file);
     QCOMPARE(request.page, HelpRequest::Page::Index);
     QCOMPARE(request.keyword, QStringLiteral("ledger"));
+}
+
+void TestWinHelp::viewerOnAnotherDisplayIsLeftAlone()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("SOLVARIO.HLP"));
+    // Whatever display the tests run on, this process is now on :7.
+    const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    const auto restore = qScopeGuard([&] {
+        qputenv("DISPLAY", display);
+        qputenv("WAYLAND_DISPLAY", wayland);
+    });
+    qputenv("DISPLAY", ":7");
+    qunsetenv("WAYLAND_DISPLAY");
+    QLocalServer viewer;
+    QVERIFY(viewer.listen(HelpRequest::serverName(file)));
+    HelpRequest request;
+    request.file = file;
+
+    QVERIFY(request.sendToRunningViewer());
+    qputenv("DISPLAY", ":7.0");
+    QVERIFY(request.sendToRunningViewer());
+    qputenv("DISPLAY", ":8");
+    QVERIFY(!request.sendToRunningViewer());
+}
+
+void TestWinHelp::unreachableViewerIsReplacedByANewOne()
+{
+    // What a viewer that was killed leaves behind: its socket, with nobody listening.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("SOLVARIO.HLP"));
+    const QByteArray path = QFile::encodeName(HelpRequest::serverName(file));
+    sockaddr_un address{};
+    QVERIFY(path.size() < qsizetype(sizeof(address.sun_path)));
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0);
+    ::close(fd);
+    const auto removeSocket = qScopeGuard([&path] { ::unlink(path.constData()); });
+    QVERIFY(QFileInfo::exists(QFile::decodeName(path)));
+
+    // A viewer that writes down how it was started.
+    const QString viewer = dir.filePath(QStringLiteral("solvario-help"));
+    const QString started = dir.filePath(QStringLiteral("started"));
+    QFile script(viewer);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" >\"$0.tmp\" && mv \"$0.tmp\" \"" +
+                 QFile::encodeName(started) + "\"\n");
+    script.close();
+    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    WinHelp::setViewerProgram(viewer);
+
+    QCOMPARE(WinHelpA(0, file.toLocal8Bit().constData(), HELP_CONTENTS, 0), 1);
+    QTRY_VERIFY(QFileInfo::exists(started));
+    QFile arguments(started);
+    QVERIFY(arguments.open(QIODevice::ReadOnly));
+    QCOMPARE(arguments.readAll(), "--\n" + file.toLocal8Bit() + '\n');
 }
 
 void TestWinHelp::missingViewerIsARuntimeErrorNamingIt()

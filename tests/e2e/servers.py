@@ -1,0 +1,107 @@
+"""Audio and MIDI servers of a test's own, started only as far as they answer: PulseAudio to
+`pactl info`, JACK to `jack_lsp`. A server that does not answer is started once more; if it
+fails again the run ends with one line naming it, then its log, rather than testing against a
+half-started desktop. Each is ended by its own process id."""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+ANSWER_WITHIN = 10.0
+
+
+def answers(*command, env=None):
+    # pactl gives a server that takes the connection and never replies 30 s; asked for ten
+    # seconds, it would hold up the harness for a minute and more.
+    try:
+        return subprocess.run(command, env=env, stdin=subprocess.DEVNULL,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                              timeout=5).returncode == 0
+    except subprocess.TimeoutExpired:
+        return False
+
+
+class Server:
+    def __init__(self, name, args, question, ready, env=None):
+        """`ready`, which asks `question` of the server, is asked until it is true, for
+        ANSWER_WITHIN seconds or until the server ends."""
+        logs = []
+        for _ in range(2):
+            self.log = tempfile.TemporaryFile()
+            self.process = subprocess.Popen(args, env=env, stdin=subprocess.DEVNULL,
+                                            stdout=self.log, stderr=subprocess.STDOUT)
+            if self.wait(ready):
+                return
+            ended = self.process.poll()
+            self.end()
+            logs.append(self.read_log())
+            self.log.close()
+        why = (f"it ended with status {ended}" if ended is not None else
+               f"{question} had no answer within {ANSWER_WITHIN:g} s")
+        print(f"NOT RUN: {name} did not come up, twice: {why}. Its log:")
+        for attempt, text in enumerate(logs, 1):
+            print(f"--- attempt {attempt}\n{text}", end="" if text.endswith("\n") else "\n")
+        sys.stdout.flush()
+        raise SystemExit(1)
+
+    def wait(self, ready):
+        end = time.monotonic() + ANSWER_WITHIN
+        while time.monotonic() < end:
+            if ready():
+                return True
+            if self.process.poll() is not None:
+                return False
+            time.sleep(0.1)
+        return ready()
+
+    def read_log(self):
+        self.log.seek(0)
+        return self.log.read().decode(errors="replace")
+
+    def stop(self):
+        self.end()
+        self.log.close()
+
+    def end(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+
+
+def pulseaudio(socket, sink, rate, env=None):
+    """PulseAudio with a null sink, listening on `socket` (a path)."""
+    args = ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+            "--log-target=stderr",
+            "-L", f"module-native-protocol-unix auth-anonymous=1 socket={socket}",
+            "-L", f"module-null-sink sink_name={sink} rate={rate}"]
+    # Asked at its own socket: pactl left to find a server might start one of its own.
+    question = ["pactl", "--server", f"unix:{socket}", "info"]
+    return Server("PulseAudio", args, "pactl info", lambda: answers(*question), env)
+
+
+def jack_name(kind):
+    """A JACK server name for this desktop. JACK keeps a table of eight servers for the whole
+    machine, and the entry of a server that was killed is freed only when a server of the
+    same name starts; a name per process would leave each killed run's entry behind for good.
+    The X display is unique while it runs and comes back in later runs."""
+    display = os.environ.get("DISPLAY", ":none").lstrip(":").replace(".", "-")
+    return f"solvario-{kind}-x{display}"
+
+
+def jack(name, period=1024, client_timeout_ms=None, synchronous=False, env=None):
+    """JACK with its dummy driver (no sound card), under a server name of its own so that a
+    desktop's JACK is never touched."""
+    args = ["jackd", "--no-realtime", "-n", name]
+    if client_timeout_ms:
+        args += ["-t", str(client_timeout_ms)]
+    if synchronous:
+        args.append("--sync")
+    args += ["-d", "dummy", "-r", "48000", "-p", str(period)]
+    probe_env = dict(env or os.environ, JACK_NO_START_SERVER="1")
+    return Server("JACK", args, "jack_lsp",
+                  lambda: answers("jack_lsp", "-s", name, env=probe_env), env)
