@@ -14,30 +14,22 @@ namespace {
 constexpr int FileNotFound = 53;
 constexpr int PathFileAccessError = 75;
 
-QString &viewerOverride()
-{
-    static QString path;
-    return path;
-}
-
 } // namespace
 
 QString WinHelp::viewerProgram()
 {
-    if (!viewerOverride().isEmpty())
-        return viewerOverride();
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("solvario-help"));
-}
-
-void WinHelp::setViewerProgram(const QString &path)
-{
-    viewerOverride() = path;
 }
 
 int WinHelpA(WId hWndMain, const char *lpszHelp, quint32 uCommand, quintptr dwData)
 {
     // The viewer is a window of its own that outlives the program: it has no owner.
     Q_UNUSED(hWndMain);
+    return WinHelp::send(WinHelp::viewerProgram(), lpszHelp, uCommand, dwData);
+}
+
+int WinHelp::send(const QString &viewer, const char *lpszHelp, quint32 uCommand, quintptr dwData)
+{
     if (lpszHelp == nullptr)
         return 0;
     HelpRequest request;
@@ -57,7 +49,6 @@ int WinHelpA(WId hWndMain, const char *lpszHelp, quint32 uCommand, quintptr dwDa
     if (request.sendToRunningViewer())
         return 1;
 
-    const QString viewer = WinHelp::viewerProgram();
     const QFileInfo info(viewer);
     if (!info.isFile() || !info.isExecutable()) {
         throw RuntimeError(FileNotFound,

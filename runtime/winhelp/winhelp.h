@@ -19,7 +19,8 @@ constexpr quint32 HELP_PARTIALKEY = 0x0105;
 int WinHelpA(WId hWndMain, const char *lpszHelp, quint32 uCommand, quintptr dwData);
 
 namespace WinHelp {
-/// The help viewer program: "solvario-help" beside the running program unless set otherwise.
+/// The help viewer program: "solvario-help" beside the running program.
 QString viewerProgram();
-void setViewerProgram(const QString &path);
+/// What WinHelpA does, with the viewer program to start named.
+int send(const QString &viewer, const char *lpszHelp, quint32 uCommand, quintptr dwData);
 } // namespace WinHelp

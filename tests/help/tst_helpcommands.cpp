@@ -179,16 +179,17 @@ void TestHelpCommands::failingCallShowsOneBoxAndTheNextUseIsClean()
 
 void TestHelpCommands::menuItemsRunTheCommands()
 {
-    // The real viewer, missing: each menu item reaches WinHelpA, whose error is shown once.
-    WinHelp::setViewerProgram(QStringLiteral("/nowhere/solvario-help"));
+    // The real viewer, missing beside the test: each menu item reaches WinHelpA, whose error is
+    // shown once.
+    const QString viewer = WinHelp::viewerProgram();
+    QVERIFY(!QFileInfo::exists(viewer));
     for (QAction *item : {m_main->mnuHelpContents, m_main->mnuHelpSearchForHelpOn}) {
         m_boxes.clear();
         item->trigger();
         QCOMPARE(m_boxes.size(), 1);
-        QVERIFY(m_boxes.first().text.contains(QStringLiteral("/nowhere/solvario-help")));
+        QVERIFY(m_boxes.first().text.contains(viewer));
         QCOMPARE(m_boxes.first().icon, QMessageBox::NoIcon);
     }
-    WinHelp::setViewerProgram(QString());
 }
 
 QTEST_MAIN(TestHelpCommands)

@@ -18,8 +18,6 @@ class TestWinHelp : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup();
-
     void requestRoundTrip_data();
     void requestRoundTrip();
     void viewerArgumentsEndOptionsBeforeTheFile();
@@ -32,11 +30,6 @@ private slots:
     void missingViewerIsARuntimeErrorNamingIt();
     void unknownCommandOrNullFileIsRefused();
 };
-
-void TestWinHelp::cleanup()
-{
-    WinHelp::setViewerProgram(QString());
-}
 
 void TestWinHelp::requestRoundTrip_data()
 {
@@ -132,7 +125,6 @@ void TestWinHelp::runningViewerTakesTheCommand()
     const QString file = dir.filePath(QStringLiteral("SOLVARIO.HLP"));
     QLocalServer viewer;
     QVERIFY(viewer.listen(HelpRequest::serverName(file)));
-    WinHelp::setViewerProgram(QStringLiteral("/nowhere/solvario-help"));
     const char keyword[] = "ledger";
     QByteArray received;
     connect(&viewer, &QLocalServer::newConnection, this, [&] {
@@ -140,8 +132,8 @@ void TestWinHelp::runningViewerTakesTheCommand()
         connect(socket, &QLocalSocket::readyRead, this,
                 [&, socket] { received += socket->readAll(); });
     });
-    QCOMPARE(WinHelpA(0, file.toLocal8Bit().constData(), HELP_PARTIALKEY,
-                      reinterpret_cast<quintptr>(keyword)),
+    QCOMPARE(WinHelp::send(QStringLiteral("/nowhere/solvario-help"), file.toLocal8Bit().constData(),
+                           HELP_PARTIALKEY, reinterpret_cast<quintptr>(keyword)),
              1);
     QTRY_VERIFY(received.endsWith('\n'));
     const HelpRequest request = HelpRequest::decode(received, file);
@@ -199,9 +191,8 @@ void TestWinHelp::unreachableViewerIsReplacedByANewOne()
                  QFile::encodeName(started) + "\"\n");
     script.close();
     QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    WinHelp::setViewerProgram(viewer);
 
-    QCOMPARE(WinHelpA(0, file.toLocal8Bit().constData(), HELP_CONTENTS, 0), 1);
+    QCOMPARE(WinHelp::send(viewer, file.toLocal8Bit().constData(), HELP_CONTENTS, 0), 1);
     QTRY_VERIFY(QFileInfo::exists(started));
     QFile arguments(started);
     QVERIFY(arguments.open(QIODevice::ReadOnly));
@@ -211,11 +202,11 @@ void TestWinHelp::unreachableViewerIsReplacedByANewOne()
 void TestWinHelp::missingViewerIsARuntimeErrorNamingIt()
 {
     QTemporaryDir dir;
-    WinHelp::setViewerProgram(dir.filePath(QStringLiteral("solvario-help")));
     const QByteArray file = dir.filePath(QStringLiteral("SOLVARIO.HLP")).toLocal8Bit();
     const qint16 empty = 0;
     try {
-        WinHelpA(0, file.constData(), HELP_CONTENTS, reinterpret_cast<quintptr>(&empty));
+        WinHelp::send(dir.filePath(QStringLiteral("solvario-help")), file.constData(),
+                      HELP_CONTENTS, reinterpret_cast<quintptr>(&empty));
         QFAIL("no error raised");
     } catch (const RuntimeError &error) {
         QVERIFY(error.number() != 0);
@@ -226,7 +217,6 @@ void TestWinHelp::missingViewerIsARuntimeErrorNamingIt()
 
 void TestWinHelp::unknownCommandOrNullFileIsRefused()
 {
-    WinHelp::setViewerProgram(QStringLiteral("/nowhere/solvario-help"));
     QCOMPARE(WinHelpA(0, nullptr, HELP_CONTENTS, 0), 0);
     QCOMPARE(WinHelpA(0, "/x/SOLVARIO.HLP", 0x0002 /* HELP_QUIT */, 0), 0);
 }
