@@ -37,6 +37,14 @@ void StaffControl::setClef(Clef clef)
     changed();
 }
 
+void StaffControl::setSpelling(StaffLayout::Spelling spelling)
+{
+    if (spelling == m_spelling)
+        return;
+    m_spelling = spelling;
+    changed();
+}
+
 void StaffControl::showNote(int note)
 {
     // The main window shows the current note ten times a second; an unchanged note must
@@ -61,7 +69,7 @@ void StaffControl::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const StaffGeometry geometry(size(), painter.device()->devicePixelRatioF());
-    m_painter.paint(painter, geometry, palette(), m_clef, m_note);
+    m_painter.paint(painter, geometry, palette(), m_clef, m_note, m_spelling);
 }
 
 void StaffControl::changed()
@@ -76,7 +84,7 @@ void StaffControl::updateAccessibleText()
     const QString name =
         m_clef == Clef::Treble ? QStringLiteral("Treble staff") : QStringLiteral("Bass staff");
     const QString description =
-        m_note ? StaffLayout::describe(*m_note, m_clef) : QStringLiteral("No note");
+        m_note ? StaffLayout::describe(*m_note, m_clef, m_spelling) : QStringLiteral("No note");
     if (name != accessibleName())
         setAccessibleName(name);
     if (description != accessibleDescription())
