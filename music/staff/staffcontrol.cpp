@@ -12,6 +12,8 @@ namespace {
 // Staff spaces in pixels: a comfortable one to read, and the least that still reads.
 constexpr int PreferredSpace = 12;
 constexpr int MinimumSpace = 4;
+// Whole logical pixels, so the frame is crisp at any whole pixel ratio.
+constexpr int FocusFrameWidth = 2;
 
 QSize sizeForSpace(int space)
 {
@@ -70,6 +72,24 @@ void StaffControl::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const StaffGeometry geometry(size(), painter.device()->devicePixelRatioF());
     m_painter.paint(painter, geometry, palette(), m_clef, m_note, m_spelling);
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), FocusFrameWidth));
+        painter.setBrush(Qt::NoBrush);
+        const qreal half = FocusFrameWidth / 2.0;
+        painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
+    }
+}
+
+void StaffControl::focusInEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void StaffControl::focusOutEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void StaffControl::changed()

@@ -35,6 +35,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    /// A staff that takes the focus (for its context menu) shows a frame while it has it.
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void changed();

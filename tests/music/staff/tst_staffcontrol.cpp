@@ -33,6 +33,7 @@ private slots:
     void onlyAChangeAsksForARepaint_data();
     void onlyAChangeAsksForARepaint();
     void descriptionFollowsTheSpelling();
+    void focusedStaffShowsAFrame();
 };
 
 void TestStaffControl::startsAsAnEmptyTrebleStaff()
@@ -102,6 +103,23 @@ void TestStaffControl::descriptionFollowsTheSpelling()
     staff->setSpelling(Spelling::Flat);
     QCOMPARE(staff->accessibleDescription(),
              QStringLiteral("C sharp 4 or D flat 4, MIDI 61, just below the staff"));
+}
+
+void TestStaffControl::focusedStaffShowsAFrame()
+{
+    auto staff = makeStaff(Clef::Treble);
+    staff->setFocusPolicy(Qt::TabFocus);
+    staff->show();
+    staff->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(staff.get()));
+    const QPoint edge(staff->width() / 2, 0);
+    const QRgb highlight = staff->palette().color(QPalette::Highlight).rgb();
+    staff->clearFocus();
+    QVERIFY(StaffPicture::of(*staff, 1).image().pixel(edge) != highlight);
+    staff->setFocus();
+    QVERIFY(staff->hasFocus());
+    QCOMPARE(StaffPicture::of(*staff, 1).image().pixel(edge), highlight);
+    QCOMPARE(StaffPicture::of(*staff, 2).image().pixel(edge * 2 + QPoint(0, 3)), highlight);
 }
 
 QTEST_MAIN(TestStaffControl)
