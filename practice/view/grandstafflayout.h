@@ -1,0 +1,50 @@
+#pragma once
+
+#include "music/staff/staffgeometry.h"
+
+#include <QPointF>
+#include <QRectF>
+
+/// Where a grand staff goes in a widget of a given size: a treble staff above a bass staff,
+/// joined at their left by a brace and a line, with room above, between and below for notes
+/// on up to four ledger lines with a sharp or a flat (the drill writes no octave signs). Each
+/// staff is a StaffGeometry of its own, moved by whole device pixels so its lines stay crisp.
+class GrandStaffLayout
+{
+public:
+    /// Spaces the height must offer: notes and accidentals above the treble staff, the treble
+    /// staff, the room between the staves, the bass staff, notes below it, and margins.
+    static constexpr qreal AboveSpaces = 0.25 + (StaffLayout::HighestPosition - 8) / 2.0 + 1.55;
+    static constexpr qreal BetweenSpaces = 6.5; ///< from the treble's bottom line to the bass's top
+    static constexpr qreal BelowSpaces = -StaffLayout::LowestPosition / 2.0 + 1.4 + 0.25;
+    static constexpr qreal HeightSpaces = AboveSpaces + 4 + BetweenSpaces + 4 + BelowSpaces;
+    /// The brace and the gap after it.
+    static constexpr qreal BraceSpaces = 1.6;
+    /// The least width: brace, clef, and room for two notes side by side.
+    static constexpr qreal MinWidthSpaces = BraceSpaces + 12;
+
+    GrandStaffLayout(QSizeF size, qreal devicePixelRatio);
+
+    qreal space() const { return m_staff.space(); }
+    /// A staff's geometry, in coordinates of its own (both staves share one); offset() places
+    /// it in the widget.
+    const StaffGeometry &staff() const { return m_staff; }
+    QPointF offset(StaffLayout::Clef clef) const;
+
+    /// In widget coordinates: the y of a position on a staff, the top line of the treble staff
+    /// and the bottom line of the bass staff, and the line that joins them.
+    qreal y(StaffLayout::Clef clef, int position) const;
+    qreal top() const { return y(StaffLayout::Clef::Treble, StaffLayout::TopLinePosition); }
+    qreal bottom() const { return y(StaffLayout::Clef::Bass, 0); }
+    qreal systemLineX() const { return m_trebleOffset.x() + m_staff.staffLeft(); }
+    /// The box the brace fills, left of the joining line.
+    QRectF brace() const;
+    /// Where notes go, after the clefs: the x of the left and right ends.
+    qreal notesLeft() const;
+    qreal notesRight() const { return m_trebleOffset.x() + m_staff.staffRight(); }
+
+private:
+    StaffGeometry m_staff;
+    QPointF m_trebleOffset;
+    QPointF m_bassOffset;
+};
