@@ -39,22 +39,24 @@ QString seconds(qint64 ms)
     return QLocale().toString(ms / 1000.0, 'f', 1);
 }
 
-// Where the key played goes: on the staff of the note asked if it can be written there
-// without an octave sign, else on the other; nowhere if neither can write it.
+// Where the key played goes: on the staff that writes it with the fewer ledger lines, the
+// note asked's on a tie, spelled as the note asked is; nowhere if it needs an octave sign.
 std::optional<Question> playedNote(const Question &asked, int played)
 {
-    const auto accidental = !Pitch::isBlack(played) ? Question::Accidental::Natural
-                            : asked.accidental == Question::Accidental::Flat
-                                ? Question::Accidental::Flat
-                                : Question::Accidental::Sharp;
+    using A = Question::Accidental;
+    const A accidental = !Pitch::isBlack(played)       ? A::Natural
+                         : asked.accidental == A::Flat ? A::Flat
+                                                       : A::Sharp;
     const Clef other = asked.clef == Clef::Treble ? Clef::Bass : Clef::Treble;
+    std::optional<Question> best;
     for (const Clef clef : {asked.clef, other}) {
         const Question note{played, accidental, clef};
         const StaffLayout::Placement placement = note.placement();
-        if (placement.shown() && placement.ottava == StaffLayout::Ottava::None)
-            return note;
+        if (placement.shown() && placement.ottava == StaffLayout::Ottava::None &&
+            (!best || qAbs(placement.ledgerLines) < qAbs(best->placement().ledgerLines)))
+            best = note;
     }
-    return std::nullopt;
+    return best;
 }
 
 } // namespace
