@@ -6,7 +6,7 @@
 #include <algorithm>
 
 DrillSession::DrillSession(PracticeHistory &history, const PracticeChoices &choices, quint32 seed,
-                           QObject *parent)
+                           int nextNoteMs, QObject *parent)
     : QObject(parent), m_history(history), m_choices(choices), m_pool(choices.questions()),
       m_leitner(seed), m_shuffle(seed ^ 0x5f3759dfu), m_round(choices.roundLength)
 {
@@ -16,7 +16,7 @@ DrillSession::DrillSession(PracticeHistory &history, const PracticeChoices &choi
             m_leitner.record(answer.asked, answer.right, answer.ms);
     }
     m_next.setSingleShot(true);
-    m_next.setInterval(NextNoteMs);
+    m_next.setInterval(nextNoteMs);
     connect(&m_next, &QTimer::timeout, this, &DrillSession::askNext);
 }
 

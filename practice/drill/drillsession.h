@@ -19,11 +19,11 @@ class DrillSession : public QObject
     Q_OBJECT
 
 public:
-    /// How long a found note stays before the next one comes.
+    /// How long a found note stays, green, before the next one comes.
     static constexpr int NextNoteMs = 700;
 
     DrillSession(PracticeHistory &history, const PracticeChoices &choices, quint32 seed,
-                 QObject *parent = nullptr);
+                 int nextNoteMs = NextNoteMs, QObject *parent = nullptr);
 
     const PracticeChoices &choices() const { return m_choices; }
     /// New choices start a new round.

@@ -41,11 +41,11 @@ quint32 keyId(const QKeyEvent *event)
 } // namespace
 
 PracticeWidget::PracticeWidget(PracticePiano *piano, QWidget *parent, const QString &historyPath,
-                               quint32 seed)
+                               quint32 seed, int nextNoteMs)
     : QWidget(parent), m_piano(piano), m_history(std::make_unique<PracticeHistory>(historyPath))
 {
     const PracticeChoices choices = storedChoices();
-    m_session = new DrillSession(*m_history, choices, seed, this);
+    m_session = new DrillSession(*m_history, choices, seed, nextNoteMs, this);
 
     auto *layout = new QVBoxLayout(this);
     m_choices = new ChoicesBar(choices, this);

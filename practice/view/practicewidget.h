@@ -23,8 +23,9 @@ class PracticeWidget : public QWidget, public PracticeDrill
 
 public:
     /// `piano` outlives the widget. The history is opened at `historyPath`; `seed` repeats the
-    /// draws.
-    PracticeWidget(PracticePiano *piano, QWidget *parent, const QString &historyPath, quint32 seed);
+    /// draws; a note found stays `nextNoteMs` before the next one comes.
+    PracticeWidget(PracticePiano *piano, QWidget *parent, const QString &historyPath,
+                   quint32 seed, int nextNoteMs);
     ~PracticeWidget() override;
 
     QWidget *widget() override { return this; }
