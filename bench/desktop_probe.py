@@ -7,6 +7,7 @@ import subprocess
 import tempfile
 import threading
 import time
+import zlib
 
 
 
@@ -200,7 +201,10 @@ class MidiServer(Server):
         jack.set_error_function(lambda message: None)  # a probe before the server is up fails
         jack.set_info_function(lambda message: None)
         self.home = tempfile.TemporaryDirectory(prefix="solvario-bench-jack-")
-        self.env = {"JACK_DEFAULT_SERVER": f"solvario-bench-{os.getpid()}"}
+        # The same name at every run from this checkout, so that a killed server's slot in
+        # JACK's registry is taken back by the next (see tests/e2e/midi_e2e.py).
+        checkout = zlib.crc32(os.path.realpath(__file__).encode())
+        self.env = {"JACK_DEFAULT_SERVER": f"solvario-bench-{checkout:08x}"}
         self.process = subprocess.Popen(
             ["jackd", "--no-realtime", "-n", self.env["JACK_DEFAULT_SERVER"], "-d", "dummy",
              "-r", "48000", "-p", "1024"],

@@ -9,6 +9,7 @@ import os
 import subprocess
 import sys
 import time
+import zlib
 
 import jack
 
@@ -22,8 +23,12 @@ def start_jack():
     # The probe below fails until the server is up; JACK would print each failure.
     jack.set_error_function(lambda message: None)
     jack.set_info_function(lambda message: None)
-    # A server of our own name, so that a desktop's JACK is never touched.
-    os.environ["JACK_DEFAULT_SERVER"] = f"solvario-e2e-{os.getpid()}"
+    # A server of our own name, so that a desktop's JACK is never touched. The name is the same
+    # at every run from this checkout: JACK frees a name's slot in its registry (of eight, for
+    # the whole machine) only when a server of that name starts again, so a server that was
+    # killed would otherwise hold its slot for good.
+    checkout = zlib.crc32(os.path.realpath(__file__).encode())
+    os.environ["JACK_DEFAULT_SERVER"] = f"solvario-e2e-{checkout:08x}"
     # Long periods and a patient client timeout: on a busy machine JACK would otherwise drop a
     # client that misses a cycle, and the notes with it.
     args = ["jackd", "--no-realtime", "-t", "5000", "-n", os.environ["JACK_DEFAULT_SERVER"],
