@@ -23,6 +23,13 @@ def rss_mb(pid):
     return sum(int(fields[name].split()[0]) for name in ("RssAnon", "RssFile")) / 1024
 
 
+def maps_library(pid, name):
+    """Whether the process has a library whose file name starts with `name` mapped."""
+    with open(f"/proc/{pid}/maps") as maps:
+        return any(os.path.basename(line.split()[-1]).startswith(name)
+                   for line in maps if len(line.split()) >= 6)
+
+
 def thread_cpu_ns(pid):
     """Nanoseconds on a CPU, per thread: the scheduler's own count, finer than clock ticks."""
     times = {}
