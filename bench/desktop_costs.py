@@ -172,9 +172,8 @@ def report(runs, viewer_starts, practice):
                 target += " ok" if met else " OVER"
         print(f"| {what:38} | {cells[0]} | {cells[1]} | {compared:>9} | {target:>12} |")
     if practice:
-        print("(Practice row: the help viewer's start, then Practice's first opening, its note drawn "
-              "with its first frame; memory row: "
-              "the same session before and after.)")
+        print("(Practice row: the help viewer's start, then Practice's first opening, its note "
+              "drawn with its first frame; memory row: the same session before and after.)")
     never = [r["sql_mapped"] for r in runs["Solvario", "server"] + runs["Solvario", "none"]
              if "sql_mapped" in r]
     print(f"Qt SQL mapped in sessions that never opened Practice: {sum(never)} of {len(never)}; "
