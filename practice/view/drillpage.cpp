@@ -40,8 +40,9 @@ QString seconds(qint64 ms)
 }
 
 // Where the key played goes: on the staff that writes it with the fewer ledger lines, the
-// note asked's on a tie, spelled as the note asked is; nowhere if it needs an octave sign.
-std::optional<Question> playedNote(const Question &asked, int played)
+// note asked's on a tie, spelled as the note asked is; nowhere if it needs more ledger lines
+// than the staves keep room for.
+std::optional<Question> playedNote(const Question &asked, int played, int ledgerLines)
 {
     using A = Question::Accidental;
     const A accidental = !Pitch::isBlack(played)       ? A::Natural
@@ -53,6 +54,7 @@ std::optional<Question> playedNote(const Question &asked, int played)
         const Question note{played, accidental, clef};
         const StaffLayout::Placement placement = note.placement();
         if (placement.shown() && placement.ottava == StaffLayout::Ottava::None &&
+            qAbs(placement.ledgerLines) <= ledgerLines &&
             (!best || qAbs(placement.ledgerLines) < qAbs(best->placement().ledgerLines)))
             best = note;
     }
@@ -146,7 +148,7 @@ void DrillPage::showAnswer(const Question &question, int played, Round::Outcome 
         break;
     case Round::Outcome::Wrong: {
         QList<StaffNote> notes{{question, 0.35, {}}};
-        const std::optional<Question> wrong = playedNote(question, played);
+        const std::optional<Question> wrong = playedNote(question, played, m_staff->ledgerLines());
         if (wrong)
             notes << StaffNote{*wrong, 0.75, PracticeColours::wrong(colours)};
         m_staff->setNotes(notes);
@@ -194,6 +196,12 @@ void DrillPage::showSummary(const Round &round)
                                            : tr("Missed: %1.").arg(names.join(u", ")));
     m_pages->setCurrentIndex(1);
     m_again->setFocus();
+}
+
+void DrillPage::setLedgerLines(int ledgerLines)
+{
+    m_staff->setLedgerLines(ledgerLines);
+    m_missed->setLedgerLines(ledgerLines);
 }
 
 void DrillPage::showComputerKeys(int lowest, int highest)

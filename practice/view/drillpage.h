@@ -26,6 +26,8 @@ public:
     void showAnswer(const Question &question, int played, Round::Outcome outcome, bool hint);
     void showScore(const Round &round);
     void showSummary(const Round &round);
+    /// How many ledger lines the notes asked may need.
+    void setLedgerLines(int ledgerLines);
     /// The computer keys' reach, as "C3 to E5".
     void showComputerKeys(int lowest, int highest);
     /// Why this session's answers will not be kept, if they will not.

@@ -14,9 +14,9 @@ qreal sane(qreal dpr)
 }
 
 // The space, in whole device pixels, that fits a widget of this size.
-int spaceFor(QSizeF size, qreal dpr)
+int spaceFor(QSizeF size, qreal dpr, int ledgerLines)
 {
-    const qreal fitting = std::min(size.height() / GrandStaffLayout::HeightSpaces,
+    const qreal fitting = std::min(size.height() / GrandStaffLayout::heightSpaces(ledgerLines),
                                    size.width() / GrandStaffLayout::MinWidthSpaces);
     return std::max(2, qFloor(fitting * dpr));
 }
@@ -28,9 +28,9 @@ qreal braceWidth(int space, qreal dpr)
 
 // A staff geometry right of the brace whose space is the grand staff's: a staff geometry takes
 // the largest space its height allows, so it is given just that height.
-StaffGeometry staffGeometry(QSizeF size, qreal dpr)
+StaffGeometry staffGeometry(QSizeF size, qreal dpr, int ledgerLines)
 {
-    const int space = spaceFor(size, dpr);
+    const int space = spaceFor(size, dpr, ledgerLines);
     const qreal width = std::max(size.width() - braceWidth(space, dpr),
                                  StaffGeometry::WidthSpaces * (space + 0.5) / dpr);
     const qreal height = (space + 0.5) * 2 * StaffGeometry::ReachSpaces / dpr;
@@ -39,16 +39,17 @@ StaffGeometry staffGeometry(QSizeF size, qreal dpr)
 
 } // namespace
 
-GrandStaffLayout::GrandStaffLayout(QSizeF size, qreal devicePixelRatio)
-    : m_staff(staffGeometry(size, sane(devicePixelRatio)))
+GrandStaffLayout::GrandStaffLayout(QSizeF size, qreal devicePixelRatio, int ledgerLines)
+    : m_ledgerLines(std::clamp(ledgerLines, 0, StaffLayout::MaxLedgerLines)),
+      m_staff(staffGeometry(size, sane(devicePixelRatio), m_ledgerLines))
 {
     const qreal dpr = m_staff.devicePixelRatio();
     const qreal space = m_staff.space();
     // The staves' middle lines where the drawing, centred in the height, puts them; each
     // staff moved there by whole device pixels.
-    const qreal spare = size.height() - HeightSpaces * space;
-    const qreal trebleMiddle = spare / 2 + (AboveSpaces + 2) * space;
-    const qreal bassMiddle = trebleMiddle + (2 + BetweenSpaces + 2) * space;
+    const qreal spare = size.height() - heightSpaces(m_ledgerLines) * space;
+    const qreal trebleMiddle = spare / 2 + (aboveSpaces(m_ledgerLines) + 2) * space;
+    const qreal bassMiddle = trebleMiddle + (2 + betweenSpaces(m_ledgerLines) + 2) * space;
     const auto whole = [dpr](qreal logical) { return qRound(logical * dpr) / dpr; };
     const qreal ownMiddle = m_staff.y(MiddleLine);
     const qreal left = braceWidth(qRound(space * dpr), dpr);

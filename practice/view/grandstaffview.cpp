@@ -13,10 +13,10 @@ constexpr char32_t Brace = U'\U0001D114';
 // Whole logical pixels, so the frame is crisp at any whole pixel ratio.
 constexpr int FocusFrameWidth = 2;
 
-QSize sizeForSpace(int space)
+QSize sizeForSpace(int space, int ledgerLines)
 {
     return {qCeil(GrandStaffLayout::MinWidthSpaces * space * 1.6),
-            qCeil(GrandStaffLayout::HeightSpaces * space)};
+            qCeil(GrandStaffLayout::heightSpaces(ledgerLines) * space)};
 }
 
 } // namespace
@@ -42,20 +42,29 @@ void GrandStaffView::setPreferredSpace(int space)
     updateGeometry();
 }
 
+void GrandStaffView::setLedgerLines(int ledgerLines)
+{
+    if (ledgerLines == m_ledgerLines)
+        return;
+    m_ledgerLines = ledgerLines;
+    updateGeometry();
+    update();
+}
+
 QSize GrandStaffView::sizeHint() const
 {
-    return sizeForSpace(m_space);
+    return sizeForSpace(m_space, m_ledgerLines);
 }
 
 QSize GrandStaffView::minimumSizeHint() const
 {
-    return sizeForSpace(std::min(m_space, 5));
+    return sizeForSpace(std::min(m_space, 5), m_ledgerLines);
 }
 
 void GrandStaffView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const GrandStaffLayout layout(size(), painter.device()->devicePixelRatioF());
+    const GrandStaffLayout layout(size(), painter.device()->devicePixelRatioF(), m_ledgerLines);
     const StaffGeometry &geometry = layout.staff();
     const QColor ink = palette().color(QPalette::WindowText);
     painter.fillRect(rect(), palette().color(QPalette::Window));
@@ -82,7 +91,9 @@ void GrandStaffView::paintEvent(QPaintEvent *)
     const qreal right = layout.notesRight() - layout.space();
     for (const StaffNote &note : std::as_const(m_notes)) {
         const StaffLayout::Placement placement = note.question.placement();
-        if (!placement.shown())
+        // A note the staves keep no room for is left out rather than drawn over something.
+        if (!placement.shown() || placement.ottava != StaffLayout::Ottava::None ||
+            qAbs(placement.ledgerLines) > m_ledgerLines)
             continue;
         const QPointF offset = layout.offset(note.question.clef);
         painter.save();

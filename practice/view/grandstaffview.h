@@ -20,7 +20,8 @@ struct StaffNote
 };
 
 /// A grand staff, treble and bass joined by a brace, with any notes on it: the note to find,
-/// the notes of a round missed, the notes of a range coloured by how well they are known. Its
+/// the notes of a round missed, the notes of a range coloured by how well they are known. Notes
+/// on more ledger lines than it keeps room for, or needing an octave sign, are left out. Its
 /// owner gives it the accessible name and description that say what it shows.
 class GrandStaffView : public QWidget
 {
@@ -33,6 +34,9 @@ public:
     const QList<StaffNote> &notes() const { return m_notes; }
     /// The staff space the size hint is made for.
     void setPreferredSpace(int space);
+    /// How many ledger lines the notes may need: the staves keep room for them.
+    void setLedgerLines(int ledgerLines);
+    int ledgerLines() const { return m_ledgerLines; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -45,6 +49,7 @@ protected:
 private:
     QList<StaffNote> m_notes;
     int m_space = 10;
+    int m_ledgerLines = StaffLayout::MaxLedgerLines;
     StaffPainter m_painter;
     StaffGlyphs m_glyphs;
 };

@@ -58,6 +58,7 @@ PracticeWidget::PracticeWidget(PracticePiano *piano, QWidget *parent, const QStr
     layout->addWidget(m_tabs, 1);
 
     m_drill->showHistoryProblem(m_history->problem());
+    m_drill->setLedgerLines(choices.ledgerLines);
     const auto [lowest, highest] = computerKeys();
     m_drill->showComputerKeys(lowest, highest);
     setFocusProxy(m_drill->staff());
@@ -104,6 +105,7 @@ void PracticeWidget::choose(const PracticeChoices &choices)
     choices.write([](const QString &key, const QString &text) {
         SaveSetting(ApplicationInfo::title(), Section, key, text);
     });
+    m_drill->setLedgerLines(choices.ledgerLines);
     m_session->setChoices(choices);
     showProgress();
     // Back to the staff, where the computer keys answer rather than choose.

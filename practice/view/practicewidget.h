@@ -24,8 +24,8 @@ class PracticeWidget : public QWidget, public PracticeDrill
 public:
     /// `piano` outlives the widget. The history is opened at `historyPath`; `seed` repeats the
     /// draws; a note found stays `nextNoteMs` before the next one comes.
-    PracticeWidget(PracticePiano *piano, QWidget *parent, const QString &historyPath,
-                   quint32 seed, int nextNoteMs);
+    PracticeWidget(PracticePiano *piano, QWidget *parent, const QString &historyPath, quint32 seed,
+                   int nextNoteMs);
     ~PracticeWidget() override;
 
     QWidget *widget() override { return this; }

@@ -104,13 +104,15 @@ void ProgressPage::redraw()
     std::map<std::pair<int, int>, Progress::NoteStats> places; // (clef, position) in order
     for (const Question &question : m_choices.questions()) {
         const Progress::NoteStats stats = summary.byKey.value(question.midi);
+        // A black key a shade darker than a white one, so the keys still read as a piano.
         const QColor colour = colourOf(stats);
         if (colour.isValid())
-            keys.insert(question.midi, colour);
+            keys.insert(question.midi, Pitch::isBlack(question.midi) ? colour.darker(150) : colour);
         const int position = question.placement().position;
         places[{int(question.clef), position}] = summary.byPlace.value({question.clef, position});
     }
     m_keyboard->setColours(keys);
+    m_staff->setLedgerLines(m_choices.ledgerLines);
 
     // One natural notehead for each place, each staff's places spread along it.
     QList<StaffNote> notes;
