@@ -1,5 +1,7 @@
 #include "practice/history/practicehistory.h"
 
+#include "practice/history/historytrouble.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -16,14 +18,6 @@ Q_LOGGING_CATEGORY(lcPractice, "solvario.practice")
 namespace {
 
 const QString Driver = QStringLiteral("QSQLITE");
-
-// SQLite's primary result codes, as the Qt driver reports them.
-constexpr int SqliteBusy = 5;
-constexpr int SqliteLocked = 6;
-constexpr int SqliteReadOnly = 8;
-constexpr int SqliteCorrupt = 11;
-constexpr int SqliteCantOpen = 14;
-constexpr int SqliteNotADatabase = 26;
 
 const char *const Schema[] = {
     "CREATE TABLE answers ("
@@ -62,7 +56,7 @@ PracticeHistory::PracticeHistory(const QString &path, int busyTimeoutMs)
 {
     if (check() && openForWriting())
         load();
-    if (m_trouble == Trouble::Damaged)
+    if (m_trouble && HistoryTrouble::setsAside(*m_trouble))
         setAside();
     if (!isKept()) {
         closeConnection();
@@ -81,30 +75,30 @@ bool PracticeHistory::check()
 {
     const QFileInfo file(m_path);
     if (file.exists() && !file.isFile()) {
-        fail(Trouble::Folder);
+        fail(HistoryTrouble::Kind::Folder);
         return false;
     }
     if (!QDir().mkpath(file.absolutePath())) {
-        fail(Trouble::ReadOnly, QStringLiteral("its folder cannot be made"));
+        fail(HistoryTrouble::Kind::ReadOnly, QStringLiteral("its folder cannot be made"));
         return false;
     }
     if (!QSqlDatabase::isDriverAvailable(Driver)) {
-        fail(Trouble::NoDriver);
+        fail(HistoryTrouble::Kind::NoDriver);
         return false;
     }
     if (file.exists() && !file.isReadable()) {
-        fail(Trouble::Unreadable);
+        fail(HistoryTrouble::Kind::Unreadable);
         return false;
     }
     // The journal is written beside the file.
     if (!QFileInfo(file.absolutePath()).isWritable()) {
-        fail(Trouble::ReadOnly, QStringLiteral("its folder is read-only"));
+        fail(HistoryTrouble::Kind::ReadOnly, QStringLiteral("its folder is read-only"));
         return false;
     }
     if (!file.exists())
         return true;
     if (!file.isWritable()) {
-        fail(Trouble::ReadOnly, QStringLiteral("the file is read-only"));
+        fail(HistoryTrouble::Kind::ReadOnly, QStringLiteral("the file is read-only"));
         return false;
     }
 
@@ -122,19 +116,20 @@ bool PracticeHistory::check()
             failWith(query.lastError());
             ok = false;
         } else if (query.value(0).toString() != QStringLiteral("ok")) {
-            fail(Trouble::Damaged, query.value(0).toString());
+            fail(HistoryTrouble::Kind::Damaged, query.value(0).toString());
             ok = false;
         } else if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
             failWith(query.lastError());
             ok = false;
         } else if (const int version = query.value(0).toInt(); version > SchemaVersion) {
-            fail(Trouble::Newer);
+            fail(HistoryTrouble::Kind::Newer);
             ok = false;
         } else if (version < 0) {
-            fail(Trouble::Damaged, QStringLiteral("its version is below zero"));
+            fail(HistoryTrouble::Kind::Damaged, QStringLiteral("its version is below zero"));
             ok = false;
         } else if (version == 0 && !isEmpty(query)) {
-            fail(Trouble::Damaged, QStringLiteral("it holds tables of another program"));
+            fail(HistoryTrouble::Kind::Damaged,
+                 QStringLiteral("it holds tables of another program"));
             ok = false;
         }
     }
@@ -157,7 +152,7 @@ bool PracticeHistory::openForWriting()
         return false;
     }
     if (query.value(0).toString().compare(QStringLiteral("wal"), Qt::CaseInsensitive) != 0) {
-        fail(Trouble::ReadOnly);
+        fail(HistoryTrouble::Kind::ReadOnly);
         return false;
     }
     // Each commit reaches the disk before the next answer can be given.
@@ -188,7 +183,7 @@ bool PracticeHistory::create()
         if (query.exec(QStringLiteral("PRAGMA user_version")) && query.next() &&
             query.value(0).toInt() == SchemaVersion)
             return true;
-        fail(Trouble::Damaged, QStringLiteral("it holds tables of another program"));
+        fail(HistoryTrouble::Kind::Damaged, QStringLiteral("it holds tables of another program"));
         return false;
     }
     for (const char *statement : Schema) {
@@ -256,67 +251,17 @@ void PracticeHistory::record(const Answer &answer)
 
 void PracticeHistory::failWith(const QSqlError &error)
 {
-    switch (error.nativeErrorCode().toInt() & 0xff) {
-    case SqliteBusy:
-    case SqliteLocked:
-        fail(Trouble::Locked);
-        return;
-    case SqliteCorrupt:
-    case SqliteNotADatabase:
-        fail(Trouble::Damaged, error.databaseText());
-        return;
-    case SqliteReadOnly:
-        fail(Trouble::ReadOnly);
-        return;
-    case SqliteCantOpen:
-        fail(Trouble::Unreadable, error.databaseText());
-        return;
-    default:
-        fail(Trouble::Other, error.text());
-    }
+    const HistoryTrouble::Kind kind =
+        HistoryTrouble::fromSqliteCode(error.nativeErrorCode().toInt());
+    fail(kind, kind == HistoryTrouble::Kind::Other ? error.text() : error.databaseText());
 }
 
-void PracticeHistory::fail(Trouble trouble, const QString &detail)
+void PracticeHistory::fail(HistoryTrouble::Kind kind, const QString &detail)
 {
     if (m_trouble)
         return;
-    m_trouble = trouble;
-    const QString file = QDir::toNativeSeparators(m_path);
-    QString why;
-    switch (trouble) {
-    case Trouble::Locked:
-        why = QStringLiteral("Your practice history (%1) is in use by another program.").arg(file);
-        break;
-    case Trouble::Damaged:
-        why = QStringLiteral("Your practice history (%1) could not be read: it is damaged or not a "
-                             "practice history (%2).")
-                  .arg(file, detail);
-        break;
-    case Trouble::Newer:
-        why = QStringLiteral("Your practice history (%1) was written by a newer version of "
-                             "Solvario; it is left as it is.")
-                  .arg(file);
-        break;
-    case Trouble::ReadOnly:
-        why = QStringLiteral("Your practice history (%1) cannot be written%2.")
-                  .arg(file, detail.isEmpty() ? QString() : QStringLiteral(": ") + detail);
-        break;
-    case Trouble::Unreadable:
-        why = QStringLiteral("Your practice history (%1) cannot be opened%2.")
-                  .arg(file, detail.isEmpty() ? QString() : QStringLiteral(": ") + detail);
-        break;
-    case Trouble::Folder:
-        why =
-            QStringLiteral("Where your practice history belongs (%1) there is a folder.").arg(file);
-        break;
-    case Trouble::NoDriver:
-        why = QStringLiteral("Qt's SQLite driver (Debian package libqt6sql6-sqlite) is missing.");
-        break;
-    case Trouble::Other:
-        why = QStringLiteral("Your practice history (%1) could not be used: %2.").arg(file, detail);
-        break;
-    }
-    m_problem = why + QStringLiteral(" This session's answers will not be kept.");
+    m_trouble = kind;
+    m_problem = HistoryTrouble::message(kind, m_path, detail);
 }
 
 void PracticeHistory::closeConnection()

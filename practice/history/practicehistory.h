@@ -1,6 +1,7 @@
 #pragma once
 
 #include "practice/history/answer.h"
+#include "practice/history/historytrouble.h"
 
 #include <QList>
 #include <QString>
@@ -44,13 +45,11 @@ public:
     void record(const Answer &answer);
 
 private:
-    enum class Trouble { Locked, Damaged, Newer, ReadOnly, Unreadable, Folder, NoDriver, Other };
-
     bool check();
     bool openForWriting();
     bool create();
     void load();
-    void fail(Trouble trouble, const QString &detail = {});
+    void fail(HistoryTrouble::Kind kind, const QString &detail = {});
     void failWith(const class QSqlError &error);
     void closeConnection();
     void setAside();
@@ -59,7 +58,7 @@ private:
     int m_busyTimeoutMs;
     QString m_connection;
     QString m_problem;
-    std::optional<Trouble> m_trouble;
+    std::optional<HistoryTrouble::Kind> m_trouble;
     QString m_setAside;
     QList<Answer> m_answers;
 };

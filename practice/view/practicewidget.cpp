@@ -74,12 +74,8 @@ PracticeWidget::PracticeWidget(PracticePiano *piano, QWidget *parent, const QStr
     });
     connect(m_session, &DrillSession::answered, this,
             [this](const Question &question, int played, Round::Outcome outcome) {
-                const bool hint = m_session->round().hintDue();
-                if (hint)
-                    m_piano->showHint(question.midi, PracticeColours::hint());
-                else
-                    m_piano->hideHint();
-                m_drill->showAnswer(question, played, outcome, hint);
+                showHintIfDue();
+                m_drill->showAnswer(question, played, outcome, m_session->round().hintDue());
                 m_drill->showScore(m_session->round());
                 if (!m_drill->isVisible())
                     showProgress();
@@ -180,6 +176,22 @@ void PracticeWidget::hideEvent(QHideEvent *event)
     releaseKeys();
     m_piano->hideHint();
     QWidget::hideEvent(event);
+}
+
+// A window hidden, minimized say, takes its hint with it; shown again, it brings it back.
+void PracticeWidget::showEvent(QShowEvent *event)
+{
+    showHintIfDue();
+    QWidget::showEvent(event);
+}
+
+void PracticeWidget::showHintIfDue()
+{
+    const std::optional<Question> waiting = m_session->round().waiting();
+    if (waiting && m_session->round().hintDue())
+        m_piano->showHint(waiting->midi, PracticeColours::hint());
+    else
+        m_piano->hideHint();
 }
 
 void PracticeWidget::releaseKeys()

@@ -39,11 +39,13 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void choose(const PracticeChoices &choices);
     void showProgress();
     void releaseKeys();
+    void showHintIfDue();
     std::pair<int, int> computerKeys() const;
 
     PracticePiano *m_piano;

@@ -190,6 +190,13 @@ void TestPracticeWidget::threeWrongKeysMarkTheKeyOnThePiano()
         QCOMPARE(asked(), note);
     }
     QVERIFY(labelDescribed(*m_widget, "Feedback")->text().contains("marked on the piano"));
+    // Hidden (minimized), the window takes the mark away; shown again, it brings it back.
+    m_widget->show();
+    m_piano.calls.clear();
+    m_widget->hide();
+    QCOMPARE(m_piano.calls, QStringList{"no hint"});
+    m_widget->show();
+    QCOMPARE(m_piano.calls.last(), QStringLiteral("hint %1").arg(note));
     m_piano.calls.clear();
     m_widget->notePlayed(note);
     QCOMPARE(m_piano.calls, QStringList{"no hint"});
