@@ -5,6 +5,8 @@
 #include "help/applicationinfo.h"
 #include "help/frmAbout.h"
 #include "help/helpcommands.h"
+#include "practice/frmPractice.h"
+#include "practice/practicemodule.h"
 #include "resources/pictures.h"
 #include "runtime/forms/formfont.h"
 #include "runtime/forms/forms.h"
@@ -49,6 +51,8 @@ frmMain::frmMain(std::shared_ptr<const ControlFactory> controls)
     setDesignClientSize(13005, 6105);
 }
 
+frmMain::~frmMain() = default;
+
 void frmMain::createControls()
 {
     createMenus();
@@ -72,6 +76,9 @@ void frmMain::createMenus()
     // A command of its own on the menu bar, with no menu under it.
     mnuSettings = bar->addAction(QStringLiteral("&Settings"), this, &frmMain::mnuSettings_Click);
     mnuSettings->setObjectName(QStringLiteral("mnuSettings"));
+
+    mnuPractice = bar->addAction(QStringLiteral("&Practice"), this, &frmMain::mnuPractice_Click);
+    mnuPractice->setObjectName(QStringLiteral("mnuPractice"));
 
     mnuHelp = bar->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
@@ -184,6 +191,20 @@ void frmMain::mnuSettings_Click()
     // A new dialog at every click, with no owner; it releases itself when it closes. It acts
     // on this window's keyboard: the keyboard of the one main window.
     runCommand([this] { (new frmSettings(*Keyboard1))->showModeless(); });
+}
+
+void frmMain::mnuPractice_Click()
+{
+    // One practice window, opened again or brought forward at every click. It plays this
+    // window's keyboard and stays clear of it.
+    runCommand([this] {
+        if (!m_practice)
+            m_practice = std::make_unique<frmPractice>([this](std::function<void(int)> notePlayed) {
+                return m_controls->createPracticePiano(Keyboard1, std::move(notePlayed));
+            });
+        QWidget *keys = Keyboard1.widget;
+        m_practice->open(this, QRect(keys->mapToGlobal(QPoint(0, 0)), keys->size()));
+    });
 }
 
 void frmMain::mnuHelpContents_Click()

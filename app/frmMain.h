@@ -5,6 +5,7 @@
 
 class QAction;
 class QLabel;
+class frmPractice;
 class QMenu;
 class QTimer;
 class StatusBar;
@@ -17,6 +18,7 @@ class frmMain : public Form
 
 public:
     explicit frmMain(std::shared_ptr<const ControlFactory> controls = standardControls());
+    ~frmMain() override;
 
     // The controls exist while the window is loaded.
     StatusBar *sbStatusBar = nullptr;
@@ -31,6 +33,7 @@ public:
     QMenu *mnuFile = nullptr;
     QAction *mnuFileExit = nullptr;
     QAction *mnuSettings = nullptr;
+    QAction *mnuPractice = nullptr;
     QMenu *mnuHelp = nullptr;
     QAction *mnuHelpContents = nullptr;
     QAction *mnuHelpSearchForHelpOn = nullptr;
@@ -52,9 +55,11 @@ private:
     void Timer1_Timer();
     void mnuFileExit_Click();
     void mnuSettings_Click();
+    void mnuPractice_Click();
     void mnuHelpContents_Click();
     void mnuHelpSearchForHelpOn_Click();
     void mnuHelpAbout_Click();
 
     std::shared_ptr<const ControlFactory> m_controls;
+    std::unique_ptr<frmPractice> m_practice; // made at the first click on Practice
 };

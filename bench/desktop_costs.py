@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 """What the program costs on a desktop, side by side with the floor window in the same run: start
 to a mapped window, start to sound ready, resident memory, idle CPU with and without an audio
-server, and the help viewer's start. Runs alternate between the two programs and the medians
-are shown. Needs a display with a window manager (tests/e2e/with_display.sh).
+server, and the help viewer's start; then Practice: whether a session that never opens it has
+Qt SQL loaded, and the first opening, from Alt+P to the practice window mapped with its note.
+Runs alternate between the two programs and the medians are shown. Needs a display with a
+window manager (tests/e2e/with_display.sh).
 
     desktop_costs.py [--runs N] [--idle S] [--play S] [--help-viewer VIEWER HELPFILE]
                      SOLVARIO FLOOR_WINDOW
@@ -16,9 +18,12 @@ import contextlib
 import os
 import statistics
 import sys
+import subprocess
 import tempfile
+import time
 
-from desktop_probe import AudioServer, MidiServer, Program, WindowWatcher, play, rss_mb
+from desktop_probe import (AudioServer, MidiServer, Program, WindowWatcher, maps_library, play,
+                           rss_mb)
 
 NO_SERVERS = {"PULSE_SERVER": "unix:/nonexistent/pulse/native",
               "JACK_DEFAULT_SERVER": "solvario-bench-none"}
@@ -33,6 +38,8 @@ def one_run(watcher, path, title, sounds, servers):
             result = {"start": program.wait_mapped(watcher, title)}
             program.sleep_until(1.0)
             result["rss_start"] = rss_mb(program.pid)
+            if sounds:
+                result["sql_mapped"] = maps_library(program.pid, "libQt6Sql")
             ready = result["start"]
             if sounds:  # idle counts once the synthesizer and MIDI input have had their say
                 sound = program.wait_log("solvario.sound", timeout=15.0)
@@ -67,6 +74,7 @@ def main():
         jack = MidiServer()
         started.callback(jack.stop)
         servers = {**pulse.env, **jack.env}
+        practice = []
         for run in range(args.runs):
             order = programs if run % 2 == 0 else programs[::-1]
             for mode in ("server", "none"):
@@ -77,7 +85,9 @@ def main():
                           file=sys.stderr)
             if args.help_viewer:
                 viewer_starts.append(viewer_start(watcher))
-    report(runs, viewer_starts)
+            practice.append(practice_opening(watcher))
+            print(f"run {run + 1} practice {practice[-1]}", file=sys.stderr)
+    report(runs, viewer_starts, practice)
     return 0
 
 
@@ -91,7 +101,31 @@ def viewer_start(watcher):
             program.stop()
 
 
-def report(runs, viewer_starts):
+def practice_opening(watcher):
+    """Practice opened for the first time in a session: the time from Alt+P to its window
+    mapped (its first note is drawn with the window's first frame), and the libraries and
+    memory before and after."""
+    with tempfile.TemporaryDirectory(prefix="solvario-bench-") as home:
+        program = Program(args.solvario, home, NO_SERVERS)
+        try:
+            program.wait_mapped(watcher, "Solvario")
+            program.sleep_until(SETTLE)
+            result = {"sql_before": maps_library(program.pid, "libQt6Sql"),
+                      "rss_before": rss_mb(program.pid)}
+            subprocess.run(["xdotool", "windowactivate", "--sync", program.window], check=False)
+            pressed = time.monotonic()
+            subprocess.run(["xdotool", "key", "alt+p"], check=True)
+            when, _ = watcher.wait_for("Practice", pressed)
+            result["opening"] = when - pressed
+            time.sleep(1.0)
+            result["sql_after"] = maps_library(program.pid, "libQt6Sql")
+            result["rss_practice"] = rss_mb(program.pid)
+            return result
+        finally:
+            program.stop()
+
+
+def report(runs, viewer_starts, practice):
     def both(key, mode=None):
         modes = [mode] if mode else ["server", "none"]
         return [median(sum((runs[name, m] for m in modes), []), key)
@@ -108,6 +142,16 @@ def report(runs, viewer_starts):
     if viewer_starts:
         rows.append(("help viewer to window (ms)",
                      [both("start")[0], statistics.median(viewer_starts)], 1000, "ratio", 1.5))
+    openings = [p["opening"] for p in practice]
+    if openings and viewer_starts:
+        # Compared with the help viewer's start: both open a window of their own on a click.
+        rows.append(("Practice, Alt+P to window (ms)",
+                     [statistics.median(viewer_starts), statistics.median(openings)], 1000,
+                     "ratio", None))
+    if practice:
+        rows.append(("memory, Practice open (MB)",
+                     [statistics.median(p["rss_before"] for p in practice),
+                      statistics.median(p["rss_practice"] for p in practice)], 1, "plus", None))
     print(f"Medians of {args.runs} runs each, alternating; idle over {args.idle:g} s, from "
           f"{SETTLE:g} s after start-up; sound through PulseAudio, MIDI through JACK.")
     print(f"| {'':38} | {'floor':>8} | {'Solvario':>8} | {'':>9} | {'target':>12} |")
@@ -128,6 +172,14 @@ def report(runs, viewer_starts):
                 target = f"{'<=' if kind == 'ratio' else '+'}{limit:g}{'x' if kind == 'ratio' else ''}"
                 target += " ok" if met else " OVER"
         print(f"| {what:38} | {cells[0]} | {cells[1]} | {compared:>9} | {target:>12} |")
+    if practice:
+        print("(Practice row: the help viewer's start, then Practice's first opening, its note "
+              "drawn with its first frame; memory row: the same session before and after.)")
+    never = [r["sql_mapped"] for r in runs["Solvario", "server"] + runs["Solvario", "none"]
+             if "sql_mapped" in r]
+    print(f"Qt SQL mapped in sessions that never opened Practice: {sum(never)} of {len(never)}; "
+          f"before Practice opened: {sum(p['sql_before'] for p in practice)} of {len(practice)}; "
+          f"after: {sum(p['sql_after'] for p in practice)} of {len(practice)}.")
 
 
 def arguments():

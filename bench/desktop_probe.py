@@ -8,6 +8,7 @@ import sys
 import tempfile
 import threading
 import time
+import zlib
 
 # The end-to-end tests' servers: started as far as they answer, or the run ends saying which.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "tests",
@@ -25,6 +26,13 @@ def rss_mb(pid):
             name, _, value = line.partition(":")
             fields[name] = value
     return sum(int(fields[name].split()[0]) for name in ("RssAnon", "RssFile")) / 1024
+
+
+def maps_library(pid, name):
+    """Whether the process has a library whose file name starts with `name` mapped."""
+    with open(f"/proc/{pid}/maps") as maps:
+        return any(os.path.basename(line.split()[-1]).startswith(name)
+                   for line in maps if len(line.split()) >= 6)
 
 
 def thread_cpu_ns(pid):

@@ -2,7 +2,9 @@
 
 #include "controls/keyboardadapter.h"
 #include "controls/keyboardextras.h"
+#include "controls/practicepiano.h"
 #include "controls/staffadapter.h"
+#include "controls/staffspelling.h"
 #include "music/keyboard/keyboardcontrol.h"
 #include "music/staff/staffcontrol.h"
 
@@ -20,7 +22,15 @@ public:
     HostedWidget createStaff(QWidget *parent) const override
     {
         auto *staff = new StaffControl(parent);
+        StaffSpelling::attach(staff);
         return {staff, new StaffAdapter(staff)};
+    }
+    std::unique_ptr<PracticePiano>
+    createPracticePiano(const HostedWidget &keyboard,
+                        std::function<void(int)> notePlayed) const override
+    {
+        return std::make_unique<KeyboardPracticePiano>(
+            static_cast<KeyboardControl *>(keyboard.widget), std::move(notePlayed));
     }
 };
 

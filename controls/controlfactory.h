@@ -2,8 +2,10 @@
 
 #include "controls/hostedcontrol.h"
 
+#include <functional>
 #include <memory>
 
+class PracticePiano;
 class QWidget;
 
 /// A hosted control on a window: the widget that the window places, and the dispatch
@@ -24,7 +26,13 @@ public:
     virtual ~ControlFactory() = default;
     virtual HostedWidget createKeyboard(QWidget *parent) const = 0;
     virtual HostedWidget createStaff(QWidget *parent) const = 0;
+    /// A keyboard made here, as the practice drill plays it; `notePlayed` hears each note that
+    /// starts on it. To be dropped before the keyboard goes.
+    virtual std::unique_ptr<PracticePiano>
+    createPracticePiano(const HostedWidget &keyboard,
+                        std::function<void(int)> notePlayed) const = 0;
 };
 
-/// The real piano keyboard and staff.
+/// The real piano keyboard and staff: the keyboard with its sound and MIDI input, each staff
+/// with its choice of sharps or flats.
 std::shared_ptr<const ControlFactory> standardControls();

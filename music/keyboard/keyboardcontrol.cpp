@@ -52,6 +52,19 @@ void KeyboardControl::hideMiddleC()
     repaintKey(Pitch::MiddleC);
 }
 
+void KeyboardControl::setKeyColours(const QHash<int, QColor> &colours)
+{
+    for (auto it = m_colours.cbegin(); it != m_colours.cend(); ++it) {
+        if (colours.value(it.key()) != it.value())
+            repaintKey(it.key());
+    }
+    for (auto it = colours.cbegin(); it != colours.cend(); ++it) {
+        if (m_colours.value(it.key()) != it.value())
+            repaintKey(it.key());
+    }
+    m_colours = colours;
+}
+
 void KeyboardControl::pressNote(KeyHolder holder, int note)
 {
     if (!Pitch::isMidi(note) || m_holders.noteOf(holder) == note)
@@ -109,6 +122,7 @@ void KeyboardControl::paintEvent(QPaintEvent *event)
     look.middleCShown = m_middleCShown;
     look.focused = hasFocus();
     look.computerKeys = computerKeyRange();
+    look.colours = m_colours;
 
     QPainter painter(this);
     KeyboardPainter(painter, m_layout, palette(), font()).paint(look, event->rect());

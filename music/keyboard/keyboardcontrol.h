@@ -4,6 +4,7 @@
 #include "music/keyboard/pianolayout.h"
 #include "music/pitch/pitch.h"
 
+#include <QColor>
 #include <QHash>
 #include <QPointF>
 #include <QWidget>
@@ -35,6 +36,11 @@ public:
     /// Removes the middle-C mark.
     void hideMiddleC();
     bool middleCShown() const { return m_middleCShown; }
+
+    /// Keys drawn in colours of their own, such as a key to find; an empty map brings back
+    /// the plain keys.
+    void setKeyColours(const QHash<int, QColor> &colours);
+    const QHash<int, QColor> &keyColours() const { return m_colours; }
 
     /// The holder presses a MIDI note (others are ignored), letting go of what it held
     /// before. The note becomes the current note; a note outside the 88 keys draws no key.
@@ -87,6 +93,7 @@ private:
     KeyHolders m_holders;
     int m_current = Pitch::MiddleC;
     bool m_middleCShown = false;
+    QHash<int, QColor> m_colours;
     int m_octaveShift = 0;
     bool m_dragging = false;                    // the left button went down here and is still down
     std::optional<QPointF> m_lastMousePos;      // where the drag was last seen, if it is known

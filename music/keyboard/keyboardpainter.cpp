@@ -204,7 +204,7 @@ void KeyboardPainter::paintFrame(bool focused)
 QColor KeyboardPainter::fillOf(int note, const KeyboardLook &look) const
 {
     const bool black = PianoLayout::isBlack(note);
-    const QColor plain = black ? m_black : m_white;
+    const QColor plain = look.colours.value(note, black ? m_black : m_white);
     if (look.pressed.test(note))
         return mix(plain, m_highlight, black ? 0.85 : 0.75);
     if (note == look.currentNote)

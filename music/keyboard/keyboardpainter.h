@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QRect>
 #include <QRegion>
 #include <bitset>
@@ -22,6 +23,8 @@ struct KeyboardLook
     bool focused = false;
     /// The keys the computer keyboard reaches, lowest and highest; shown faintly.
     std::pair<int, int> computerKeys = {0, -1};
+    /// Keys filled with a colour of their own rather than ivory or ebony.
+    QHash<int, QColor> colours;
 };
 
 /// Draws a piano keyboard as vectors in the painter's logical coordinates, in the colours of a

@@ -12,6 +12,8 @@ namespace {
 // Staff spaces in pixels: a comfortable one to read, and the least that still reads.
 constexpr int PreferredSpace = 12;
 constexpr int MinimumSpace = 4;
+// Whole logical pixels, so the frame is crisp at any whole pixel ratio.
+constexpr int FocusFrameWidth = 2;
 
 QSize sizeForSpace(int space)
 {
@@ -34,6 +36,14 @@ void StaffControl::setClef(Clef clef)
     if (clef == m_clef)
         return;
     m_clef = clef;
+    changed();
+}
+
+void StaffControl::setSpelling(StaffLayout::Spelling spelling)
+{
+    if (spelling == m_spelling)
+        return;
+    m_spelling = spelling;
     changed();
 }
 
@@ -61,7 +71,25 @@ void StaffControl::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const StaffGeometry geometry(size(), painter.device()->devicePixelRatioF());
-    m_painter.paint(painter, geometry, palette(), m_clef, m_note);
+    m_painter.paint(painter, geometry, palette(), m_clef, m_note, m_spelling);
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), FocusFrameWidth));
+        painter.setBrush(Qt::NoBrush);
+        const qreal half = FocusFrameWidth / 2.0;
+        painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
+    }
+}
+
+void StaffControl::focusInEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void StaffControl::focusOutEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void StaffControl::changed()
@@ -76,7 +104,7 @@ void StaffControl::updateAccessibleText()
     const QString name =
         m_clef == Clef::Treble ? QStringLiteral("Treble staff") : QStringLiteral("Bass staff");
     const QString description =
-        m_note ? StaffLayout::describe(*m_note, m_clef) : QStringLiteral("No note");
+        m_note ? StaffLayout::describe(*m_note, m_clef, m_spelling) : QStringLiteral("No note");
     if (name != accessibleName())
         setAccessibleName(name);
     if (description != accessibleDescription())

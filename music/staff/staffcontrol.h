@@ -7,8 +7,8 @@
 #include <optional>
 
 /// The staff control: five lines, a treble or bass clef and the note last shown, with ledger
-/// lines, a sharp for black keys and an octave mark for notes far from the staff. A note the
-/// staff cannot write is shown as out of range.
+/// lines, a sharp or a flat for black keys and an octave mark for notes far from the staff. A note
+/// the staff cannot write is shown as out of range.
 class StaffControl : public QWidget
 {
     Q_OBJECT
@@ -19,6 +19,10 @@ public:
     /// The treble clef until told otherwise.
     StaffLayout::Clef clef() const { return m_clef; }
     void setClef(StaffLayout::Clef clef);
+
+    /// Black keys are written as sharps until told otherwise.
+    StaffLayout::Spelling spelling() const { return m_spelling; }
+    void setSpelling(StaffLayout::Spelling spelling);
 
     /// Shows a note; any number is accepted, the ones the staff cannot write are shown as out
     /// of range. Showing the note already shown does nothing.
@@ -31,12 +35,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    /// A staff that takes the focus (for its context menu) shows a frame while it has it.
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void changed();
     void updateAccessibleText();
 
     StaffLayout::Clef m_clef = StaffLayout::Clef::Treble;
+    StaffLayout::Spelling m_spelling = StaffLayout::Spelling::Sharp;
     std::optional<int> m_note;
     StaffPainter m_painter;
 };

@@ -17,6 +17,14 @@ constexpr qreal SharpBarThickness = 0.42; ///< measured upright
 constexpr qreal SharpBarRise = 0.3;       ///< over the sharp's width
 constexpr qreal SharpBarSpacing = 1.0;    ///< between the bars' centres
 
+/// An engraved flat: an upright stem with a bowl on its right. It stands higher than it hangs
+/// low: the note's line or space runs through the bowl. Its right edge keeps the sharp's
+/// distance from the note.
+constexpr qreal FlatWidth = 0.85;
+constexpr qreal FlatAbove = 1.55; ///< from the note's centre up to the top of the stem
+constexpr qreal FlatBelow = 0.65; ///< from the note's centre down to the foot of the stem
+constexpr qreal FlatStemThickness = 0.16;
+
 /// The octave sign's height and its distance from whatever it must stay clear of: the staff,
 /// the notehead and the sharp.
 constexpr qreal OttavaHeight = 1.6;

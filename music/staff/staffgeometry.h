@@ -4,6 +4,7 @@
 #include "music/staff/stafflayout.h"
 
 #include <QSizeF>
+#include <algorithm>
 
 /// Where the staff goes in a widget of a given size: the staff space, the line thickness and
 /// the coordinates of each position, all in logical pixels but snapped to device pixels so
@@ -17,12 +18,12 @@ public:
     /// Half spaces from the bottom line to the middle one.
     static constexpr int MiddleLinePosition = StaffLayout::TopLinePosition / 2;
     /// Spaces from the middle line to the edge that the drawing reserves on either side: the
-    /// furthest written note, half a sharp, the octave mark clear of it and a margin. The
-    /// furthest notes lie as far above the middle line as below it.
-    static constexpr qreal ReachSpaces = (StaffLayout::HighestPosition - MiddleLinePosition) / 2.0 +
-                                         StaffEngraving::SharpHeight / 2 +
-                                         StaffEngraving::OttavaClearance +
-                                         StaffEngraving::OttavaHeight + StaffEngraving::Margin;
+    /// furthest written note, the further of half a sharp and a flat's stem, the octave mark
+    /// clear of it and a margin. The furthest notes lie as far above the middle line as below it.
+    static constexpr qreal ReachSpaces =
+        (StaffLayout::HighestPosition - MiddleLinePosition) / 2.0 +
+        std::max(StaffEngraving::SharpHeight / 2, StaffEngraving::FlatAbove) +
+        StaffEngraving::OttavaClearance + StaffEngraving::OttavaHeight + StaffEngraving::Margin;
     static_assert(StaffLayout::HighestPosition - MiddleLinePosition ==
                   MiddleLinePosition - StaffLayout::LowestPosition);
     /// Spaces the width must offer: clef, sharp, note, octave mark and margins.

@@ -94,7 +94,7 @@ int ottavaShift(Ottava ottava)
     return 0;
 }
 
-Placement place(int midi, Clef clef)
+Placement place(int midi, Clef clef, Spelling spelling)
 {
     Placement placement;
     placement.step = static_cast<int>(Pitch::diatonicStep(midi));
@@ -103,7 +103,12 @@ Placement place(int midi, Clef clef)
         placement.range = midi < Pitch::Lowest ? Range::TooLow : Range::TooHigh;
         return placement;
     }
-    placement.sharp = Pitch::isBlack(midi);
+    if (Pitch::isBlack(midi)) {
+        // A flat is written on the white key above: one diatonic step up.
+        placement.flat = spelling == Spelling::Flat;
+        placement.sharp = !placement.flat;
+        placement.step += placement.flat ? 1 : 0;
+    }
 
     const int sounding = placement.step - bottomLineStep(clef);
     const bool high = sounding > TopLinePosition;
@@ -127,9 +132,9 @@ Placement place(int midi, Clef clef)
     return placement;
 }
 
-QString describe(int midi, Clef clef)
+QString describe(int midi, Clef clef, Spelling spelling)
 {
-    const Placement placement = place(midi, clef);
+    const Placement placement = place(midi, clef, spelling);
     if (!placement.shown()) {
         return QStringLiteral("MIDI %1, out of range (too %2)")
             .arg(midi)

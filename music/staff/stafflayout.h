@@ -5,14 +5,17 @@
 /// Where a note goes on a five-line staff: pure music arithmetic, no drawing.
 ///
 /// Positions count half staff spaces up from the bottom line, so an even position is on a
-/// line (0 = bottom line, 8 = top line) and an odd one in a space. Black keys are written as
-/// the sharp of the white key below them.
+/// line (0 = bottom line, 8 = top line) and an odd one in a space. A black key is written as
+/// the sharp of the white key below it, or as the flat of the white key above it.
 namespace StaffLayout {
 
 /// The position of the top line, in half spaces above the bottom line.
 constexpr int TopLinePosition = 8;
 
 enum class Clef { Treble, Bass };
+
+/// How a black key is written: as a sharp, or as a flat.
+enum class Spelling { Sharp, Flat };
 
 /// The octave-transposition mark a note is written with. The written note sits one, two or
 /// three octaves nearer the staff than the sound it stands for.
@@ -44,10 +47,11 @@ constexpr int HighestPosition = TopLinePosition + 2 * MaxLedgerLines + 1;
 struct Placement
 {
     Range range = Range::TooLow;
-    int step = 0;        ///< diatonic step of the sounding note (Pitch::diatonicStep)
+    int step = 0;        ///< diatonic step of the sounding note as spelled (Pitch::diatonicStep)
     int position = 0;    ///< written position in half spaces above the bottom line
     int ledgerLines = 0; ///< ledger lines the written note needs: > 0 above, < 0 below
     bool sharp = false;
+    bool flat = false;
     Ottava ottava = Ottava::None;
 
     bool shown() const { return range == Range::Shown; }
@@ -63,11 +67,12 @@ int ledgerLines(int position);
 /// By how many diatonic steps the mark moves the written note down (negative: up).
 int ottavaShift(Ottava ottava);
 
-/// How the note is written on the staff with that clef, or why it cannot be.
-Placement place(int midi, Clef clef);
+/// How the note is written on the staff with that clef, or why it cannot be. A black key takes
+/// the spelling; white keys are written as they are.
+Placement place(int midi, Clef clef, Spelling spelling = Spelling::Sharp);
 
 /// What a listener needs to picture the staff, e.g. "G4, MIDI 67, on the second line", with
 /// the note in the words the piano uses for it.
-QString describe(int midi, Clef clef);
+QString describe(int midi, Clef clef, Spelling spelling = Spelling::Sharp);
 
 } // namespace StaffLayout

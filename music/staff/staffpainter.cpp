@@ -36,22 +36,27 @@ constexpr qreal MinBracketLength = 1.5;
 } // namespace
 
 void StaffPainter::paint(QPainter &painter, const StaffGeometry &geometry, const QPalette &palette,
-                         Clef clef, std::optional<int> midi)
+                         Clef clef, std::optional<int> midi, StaffLayout::Spelling spelling)
 {
     const QColor ink = palette.color(QPalette::WindowText);
     painter.fillRect(QRectF(QPointF(0, 0), geometry.size()), palette.color(QPalette::Window));
-    painter.setRenderHint(QPainter::Antialiasing);
-
-    drawStaffLines(painter, geometry, ink);
-    drawClef(painter, geometry, clef, ink);
+    drawStaff(painter, geometry, clef, ink);
     if (!midi)
         return;
-    const Placement note = StaffLayout::place(*midi, clef);
+    const Placement note = StaffLayout::place(*midi, clef, spelling);
     if (note.shown())
-        drawNote(painter, geometry, note, ink);
+        drawNote(painter, geometry, note, geometry.noteX(), ink);
     else
         StaffSigns::drawOutOfRange(painter, geometry, note.range == StaffLayout::Range::TooHigh,
                                    ink);
+}
+
+void StaffPainter::drawStaff(QPainter &painter, const StaffGeometry &geometry, Clef clef,
+                             const QColor &ink)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawStaffLines(painter, geometry, ink);
+    drawClef(painter, geometry, clef, ink);
 }
 
 void StaffPainter::drawStaffLines(QPainter &painter, const StaffGeometry &geometry,
@@ -106,29 +111,35 @@ void StaffPainter::drawFClef(QPainter &painter, const StaffGeometry &geometry, c
 }
 
 void StaffPainter::drawNote(QPainter &painter, const StaffGeometry &geometry, const Placement &note,
-                            const QColor &ink)
+                            qreal x, const QColor &ink)
 {
     const qreal space = geometry.space();
     const qreal y = geometry.y(note.position);
     const qreal headHeight = NoteheadHeight * space;
     const qreal headWidth = glyphWidth(StaffGlyph::BlackNotehead, headHeight);
-    const qreal headLeft = geometry.noteX() - headWidth / 2;
+    const qreal headLeft = x - headWidth / 2;
 
     drawLedgerLines(painter, geometry, note, headLeft, headLeft + headWidth, ink);
     drawGlyph(painter, StaffGlyph::BlackNotehead, headLeft, y - headHeight / 2, headHeight, ink);
 
     qreal left = headLeft;
     // How far the note's ink reaches up and down from its centre.
-    qreal reach = headHeight / 2;
+    qreal up = headHeight / 2;
+    qreal down = headHeight / 2;
+    // An accidental keeps clear of the ledger line too, which reaches out past the notehead.
+    const qreal clearOf = note.ledgerLines != 0 ? headLeft - LedgerExtension * space : headLeft;
     if (note.sharp) {
-        // Clear of the ledger line too, which reaches out past the notehead.
-        const qreal clearOf = note.ledgerLines != 0 ? headLeft - LedgerExtension * space : headLeft;
         left = clearOf - (SharpGap + SharpWidth) * space;
         StaffSigns::drawSharp(painter, geometry, left, y, ink);
-        reach = SharpHeight / 2 * space;
+        up = down = SharpHeight / 2 * space;
+    } else if (note.flat) {
+        left = clearOf - (SharpGap + FlatWidth) * space;
+        StaffSigns::drawFlat(painter, geometry, left, y, ink);
+        up = FlatAbove * space;
+        down = std::max(down, FlatBelow * space);
     }
     if (note.ottava != Ottava::None)
-        drawOttava(painter, geometry, note, reach, left, headLeft + headWidth, ink);
+        drawOttava(painter, geometry, note, up, down, left, headLeft + headWidth, ink);
 }
 
 void StaffPainter::drawLedgerLines(QPainter &painter, const StaffGeometry &geometry,
@@ -148,7 +159,7 @@ void StaffPainter::drawLedgerLines(QPainter &painter, const StaffGeometry &geome
 }
 
 void StaffPainter::drawOttava(QPainter &painter, const StaffGeometry &geometry,
-                              const Placement &note, qreal reach, qreal left, qreal right,
+                              const Placement &note, qreal up, qreal down, qreal left, qreal right,
                               const QColor &ink)
 {
     const qreal space = geometry.space();
@@ -160,11 +171,11 @@ void StaffPainter::drawOttava(QPainter &painter, const StaffGeometry &geometry,
     const qreal height = OttavaHeight * space;
     const qreal width = glyphWidth(glyph, height);
 
-    // Clear of the staff and of the note with its sharp, whichever reaches further.
+    // Clear of the staff and of the note with its accidental, whichever reaches further.
     const qreal y = geometry.y(note.position);
-    const qreal top =
-        above ? std::min(geometry.y(TopLine), y - reach) - OttavaClearance * space - height
-              : std::max(geometry.y(0), y + reach) + OttavaClearance * space;
+    const qreal top = above
+                          ? std::min(geometry.y(TopLine), y - up) - OttavaClearance * space - height
+                          : std::max(geometry.y(0), y + down) + OttavaClearance * space;
     // A wide sign moves left rather than leave its line no room before the staff ends.
     left = std::min(left, geometry.staffRight() - width - (BracketGap + MinBracketLength) * space);
     drawGlyph(painter, glyph, left, top, height, ink);

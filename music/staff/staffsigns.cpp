@@ -58,6 +58,35 @@ void drawSharp(QPainter &painter, const StaffGeometry &geometry, qreal left, qre
     }
 }
 
+void drawFlat(QPainter &painter, const StaffGeometry &geometry, qreal left, qreal y,
+              const QColor &ink)
+{
+    const qreal space = geometry.space();
+    const qreal stem =
+        std::max(geometry.snap(FlatStemThickness * space), 1 / geometry.devicePixelRatio());
+    const qreal stemLeft = geometry.snap(left);
+    painter.fillRect(QRectF(stemLeft, y - FlatAbove * space, stem, (FlatAbove + FlatBelow) * space),
+                     ink);
+
+    // The bowl as one outline: out from the stem and round to the foot, then back up inside
+    // it, so that it is thick at its right and thin where it meets the stem. Heights are in
+    // spaces above the note's centre.
+    const qreal x0 = stemLeft + stem;
+    const qreal width = left + FlatWidth * space - x0;
+    const auto at = [&](qreal across, qreal up) {
+        return QPointF(x0 + across * width, y - up * space);
+    };
+    QPainterPath bowl;
+    bowl.moveTo(at(0, 0.3));
+    bowl.cubicTo(at(0.35, 0.62), at(1, 0.68), at(1, 0.2));
+    bowl.cubicTo(at(1, -0.12), at(0.5, -0.42), at(0, -FlatBelow));
+    bowl.lineTo(at(0, -0.38));
+    bowl.cubicTo(at(0.45, -0.2), at(0.66, 0.02), at(0.66, 0.2));
+    bowl.cubicTo(at(0.66, 0.36), at(0.35, 0.32), at(0, 0.08));
+    bowl.closeSubpath();
+    painter.fillPath(bowl, ink);
+}
+
 void drawBracket(QPainter &painter, const StaffGeometry &geometry, qreal start, qreal end,
                  qreal middle, bool above, const QColor &ink)
 {

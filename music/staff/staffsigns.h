@@ -13,6 +13,11 @@ namespace StaffSigns {
 void drawSharp(QPainter &painter, const StaffGeometry &geometry, qreal left, qreal y,
                const QColor &ink);
 
+/// An engraved flat, its left edge at `left`, the note's centre at `y`: an upright stem on whole
+/// device pixels and a bowl, heavy at its right, hanging from it.
+void drawFlat(QPainter &painter, const StaffGeometry &geometry, qreal left, qreal y,
+              const QColor &ink);
+
 /// An octave sign's dashed line from `start` to `end` at the height `middle`, turning
 /// towards the staff at its end: down for a sign above the staff, up for one below.
 void drawBracket(QPainter &painter, const StaffGeometry &geometry, qreal start, qreal end,

@@ -51,6 +51,7 @@ private slots:
     void failingTickDoesNotStopTheWindowOrTheNextTick();
     void unloadClosesOtherWindowsNewestFirst_data();
     void unloadClosesOtherWindowsNewestFirst();
+    void practiceOpensOnceAndUnloadsWithTheOthers();
 
 private:
     void openOthers(int count);
@@ -189,6 +190,8 @@ void TestFrmMain::menus_data()
                           << "E&xit";
     QTest::newRow("Settings") << "mnuSettings"
                               << "&Settings";
+    QTest::newRow("Practice") << "mnuPractice"
+                              << "&Practice";
     QTest::newRow("Help") << "mnuHelp"
                           << "&Help";
     QTest::newRow("Contents") << "mnuHelpContents"
@@ -209,8 +212,9 @@ void TestFrmMain::menus()
     QStringList topLevel;
     for (QAction *action : bar->actions())
         topLevel << action->text();
-    QCOMPARE(topLevel, (QStringList{"&File", "&Settings", "&Help"}));
+    QCOMPARE(topLevel, (QStringList{"&File", "&Settings", "&Practice", "&Help"}));
     QVERIFY(m_main->mnuSettings->menu() == nullptr); // a command, not a menu
+    QVERIFY(m_main->mnuPractice->menu() == nullptr);
     QCOMPARE(m_main->mnuHelp->actions(),
              (QList<QAction *>{m_main->mnuHelpContents, m_main->mnuHelpSearchForHelpOn,
                                m_main->mnuHelpBar0, m_main->mnuHelpAbout}));
@@ -327,6 +331,39 @@ void TestFrmMain::unloadClosesOtherWindowsNewestFirst()
     QCOMPARE(m_programEnds, 1);
     QCOMPARE(Forms::count(), 0);
     QVERIFY(!m_main->isVisible());
+}
+
+void TestFrmMain::practiceOpensOnceAndUnloadsWithTheOthers()
+{
+    const auto other = [this](const QString &name) {
+        auto window = std::make_shared<OtherWindow>(name);
+        connect(window.get(), &Form::unloaded, this, [this, name] { m_unloads << name; });
+        window->showModeless();
+        m_others << window;
+    };
+    m_main->showModeless();
+    other(QStringLiteral("before"));
+    m_main->mnuPractice->trigger();
+    QCOMPARE(Forms::count(), 3);
+    Form *practice = Forms::item(2);
+    QCOMPARE(practice->objectName(), QStringLiteral("frmPractice"));
+    QVERIFY(practice->isVisible());
+    QCOMPARE(practice->accessibleRole(), Form::Role::Window); // modeless, a window of its own
+    connect(practice, &Form::unloaded, this,
+            [this] { m_unloads << QStringLiteral("frmPractice"); });
+
+    // A second click brings the same window forward.
+    practice->showMinimized();
+    m_main->mnuPractice->trigger();
+    QCOMPARE(Forms::count(), 3);
+    QCOMPARE(Forms::item(2), practice);
+    QVERIFY(!practice->isMinimized());
+
+    // The main window's unload closes every other window, the newest first.
+    other(QStringLiteral("after"));
+    m_main->mnuFileExit->trigger();
+    QCOMPARE(m_unloads,
+             (QStringList{"after", "frmPractice", "before", "frmMain", "end of program"}));
 }
 
 QTEST_MAIN(TestFrmMain)

@@ -1,14 +1,18 @@
 #!/usr/bin/python3
 """Hands that never stop: random clicks, drags, computer-key presses and MIDI notes (from a
-JACK sender) on the real program, its menus and dialogs opened and closed, its window moved,
+JACK sender) on the real program, its menus and dialogs opened and closed, the practice window
+opened, answered (by its own keys and by MIDI), closed and opened again, the main window moved,
 resized, minimized and restored, for a bounded time. Afterwards no key is drawn held, the readout names the last key played, the
-program still answers and ends normally, and its resident memory has not grown past a bound.
+program still answers and ends normally, the practice history holds the answers, and its
+resident memory has not grown past a bound.
 
     soak.py SOLVARIO [SECONDS]      (60 by default; give hours by hand)
 """
 import os
 import random
+import re
 import shutil
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -19,7 +23,7 @@ import pyatspi
 import midi_e2e
 
 from desktop import (WHITE_KEYS, Checks, by, centre, click, expected_displays, extents,
-                     key_point, settled, shown, start_accessible, wait_displays, wait_for,
+                     key_point, poll, settled, shown, start_accessible, wait_displays, wait_for,
                      white_index)
 
 # Computer keys that play (by place on a US layout), and the octave moves.
@@ -65,6 +69,19 @@ def middle_c_off(app, window):
     wait_for("the Settings dialog to close", lambda: not dialogs())
 
 
+def practice_windows():
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Practice$"],
+                           capture_output=True, text=True)
+    return found.stdout.split()
+
+
+def asked_note(app):
+    """The MIDI number of the note the practice window asks for, if it shows one."""
+    node = by(app, name="Note to find")
+    match = re.search(r", MIDI (\d+)$", node.description) if node is not None else None
+    return int(match.group(1)) if match else None
+
+
 def window_id(pid):
     found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(pid),
                             "--name", "^Solvario$"], capture_output=True, text=True)
@@ -74,9 +91,10 @@ def window_id(pid):
 class Hands:
     """Random actions, each a short burst of real input through the X server."""
 
-    def __init__(self, seed, keyboard, window, screen):
+    def __init__(self, seed, app, keyboard, window, screen):
         self.random = random.Random(seed)
-        self.keyboard, self.window, self.screen = keyboard, window, screen
+        self.app, self.keyboard, self.window, self.screen = app, keyboard, window, screen
+        self.practice_answers = 0
         self.box = extents(keyboard)
         self.actions = self.inputs = 0
         self.recent = []
@@ -159,6 +177,28 @@ class Hands:
             else:
                 xdotool("key", "alt+F4")
 
+    def practice(self):
+        # Practice opened or brought forward; its own keys played, or the note asked sent from
+        # the MIDI keyboard; now and then closed, to be opened again later.
+        xdotool("windowactivate", "--sync", self.window, "key", "alt+p", "sleep", "0.3")
+        windows = practice_windows()
+        if not windows:
+            return
+        if self.sender is not None and self.random.random() < 0.5:
+            note = asked_note(self.app)
+            if note is not None:
+                self.sender.send(0x90, note, 80)
+                self.sender.send(0x80, note, 0)
+                self.practice_answers += 1
+                self.inputs += 1
+        else:
+            keys = [self.random.choice(PLAYING) for _ in range(self.random.randint(1, 6))]
+            xdotool("windowactivate", windows[0], "key", "--delay", "20", *keys)
+            self.practice_answers += len(keys)
+            self.inputs += len(keys)
+        if self.random.random() < 0.3:
+            xdotool("windowactivate", "--sync", windows[0], "key", "alt+F4")
+
     def midi(self):
         # Notes from a MIDI keyboard, any channel, some left down for a while; a note-on with
         # velocity 0 is a note-off too.
@@ -185,13 +225,22 @@ class Hands:
     def act(self):
         choice = self.random.choices(
             [self.click_key, self.drag, self.type_keys, self.octave, self.move_and_resize,
-             self.minimize_and_restore, self.menus, self.about, self.settings, self.midi],
-            weights=[30, 20, 30, 5, 4, 2, 4, 2, 3, 20])[0]
+             self.minimize_and_restore, self.menus, self.about, self.settings, self.midi,
+             self.practice],
+            weights=[30, 20, 30, 5, 4, 2, 4, 2, 3, 20, 6])[0]
         began = time.monotonic()
         choice()
         self.spent[choice.__name__] = self.spent.get(choice.__name__, 0) + time.monotonic() - began
         self.actions += 1
         self.recent = (self.recent + [choice.__name__])[-10:]
+
+
+def history_rows():
+    path = os.path.join(os.environ["HOME"], ".local/share/Solvario/practice.sqlite")
+    if not os.path.exists(path):
+        return 0
+    with sqlite3.connect(f"file:{path}?mode=ro", uri=True) as db:
+        return db.execute("SELECT count(*) FROM answers").fetchone()[0]
 
 
 def keyboard_image(keyboard, path):
@@ -247,7 +296,7 @@ def soak(program, seconds):
 
         seed = int(os.environ.get("SOLVARIO_SOAK_SEED", time.time()))
         print(f"seed {seed} (SOLVARIO_SOAK_SEED repeats this run)")
-        hands = Hands(seed, keyboard, window, screen)
+        hands = Hands(seed, app, keyboard, window, screen)
         hands.sender = midi_e2e.Sender()
         start = time.monotonic()
         warm = None
@@ -273,8 +322,10 @@ def soak(program, seconds):
         xdotool("keyup", *PLAYING)
         for _ in range(3):
             xdotool("key", "Escape")
-        for dialog in dialogs():
+        for dialog in dialogs() + practice_windows():
             xdotool("windowactivate", "--sync", dialog, "key", "alt+F4")
+        checks.check("no practice window is left open",
+                     poll(lambda: not practice_windows(), 5.0), True)
         settle_to(keyboard, window, first)
         middle_c_off(app, window)
         click(*key_point(keyboard, 64))
@@ -290,6 +341,11 @@ def soak(program, seconds):
                 shutil.copy(f"{work}/{name}.png", f"soak-keyboard-{name}.png")
             subprocess.run(["import", "-window", "root", "soak-after.png"], check=False)
         checks.check("no key is drawn held (pixels differing from the start)", differing, 0)
+
+        rows = history_rows()
+        print(f"{hands.practice_answers} keys played for practice; {rows} in its history")
+        if hands.practice_answers:
+            checks.check("the practice history holds answers", rows > 0, True)
 
         grown = rss_kib(solvario.pid) - (warm or rss_kib(solvario.pid))
         print(f"resident memory grew by {grown} KiB after warming up")

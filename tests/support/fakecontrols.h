@@ -3,6 +3,7 @@
 #include "controls/controlfactory.h"
 #include "tests/support/fakecontrol.h"
 
+#include <QStringList>
 #include <QWidget>
 
 /// A fake control that a window can place like the real one.
@@ -15,15 +16,27 @@ public:
     }
 };
 
+/// What the practice drill asked of the fake keyboard ("press 7 61", "release 7", "hint 61",
+/// "no hint", "gone"), and a way to play it a note while it is connected.
+struct PracticePianoLog
+{
+    QStringList calls;
+    std::function<void(int)> play;
+};
+
 /// Makes fake controls named "Keyboard1", "Staff1", "Staff2" in the order a window asks for
 /// them, all writing to one call log. The keyboard answers 60 until told otherwise.
 class FakeControls : public ControlFactory
 {
 public:
     std::shared_ptr<CallLog> log = std::make_shared<CallLog>();
+    std::shared_ptr<PracticePianoLog> pianoLog = std::make_shared<PracticePianoLog>();
 
     HostedWidget createKeyboard(QWidget *parent) const override;
     HostedWidget createStaff(QWidget *parent) const override;
+    std::unique_ptr<PracticePiano>
+    createPracticePiano(const HostedWidget &keyboard,
+                        std::function<void(int)> notePlayed) const override;
 
 private:
     mutable int m_staves = 0;

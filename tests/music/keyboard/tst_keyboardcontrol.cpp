@@ -45,6 +45,8 @@ private slots:
     void keysFollowThePalette();
     void cNamesAreTallAndContrastWithTheirKey_data();
     void cNamesAreTallAndContrastWithTheirKey();
+    void keysTakeColoursOfTheirOwn_data();
+    void keysTakeColoursOfTheirOwn();
 
 private:
     void settle();
@@ -303,6 +305,64 @@ void TestKeyboardControl::cNamesAreTallAndContrastWithTheirKey()
                                  .arg(contrast, 0, 'f', 2);
         QVERIFY2(bottom - top + 1 >= 7, qPrintable(what));
         QVERIFY2(contrast >= Contrast::ForText, qPrintable(what));
+    }
+}
+
+void TestKeyboardControl::keysTakeColoursOfTheirOwn_data()
+{
+    QTest::addColumn<QList<int>>("coloured");
+    QTest::addColumn<QList<int>>("then"); // coloured after the change
+    QTest::newRow("a white key, then none") << QList<int>{62} << QList<int>{};
+    QTest::newRow("a black key, then a white one") << QList<int>{61} << QList<int>{64};
+    QTest::newRow("several, then one of them") << QList<int>{50, 61, 75} << QList<int>{61};
+}
+
+void TestKeyboardControl::keysTakeColoursOfTheirOwn()
+{
+    QFETCH(QList<int>, coloured);
+    QFETCH(QList<int>, then);
+    const QColor colour(0x2e, 0x9d, 0x4a);
+    const auto colours = [&](const QList<int> &notes) {
+        QHash<int, QColor> map;
+        for (int note : notes)
+            map.insert(note, colour);
+        return map;
+    };
+    // The current key (B3) away from them: its mark would tint the colour.
+    QTest::keyClick(m_keyboard.get(), Qt::Key_M);
+    const QImage plain = render(*m_keyboard, 1);
+
+    // A white key's face is the colour itself; a black key's top is lit a little.
+    const auto near = [](QRgb a, QRgb b) {
+        return qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b)) <
+               90;
+    };
+    m_keyboard->setKeyColours(colours(coloured));
+    QImage image = render(*m_keyboard, 1);
+    for (int note : coloured) {
+        if (PianoLayout::isBlack(note))
+            QVERIFY(near(image.pixel(pointOn(note)), colour.rgb()));
+        else
+            QCOMPARE(QColor(image.pixel(pointOn(note))), colour);
+    }
+    QCOMPARE(image.pixel(pointOn(65)), plain.pixel(pointOn(65)));
+
+    // A change repaints the keys whose colour changed, and no others.
+    settle();
+    PaintCounter watcher;
+    m_keyboard->installEventFilter(&watcher);
+    m_keyboard->setKeyColours(colours(then));
+    settle();
+    QRegion allowed;
+    for (int note : coloured + then)
+        allowed += KeyboardPainter::repaintRect(PianoLayout(TestSize), note);
+    QVERIFY(watcher.painted.subtracted(allowed).isEmpty());
+    image = render(*m_keyboard, 1);
+    for (int note : coloured + then) {
+        if (then.contains(note))
+            QVERIFY(near(image.pixel(pointOn(note)), colour.rgb()));
+        else
+            QCOMPARE(image.pixel(pointOn(note)), plain.pixel(pointOn(note)));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "music/staff/staffcontrol.h"
 
 #include <QPalette>
+#include <QtMath>
 
 StaffPicture::StaffPicture(QImage image, QColor background, QColor ink)
     : m_image(std::move(image)), m_background(qGray(background.rgb())), m_ink(qGray(ink.rgb()))
@@ -165,12 +166,14 @@ QPalette paperPalette(bool dark)
     return palette;
 }
 
-std::unique_ptr<StaffControl> makeStaff(StaffLayout::Clef clef, bool dark)
+std::unique_ptr<StaffControl> makeStaff(StaffLayout::Clef clef, bool dark,
+                                        StaffLayout::Spelling spelling)
 {
     auto staff = std::make_unique<StaffControl>();
     staff->setPalette(paperPalette(dark));
     staff->resize(HostSize);
     staff->setClef(clef);
+    staff->setSpelling(spelling);
     return staff;
 }
 
@@ -182,4 +185,26 @@ SharpPictures SharpPictures::of(StaffLayout::Clef clef, int midi, qreal devicePi
     StaffPicture natural = StaffPicture::of(*staff, devicePixelRatio);
     staff->showNote(midi);
     return {std::move(empty), std::move(natural), StaffPicture::of(*staff, devicePixelRatio)};
+}
+
+FlatPictures FlatPictures::of(StaffLayout::Clef clef, int midi, qreal devicePixelRatio)
+{
+    auto staff = makeStaff(clef, false, StaffLayout::Spelling::Flat);
+    StaffPicture empty = StaffPicture::of(*staff, devicePixelRatio);
+    staff->showNote(midi + 1);
+    StaffPicture natural = StaffPicture::of(*staff, devicePixelRatio);
+    staff->showNote(midi);
+    return {std::move(empty), std::move(natural), StaffPicture::of(*staff, devicePixelRatio)};
+}
+
+QPointF FlatPictures::head(qreal space) const
+{
+    return solidNewInkCentre(empty, natural, qRound(0.4 * space));
+}
+
+QRect FlatPictures::flat(QPointF head, qreal space) const
+{
+    const int top = qFloor(head.y() - 1.8 * space);
+    const int bottom = qCeil(head.y() + 0.9 * space);
+    return NewInk(natural, flattened).bounds(QRect(0, top, qFloor(head.x()), bottom - top + 1));
 }

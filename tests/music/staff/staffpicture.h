@@ -18,8 +18,10 @@ inline const QSize HostSize(169, 261);
 
 /// A plain paper palette, light or dark, so that ink is easy to tell from background.
 QPalette paperPalette(bool dark);
-/// A staff of the size the main window gives it, in that clef and palette.
-std::unique_ptr<StaffControl> makeStaff(StaffLayout::Clef clef, bool dark = false);
+/// A staff of the size the main window gives it, in that clef, palette and spelling.
+std::unique_ptr<StaffControl>
+makeStaff(StaffLayout::Clef clef, bool dark = false,
+          StaffLayout::Spelling spelling = StaffLayout::Spelling::Sharp);
 
 /// A staff control rendered to an image and read back the way an eye would: ink against the
 /// background, in device pixels. Nothing here knows how the staff is laid out; the tests find
@@ -65,6 +67,21 @@ struct SharpPictures
     StaffPicture empty, natural, sharpened;
 
     static SharpPictures of(StaffLayout::Clef clef, int midi, qreal devicePixelRatio);
+};
+
+/// The same for a flat: the empty staff, the white key above (the same place without the flat)
+/// and the black key written as its flat.
+struct FlatPictures
+{
+    StaffPicture empty, natural, flattened;
+
+    static FlatPictures of(StaffLayout::Clef clef, int midi, qreal devicePixelRatio);
+
+    /// The notehead's centre (as solidNewInkCentre finds it), or (-1, -1).
+    QPointF head(qreal space) const;
+    /// What the flat adds left of the notehead centred at `head`, from a little above a flat's
+    /// stem to a little below its foot: an octave sign lies further out.
+    QRect flat(QPointF head, qreal space) const;
 };
 
 struct StaffLines

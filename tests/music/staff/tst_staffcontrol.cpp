@@ -8,6 +8,7 @@
 #include <memory>
 
 using StaffLayout::Clef;
+using StaffLayout::Spelling;
 
 class TestStaffControl : public QObject
 {
@@ -17,12 +18,15 @@ private slots:
     void startsAsAnEmptyTrebleStaff();
     void onlyAChangeAsksForARepaint_data();
     void onlyAChangeAsksForARepaint();
+    void descriptionFollowsTheSpelling();
+    void focusedStaffShowsAFrame();
 };
 
 void TestStaffControl::startsAsAnEmptyTrebleStaff()
 {
     StaffControl staff;
     QCOMPARE(staff.clef(), Clef::Treble);
+    QCOMPARE(staff.spelling(), Spelling::Sharp);
     QVERIFY(!staff.note().has_value());
     QCOMPARE(staff.accessibleName(), QStringLiteral("Treble staff"));
     QCOMPARE(staff.accessibleDescription(), QStringLiteral("No note"));
@@ -47,6 +51,11 @@ void TestStaffControl::onlyAChangeAsksForARepaint_data()
     QTest::newRow("new clef, same note")
         << QVariantList{67, QVariant::fromValue(Clef::Bass), 67, QVariant::fromValue(Clef::Bass)}
         << 2;
+    QTest::newRow("same spelling") << QVariantList{61, QVariant::fromValue(Spelling::Sharp)} << 1;
+    QTest::newRow("flats, then flats again")
+        << QVariantList{61, QVariant::fromValue(Spelling::Flat), 61,
+                        QVariant::fromValue(Spelling::Flat)}
+        << 2;
 }
 
 void TestStaffControl::onlyAChangeAsksForARepaint()
@@ -61,11 +70,42 @@ void TestStaffControl::onlyAChangeAsksForARepaint()
     for (const QVariant &step : steps) {
         if (step.metaType() == QMetaType::fromType<Clef>())
             staff->setClef(step.value<Clef>());
+        else if (step.metaType() == QMetaType::fromType<Spelling>())
+            staff->setSpelling(step.value<Spelling>());
         else
             staff->showNote(step.toInt());
         QCoreApplication::processEvents();
     }
     QCOMPARE(counter.paints, repaints);
+}
+
+void TestStaffControl::descriptionFollowsTheSpelling()
+{
+    auto staff = makeStaff(Clef::Treble);
+    staff->showNote(61);
+    QCOMPARE(staff->accessibleDescription(),
+             QStringLiteral("C sharp 4 or D flat 4, MIDI 61, on the first ledger line below the "
+                            "staff"));
+    staff->setSpelling(Spelling::Flat);
+    QCOMPARE(staff->accessibleDescription(),
+             QStringLiteral("C sharp 4 or D flat 4, MIDI 61, just below the staff"));
+}
+
+void TestStaffControl::focusedStaffShowsAFrame()
+{
+    auto staff = makeStaff(Clef::Treble);
+    staff->setFocusPolicy(Qt::TabFocus);
+    staff->show();
+    staff->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(staff.get()));
+    const QPoint edge(staff->width() / 2, 0);
+    const QRgb highlight = staff->palette().color(QPalette::Highlight).rgb();
+    staff->clearFocus();
+    QVERIFY(StaffPicture::of(*staff, 1).image().pixel(edge) != highlight);
+    staff->setFocus();
+    QVERIFY(staff->hasFocus());
+    QCOMPARE(StaffPicture::of(*staff, 1).image().pixel(edge), highlight);
+    QCOMPARE(StaffPicture::of(*staff, 2).image().pixel(edge * 2 + QPoint(0, 3)), highlight);
 }
 
 QTEST_MAIN(TestStaffControl)

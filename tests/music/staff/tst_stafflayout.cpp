@@ -1,3 +1,4 @@
+#include "music/pitch/pitch.h"
 #include "music/staff/stafflayout.h"
 
 #include <QTest>
@@ -6,6 +7,7 @@ using StaffLayout::Clef;
 using StaffLayout::Ottava;
 using StaffLayout::Placement;
 using StaffLayout::Range;
+using StaffLayout::Spelling;
 
 namespace {
 
@@ -42,6 +44,11 @@ QString clefName(Clef clef)
     return clef == Clef::Treble ? QStringLiteral("treble") : QStringLiteral("bass");
 }
 
+const char *spellingName(Spelling spelling)
+{
+    return spelling == Spelling::Sharp ? "sharps" : "flats";
+}
+
 } // namespace
 
 class TestStaffLayout : public QObject
@@ -51,6 +58,8 @@ class TestStaffLayout : public QObject
 private slots:
     void knownNotesArePlacedAsEngraved_data();
     void knownNotesArePlacedAsEngraved();
+    void flatsAreWrittenOnTheKeyAbove_data();
+    void flatsAreWrittenOnTheKeyAbove();
     void everyPianoNoteIsShownOnBothClefs_data();
     void everyPianoNoteIsShownOnBothClefs();
     void notesNoStaffCanWriteAreOutOfRange_data();
@@ -126,12 +135,59 @@ void TestStaffLayout::knownNotesArePlacedAsEngraved()
     QCOMPARE(placement.ottava, ottava);
 }
 
+void TestStaffLayout::flatsAreWrittenOnTheKeyAbove_data()
+{
+    QTest::addColumn<int>("midi");
+    QTest::addColumn<Clef>("clef");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("ledgerLines");
+    QTest::addColumn<Ottava>("ottava");
+
+    const auto T = Clef::Treble;
+    const auto B = Clef::Bass;
+    const auto none = Ottava::None;
+    // clang-format off
+    QTest::newRow("D flat 4 just below the treble staff") << 61 << T << -1 << 0 << none;
+    QTest::newRow("D flat 4 above the bass ledger line") << 61 << B << 11 << 1 << none;
+    QTest::newRow("B flat 3 in the treble's second ledger space") << 58 << T << -3 << -1 << none;
+    QTest::newRow("G flat 4 on the treble's second line") << 66 << T << 2 << 0 << none;
+    QTest::newRow("E flat 3 in the bass's third space") << 51 << B << 5 << 0 << none;
+    QTest::newRow("B flat 6 needs five lines, so 8va") << 94 << T << 11 << 1 << Ottava::OttavaAlta;
+    QTest::newRow("B flat 0 bass 8vb") << 22 << B << -5 << -2 << Ottava::OttavaBassa;
+    QTest::newRow("E flat 1 keeps its four bass ledger lines") << 27 << B << -9 << -4 << none;
+    QTest::newRow("D flat 1 needs 8vb") << 25 << B << -3 << -1 << Ottava::OttavaBassa;
+    // clang-format on
+}
+
+void TestStaffLayout::flatsAreWrittenOnTheKeyAbove()
+{
+    QFETCH(int, midi);
+    QFETCH(Clef, clef);
+    QFETCH(int, position);
+    QFETCH(int, ledgerLines);
+    QFETCH(Ottava, ottava);
+
+    const Placement placement = StaffLayout::place(midi, clef, Spelling::Flat);
+    QCOMPARE(placement.range, Range::Shown);
+    QVERIFY(placement.flat);
+    QVERIFY(!placement.sharp);
+    QCOMPARE(placement.step, static_cast<int>(Pitch::diatonicStep(midi + 1)));
+    QCOMPARE(placement.position, position);
+    QCOMPARE(placement.ledgerLines, ledgerLines);
+    QCOMPARE(placement.ottava, ottava);
+    // The white key above is written in the same place, without the flat.
+    Placement above = StaffLayout::place(midi + 1, clef, Spelling::Flat);
+    above.flat = true;
+    QCOMPARE(above, placement);
+}
+
 void TestStaffLayout::everyPianoNoteIsShownOnBothClefs_data()
 {
     QTest::addColumn<int>("midi");
     QTest::addColumn<Clef>("clef");
+    QTest::addColumn<Spelling>("spelling");
     QTest::addColumn<int>("step");
-    QTest::addColumn<bool>("sharp");
+    QTest::addColumn<bool>("black");
     QTest::addColumn<int>("position");
     QTest::addColumn<int>("ledgerLines");
     QTest::addColumn<int>("octavesMoved");
@@ -139,18 +195,24 @@ void TestStaffLayout::everyPianoNoteIsShownOnBothClefs_data()
     const QHash<int, int> steps = stepsByWalkingTheKeyboard();
     const QSet<int> blackKeys = {1, 3, 6, 8, 10};
     const auto bottomLine = [&](Clef clef) { return steps.value(clef == Clef::Treble ? 64 : 43); };
-    for (const Clef clef : {Clef::Treble, Clef::Bass}) {
-        for (int midi = A0; midi <= C8; ++midi) {
-            const int sounding = steps.value(midi) - bottomLine(clef);
-            const int towardsStaff = sounding > 8 ? -7 : 7;
-            // The fewest octaves, up to three, that leave at most four ledger lines.
-            int octaves = 0;
-            while (octaves < 3 && qAbs(countLedgerLines(sounding + octaves * towardsStaff)) > 4)
-                ++octaves;
-            const int written = sounding + octaves * towardsStaff;
-            QTest::addRow("%d %s", midi, qPrintable(clefName(clef)))
-                << midi << clef << steps.value(midi) << blackKeys.contains(midi % 12) << written
-                << countLedgerLines(written) << (sounding > 8 ? octaves : -octaves);
+    for (const Spelling spelling : {Spelling::Sharp, Spelling::Flat}) {
+        for (const Clef clef : {Clef::Treble, Clef::Bass}) {
+            for (int midi = A0; midi <= C8; ++midi) {
+                const bool black = blackKeys.contains(midi % 12);
+                // A flat stands on the white key above, a sharp on the one below.
+                const int step =
+                    black && spelling == Spelling::Flat ? steps.value(midi + 1) : steps.value(midi);
+                const int sounding = step - bottomLine(clef);
+                const int towardsStaff = sounding > 8 ? -7 : 7;
+                // The fewest octaves, up to three, that leave at most four ledger lines.
+                int octaves = 0;
+                while (octaves < 3 && qAbs(countLedgerLines(sounding + octaves * towardsStaff)) > 4)
+                    ++octaves;
+                const int written = sounding + octaves * towardsStaff;
+                QTest::addRow("%d %s, %s", midi, qPrintable(clefName(clef)), spellingName(spelling))
+                    << midi << clef << spelling << step << black << written
+                    << countLedgerLines(written) << (sounding > 8 ? octaves : -octaves);
+            }
         }
     }
 }
@@ -159,16 +221,18 @@ void TestStaffLayout::everyPianoNoteIsShownOnBothClefs()
 {
     QFETCH(int, midi);
     QFETCH(Clef, clef);
+    QFETCH(Spelling, spelling);
     QFETCH(int, step);
-    QFETCH(bool, sharp);
+    QFETCH(bool, black);
     QFETCH(int, position);
     QFETCH(int, ledgerLines);
     QFETCH(int, octavesMoved);
 
-    const Placement placement = StaffLayout::place(midi, clef);
+    const Placement placement = StaffLayout::place(midi, clef, spelling);
     QVERIFY(placement.shown());
     QCOMPARE(placement.step, step);
-    QCOMPARE(placement.sharp, sharp);
+    QCOMPARE(placement.sharp, black && spelling == Spelling::Sharp);
+    QCOMPARE(placement.flat, black && spelling == Spelling::Flat);
     QCOMPARE(placement.position, position);
     QCOMPARE(placement.ledgerLines, ledgerLines);
 
@@ -227,21 +291,26 @@ void TestStaffLayout::descriptionSaysWhereTheNoteIs_data()
 {
     QTest::addColumn<int>("midi");
     QTest::addColumn<Clef>("clef");
+    QTest::addColumn<Spelling>("spelling");
     QTest::addColumn<QString>("description");
+    const auto sharps = Spelling::Sharp;
 
     // clang-format off
-    QTest::newRow("G4 treble") << 67 << Clef::Treble << "G4, MIDI 67, on the second line";
-    QTest::newRow("C3 bass") << 48 << Clef::Bass << "C3, MIDI 48, in the second space";
-    QTest::newRow("middle C treble") << 60 << Clef::Treble << "C4, MIDI 60, on the first ledger line below the staff";
-    QTest::newRow("C sharp 4 bass") << 61 << Clef::Bass << "C sharp 4 or D flat 4, MIDI 61, on the first ledger line above the staff";
-    QTest::newRow("D4 treble") << 62 << Clef::Treble << "D4, MIDI 62, just below the staff";
-    QTest::newRow("B3 treble") << 59 << Clef::Treble << "B3, MIDI 59, below the first ledger line below the staff";
-    QTest::newRow("B3 bass") << 59 << Clef::Bass << "B3, MIDI 59, just above the staff";
-    QTest::newRow("C8 bass") << 108 << Clef::Bass << "C8, MIDI 108, above the fourth ledger line above the staff, sounding three octaves higher";
-    QTest::newRow("C8 treble") << 108 << Clef::Treble << "C8, MIDI 108, on the second ledger line above the staff, sounding two octaves higher";
-    QTest::newRow("A0 bass") << 21 << Clef::Bass << "A0, MIDI 21, on the third ledger line below the staff, sounding an octave lower";
-    QTest::newRow("200 treble") << 200 << Clef::Treble << "MIDI 200, out of range (too high)";
-    QTest::newRow("-32768 bass") << -32768 << Clef::Bass << "MIDI -32768, out of range (too low)";
+    QTest::newRow("G4 treble") << 67 << Clef::Treble << sharps << "G4, MIDI 67, on the second line";
+    QTest::newRow("C3 bass") << 48 << Clef::Bass << sharps << "C3, MIDI 48, in the second space";
+    QTest::newRow("middle C treble") << 60 << Clef::Treble << sharps << "C4, MIDI 60, on the first ledger line below the staff";
+    QTest::newRow("C sharp 4 bass") << 61 << Clef::Bass << sharps << "C sharp 4 or D flat 4, MIDI 61, on the first ledger line above the staff";
+    QTest::newRow("D4 treble") << 62 << Clef::Treble << sharps << "D4, MIDI 62, just below the staff";
+    QTest::newRow("B3 treble") << 59 << Clef::Treble << sharps << "B3, MIDI 59, below the first ledger line below the staff";
+    QTest::newRow("B3 bass") << 59 << Clef::Bass << sharps << "B3, MIDI 59, just above the staff";
+    QTest::newRow("C8 bass") << 108 << Clef::Bass << sharps << "C8, MIDI 108, above the fourth ledger line above the staff, sounding three octaves higher";
+    QTest::newRow("C8 treble") << 108 << Clef::Treble << sharps << "C8, MIDI 108, on the second ledger line above the staff, sounding two octaves higher";
+    QTest::newRow("A0 bass") << 21 << Clef::Bass << sharps << "A0, MIDI 21, on the third ledger line below the staff, sounding an octave lower";
+    QTest::newRow("200 treble") << 200 << Clef::Treble << sharps << "MIDI 200, out of range (too high)";
+    QTest::newRow("-32768 bass") << -32768 << Clef::Bass << sharps << "MIDI -32768, out of range (too low)";
+    QTest::newRow("D flat 4 treble") << 61 << Clef::Treble << Spelling::Flat << "C sharp 4 or D flat 4, MIDI 61, just below the staff";
+    QTest::newRow("A flat 2 bass") << 44 << Clef::Bass << Spelling::Flat << "G sharp 2 or A flat 2, MIDI 44, in the first space";
+    QTest::newRow("flats leave white keys alone") << 62 << Clef::Treble << Spelling::Flat << "D4, MIDI 62, just below the staff";
     // clang-format on
 }
 
@@ -249,9 +318,10 @@ void TestStaffLayout::descriptionSaysWhereTheNoteIs()
 {
     QFETCH(int, midi);
     QFETCH(Clef, clef);
+    QFETCH(Spelling, spelling);
     QFETCH(QString, description);
 
-    QCOMPARE(StaffLayout::describe(midi, clef), description);
+    QCOMPARE(StaffLayout::describe(midi, clef, spelling), description);
 }
 
 QTEST_APPLESS_MAIN(TestStaffLayout)

@@ -8,6 +8,7 @@
 
 using StaffLayout::Clef;
 using StaffLayout::Ottava;
+using StaffLayout::Spelling;
 
 Q_DECLARE_METATYPE(Ottava)
 
@@ -94,6 +95,8 @@ private slots:
     void octaveSignSaysHowFarTheNoteMoved();
     void noSharpTouchesTheOctaveSign_data();
     void noSharpTouchesTheOctaveSign();
+    void noFlatTouchesTheOctaveSign_data();
+    void noFlatTouchesTheOctaveSign();
 };
 
 void TestStaffOctaveSigns::staffFillsItsBox_data()
@@ -101,14 +104,21 @@ void TestStaffOctaveSigns::staffFillsItsBox_data()
     QTest::addColumn<Clef>("clef");
     QTest::addColumn<int>("midi");
     QTest::addColumn<qreal>("dpr");
+    QTest::addColumn<Spelling>("spelling");
 
-    // The notes whose ink reaches furthest from the staff, with a sign and a sharp.
+    // The notes whose ink reaches furthest from the staff, with a sign and a sharp or a flat.
+    const auto sharps = Spelling::Sharp;
+    const auto flats = Spelling::Flat;
     for (const qreal dpr : {1.0, 2.0}) {
-        QTest::addRow("C8 bass %gx", dpr) << Clef::Bass << 108 << dpr;
-        QTest::addRow("C sharp 8 bass %gx", dpr) << Clef::Bass << 109 << dpr;
-        QTest::addRow("C sharp 1 treble %gx", dpr) << Clef::Treble << 25 << dpr;
-        QTest::addRow("A0 treble %gx", dpr) << Clef::Treble << 21 << dpr;
-        QTest::addRow("F sharp 0 bass %gx", dpr) << Clef::Bass << 18 << dpr;
+        QTest::addRow("C8 bass %gx", dpr) << Clef::Bass << 108 << dpr << sharps;
+        QTest::addRow("C sharp 8 bass %gx", dpr) << Clef::Bass << 109 << dpr << sharps;
+        QTest::addRow("C sharp 1 treble %gx", dpr) << Clef::Treble << 25 << dpr << sharps;
+        QTest::addRow("A0 treble %gx", dpr) << Clef::Treble << 21 << dpr << sharps;
+        QTest::addRow("F sharp 0 bass %gx", dpr) << Clef::Bass << 18 << dpr << sharps;
+        QTest::addRow("B flat 7 bass %gx", dpr) << Clef::Bass << 106 << dpr << flats;
+        QTest::addRow("A flat 6 treble %gx", dpr) << Clef::Treble << 92 << dpr << flats;
+        QTest::addRow("D flat 1 treble %gx", dpr) << Clef::Treble << 25 << dpr << flats;
+        QTest::addRow("G flat 0 bass %gx", dpr) << Clef::Bass << 18 << dpr << flats;
     }
 }
 
@@ -117,8 +127,9 @@ void TestStaffOctaveSigns::staffFillsItsBox()
     QFETCH(Clef, clef);
     QFETCH(int, midi);
     QFETCH(qreal, dpr);
+    QFETCH(Spelling, spelling);
 
-    auto staff = makeStaff(clef);
+    auto staff = makeStaff(clef, false, spelling);
     const StaffPicture empty = StaffPicture::of(*staff, dpr);
     staff->showNote(midi);
     const StaffPicture withNote = StaffPicture::of(*staff, dpr);
@@ -140,24 +151,33 @@ void TestStaffOctaveSigns::octaveSignSaysHowFarTheNoteMoved_data()
     QTest::addColumn<int>("midi");
     QTest::addColumn<qreal>("dpr");
     QTest::addColumn<Ottava>("sign");
+    QTest::addColumn<Spelling>("spelling");
 
     for (const qreal dpr : {1.0, 2.0}) {
-        QTest::addRow("B6 treble 8va %gx", dpr) << Clef::Treble << 95 << dpr << Ottava::OttavaAlta;
+        QTest::addRow("B6 treble 8va %gx", dpr)
+            << Clef::Treble << 95 << dpr << Ottava::OttavaAlta << Spelling::Sharp;
         QTest::addRow("F sharp 5 bass 8va %gx", dpr)
-            << Clef::Bass << 78 << dpr << Ottava::OttavaAlta;
+            << Clef::Bass << 78 << dpr << Ottava::OttavaAlta << Spelling::Sharp;
         QTest::addRow("C8 treble 15ma %gx", dpr)
-            << Clef::Treble << 108 << dpr << Ottava::QuindicesimaAlta;
+            << Clef::Treble << 108 << dpr << Ottava::QuindicesimaAlta << Spelling::Sharp;
         QTest::addRow("C8 bass 22ma %gx", dpr)
-            << Clef::Bass << 108 << dpr << Ottava::VentiduesimaAlta;
+            << Clef::Bass << 108 << dpr << Ottava::VentiduesimaAlta << Spelling::Sharp;
         QTest::addRow("C sharp 8 bass 22ma %gx", dpr)
-            << Clef::Bass << 109 << dpr << Ottava::VentiduesimaAlta;
-        QTest::addRow("A0 bass 8vb %gx", dpr) << Clef::Bass << 21 << dpr << Ottava::OttavaBassa;
+            << Clef::Bass << 109 << dpr << Ottava::VentiduesimaAlta << Spelling::Sharp;
+        QTest::addRow("A0 bass 8vb %gx", dpr)
+            << Clef::Bass << 21 << dpr << Ottava::OttavaBassa << Spelling::Sharp;
         QTest::addRow("B1 treble 15mb %gx", dpr)
-            << Clef::Treble << 35 << dpr << Ottava::QuindicesimaBassa;
+            << Clef::Treble << 35 << dpr << Ottava::QuindicesimaBassa << Spelling::Sharp;
         QTest::addRow("C sharp 1 treble 15mb %gx", dpr)
-            << Clef::Treble << 25 << dpr << Ottava::QuindicesimaBassa;
+            << Clef::Treble << 25 << dpr << Ottava::QuindicesimaBassa << Spelling::Sharp;
         QTest::addRow("A0 treble 22mb %gx", dpr)
-            << Clef::Treble << 21 << dpr << Ottava::VentiduesimaBassa;
+            << Clef::Treble << 21 << dpr << Ottava::VentiduesimaBassa << Spelling::Sharp;
+        QTest::addRow("B flat 6 treble 8va %gx", dpr)
+            << Clef::Treble << 94 << dpr << Ottava::OttavaAlta << Spelling::Flat;
+        QTest::addRow("B flat 7 bass 22ma %gx", dpr)
+            << Clef::Bass << 106 << dpr << Ottava::VentiduesimaAlta << Spelling::Flat;
+        QTest::addRow("D flat 1 bass 8vb %gx", dpr)
+            << Clef::Bass << 25 << dpr << Ottava::OttavaBassa << Spelling::Flat;
     }
 }
 
@@ -167,8 +187,9 @@ void TestStaffOctaveSigns::octaveSignSaysHowFarTheNoteMoved()
     QFETCH(int, midi);
     QFETCH(qreal, dpr);
     QFETCH(Ottava, sign);
+    QFETCH(Spelling, spelling);
 
-    auto staff = makeStaff(clef);
+    auto staff = makeStaff(clef, false, spelling);
     const StaffPicture empty = StaffPicture::of(*staff, dpr);
     staff->showNote(midi);
     const StaffPicture withNote = StaffPicture::of(*staff, dpr);
@@ -253,6 +274,54 @@ void TestStaffOctaveSigns::noSharpTouchesTheOctaveSign()
     const QRect beyond =
         above ? QRect(sharp.left(), 0, sharp.width(), sharp.top() - gap)
               : QRect(sharp.left(), sharp.bottom() + gap + 1, sharp.width(), sharpened.height());
+    QVERIFY(!all.bounds(beyond).isEmpty());
+}
+
+void TestStaffOctaveSigns::noFlatTouchesTheOctaveSign_data()
+{
+    QTest::addColumn<Clef>("clef");
+    QTest::addColumn<int>("midi");
+    QTest::addColumn<qreal>("dpr");
+
+    // Every black key of the piano that is written as a flat with an octave sign, on either clef.
+    for (const Clef clef : {Clef::Treble, Clef::Bass}) {
+        for (int midi = 21; midi <= 108; ++midi) {
+            const StaffLayout::Placement placement = StaffLayout::place(midi, clef, Spelling::Flat);
+            if (!placement.flat || placement.ottava == Ottava::None)
+                continue;
+            for (const qreal dpr : {1.0, 2.0})
+                QTest::addRow("%d %s %gx", midi, qPrintable(clefName(clef)), dpr)
+                    << clef << midi << dpr;
+        }
+    }
+}
+
+void TestStaffOctaveSigns::noFlatTouchesTheOctaveSign()
+{
+    QFETCH(Clef, clef);
+    QFETCH(int, midi);
+    QFETCH(qreal, dpr);
+
+    const FlatPictures pictures = FlatPictures::of(clef, midi, dpr);
+    const qreal space = StaffLines::find(pictures.empty).space;
+    const QPointF head = pictures.head(space);
+    QVERIFY(head.x() >= 0);
+    const QRect flat = pictures.flat(head, space);
+    QVERIFY(!flat.isEmpty());
+
+    // Beyond the flat, towards the sign: a clear gap, then the sign over it.
+    const bool above = isAlta(StaffLayout::place(midi, clef, Spelling::Flat).ottava);
+    const int gap = qCeil(0.25 * space);
+    const QRect clear = above ? QRect(flat.left() - 1, flat.top() - gap, flat.width() + 2, gap)
+                              : QRect(flat.left() - 1, flat.bottom() + 1, flat.width() + 2, gap);
+    const NewInk all(pictures.empty, pictures.flattened);
+    const QRect touching = all.bounds(clear);
+    QVERIFY2(touching.isEmpty(), qPrintable(QStringLiteral("ink at %1,%2 next to the flat")
+                                                .arg(touching.left())
+                                                .arg(touching.top())));
+    const QRect beyond =
+        above ? QRect(flat.left(), 0, flat.width(), flat.top() - gap)
+              : QRect(flat.left(), flat.bottom() + gap + 1, flat.width(), pictures.empty.height());
     QVERIFY(!all.bounds(beyond).isEmpty());
 }
 

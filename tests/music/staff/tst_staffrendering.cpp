@@ -1,3 +1,4 @@
+#include "music/pitch/pitch.h"
 #include "music/staff/staffcontrol.h"
 #include "tests/music/staff/staffpicture.h"
 
@@ -5,6 +6,7 @@
 #include <QTest>
 
 using StaffLayout::Clef;
+using StaffLayout::Spelling;
 
 // The staff drawn to an image, and what an eye finds there: lines, clef, notehead, ledger
 // lines, sharp and signs, located in the pixels rather than taken from the layout code.
@@ -24,6 +26,8 @@ private slots:
     void ledgerLinesReachJustPastTheNotehead();
     void sharpStandsJustLeftOfTheNote_data();
     void sharpStandsJustLeftOfTheNote();
+    void flatStandsJustLeftOfTheNote_data();
+    void flatStandsJustLeftOfTheNote();
     void outOfRangeNoteShowsASignOnItsSide_data();
     void outOfRangeNoteShowsASignOnItsSide();
 };
@@ -229,18 +233,26 @@ void TestStaffRendering::ledgerLinesReachJustPastTheNotehead_data()
     QTest::addColumn<int>("midi");
     QTest::addColumn<qreal>("dpr");
     QTest::addColumn<int>("ledgerLines");
+    QTest::addColumn<Spelling>("spelling");
+    const auto sharps = Spelling::Sharp;
+    const auto flats = Spelling::Flat;
 
-    QTest::newRow("G4 treble needs none") << Clef::Treble << 67 << 1.0 << 0;
-    QTest::newRow("D4 treble needs none") << Clef::Treble << 62 << 2.0 << 0;
-    QTest::newRow("middle C treble") << Clef::Treble << 60 << 1.0 << 1;
-    QTest::newRow("middle C bass 2x") << Clef::Bass << 60 << 2.0 << 1;
-    QTest::newRow("C sharp 4 treble") << Clef::Treble << 61 << 1.0 << 1;
-    QTest::newRow("A6 treble") << Clef::Treble << 93 << 2.0 << 4;
-    QTest::newRow("C8 treble under 15ma") << Clef::Treble << 108 << 1.0 << 2;
-    QTest::newRow("C8 bass under 22ma") << Clef::Bass << 108 << 2.0 << 4;
-    QTest::newRow("C1 treble under 15mb") << Clef::Treble << 24 << 1.0 << 4;
-    QTest::newRow("A0 treble under 22mb") << Clef::Treble << 21 << 1.0 << 2;
-    QTest::newRow("A0 bass under 8vb") << Clef::Bass << 21 << 2.0 << 3;
+    QTest::newRow("G4 treble needs none") << Clef::Treble << 67 << 1.0 << 0 << sharps;
+    QTest::newRow("D4 treble needs none") << Clef::Treble << 62 << 2.0 << 0 << sharps;
+    QTest::newRow("middle C treble") << Clef::Treble << 60 << 1.0 << 1 << sharps;
+    QTest::newRow("middle C bass 2x") << Clef::Bass << 60 << 2.0 << 1 << sharps;
+    QTest::newRow("C sharp 4 treble") << Clef::Treble << 61 << 1.0 << 1 << sharps;
+    QTest::newRow("A6 treble") << Clef::Treble << 93 << 2.0 << 4 << sharps;
+    QTest::newRow("C8 treble under 15ma") << Clef::Treble << 108 << 1.0 << 2 << sharps;
+    QTest::newRow("C8 bass under 22ma") << Clef::Bass << 108 << 2.0 << 4 << sharps;
+    QTest::newRow("C1 treble under 15mb") << Clef::Treble << 24 << 1.0 << 4 << sharps;
+    QTest::newRow("A0 treble under 22mb") << Clef::Treble << 21 << 1.0 << 2 << sharps;
+    QTest::newRow("A0 bass under 8vb") << Clef::Bass << 21 << 2.0 << 3 << sharps;
+    QTest::newRow("D flat 4 treble needs none") << Clef::Treble << 61 << 1.0 << 0 << flats;
+    QTest::newRow("A flat 6 treble") << Clef::Treble << 92 << 2.0 << 4 << flats;
+    QTest::newRow("B flat 6 treble under 8va") << Clef::Treble << 94 << 1.0 << 1 << flats;
+    QTest::newRow("E flat 1 bass") << Clef::Bass << 27 << 1.0 << 4 << flats;
+    QTest::newRow("D flat 1 bass under 8vb") << Clef::Bass << 25 << 2.0 << 1 << flats;
 }
 
 void TestStaffRendering::ledgerLinesReachJustPastTheNotehead()
@@ -249,8 +261,9 @@ void TestStaffRendering::ledgerLinesReachJustPastTheNotehead()
     QFETCH(int, midi);
     QFETCH(qreal, dpr);
     QFETCH(int, ledgerLines);
+    QFETCH(Spelling, spelling);
 
-    auto staff = makeStaff(clef);
+    auto staff = makeStaff(clef, false, spelling);
     const StaffPicture empty = StaffPicture::of(*staff, dpr);
     staff->showNote(midi);
     const StaffPicture withNote = StaffPicture::of(*staff, dpr);
@@ -324,6 +337,92 @@ void TestStaffRendering::sharpStandsJustLeftOfTheNote()
         for (int x = stem.first; x <= stem.last; ++x)
             QCOMPARE(sharpened.image().pixel(x, row), ink);
     }
+}
+
+void TestStaffRendering::flatStandsJustLeftOfTheNote_data()
+{
+    QTest::addColumn<Clef>("clef");
+    QTest::addColumn<int>("midi");
+    QTest::addColumn<qreal>("dpr");
+
+    // Every black key of the piano, on both clefs, whatever ledger lines or sign it takes.
+    for (const Clef clef : {Clef::Treble, Clef::Bass}) {
+        for (int midi = 22; midi <= 106; ++midi) {
+            if (!Pitch::isBlack(midi))
+                continue;
+            for (const qreal dpr : {1.0, 2.0})
+                QTest::addRow("%d %s %gx", midi, clef == Clef::Treble ? "treble" : "bass", dpr)
+                    << clef << midi << dpr;
+        }
+    }
+}
+
+void TestStaffRendering::flatStandsJustLeftOfTheNote()
+{
+    QFETCH(Clef, clef);
+    QFETCH(int, midi);
+    QFETCH(qreal, dpr);
+
+    const FlatPictures pictures = FlatPictures::of(clef, midi, dpr);
+    const StaffLines staffLines = StaffLines::find(pictures.empty);
+    QVERIFY(staffLines.isValid());
+    const qreal space = staffLines.space;
+    const QPointF head = pictures.head(space);
+    QVERIFY(head.x() >= 0);
+
+    // The notehead stays where the white key above has it.
+    const QRect aroundHead(qRound(head.x() - 0.7 * space), qRound(head.y() - 0.6 * space),
+                           qRound(1.4 * space), qRound(1.2 * space));
+    QVERIFY(NewInk(pictures.flattened, pictures.natural).bounds(aroundHead).isEmpty());
+    QVERIFY(NewInk(pictures.natural, pictures.flattened).bounds(aroundHead).isEmpty());
+
+    // The flat: left of the note and close to it (its ledger line included), taller above the
+    // note than below it.
+    const QRect flat = pictures.flat(head, space);
+    QVERIFY(!flat.isEmpty());
+    const QRect nearNote(flat.right() + 1, qRound(head.y() - 0.6 * space), pictures.empty.width(),
+                         qRound(1.2 * space));
+    const QRect note = NewInk(pictures.empty, pictures.natural).bounds(nearNote);
+    QVERIFY(!note.isEmpty());
+    QVERIFY2(note.left() - flat.right() <= 0.45 * space,
+             qPrintable(QStringLiteral("gap %1").arg((note.left() - flat.right()) / space)));
+    const qreal above = (head.y() - flat.top()) / space;
+    const qreal below = (flat.bottom() - head.y()) / space;
+    QVERIFY2(above >= 1.35 && above <= 1.75, qPrintable(QString::number(above)));
+    QVERIFY2(below >= 0.45 && below <= 0.85, qPrintable(QString::number(below)));
+    QVERIFY2(flat.width() >= 0.7 * space && flat.width() <= 1.0 * space,
+             qPrintable(QString::number(flat.width() / space)));
+
+    // Above the bowl, the stem alone: upright, pure ink, whole pixels, more than a hairline.
+    const QRgb ink = paperPalette(false).color(QPalette::WindowText).rgb();
+    const int stemRow = qRound(head.y() - 1.1 * space);
+    QList<StaffPicture::Run> stems;
+    for (const StaffPicture::Run &run : pictures.flattened.rowRuns(stemRow)) {
+        if (run.first >= flat.left() && run.last <= flat.right())
+            stems.append(run);
+    }
+    if (!staffLines.isOnLine(stemRow)) {
+        QCOMPARE(stems.size(), 1);
+        QCOMPARE(stems.first().first, flat.left());
+        QVERIFY2(stems.first().length() >= std::max(1.0, 0.14 * space),
+                 qPrintable(QString::number(stems.first().length())));
+        for (int x = stems.first().first; x <= stems.first().last; ++x)
+            QCOMPARE(pictures.flattened.image().pixel(x, stemRow), ink);
+    }
+
+    // The bowl is open: some row through its middle, clear of every line, has paper between
+    // the stem and the bowl's far side.
+    bool open = false;
+    for (int y = qRound(head.y() - 0.15 * space); y <= qRound(head.y() + 0.3 * space); ++y) {
+        bool lineHere = staffLines.isOnLine(y);
+        for (int x = flat.left(); x <= flat.right(); ++x)
+            lineHere = lineHere || pictures.natural.isInk(x, y);
+        int runs = 0;
+        for (const StaffPicture::Run &run : pictures.flattened.rowRuns(y))
+            runs += run.first >= flat.left() && run.last <= flat.right();
+        open = open || (!lineHere && runs >= 2);
+    }
+    QVERIFY(open);
 }
 
 void TestStaffRendering::outOfRangeNoteShowsASignOnItsSide_data()

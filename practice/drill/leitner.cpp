@@ -1,0 +1,54 @@
+#include "practice/drill/leitner.h"
+
+#include "practice/drill/median.h"
+
+#include <algorithm>
+
+Leitner::Leitner(quint32 seed) : m_random(seed) {}
+
+int Leitner::box(const Question &question) const
+{
+    return m_boxes.value(question, NewBox);
+}
+
+int Leitner::weight(int box)
+{
+    return 1 << (Boxes - 1 - std::clamp(box, 0, Boxes - 1));
+}
+
+void Leitner::record(const Question &question, bool right, qint64 ms)
+{
+    const int now = box(question);
+    if (!right) {
+        m_boxes.insert(question, 0);
+        return;
+    }
+    const std::optional<qint64> median = medianMs();
+    const bool slow = median && ms > SlowFactor * *median;
+    m_boxes.insert(question, slow ? std::max(0, now - 1) : std::min(Boxes - 1, now + 1));
+    m_recentMs.append(ms);
+    if (m_recentMs.size() > MedianOf)
+        m_recentMs.removeFirst();
+}
+
+std::optional<qint64> Leitner::medianMs() const
+{
+    if (m_recentMs.size() < MedianAfter)
+        return std::nullopt;
+    return medianOf(m_recentMs);
+}
+
+Question Leitner::draw(const QList<Question> &pool, const std::optional<Question> &previous)
+{
+    quint32 total = 0;
+    for (const Question &question : pool)
+        total += question == previous && pool.size() > 1 ? 0 : weight(box(question));
+    quint32 pick = m_random.bounded(total);
+    for (const Question &question : pool) {
+        const quint32 w = question == previous && pool.size() > 1 ? 0 : weight(box(question));
+        if (pick < w)
+            return question;
+        pick -= w;
+    }
+    return pool.last(); // not reached: the picks add up to the total
+}

@@ -1,0 +1,74 @@
+#include "practice/drill/question.h"
+
+#include "music/pitch/pitch.h"
+
+namespace {
+
+constexpr char Letters[] = "CDEFGAB";
+
+} // namespace
+
+QString Question::name() const
+{
+    // A flat is written on the white key above; a sharp and a natural on their own letter.
+    const int letter = (Pitch::letter(midi) + (accidental == Accidental::Flat ? 1 : 0)) % 7;
+    const char *sign = accidental == Accidental::Sharp  ? "#"
+                       : accidental == Accidental::Flat ? "b"
+                                                        : "";
+    return QStringLiteral("%1%2%3")
+        .arg(QChar::fromLatin1(Letters[letter]))
+        .arg(QLatin1String(sign))
+        .arg(Pitch::octave(midi));
+}
+
+StaffLayout::Spelling Question::spelling() const
+{
+    return accidental == Accidental::Flat ? StaffLayout::Spelling::Flat
+                                          : StaffLayout::Spelling::Sharp;
+}
+
+StaffLayout::Placement Question::placement() const
+{
+    return StaffLayout::place(midi, clef, spelling());
+}
+
+QString QuestionText::accidental(Question::Accidental accidental)
+{
+    switch (accidental) {
+    case Question::Accidental::Sharp:
+        return QStringLiteral("sharp");
+    case Question::Accidental::Flat:
+        return QStringLiteral("flat");
+    case Question::Accidental::Natural:
+        break;
+    }
+    return QStringLiteral("natural");
+}
+
+QString QuestionText::clef(StaffLayout::Clef clef)
+{
+    return clef == StaffLayout::Clef::Bass ? QStringLiteral("bass") : QStringLiteral("treble");
+}
+
+bool QuestionText::accidentalFrom(const QString &text, Question::Accidental &accidental)
+{
+    for (const auto candidate :
+         {Question::Accidental::Natural, Question::Accidental::Sharp, Question::Accidental::Flat}) {
+        if (text == QuestionText::accidental(candidate)) {
+            accidental = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool QuestionText::clefFrom(const QString &text, StaffLayout::Clef &clef)
+{
+    for (const auto candidate : {StaffLayout::Clef::Treble, StaffLayout::Clef::Bass}) {
+        if (text == QuestionText::clef(candidate)) {
+            clef = candidate;
+            return true;
+        }
+    }
+    return false;
+}

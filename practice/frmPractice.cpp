@@ -1,0 +1,104 @@
+#include "practice/frmPractice.h"
+
+#include "music/modules/moduleloader.h"
+#include "practice/practicemodule.h"
+#include "practice/practiceplacement.h"
+#include "runtime/forms/twips.h"
+
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWindow>
+
+Q_LOGGING_CATEGORY(lcPracticeWindow, "solvario.practice")
+
+frmPractice::frmPractice(PianoConnector connectPiano, QStringList moduleDirs)
+    : Form(QStringLiteral("frmPractice")), m_connectPiano(std::move(connectPiano)),
+      m_moduleDirs(moduleDirs.isEmpty() ? defaultModuleDirs() : std::move(moduleDirs))
+{
+    setWindowTitle(QStringLiteral("Practice"));
+    setDesignClientSize(8100, 7800);
+}
+
+frmPractice::~frmPractice() = default;
+
+void frmPractice::open(QWidget *owner, const QRect &keepClear)
+{
+    load();
+    if (!isLoaded())
+        return;
+    if (!m_placed)
+        place(owner, keepClear);
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    raise();
+    activateWindow();
+}
+
+// Above the main window, so that playing its keys does not hide the note; beside it, or at
+// least clear of its keys.
+void frmPractice::place(QWidget *owner, const QRect &keepClear)
+{
+    m_placed = true;
+    if (!owner || !owner->window()->windowHandle())
+        return;
+    QWidget *top = owner->window();
+    winId();
+    windowHandle()->setTransientParent(top->windowHandle());
+    const QMargins frame = top->windowHandle()->frameMargins();
+    const QRect screen = top->screen()->availableGeometry();
+    // The size it will show at: the laid-out size, or more if its contents need more.
+    const QSize client = size().expandedTo(minimumSizeHint());
+    const QPoint corner =
+        PracticePlacement::place(client.grownBy(frame), top->frameGeometry(), keepClear, screen);
+    // An unmapped window is placed by its client area.
+    setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), client));
+}
+
+void frmPractice::createControls()
+{
+    auto *layout = new QVBoxLayout(clientArea());
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    QString error;
+    auto *create = reinterpret_cast<CreatePracticeDrill *>(resolveModuleSymbol(
+        m_moduleDirs, QStringLiteral("solvario-practice"), CreatePracticeDrillSymbol, error));
+    if (!create) {
+        qCWarning(lcPracticeWindow).noquote() << "Practice module not loaded:" << error;
+        auto *missing = new QLabel(
+            tr("Practice is not available: its part of Solvario (solvario-practice) could not "
+               "be loaded.\n\n%1")
+                .arg(error),
+            clientArea());
+        missing->setObjectName(QStringLiteral("practiceMissing"));
+        missing->setWordWrap(true);
+        missing->setMargin(Twips::toPixels(240));
+        missing->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+        missing->setAccessibleName(missing->text());
+        layout->addWidget(missing);
+        return;
+    }
+
+    // The piano outlives the drill's widget, which may let go of keys as it goes.
+    std::shared_ptr<PracticePiano> piano = m_connectPiano([this](int note) { notePlayed(note); });
+    m_drill = create(piano.get(), clientArea());
+    m_drillWidget = m_drill->widget();
+    connect(m_drillWidget, &QObject::destroyed, [piano] {});
+    layout->addWidget(m_drillWidget);
+    m_drillWidget->setFocus();
+}
+
+void frmPractice::Form_Unload(qint16 &cancel)
+{
+    Q_UNUSED(cancel);
+    m_drill = nullptr;
+}
+
+void frmPractice::notePlayed(int note)
+{
+    if (m_drill && m_drillWidget)
+        m_drill->notePlayed(note);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "runtime/forms/form.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class PracticeDrill;
+class PracticePiano;
+
+/// The practice window: a reading drill on a grand staff, answered on the main window's piano.
+/// The window is a Form of the program's, so it unloads in turn with the others; what it shows
+/// comes from the module solvario-practice, opened when the window first loads. Without the
+/// module it says why instead.
+class frmPractice : public Form
+{
+    Q_OBJECT
+
+public:
+    /// Connects the drill to the main window's piano: each note that starts on the piano is
+    /// to be told to the function given.
+    using PianoConnector =
+        std::function<std::unique_ptr<PracticePiano>(std::function<void(int)> notePlayed)>;
+
+    explicit frmPractice(PianoConnector connectPiano, QStringList moduleDirs = {});
+    ~frmPractice() override;
+
+    /// Loads and shows the window, or brings the open one forward. The first time it stays
+    /// above `owner` and is placed clear of `keepClear` (in screen coordinates): the keys to
+    /// play.
+    void open(QWidget *owner, const QRect &keepClear);
+
+    /// The drill while the window is loaded, or null (not loaded, or no module).
+    QWidget *drillWidget() const { return m_drillWidget; }
+
+protected:
+    void createControls() override;
+    void Form_Unload(qint16 &cancel) override;
+
+private:
+    void notePlayed(int note);
+    void place(QWidget *owner, const QRect &keepClear);
+
+    PianoConnector m_connectPiano;
+    QStringList m_moduleDirs;
+    PracticeDrill *m_drill = nullptr;
+    QPointer<QWidget> m_drillWidget;
+    bool m_placed = false;
+};

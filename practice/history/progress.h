@@ -1,0 +1,57 @@
+#pragma once
+
+#include "practice/history/answer.h"
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QTimeZone>
+#include <optional>
+
+/// What the practice history says of a learner: for each key and each place on a staff, how
+/// often its note was right at the first key and how fast it was found; and, day by day, how
+/// many notes were found a minute. Computed from the answers themselves, never kept apart.
+namespace Progress {
+
+struct NoteStats
+{
+    int asked = 0;         ///< notes shown (first keys played)
+    int right = 0;         ///< of those, right at the first key
+    QList<qint64> foundMs; ///< the time to find each note found
+
+    std::optional<double> rightShare() const;
+    std::optional<qint64> medianMs() const;
+};
+
+/// A written place: a staff and a position on it (half spaces above its bottom line).
+struct Place
+{
+    StaffLayout::Clef clef = StaffLayout::Clef::Treble;
+    int position = 0;
+    bool operator==(const Place &) const = default;
+};
+inline size_t qHash(const Place &place, size_t seed = 0)
+{
+    return qHashMulti(seed, int(place.clef), place.position);
+}
+
+struct Day
+{
+    QDate date;
+    int found = 0;
+    qint64 ms = 0; ///< the time the notes found took
+    double perMinute() const { return ms > 0 ? found * 60000.0 / ms : 0; }
+    bool operator==(const Day &) const = default;
+};
+
+struct Summary
+{
+    QHash<int, NoteStats> byKey;     ///< by MIDI note, however written
+    QHash<Place, NoteStats> byPlace; ///< by where the note was written
+    QList<Day> days;                 ///< the days with notes found, oldest first
+};
+
+/// The answers given at or after `since` (ms since 1970), days counted in `zone`.
+Summary of(const QList<Answer> &answers, qint64 since, const QTimeZone &zone);
+
+} // namespace Progress

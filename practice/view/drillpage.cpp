@@ -1,0 +1,217 @@
+#include "practice/view/drillpage.h"
+
+#include "music/pitch/pitch.h"
+#include "practice/view/grandstaffview.h"
+#include "practice/view/practicecolours.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+using StaffLayout::Clef;
+
+namespace {
+
+// So many notes fit side by side on the summary's staff.
+constexpr int MissedOnStaff = 12;
+
+QLabel *textLabel(const QString &description, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setAccessibleDescription(description);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    return label;
+}
+
+// A label read out by its text.
+void setText(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->setAccessibleName(text);
+}
+
+QString seconds(qint64 ms)
+{
+    return QLocale().toString(ms / 1000.0, 'f', 1);
+}
+
+// Where the key played goes: on the staff that writes it with the fewer ledger lines, the
+// note asked's on a tie, spelled as the note asked is; nowhere if it needs more ledger lines
+// than the staves keep room for.
+std::optional<Question> playedNote(const Question &asked, int played, int ledgerLines)
+{
+    using A = Question::Accidental;
+    const A accidental = !Pitch::isBlack(played)       ? A::Natural
+                         : asked.accidental == A::Flat ? A::Flat
+                                                       : A::Sharp;
+    const Clef other = asked.clef == Clef::Treble ? Clef::Bass : Clef::Treble;
+    std::optional<Question> best;
+    for (const Clef clef : {asked.clef, other}) {
+        const Question note{played, accidental, clef};
+        const StaffLayout::Placement placement = note.placement();
+        if (placement.shown() && placement.ottava == StaffLayout::Ottava::None &&
+            qAbs(placement.ledgerLines) <= ledgerLines &&
+            (!best || qAbs(placement.ledgerLines) < qAbs(best->placement().ledgerLines)))
+            best = note;
+    }
+    return best;
+}
+
+} // namespace
+
+DrillPage::DrillPage(QWidget *parent) : QWidget(parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    m_problem = textLabel(tr("History"), this);
+    m_problem->hide();
+    layout->addWidget(m_problem);
+    m_pages = new QStackedWidget(this);
+    m_pages->addWidget(makeDrill());
+    m_pages->addWidget(makeSummary());
+    layout->addWidget(m_pages, 1);
+}
+
+QWidget *DrillPage::makeDrill()
+{
+    auto *page = new QWidget(this);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_staff = new GrandStaffView(page);
+    m_staff->setObjectName(QStringLiteral("noteToFind"));
+    m_staff->setAccessibleName(tr("Note to find"));
+    m_staff->setFocusPolicy(Qt::StrongFocus);
+    layout->addWidget(m_staff, 1);
+    m_feedback = textLabel(tr("Feedback"), page);
+    QFont larger = m_feedback->font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.25);
+    m_feedback->setFont(larger);
+    layout->addWidget(m_feedback);
+    m_score = textLabel(tr("Score"), page);
+    m_score->setObjectName(QStringLiteral("score"));
+    layout->addWidget(m_score);
+    m_keys = textLabel(tr("Computer keys"), page);
+    layout->addWidget(m_keys);
+    return page;
+}
+
+QWidget *DrillPage::makeSummary()
+{
+    auto *page = new QWidget(this);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_summaryText = textLabel(tr("Round over"), page);
+    layout->addWidget(m_summaryText);
+    m_missed = new GrandStaffView(page);
+    m_missed->setAccessibleName(tr("Notes missed"));
+    layout->addWidget(m_missed, 1);
+    m_missedNames = textLabel(tr("Notes missed"), page);
+    layout->addWidget(m_missedNames);
+    auto *buttons = new QHBoxLayout;
+    m_again = new QPushButton(tr("&Again"), page);
+    m_again->setToolTip(tr("The same notes once more, in another order"));
+    auto *newRound = new QPushButton(tr("&New round"), page);
+    newRound->setToolTip(tr("New notes, the ones you find hard more often"));
+    connect(m_again, &QPushButton::clicked, this, &DrillPage::againClicked);
+    connect(newRound, &QPushButton::clicked, this, &DrillPage::newRoundClicked);
+    buttons->addStretch(1);
+    buttons->addWidget(m_again);
+    buttons->addWidget(newRound);
+    layout->addLayout(buttons);
+    return page;
+}
+
+void DrillPage::showAsked(const Question &question)
+{
+    const bool returning = m_pages->currentIndex() != 0;
+    m_pages->setCurrentIndex(0);
+    m_staff->setNotes({{question, 0.35, {}}});
+    m_staff->setAccessibleDescription(tr("%1, MIDI %2").arg(question.name()).arg(question.midi));
+    setText(m_feedback, tr("Find this note on the piano."));
+    if (returning)
+        m_staff->setFocus();
+}
+
+void DrillPage::showAnswer(const Question &question, int played, Round::Outcome outcome, bool hint)
+{
+    const QPalette &colours = m_staff->palette();
+    switch (outcome) {
+    case Round::Outcome::Right:
+    case Round::Outcome::Found:
+        m_staff->setNotes({{question, 0.35, PracticeColours::right(colours)}});
+        setText(m_feedback, outcome == Round::Outcome::Right
+                                ? tr("Right: %1.").arg(question.name())
+                                : tr("Found: %1.").arg(question.name()));
+        break;
+    case Round::Outcome::Wrong: {
+        QList<StaffNote> notes{{question, 0.35, {}}};
+        const std::optional<Question> wrong = playedNote(question, played, m_staff->ledgerLines());
+        if (wrong)
+            notes << StaffNote{*wrong, 0.75, PracticeColours::wrong(colours)};
+        m_staff->setNotes(notes);
+        const QString name = Pitch::spokenName(played);
+        setText(m_feedback, hint ? tr("Not that one: you played %1. The key to play is marked "
+                                      "on the piano.")
+                                       .arg(name)
+                                 : tr("Not that one: you played %1. Try again.").arg(name));
+        break;
+    }
+    case Round::Outcome::Ignored:
+        break;
+    }
+}
+
+void DrillPage::showScore(const Round &round)
+{
+    const std::optional<qint64> median = round.medianMs();
+    setText(m_score, median ? tr("%1 of %2 right, median time per note %3 s")
+                                  .arg(round.right())
+                                  .arg(round.done())
+                                  .arg(seconds(*median))
+                            : tr("%1 of %2 right").arg(round.right()).arg(round.done()));
+}
+
+void DrillPage::showSummary(const Round &round)
+{
+    const std::optional<qint64> median = round.medianMs();
+    setText(m_summaryText, tr("Round over: %1 of %2 right, median time per note %3 s.")
+                               .arg(round.right())
+                               .arg(round.done())
+                               .arg(seconds(median.value_or(0))));
+    const QList<Question> missed = round.missed();
+    QList<StaffNote> notes;
+    QStringList names;
+    const int shown = std::min<int>(int(missed.size()), MissedOnStaff);
+    for (int i = 0; i < missed.size(); ++i) {
+        names << missed.at(i).name();
+        if (i < shown)
+            notes << StaffNote{missed.at(i), shown > 1 ? qreal(i) / (shown - 1) : 0.5, {}};
+    }
+    m_missed->setNotes(notes);
+    m_missed->setAccessibleDescription(names.isEmpty() ? tr("None") : names.join(u", "));
+    setText(m_missedNames, names.isEmpty() ? tr("You missed none. Well done!")
+                                           : tr("Missed: %1.").arg(names.join(u", ")));
+    m_pages->setCurrentIndex(1);
+    m_again->setFocus();
+}
+
+void DrillPage::setLedgerLines(int ledgerLines)
+{
+    m_staff->setLedgerLines(ledgerLines);
+    m_missed->setLedgerLines(ledgerLines);
+}
+
+void DrillPage::showComputerKeys(int lowest, int highest)
+{
+    setText(m_keys, tr("Computer keys play %1 to %2; Page Up and Page Down move them.")
+                        .arg(Pitch::spokenName(lowest), Pitch::spokenName(highest)));
+}
+
+void DrillPage::showHistoryProblem(const QString &problem)
+{
+    setText(m_problem, problem);
+    m_problem->setVisible(!problem.isEmpty());
+}

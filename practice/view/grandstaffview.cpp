@@ -1,0 +1,125 @@
+#include "practice/view/grandstaffview.h"
+
+#include "practice/view/grandstafflayout.h"
+
+#include <QPainter>
+#include <QtMath>
+
+using StaffLayout::Clef;
+
+namespace {
+
+constexpr char32_t Brace = U'\U0001D114';
+// Whole logical pixels, so the frame is crisp at any whole pixel ratio.
+constexpr int FocusFrameWidth = 2;
+
+QSize sizeForSpace(int space, int ledgerLines)
+{
+    return {qCeil(GrandStaffLayout::MinWidthSpaces * space * 1.6),
+            qCeil(GrandStaffLayout::heightSpaces(ledgerLines) * space)};
+}
+
+} // namespace
+
+GrandStaffView::GrandStaffView(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    StaffGlyphs::fontFamily(); // registers the music font before the first paint
+}
+
+void GrandStaffView::setNotes(const QList<StaffNote> &notes)
+{
+    if (notes == m_notes)
+        return;
+    m_notes = notes;
+    update();
+}
+
+void GrandStaffView::setPreferredSpace(int space)
+{
+    m_space = space;
+    updateGeometry();
+}
+
+void GrandStaffView::setLedgerLines(int ledgerLines)
+{
+    if (ledgerLines == m_ledgerLines)
+        return;
+    m_ledgerLines = ledgerLines;
+    updateGeometry();
+    update();
+}
+
+QSize GrandStaffView::sizeHint() const
+{
+    return sizeForSpace(m_space, m_ledgerLines);
+}
+
+QSize GrandStaffView::minimumSizeHint() const
+{
+    return sizeForSpace(std::min(m_space, 5), m_ledgerLines);
+}
+
+void GrandStaffView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const GrandStaffLayout layout(size(), painter.device()->devicePixelRatioF(), m_ledgerLines);
+    const StaffGeometry &geometry = layout.staff();
+    const QColor ink = palette().color(QPalette::WindowText);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+
+    for (const Clef clef : {Clef::Treble, Clef::Bass}) {
+        painter.save();
+        painter.translate(layout.offset(clef));
+        m_painter.drawStaff(painter, geometry, clef, ink);
+        painter.restore();
+    }
+    // The line that joins the staves, on whole device pixels like the staff lines, and the
+    // brace before it.
+    const qreal line = geometry.lineWidth();
+    const qreal x = layout.systemLineX() - line / 2;
+    painter.fillRect(
+        QRectF(x, layout.top() - line / 2, line, layout.bottom() - layout.top() + line), ink);
+    const QRectF brace = layout.brace();
+    const QPainterPath &path = m_glyphs.path(Brace, brace.height());
+    painter.fillPath(path.translated(brace.right() - path.boundingRect().width(), brace.top()),
+                     ink);
+
+    // Clear of the clefs with an accidental, and of the staves' end with a notehead.
+    const qreal left = layout.notesLeft() + 1.5 * layout.space();
+    const qreal right = layout.notesRight() - layout.space();
+    for (const StaffNote &note : std::as_const(m_notes)) {
+        const StaffLayout::Placement placement = note.question.placement();
+        // A note the staves keep no room for is left out rather than drawn over something.
+        if (!placement.shown() || placement.ottava != StaffLayout::Ottava::None ||
+            qAbs(placement.ledgerLines) > m_ledgerLines)
+            continue;
+        const QPointF offset = layout.offset(note.question.clef);
+        painter.save();
+        painter.translate(offset);
+        m_painter.drawNote(painter, geometry, placement,
+                           left + note.at * (right - left) - offset.x(),
+                           note.colour.isValid() ? note.colour : ink);
+        painter.restore();
+    }
+
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), FocusFrameWidth));
+        painter.setBrush(Qt::NoBrush);
+        const qreal half = FocusFrameWidth / 2.0;
+        painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
+    }
+}
+
+void GrandStaffView::focusInEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void GrandStaffView::focusOutEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusOutEvent(event);
+}

@@ -1,0 +1,419 @@
+#include "practice/history/practicehistory.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <unistd.h>
+
+using Accidental = Question::Accidental;
+using StaffLayout::Clef;
+
+namespace {
+
+const char *const WriterVariable = "SOLVARIO_TEST_HISTORY_WRITER";
+
+Answer sample(int i)
+{
+    Answer answer;
+    answer.at = 1709251200000 + i * 1000;
+    answer.asked = {60 + i % 12, i % 12 == 1 ? Accidental::Flat : Accidental::Natural,
+                    i % 2 ? Clef::Bass : Clef::Treble};
+    answer.played = answer.asked.midi + (i % 3 == 0 ? 1 : 0);
+    answer.right = answer.played == answer.asked.midi;
+    answer.attempt = 1 + i % 2;
+    answer.ms = 500 + 37 * i;
+    return answer;
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// A query on a connection of the test's own, apart from the history's.
+QVariant ask(const QString &path, const QString &sql)
+{
+    QVariant value;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "test-reader");
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(sql) && query.next())
+                value = query.value(0);
+        }
+    }
+    QSqlDatabase::removeDatabase("test-reader");
+    return value;
+}
+
+void execute(const QString &path, const QStringList &statements)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "test-writer");
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        for (const QString &sql : statements)
+            QVERIFY2(query.exec(sql), qPrintable(sql));
+    }
+    QSqlDatabase::removeDatabase("test-writer");
+}
+
+// Writes answers into a history until killed, saying each one on stdout once it is recorded.
+int runWriter(const QString &path)
+{
+    PracticeHistory history(path);
+    if (!history.isKept())
+        return 2;
+    for (int i = 0;; ++i) {
+        history.record(sample(i));
+        std::printf("%d\n", i + 1);
+        std::fflush(stdout);
+        usleep(2000);
+    }
+}
+
+} // namespace
+
+// The practice history on disk: its schema, an answer committed as it is given, and files a
+// machine has spoiled, each left in place or set aside, never lost.
+class TestPracticeHistory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void newHistoryHasTheSchema();
+    void emptyFileBecomesAHistory();
+    void answersReadBackAsWritten();
+    void eachAnswerIsCommittedWhenGiven();
+    void answersOutliveAKilledProgram();
+    void spoiledFileIsNeverLost_data();
+    void spoiledFileIsNeverLost();
+    void lockedHistoryIsLeftToItsHolder();
+    void randomDamageIsSurvived_data();
+    void randomDamageIsSurvived();
+    void unwritableOrUnreadableIsLeftAlone_data();
+    void unwritableOrUnreadableIsLeftAlone();
+
+private:
+    QString healthyFile(int answers);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_path;
+};
+
+void TestPracticeHistory::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_path = m_dir->filePath(QStringLiteral("data/practice.sqlite"));
+}
+
+QString TestPracticeHistory::healthyFile(int answers)
+{
+    {
+        PracticeHistory history(m_path);
+        for (int i = 0; i < answers; ++i)
+            history.record(sample(i));
+    }
+    return m_path;
+}
+
+void TestPracticeHistory::newHistoryHasTheSchema()
+{
+    {
+        PracticeHistory history(m_path);
+        QVERIFY2(history.isKept(), qPrintable(history.problem()));
+        QVERIFY(history.answers().isEmpty());
+        QVERIFY(QFile::exists(m_path)); // its folder made too
+        QCOMPARE(ask(m_path, "PRAGMA journal_mode").toString(), QStringLiteral("wal"));
+    }
+    QCOMPARE(ask(m_path, "PRAGMA user_version").toInt(), PracticeHistory::SchemaVersion);
+    QCOMPARE(
+        ask(m_path, "SELECT group_concat(name, ' ') FROM pragma_table_info('answers')").toString(),
+        QStringLiteral("id at note accidental clef played correct attempt ms"));
+    QCOMPARE(ask(m_path, "SELECT count(*) FROM sqlite_master WHERE name = 'answers_at'").toInt(),
+             1);
+}
+
+void TestPracticeHistory::emptyFileBecomesAHistory()
+{
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    writeBytes(m_path, {});
+    {
+        PracticeHistory history(m_path);
+        QVERIFY2(history.isKept(), qPrintable(history.problem()));
+        history.record(sample(1));
+    }
+    QCOMPARE(ask(m_path, "PRAGMA user_version").toInt(), PracticeHistory::SchemaVersion);
+    QCOMPARE(ask(m_path, "SELECT count(*) FROM answers").toInt(), 1);
+}
+
+void TestPracticeHistory::answersReadBackAsWritten()
+{
+    QList<Answer> written;
+    for (int i = 0; i < 30; ++i)
+        written << sample(i);
+    {
+        PracticeHistory history(m_path);
+        for (const Answer &answer : written)
+            history.record(answer);
+        QCOMPARE(history.answers(), written);
+    }
+    PracticeHistory again(m_path);
+    QVERIFY(again.isKept());
+    QCOMPARE(again.answers(), written);
+    // A row no version of the program writes is passed over, not shown.
+    execute(m_path, {"INSERT INTO answers (at, note, accidental, clef, played, correct, attempt, "
+                     "ms) VALUES (1, 60, 'double sharp', 'alto', 60, 1, 1, 100)"});
+    QCOMPARE(PracticeHistory(m_path).answers(), written);
+}
+
+void TestPracticeHistory::eachAnswerIsCommittedWhenGiven()
+{
+    PracticeHistory history(m_path);
+    for (int i = 1; i <= 3; ++i) {
+        history.record(sample(i));
+        // Another connection sees it at once: nothing waits for a later commit.
+        QCOMPARE(ask(m_path, "SELECT count(*) FROM answers").toInt(), i);
+    }
+    QCOMPARE(ask(m_path, "SELECT ms FROM answers ORDER BY id DESC LIMIT 1").toLongLong(),
+             sample(3).ms);
+}
+
+void TestPracticeHistory::answersOutliveAKilledProgram()
+{
+    QProcess writer;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(WriterVariable, m_path);
+    writer.setProcessEnvironment(env);
+    writer.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(writer.waitForStarted());
+    int said = 0;
+    while (said < 40 && writer.waitForReadyRead(10000)) {
+        while (writer.canReadLine())
+            said = writer.readLine().trimmed().toInt();
+    }
+    QVERIFY(said >= 40);
+    writer.kill(); // SIGKILL: no clean-up of any kind
+    QVERIFY(writer.waitForFinished());
+    while (writer.canReadLine())
+        said = writer.readLine().trimmed().toInt();
+    // Every answer it had said it recorded is there (one more may have been on its way).
+    const int rows = ask(m_path, "SELECT count(*) FROM answers").toInt();
+    QVERIFY2(rows >= said && rows <= said + 1,
+             qPrintable(QStringLiteral("%1 rows, %2 said").arg(rows).arg(said)));
+    PracticeHistory history(m_path);
+    QVERIFY(history.isKept());
+    QCOMPARE(history.answers().size(), rows);
+}
+
+void TestPracticeHistory::spoiledFileIsNeverLost_data()
+{
+    QTest::addColumn<QString>("spoil");
+    QTest::addColumn<bool>("setAside"); // else left where it is, as it is
+    QTest::addColumn<QString>("because");
+
+    QTest::newRow("truncated to half") << "half" << true << "could not be read";
+    QTest::newRow("truncated inside its header") << "header" << true << "could not be read";
+    QTest::newRow("random bytes") << "random" << true << "could not be read";
+    QTest::newRow("a text file") << "text" << true << "could not be read";
+    QTest::newRow("another program's database") << "foreign" << true << "could not be read";
+    QTest::newRow("a version below zero") << "negative" << true << "could not be read";
+    QTest::newRow("a newer version") << "newer" << false << "newer version";
+    QTest::newRow("a folder in its place") << "folder" << false << "there is a folder";
+}
+
+void TestPracticeHistory::spoiledFileIsNeverLost()
+{
+    QFETCH(QString, spoil);
+    QFETCH(bool, setAside);
+    QFETCH(QString, because);
+
+    healthyFile(200);
+    const QByteArray healthy = bytesOf(m_path);
+    QVERIFY(healthy.size() > 8192);
+    if (spoil == "half") {
+        writeBytes(m_path, healthy.left(healthy.size() / 2));
+    } else if (spoil == "header") {
+        writeBytes(m_path, healthy.left(60));
+    } else if (spoil == "random") {
+        QByteArray noise(16384, Qt::Uninitialized);
+        QRandomGenerator random(18);
+        random.fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+        writeBytes(m_path, noise);
+    } else if (spoil == "text") {
+        writeBytes(m_path, "Dear diary, today I practised my scales.\n");
+    } else if (spoil == "foreign") {
+        QFile::remove(m_path);
+        execute(m_path, {"CREATE TABLE notes (text TEXT)", "INSERT INTO notes VALUES ('mine')"});
+    } else if (spoil == "negative") {
+        execute(m_path, {"PRAGMA user_version = -3"});
+    } else if (spoil == "newer") {
+        execute(m_path, {"PRAGMA user_version = 99"});
+    } else if (spoil == "folder") {
+        QFile::remove(m_path);
+        QVERIFY(QDir().mkpath(m_path + "/inside"));
+    }
+    const QByteArray spoiled = bytesOf(m_path);
+
+    {
+        PracticeHistory history(m_path, 200);
+        QVERIFY(!history.isKept());
+        QVERIFY2(history.problem().contains(because), qPrintable(history.problem()));
+        QVERIFY(history.problem().contains(QStringLiteral("will not be kept")));
+        QVERIFY(history.problem().contains(QDir::toNativeSeparators(m_path)));
+        // The drill goes on: answers are kept for the session, in memory.
+        history.record(sample(1));
+        QCOMPARE(history.answers().size(), 1);
+        QCOMPARE(history.setAsidePath().isEmpty(), !setAside);
+        if (setAside) {
+            QVERIFY(!QFileInfo::exists(m_path));
+            QCOMPARE(bytesOf(history.setAsidePath()), spoiled);
+            QVERIFY(history.problem().contains(history.setAsidePath()));
+        }
+    }
+    if (!setAside) {
+        if (spoil == "folder")
+            QVERIFY(QFileInfo::exists(m_path + "/inside"));
+        else
+            QCOMPARE(bytesOf(m_path), spoiled);
+        return;
+    }
+    // The next session begins a new history, and the old file stays aside.
+    const QStringList aside = QDir(QFileInfo(m_path).absolutePath())
+                                  .entryList({"practice.sqlite.unusable-*"})
+                                  .filter(QRegularExpression("unusable-[0-9-]+$"));
+    QCOMPARE(aside.size(), 1);
+    PracticeHistory next(m_path);
+    QVERIFY2(next.isKept(), qPrintable(next.problem()));
+    QVERIFY(next.answers().isEmpty());
+}
+
+void TestPracticeHistory::lockedHistoryIsLeftToItsHolder()
+{
+    healthyFile(5);
+    const QByteArray before = bytesOf(m_path);
+    {
+        // Another program holds the database for itself.
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "holder");
+        db.setDatabaseName(m_path);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec("PRAGMA locking_mode = EXCLUSIVE"));
+        QVERIFY(query.exec("BEGIN EXCLUSIVE"));
+        QVERIFY(query.exec("SELECT count(*) FROM answers"));
+
+        PracticeHistory history(m_path, 100);
+        QVERIFY(!history.isKept());
+        QVERIFY2(history.problem().contains(QStringLiteral("in use by another program")),
+                 qPrintable(history.problem()));
+        QVERIFY(history.setAsidePath().isEmpty());
+        QVERIFY(QFileInfo::exists(m_path));
+        QVERIFY(query.exec("ROLLBACK"));
+    }
+    QSqlDatabase::removeDatabase("holder");
+    QCOMPARE(bytesOf(m_path), before);
+    QCOMPARE(PracticeHistory(m_path).answers().size(), 5);
+}
+
+void TestPracticeHistory::randomDamageIsSurvived_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed = 1; seed <= 60; ++seed)
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+void TestPracticeHistory::randomDamageIsSurvived()
+{
+    // Bytes overwritten at random places, and sometimes the end cut off: whatever SQLite
+    // makes of it, the history opens or says why, and the file is never lost.
+    QFETCH(quint32, seed);
+    healthyFile(120);
+    QByteArray bytes = bytesOf(m_path);
+    QRandomGenerator random(seed);
+    const int hits = random.bounded(1, 40);
+    for (int i = 0; i < hits; ++i)
+        bytes[random.bounded(int(bytes.size()))] = char(random.bounded(256));
+    if (random.bounded(3) == 0)
+        bytes.truncate(random.bounded(int(bytes.size())));
+    writeBytes(m_path, bytes);
+
+    PracticeHistory history(m_path, 200);
+    history.record(sample(1));
+    if (history.isKept()) {
+        QVERIFY(history.answers().size() >= 1);
+        return;
+    }
+    QVERIFY(history.problem().contains(QStringLiteral("will not be kept")));
+    const QString where = history.setAsidePath().isEmpty() ? m_path : history.setAsidePath();
+    QCOMPARE(bytesOf(where), bytes);
+}
+
+void TestPracticeHistory::unwritableOrUnreadableIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("because");
+    QTest::newRow("a read-only file") << "read-only file"
+                                      << "cannot be written";
+    QTest::newRow("a read-only folder") << "read-only folder"
+                                        << "cannot be";
+    QTest::newRow("an unreadable file") << "unreadable file"
+                                        << "cannot be opened";
+}
+
+void TestPracticeHistory::unwritableOrUnreadableIsLeftAlone()
+{
+    // The superuser is not bound by permissions: this runs again as an ordinary user.
+    if (geteuid() == 0)
+        QSKIP("file permissions do not bind the superuser");
+    QFETCH(QString, how);
+    QFETCH(QString, because);
+    healthyFile(5);
+    const QByteArray before = bytesOf(m_path);
+    const QString folder = QFileInfo(m_path).absolutePath();
+    if (how == "read-only file")
+        QFile::setPermissions(m_path, QFile::ReadOwner);
+    else if (how == "read-only folder")
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    else
+        QFile::setPermissions(m_path, QFile::WriteOwner);
+    {
+        PracticeHistory history(m_path, 200);
+        QVERIFY(!history.isKept());
+        QVERIFY2(history.problem().contains(because), qPrintable(history.problem()));
+        QVERIFY(history.setAsidePath().isEmpty());
+        history.record(sample(1));
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+    QCOMPARE(bytesOf(m_path), before);
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet(WriterVariable))
+        return runWriter(qEnvironmentVariable(WriterVariable));
+    TestPracticeHistory test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_practicehistory.moc"

@@ -1,0 +1,421 @@
+#include "help/applicationinfo.h"
+#include "practice/drill/drillsession.h"
+#include "practice/history/practicehistory.h"
+#include "practice/view/grandstaffview.h"
+#include "practice/view/practicewidget.h"
+#include "practice/view/progresspictures.h"
+#include "runtime/settingsstore/settingsstore.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+// The main window's piano as a log of what the drill asked of it.
+class RecordingPiano : public PracticePiano
+{
+public:
+    QStringList calls;
+    void pressKey(quint32 key, int note) override
+    {
+        calls << QStringLiteral("press %1 %2").arg(key).arg(note);
+    }
+    void releaseKey(quint32 key) override { calls << QStringLiteral("release %1").arg(key); }
+    void showHint(int note, const QColor &) override
+    {
+        calls << QStringLiteral("hint %1").arg(note);
+    }
+    void hideHint() override { calls << QStringLiteral("no hint"); }
+};
+
+QLabel *labelDescribed(QWidget &widget, const QString &description)
+{
+    for (QLabel *label : widget.findChildren<QLabel *>()) {
+        if (label->accessibleDescription() == description)
+            return label;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The drill as a learner uses it, on a piano that only records: the note to find, each key
+// judged and kept, the right key shown after three wrong ones, the score, the round's end,
+// the choices remembered and the notes found hard asked more often.
+class TestPracticeWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void showsANoteToFind();
+    void rightWrongThenRightRightScoresTwoOfThree();
+    void threeWrongKeysMarkTheKeyOnThePiano();
+    void computerKeysPlayThePianoByPlace_data();
+    void computerKeysPlayThePianoByPlace();
+    void roundEndsWithASummaryThenAgainOrNew();
+    void choicesAreRememberedAndStartANewRound();
+    void flatsAreAskedAsFlats();
+    void notesFoundHardComeBackMoreOften();
+    void aHistoryThatCannotBeKeptIsSaidOnceAndTheDrillGoesOn();
+    void progressShowsWhatWasAnswered();
+
+private:
+    std::unique_ptr<PracticeWidget> make(quint32 seed = 11);
+    int asked() const;
+    QString score() const;
+
+    QTemporaryDir m_home;
+    QString m_historyPath;
+    RecordingPiano m_piano;
+    std::unique_ptr<PracticeWidget> m_widget;
+};
+
+void TestPracticeWidget::initTestCase()
+{
+    qputenv("XDG_CONFIG_HOME", m_home.filePath("config").toLocal8Bit());
+}
+
+void TestPracticeWidget::init()
+{
+    QDir(m_home.filePath("config")).removeRecursively();
+    m_historyPath = m_home.filePath(
+        QStringLiteral("data-%1/practice.sqlite").arg(QTest::currentTestFunction()));
+    QDir(QFileInfo(m_historyPath).absolutePath()).removeRecursively();
+    m_piano.calls.clear();
+}
+
+void TestPracticeWidget::cleanup()
+{
+    m_widget.reset();
+}
+
+std::unique_ptr<PracticeWidget> TestPracticeWidget::make(quint32 seed)
+{
+    // The next note at once: the wait is for the learner's eyes, not the test's.
+    auto widget = std::make_unique<PracticeWidget>(&m_piano, nullptr, m_historyPath, seed, 0);
+    widget->resize(540, 560);
+    return widget;
+}
+
+// The MIDI number the note to find says it is.
+int TestPracticeWidget::asked() const
+{
+    auto *staff = m_widget->findChild<GrandStaffView *>(QStringLiteral("noteToFind"));
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("^([A-G][#b]?-?\\d), MIDI (\\d+)$"))
+            .match(staff->accessibleDescription());
+    return match.hasMatch() ? match.captured(2).toInt() : -1;
+}
+
+QString TestPracticeWidget::score() const
+{
+    QLabel *label = labelDescribed(*m_widget, QStringLiteral("Score"));
+    return label ? label->text() : QString();
+}
+
+void TestPracticeWidget::showsANoteToFind()
+{
+    m_widget = make();
+    auto *staff = m_widget->findChild<GrandStaffView *>(QStringLiteral("noteToFind"));
+    QVERIFY(staff);
+    QCOMPARE(staff->accessibleName(), QStringLiteral("Note to find"));
+    const std::optional<Question> waiting = m_widget->session().round().waiting();
+    QVERIFY(waiting);
+    QCOMPARE(asked(), waiting->midi);
+    QCOMPARE(staff->accessibleDescription(),
+             QStringLiteral("%1, MIDI %2").arg(waiting->name()).arg(waiting->midi));
+    QCOMPARE(staff->notes().size(), 1);
+    QCOMPARE(staff->notes().first().question, *waiting);
+    QCOMPARE(score(), QStringLiteral("0 of 0 right"));
+    // The score is read out as it is shown.
+    QCOMPARE(labelDescribed(*m_widget, "Score")->accessibleName(), score());
+    QVERIFY(!labelDescribed(*m_widget, "History")->isVisibleTo(m_widget.get()));
+}
+
+void TestPracticeWidget::rightWrongThenRightRightScoresTwoOfThree()
+{
+    m_widget = make();
+    const int first = asked();
+    m_widget->notePlayed(first);
+    QTRY_VERIFY(asked() != -1 && m_widget->session().round().asked().size() == 2);
+    const int second = asked();
+    m_widget->notePlayed(second == 60 ? 62 : 60);
+    QCOMPARE(score(), QStringLiteral("1 of 1 right, median time per note %1 s")
+                          .arg(QLocale().toString(
+                              m_widget->session().round().medianMs().value() / 1000.0, 'f', 1)));
+    m_widget->notePlayed(second);
+    QTRY_COMPARE(m_widget->session().round().asked().size(), 3);
+    m_widget->notePlayed(asked());
+    QVERIFY2(score().startsWith(QStringLiteral("2 of 3 right, median time per note ")),
+             qPrintable(score()));
+
+    // Every key played is in the history, committed: a fresh look at the file finds them.
+    const QList<Answer> answers = PracticeHistory(m_historyPath).answers();
+    QCOMPARE(answers.size(), 4);
+    QCOMPARE(answers.at(0).asked.midi, first);
+    QVERIFY(answers.at(0).right);
+    QCOMPARE(answers.at(1).asked.midi, second);
+    QVERIFY(!answers.at(1).right);
+    QCOMPARE(answers.at(1).attempt, 1);
+    QVERIFY(answers.at(2).right);
+    QCOMPARE(answers.at(2).attempt, 2);
+    QVERIFY(answers.at(2).ms >= answers.at(1).ms);
+    QVERIFY(answers.at(3).right);
+}
+
+void TestPracticeWidget::threeWrongKeysMarkTheKeyOnThePiano()
+{
+    m_widget = make();
+    const int note = asked();
+    auto *staff = m_widget->findChild<GrandStaffView *>(QStringLiteral("noteToFind"));
+    m_piano.calls.clear();
+    for (int wrong = 1; wrong <= 3; ++wrong) {
+        m_widget->notePlayed(note + wrong);
+        // The key played is drawn beside the note, in red, and the note stays.
+        QCOMPARE(staff->notes().size(), 2);
+        QCOMPARE(staff->notes().first().question.midi, note);
+        QCOMPARE(staff->notes().last().question.midi, note + wrong);
+        QCOMPARE(m_piano.calls.contains(QStringLiteral("hint %1").arg(note)), wrong == 3);
+        QCOMPARE(asked(), note);
+    }
+    QVERIFY(labelDescribed(*m_widget, "Feedback")->text().contains("marked on the piano"));
+    // Hidden (minimized), the window takes the mark away; shown again, it brings it back.
+    m_widget->show();
+    m_piano.calls.clear();
+    m_widget->hide();
+    QCOMPARE(m_piano.calls, QStringList{"no hint"});
+    m_widget->show();
+    QCOMPARE(m_piano.calls.last(), QStringLiteral("hint %1").arg(note));
+    m_piano.calls.clear();
+    m_widget->notePlayed(note);
+    QCOMPARE(m_piano.calls, QStringList{"no hint"});
+    QCOMPARE(staff->notes().size(), 1); // the note alone, found
+    QTRY_COMPARE(m_widget->session().round().asked().size(), 2);
+    QCOMPARE(m_widget->session().round().right(), 0);
+}
+
+void TestPracticeWidget::computerKeysPlayThePianoByPlace_data()
+{
+    QTest::addColumn<QList<int>>("keys"); // pressed and released one after another
+    QTest::addColumn<QStringList>("calls");
+    const quint32 q = 0x80000000u | Qt::Key_Q, z = 0x80000000u | Qt::Key_Z;
+    QTest::newRow("Q is middle C")
+        << QList<int>{Qt::Key_Q}
+        << QStringList{QStringLiteral("press %1 60").arg(q), QStringLiteral("release %1").arg(q)};
+    QTest::newRow("Page Up moves the rows an octave up")
+        << QList<int>{Qt::Key_PageUp, Qt::Key_Z}
+        << QStringList{QStringLiteral("press %1 60").arg(z), QStringLiteral("release %1").arg(z)};
+    QTest::newRow("Page Down, twice")
+        << QList<int>{Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_Q}
+        << QStringList{QStringLiteral("press %1 36").arg(q), QStringLiteral("release %1").arg(q)};
+    QTest::newRow("a key that plays nothing") << QList<int>{Qt::Key_F1} << QStringList{};
+}
+
+void TestPracticeWidget::computerKeysPlayThePianoByPlace()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QStringList, calls);
+    m_widget = make();
+    m_widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_widget.get()));
+    auto *staff = m_widget->findChild<GrandStaffView *>(QStringLiteral("noteToFind"));
+    m_piano.calls.clear();
+    for (int key : keys) {
+        QTest::keyPress(staff, Qt::Key(key));
+        QTest::keyRelease(staff, Qt::Key(key));
+    }
+    QCOMPARE(m_piano.calls.filter(QRegularExpression("^(press|release)")), calls);
+}
+
+void TestPracticeWidget::roundEndsWithASummaryThenAgainOrNew()
+{
+    SaveSetting(ApplicationInfo::title(), "Practice", "round_length", "10");
+    m_widget = make();
+    QCOMPARE(m_widget->session().round().length(), 10);
+    QList<int> notes;
+    for (int i = 0; i < 10; ++i) {
+        QTRY_COMPARE(m_widget->session().round().asked().size(), i + 1);
+        notes << asked();
+        if (i == 4)
+            m_widget->notePlayed(asked() + 1); // one missed
+        m_widget->notePlayed(asked());
+    }
+    QLabel *summary = labelDescribed(*m_widget, "Round over");
+    QTRY_VERIFY(summary->isVisibleTo(m_widget.get()));
+    QVERIFY2(summary->text().startsWith("Round over: 9 of 10 right"), qPrintable(summary->text()));
+    const QString missedName = m_widget->session().round().asked().at(4).name();
+    QCOMPARE(labelDescribed(*m_widget, "Notes missed")->text(),
+             QStringLiteral("Missed: %1.").arg(missedName));
+    GrandStaffView *missed = nullptr;
+    for (GrandStaffView *view : m_widget->findChildren<GrandStaffView *>()) {
+        if (view->accessibleName() == QStringLiteral("Notes missed"))
+            missed = view;
+    }
+    QVERIFY(missed);
+    QCOMPARE(missed->notes().size(), 1);
+
+    // Again: the same ten notes.
+    for (QPushButton *button : m_widget->findChildren<QPushButton *>()) {
+        if (button->text() == QStringLiteral("&Again"))
+            button->click();
+    }
+    QVERIFY(!summary->isVisibleTo(m_widget.get()));
+    QList<int> again;
+    for (int i = 0; i < 10; ++i) {
+        QTRY_COMPARE(m_widget->session().round().asked().size(), i + 1);
+        again << asked();
+        m_widget->notePlayed(asked());
+    }
+    std::sort(notes.begin(), notes.end());
+    std::sort(again.begin(), again.end());
+    QCOMPARE(again, notes);
+    QTRY_VERIFY(summary->isVisibleTo(m_widget.get()));
+    QVERIFY(summary->text().startsWith("Round over: 10 of 10 right"));
+    for (QPushButton *button : m_widget->findChildren<QPushButton *>()) {
+        if (button->text() == QStringLiteral("&New round"))
+            button->click();
+    }
+    QCOMPARE(m_widget->session().round().done(), 0);
+    QCOMPARE(m_widget->session().round().asked().size(), 1);
+}
+
+void TestPracticeWidget::choicesAreRememberedAndStartANewRound()
+{
+    m_widget = make();
+    m_widget->notePlayed(asked());
+    QList<QComboBox *> boxes = m_widget->findChildren<QComboBox *>();
+    QCOMPARE(boxes.size(), 4);
+    QComboBox *staves = boxes.at(0);
+    QCOMPARE(staves->accessibleName(), QStringLiteral("Staves"));
+    QCOMPARE(staves->currentText(), QStringLiteral("Both"));
+    staves->setCurrentIndex(1); // bass
+    emit staves->activated(1);
+    QCOMPARE(m_widget->session().round().done(), 0); // a new round
+    QCOMPARE(m_widget->session().round().waiting()->clef, StaffLayout::Clef::Bass);
+    QCOMPARE(GetSetting(ApplicationInfo::title(), "Practice", "staves"), QStringLiteral("bass"));
+
+    m_widget = make();
+    QCOMPARE(m_widget->session().choices().staves, PracticeChoices::Staves::Bass);
+    QCOMPARE(m_widget->findChildren<QComboBox *>().at(0)->currentText(), QStringLiteral("Bass"));
+}
+
+void TestPracticeWidget::flatsAreAskedAsFlats()
+{
+    SaveSetting(ApplicationInfo::title(), "Practice", "accidentals", "flats");
+    m_widget = make();
+    QSet<Question::Accidental> seen;
+    for (int i = 0; i < 20; ++i) {
+        QTRY_COMPARE(m_widget->session().round().asked().size(), i + 1);
+        const Question question = *m_widget->session().round().waiting();
+        seen << question.accidental;
+        if (question.accidental == Question::Accidental::Flat) {
+            const QString name = question.name();
+            QCOMPARE(name.at(1), QChar(u'b'));
+            QVERIFY(m_widget->findChild<GrandStaffView *>("noteToFind")
+                        ->accessibleDescription()
+                        .startsWith(name + ", MIDI "));
+        }
+        m_widget->notePlayed(question.midi);
+    }
+    QVERIFY(seen.contains(Question::Accidental::Flat));
+    QVERIFY(!seen.contains(Question::Accidental::Sharp));
+}
+
+void TestPracticeWidget::notesFoundHardComeBackMoreOften()
+{
+    // Yesterday's answers: G3 on the treble staff missed again and again, every other note of
+    // the range found quickly three times.
+    const PracticeChoices choices;
+    const Question hard{55, Question::Accidental::Natural, StaffLayout::Clef::Treble};
+    {
+        PracticeHistory history(m_historyPath);
+        qint64 at = QDateTime::currentMSecsSinceEpoch() - 24 * 3600 * 1000;
+        for (const Question &question : choices.questions()) {
+            for (int i = 0; i < 3; ++i) {
+                Answer answer{++at, question, question.midi, true, 1, 900};
+                if (question == hard)
+                    answer = Answer{at, question, question.midi + 1, false, 1, 2000};
+                history.record(answer);
+            }
+        }
+    }
+    // Today, in a new session: the hard note comes up far more often than its share.
+    m_widget = make(5);
+    int hardCount = 0, total = 0;
+    for (int round = 0; round < 5; ++round) {
+        for (int i = 0; i < 20; ++i) {
+            QTRY_VERIFY(m_widget->session().round().waiting());
+            const Question question = *m_widget->session().round().waiting();
+            hardCount += question == hard;
+            ++total;
+            m_widget->notePlayed(question == hard ? question.midi + 2 : question.midi);
+            if (question == hard)
+                m_widget->notePlayed(question.midi);
+        }
+        QTRY_VERIFY(!m_widget->session().round().waiting());
+        for (QPushButton *button : m_widget->findChildren<QPushButton *>()) {
+            if (button->text() == QStringLiteral("&New round"))
+                button->click();
+        }
+    }
+    const double share = double(hardCount) / total;
+    const double fair = 1.0 / choices.questions().size();
+    QVERIFY2(share > 5 * fair, qPrintable(QStringLiteral("%1 of %2").arg(hardCount).arg(total)));
+}
+
+void TestPracticeWidget::aHistoryThatCannotBeKeptIsSaidOnceAndTheDrillGoesOn()
+{
+    QVERIFY(QDir().mkpath(m_historyPath)); // a folder where the file belongs
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("there is a folder"));
+    m_widget = make();
+    QLabel *problem = labelDescribed(*m_widget, "History");
+    QVERIFY(problem->isVisibleTo(m_widget.get()));
+    QVERIFY(problem->text().contains("will not be kept"));
+    QCOMPARE(problem->accessibleName(), problem->text());
+    m_widget->notePlayed(asked());
+    QCOMPARE(score().left(12), QStringLiteral("1 of 1 right"));
+    QVERIFY(QFileInfo(m_historyPath).isDir());
+}
+
+void TestPracticeWidget::progressShowsWhatWasAnswered()
+{
+    m_widget = make();
+    const int first = asked();
+    m_widget->notePlayed(first == 60 ? 62 : 60);
+    m_widget->notePlayed(first);
+    auto *tabs = m_widget->findChild<QTabWidget *>();
+    tabs->setCurrentIndex(1);
+    QLabel *summary = labelDescribed(*m_widget, "Progress");
+    QVERIFY2(summary->text().contains("1 notes asked, 0 right at the first key (0%)"),
+             qPrintable(summary->text()));
+    auto *keyboard = m_widget->findChild<ProgressKeyboard *>();
+    QCOMPARE(keyboard->accessibleName(), QStringLiteral("Progress by key"));
+    auto *chart = m_widget->findChild<ProgressChart *>();
+    QVERIFY(!chart->accessibleDescription().contains("No notes"));
+    // Every place of the range on the staff, the one answered coloured apart.
+    GrandStaffView *staff = nullptr;
+    for (GrandStaffView *view : m_widget->findChildren<GrandStaffView *>()) {
+        if (view->accessibleName() == QStringLiteral("Progress by place on the staff"))
+            staff = view;
+    }
+    QVERIFY(staff);
+    QCOMPARE(staff->notes().size(), 19 + 19);
+    QSet<QRgb> colours;
+    for (const StaffNote &note : staff->notes())
+        colours << note.colour.rgb();
+    QCOMPARE(colours.size(), 2);
+}
+
+QTEST_MAIN(TestPracticeWidget)
+#include "tst_practicewidget.moc"

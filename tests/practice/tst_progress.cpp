@@ -1,0 +1,131 @@
+#include "practice/history/progress.h"
+
+#include <QTest>
+
+using Accidental = Question::Accidental;
+using StaffLayout::Clef;
+
+namespace {
+
+constexpr qint64 Day = 24 * 3600 * 1000;
+// 2024-03-01 00:00 UTC.
+constexpr qint64 March1 = 1709251200000;
+
+// One answer from a compact text: "day hour:minute midi[b|#][t|b clef] played ms attempt".
+Answer answer(int day, int minute, Question asked, int played, qint64 ms, int attempt = 1)
+{
+    Answer a;
+    a.at = March1 + day * Day + minute * 60000;
+    a.asked = asked;
+    a.played = played;
+    a.right = played == asked.midi;
+    a.attempt = attempt;
+    a.ms = ms;
+    return a;
+}
+
+const Question E4{64, Accidental::Natural, Clef::Treble};
+const Question Db4{61, Accidental::Flat, Clef::Treble};
+const Question Cs4{61, Accidental::Sharp, Clef::Treble};
+const Question C4bass{60, Accidental::Natural, Clef::Bass};
+
+} // namespace
+
+// What the pictures of progress are drawn from: per key, per place on a staff, per day.
+class TestProgress : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void perKeyRightAtFirstAndTimeToFind();
+    void perPlaceOnTheStaff();
+    void notesFoundPerMinuteDayByDay();
+    void onlyTheAnswersSinceCount();
+    void daysAreTheLearnersOwn();
+};
+
+void TestProgress::perKeyRightAtFirstAndTimeToFind()
+{
+    const QList<Answer> answers = {
+        answer(0, 0, E4, 64, 1000),     // right
+        answer(0, 1, E4, 65, 800),      // missed ...
+        answer(0, 1, E4, 64, 2000, 2),  // ... then found
+        answer(0, 2, Db4, 61, 3000),    // right, as a flat
+        answer(0, 3, Cs4, 63, 500),     // missed, as a sharp ...
+        answer(0, 3, Cs4, 62, 900, 2),  // ... missed again ...
+        answer(0, 3, Cs4, 61, 4000, 3), // ... found
+    };
+    const Progress::Summary summary = Progress::of(answers, 0, QTimeZone::utc());
+    const Progress::NoteStats e4 = summary.byKey.value(64);
+    QCOMPARE(e4.asked, 2);
+    QCOMPARE(e4.right, 1);
+    QCOMPARE(e4.rightShare().value(), 0.5);
+    QCOMPARE(e4.medianMs().value(), qint64(1500));
+    // Both spellings are the one key.
+    const Progress::NoteStats key61 = summary.byKey.value(61);
+    QCOMPARE(key61.asked, 2);
+    QCOMPARE(key61.right, 1);
+    QCOMPARE(key61.foundMs, (QList<qint64>{3000, 4000}));
+    QVERIFY(!summary.byKey.contains(65)); // a key played is not a key asked
+    QVERIFY(!summary.byKey.value(70).rightShare().has_value());
+}
+
+void TestProgress::perPlaceOnTheStaff()
+{
+    const QList<Answer> answers = {
+        answer(0, 0, Db4, 61, 1000),    // written on D4: treble position -1
+        answer(0, 1, Cs4, 61, 1000),    // written on C4: treble position -2
+        answer(0, 2, C4bass, 62, 1000), // bass position 10
+        answer(0, 2, C4bass, 60, 3000, 2),
+    };
+    const Progress::Summary summary = Progress::of(answers, 0, QTimeZone::utc());
+    QCOMPARE(summary.byPlace.value({Clef::Treble, -1}).asked, 1);
+    QCOMPARE(summary.byPlace.value({Clef::Treble, -2}).right, 1);
+    const Progress::NoteStats bass = summary.byPlace.value({Clef::Bass, 10});
+    QCOMPARE(bass.asked, 1);
+    QCOMPARE(bass.right, 0);
+    QCOMPARE(bass.medianMs().value(), qint64(3000));
+    QCOMPARE(summary.byPlace.size(), 3);
+}
+
+void TestProgress::notesFoundPerMinuteDayByDay()
+{
+    const QList<Answer> answers = {
+        // Day 0: two notes found in 30 s together: four a minute.
+        answer(0, 10, E4, 64, 10000),
+        answer(0, 11, E4, 60, 5000),
+        answer(0, 11, E4, 64, 20000, 2),
+        // Day 2 (none on day 1): one note in 6 s: ten a minute.
+        answer(2, 0, Db4, 61, 6000),
+        // Day 3: only a wrong key: no note found, no day.
+        answer(3, 0, E4, 65, 1000),
+    };
+    const Progress::Summary summary = Progress::of(answers, 0, QTimeZone::utc());
+    QCOMPARE(summary.days.size(), 2);
+    QCOMPARE(summary.days.at(0).date, QDate(2024, 3, 1));
+    QCOMPARE(summary.days.at(0).found, 2);
+    QCOMPARE(summary.days.at(0).perMinute(), 4.0);
+    QCOMPARE(summary.days.at(1).date, QDate(2024, 3, 3));
+    QCOMPARE(summary.days.at(1).perMinute(), 10.0);
+}
+
+void TestProgress::onlyTheAnswersSinceCount()
+{
+    const QList<Answer> answers = {answer(0, 0, E4, 65, 1000), answer(0, 0, E4, 64, 2000, 2),
+                                   answer(31, 0, E4, 64, 1000)};
+    const Progress::Summary summary = Progress::of(answers, March1 + 30 * Day, QTimeZone::utc());
+    QCOMPARE(summary.byKey.value(64).asked, 1);
+    QCOMPARE(summary.byKey.value(64).right, 1);
+    QCOMPARE(summary.days.size(), 1);
+}
+
+void TestProgress::daysAreTheLearnersOwn()
+{
+    // 23:30 UTC on 1 March is already 2 March two hours east.
+    const QList<Answer> answers = {answer(0, 23 * 60 + 30, E4, 64, 1000)};
+    QCOMPARE(Progress::of(answers, 0, QTimeZone::utc()).days.first().date, QDate(2024, 3, 1));
+    QCOMPARE(Progress::of(answers, 0, QTimeZone(2 * 3600)).days.first().date, QDate(2024, 3, 2));
+}
+
+QTEST_APPLESS_MAIN(TestProgress)
+#include "tst_progress.moc"
