@@ -172,9 +172,10 @@ class Server:
 
 
 class AudioServer(Server):
-    """A private PulseAudio with a null sink."""
+    """A private PulseAudio with a null sink; with realtime, at real-time priority as a desktop
+    runs it."""
 
-    def __init__(self):
+    def __init__(self, realtime=False):
         self.home = tempfile.TemporaryDirectory(prefix="solvario-bench-pulse-")
         socket = f"{self.home.name}/native"
         self.env = {"PULSE_SERVER": f"unix:{socket}"}
@@ -182,6 +183,8 @@ class AudioServer(Server):
                    XDG_CONFIG_HOME=self.home.name)
         self.process = subprocess.Popen(
             ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+             f"--realtime={'true' if realtime else 'false'}",
+             f"--high-priority={'true' if realtime else 'false'}",
              "-L", f"module-native-protocol-unix auth-anonymous=1 socket={socket}",
              "-L", "module-null-sink sink_name=bench rate=48000"],
             env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -192,9 +195,10 @@ class AudioServer(Server):
 
 class MidiServer(Server):
     """A private JACK server with its dummy driver, for MIDI input where the machine has no
-    ALSA sequencer; 1024 frames a period, JACK's own default."""
+    ALSA sequencer; 1024 frames a period, JACK's own default. With realtime, at real-time
+    priority as a desktop runs it."""
 
-    def __init__(self):
+    def __init__(self, realtime=False):
         import jack  # Debian's module, for /usr/bin/python3
 
         jack.set_error_function(lambda message: None)  # a probe before the server is up fails
@@ -202,8 +206,8 @@ class MidiServer(Server):
         self.home = tempfile.TemporaryDirectory(prefix="solvario-bench-jack-")
         self.env = {"JACK_DEFAULT_SERVER": f"solvario-bench-{os.getpid()}"}
         self.process = subprocess.Popen(
-            ["jackd", "--no-realtime", "-n", self.env["JACK_DEFAULT_SERVER"], "-d", "dummy",
-             "-r", "48000", "-p", "1024"],
+            ["jackd", "--realtime" if realtime else "--no-realtime", "-n",
+             self.env["JACK_DEFAULT_SERVER"], "-d", "dummy", "-r", "48000", "-p", "1024"],
             env=dict(os.environ, **self.env), stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL)
 

@@ -87,9 +87,12 @@ void tst_PianoSound::missingPieceLeavesItSilentAndHarmless()
     QVERIFY2(sound.status().contains(reasonMentions), qPrintable(sound.status()));
     QCOMPARE(changes.size(), 1);
 
-    sound.noteOn(69);
-    sound.noteOff(69);
-    sound.noteOn(200);
+    sound.play(Note::on(69, 100));
+    sound.play(Note::off(69));
+    sound.play(Note::on(200, 100));
+    sound.setSustain(true);
+    sound.pitchBend(0);
+    sound.allSoundOff();
     sound.allNotesOff();
     QTest::qWait(50);
     QCOMPARE(changes.size(), 1); // said once, nothing more
@@ -98,8 +101,9 @@ void tst_PianoSound::missingPieceLeavesItSilentAndHarmless()
 void tst_PianoSound::notesBeforeStartAreSilent()
 {
     PianoSound sound(SoundSetup{});
-    sound.noteOn(60);
-    sound.noteOff(60);
+    sound.play(Note::on(60, 100));
+    sound.play(Note::off(60));
+    sound.setSustain(true);
     sound.allNotesOff();
     QCOMPARE(sound.state(), LoadState::NotStarted);
 }
