@@ -175,7 +175,7 @@ class AudioServer(Server):
     """A private PulseAudio with a null sink; with realtime, at real-time priority as a desktop
     runs it."""
 
-    def __init__(self, realtime=False):
+    def __init__(self, realtime=False, main_realtime=False):
         self.home = tempfile.TemporaryDirectory(prefix="solvario-bench-pulse-")
         socket = f"{self.home.name}/native"
         self.env = {"PULSE_SERVER": f"unix:{socket}"}
@@ -191,6 +191,8 @@ class AudioServer(Server):
         self.wait_until(lambda: subprocess.run(["pactl", "--server", self.env["PULSE_SERVER"],
                                                 "info"], capture_output=True).returncode == 0,
                         "PulseAudio")
+        if main_realtime:  # its protocol thread too, which a desktop leaves at normal priority
+            subprocess.run(["chrt", "-r", "-p", "5", str(self.process.pid)], check=True)
 
 
 class MidiServer(Server):

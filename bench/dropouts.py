@@ -5,7 +5,7 @@ real-time priority as a desktop runs them. The null sink's monitor is recorded; 
 or more exact zeros in the held note is a dropout, the server filling in for a period the
 program did not deliver in time. Needs a display (tests/e2e/with_display.sh).
 
-    dropouts.py [--runs N] [--hold S] [--loops N] SOLVARIO
+    dropouts.py [--runs N] [--hold S] [--loops N] [--server-fully-realtime] SOLVARIO
 """
 import argparse
 import array
@@ -87,16 +87,17 @@ class Recorder:
 
 
 def gaps(samples, seconds):
-    """Runs of SHORTEST_GAP or more zeros in the held note, from its onset on."""
+    """Where runs of SHORTEST_GAP or more zeros begin in the held note, in milliseconds from
+    its onset; None if no note was heard."""
     onset = next((i for i, x in enumerate(samples) if abs(x) > 0.01), None)
     if onset is None:
         return None
-    found = run = 0
-    for x in samples[onset:onset + int(seconds * RATE)]:
+    found, run = [], 0
+    for i, x in enumerate(samples[onset:onset + int(seconds * RATE)]):
         if x == 0.0:
             run += 1
             if run == SHORTEST_GAP:
-                found += 1
+                found.append(round((i - run + 1) * 1000 / RATE))
         else:
             run = 0
     return found
@@ -137,15 +138,19 @@ def main():
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--hold", type=float, default=3.0)
     parser.add_argument("--loops", type=int, default=2, help="busy loops (0 checks the measure)")
+    parser.add_argument("--server-fully-realtime", action="store_true",
+                        help="PulseAudio's protocol thread at real-time priority too, to tell "
+                             "the server's own stalls from the program's")
     parser.add_argument("solvario")
     args = parser.parse_args()
-    pulse, jack = AudioServer(realtime=True), MidiServer(realtime=True)
+    pulse = AudioServer(realtime=True, main_realtime=args.server_fully_realtime)
+    jack = MidiServer(realtime=True)
     counts = []
     try:
         for run in range(args.runs):
             found, log = one_run(args.solvario, pulse, jack, args.hold, args.loops)
-            counts.append(found)
-            print(f"run {run + 1}: {found} dropouts", file=sys.stderr)
+            counts.append(None if found is None else len(found))
+            print(f"run {run + 1}: {counts[-1]} dropouts, at {found} ms", file=sys.stderr)
             for line in log:
                 print(f"    {line}", file=sys.stderr)
     finally:

@@ -11,10 +11,11 @@ namespace {
 
 constexpr int FrameBytes = 2 * sizeof(float);
 constexpr int Periods = 2;
-// The periods to grow through: about 5, 8, 11, 16 and 20 ms at 48 kHz.
-constexpr int PeriodSteps[] = {256, 384, 512, 768, 960};
-// Underruns in a burst are one hiccup: the period grows at most once in this time.
-constexpr pa_usec_t BurstUsec = 500 * PA_USEC_PER_MSEC;
+// The periods to grow through: about 5, 11 and 20 ms at 48 kHz. Few steps, so that few
+// underruns are heard before the latency is one the machine can keep.
+constexpr int PeriodSteps[] = {256, 512, 960};
+// The underruns of one hiccup come together: the period grows at most once in this time.
+constexpr pa_usec_t BurstUsec = 100 * PA_USEC_PER_MSEC;
 
 pa_buffer_attr attributes(int periodFrames)
 {

@@ -44,7 +44,8 @@ public:
     /// The period now, in frames: the one asked for, or larger after underruns.
     int periodFrames() const { return m_period; }
 
-    /// The periods the stream grows through after underruns, the last some 20 ms at 48 kHz.
+    /// The period the stream grows to after an underrun, from one of `frames`: the next of
+    /// 256, 512 and 960 frames (some 5, 11 and 20 ms at 48 kHz), and no further.
     static int nextPeriod(int frames);
 
 private:
