@@ -5,7 +5,10 @@ real-time priority as a desktop runs them. The null sink's monitor is recorded; 
 or more exact zeros in the held note is a dropout, the server filling in for a period the
 program did not deliver in time. Needs a display (tests/e2e/with_display.sh).
 
-    dropouts.py [--runs N] [--hold S] [--loops N] [--server-fully-realtime] SOLVARIO
+    dropouts.py [--runs N] [--hold S] [--loops N] [--server-fully-realtime] SOLVARIO [OTHER...]
+
+With more than one program (another build to compare with), the runs alternate between them, so
+that the machine's own moods fall on each alike.
 """
 import argparse
 import array
@@ -103,6 +106,13 @@ def gaps(samples, seconds):
     return found
 
 
+def cpu_ticks():
+    """All CPU time and the share of it a hypervisor took (steal), in clock ticks."""
+    with open("/proc/stat") as stat:
+        fields = [int(x) for x in stat.readline().split()[1:]]
+    return sum(fields[:8]), fields[7] if len(fields) > 7 else 0
+
+
 def one_run(path, pulse, jack, hold, loops):
     with tempfile.TemporaryDirectory(prefix="solvario-bench-") as home:
         program = Program(path, home, {**pulse.env, **jack.env})
@@ -117,9 +127,12 @@ def one_run(path, pulse, jack, hold, loops):
                 busy = [subprocess.Popen(["/usr/bin/python3", "-c", "while True: pass"])
                         for _ in range(loops)]
                 time.sleep(1.0)
+                total, steal = cpu_ticks()
                 sender.send(0x90, 60, 100)
                 time.sleep(hold + 0.5)
                 sender.send(0x80, 60, 0)
+                total_after, steal_after = cpu_ticks()
+                stolen = 100 * (steal_after - steal) / max(1, total_after - total)
                 time.sleep(0.2)
             finally:
                 for loop in busy:
@@ -128,6 +141,7 @@ def one_run(path, pulse, jack, hold, loops):
                 samples = recorder.stop()
                 sender.close()
             log = [line for _, line in program.lines if line.startswith("solvario.sound")]
+            log.append(f"(the hypervisor took {stolen:.1f}% of the CPUs' time meanwhile)")
             return gaps(samples, hold), log
         finally:
             program.stop()
@@ -141,26 +155,31 @@ def main():
     parser.add_argument("--server-fully-realtime", action="store_true",
                         help="PulseAudio's protocol thread at real-time priority too, to tell "
                              "the server's own stalls from the program's")
-    parser.add_argument("solvario")
+    parser.add_argument("programs", nargs="+", metavar="SOLVARIO")
     args = parser.parse_args()
     pulse = AudioServer(realtime=True, main_realtime=args.server_fully_realtime)
     jack = MidiServer(realtime=True)
-    counts = []
+    counts = {path: [] for path in args.programs}
     try:
         for run in range(args.runs):
-            found, log = one_run(args.solvario, pulse, jack, args.hold, args.loops)
-            counts.append(None if found is None else len(found))
-            print(f"run {run + 1}: {counts[-1]} dropouts, at {found} ms", file=sys.stderr)
-            for line in log:
-                print(f"    {line}", file=sys.stderr)
+            for path in args.programs:
+                found, log = one_run(path, pulse, jack, args.hold, args.loops)
+                counts[path].append(None if found is None else len(found))
+                print(f"run {run + 1} {path}: {counts[path][-1]} dropouts, at {found} ms",
+                      file=sys.stderr)
+                for line in log:
+                    print(f"    {line}", file=sys.stderr)
     finally:
         pulse.stop()
         jack.stop()
-    heard = [c for c in counts if c is not None]
-    print(f"dropouts (runs of {SHORTEST_GAP}+ zeros) in a {args.hold:g} s held note under "
-          f"{args.loops} busy loops, {args.runs} runs: {', '.join(map(str, counts))}; "
-          f"most {max(heard) if heard else '-'}")
-    return 0 if len(heard) == len(counts) else 1
+    heard = True
+    for path, found in counts.items():
+        some = [c for c in found if c is not None]
+        heard = heard and len(some) == len(found)
+        print(f"{path}: dropouts (runs of {SHORTEST_GAP}+ zeros) in a {args.hold:g} s held note "
+              f"under {args.loops} busy loops, {args.runs} runs: {', '.join(map(str, found))}; "
+              f"most {max(some) if some else '-'}")
+    return 0 if heard else 1
 
 
 if __name__ == "__main__":

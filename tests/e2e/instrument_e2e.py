@@ -60,10 +60,57 @@ def recorded_for(recorder, seconds):
         return list(recorder.samples[start:start + int(seconds * RATE)])
 
 
+def drawn(program, note, up_shade, held, timeout=3.0):
+    """Whether the key comes to be drawn held (or up, as asked) within the timeout."""
+    return bool(ui.poll(lambda: (midi_e2e.key_shade(program, note) != up_shade) == held,
+                        timeout))
+
+
+def settled_shade(program, note):
+    """The key's shade once it has stopped changing."""
+    last = [None]
+
+    def steady():
+        now = midi_e2e.key_shade(program, note)
+        same, last[0] = now == last[0], now
+        return now if same else None
+
+    return ui.wait_for(f"key {note} to settle", steady, 3.0)
+
+
+def mark(recorder):
+    """Where the recording has got to: what follows came after this moment."""
+    with recorder.lock:
+        return len(recorder.samples)
+
+
+def cut_short(samples):
+    """Whether the sound ends by being cut, not by fading: the last 10 ms before it falls
+    silent for good are still well heard."""
+    end = len(samples)
+    while end > 0 and abs(samples[end - 1]) < SILENCE:
+        end -= 1
+    before = samples[max(0, end - RATE // 100):end]
+    return end > 0 and end < len(samples) and level(before)[0] > 5 * SILENCE
+
+
 def keyboard_image(program, path):
+    """The keyboard's picture once it has stopped changing."""
     x, y, w, h = ui.extents(program.keyboard)
-    subprocess.run(["import", "-window", "root", "-crop", f"{w}x{h}+{x}+{y}", "+repage", path],
-                   check=True)
+
+    def take(to):
+        subprocess.run(["import", "-window", "root", "-crop", f"{w}x{h}+{x}+{y}", "+repage", to],
+                       check=True)
+
+    take(path)
+
+    def steady():
+        take(path + ".next.png")
+        same = differing_pixels(path, path + ".next.png") == 0
+        subprocess.run(["mv", path + ".next.png", path], check=True)
+        return same
+
+    ui.wait_for("the keyboard to settle", steady, 5.0)
 
 
 def differing_pixels(first, second):
@@ -100,17 +147,14 @@ def velocity(sender):
 def pedal(program, sender, up_shade):
     recorder = sound_e2e.Recorder()
     try:
-        time.sleep(0.3)
+        wait_for_silence(recorder)
         sender.send(0xB0, 64, 127)
         sender.send(0x90, 64, 100)
         ui.wait_for("note 64 read out", lambda: program.midi_number() == "Midi Note: 64", 5.0)
-        time.sleep(0.3)
-        check("the key under the pedal is drawn held", midi_e2e.key_shade(program, 64) != up_shade,
-              True)
+        check("the key under the pedal is drawn held", drawn(program, 64, up_shade, True), True)
         sender.send(0x80, 64, 0)
-        time.sleep(0.3)
-        check("the key released under the pedal is drawn up", midi_e2e.key_shade(program, 64),
-              up_shade)
+        check("the key released under the pedal is drawn up",
+              drawn(program, 64, up_shade, False), True)
         check("the keyboard says the pedal is down",
               program.keyboard.description.startswith("Sustain pedal down; "), True)
         later = level(recorded_for(recorder, 1.0)[-RATE // 4:])[0]
@@ -127,32 +171,34 @@ def pedal(program, sender, up_shade):
 def panic(program, sender, up_shade):
     recorder = sound_e2e.Recorder()
     try:
-        time.sleep(0.3)
+        wait_for_silence(recorder)
         # All Notes Off: the key comes up and its sound ends with its release.
         sender.send(0x90, 64, 100)
         ui.wait_for("note 64 read out", lambda: program.midi_number() == "Midi Note: 64", 5.0)
-        time.sleep(0.3)
-        check("the key is drawn held before All Notes Off",
-              midi_e2e.key_shade(program, 64) != up_shade, True)
-        sounding = recorded_for(recorder, 0.2)
-        ok("the held key sounds", level(sounding)[0] > 0.01)
+        check("the key is drawn held before All Notes Off", drawn(program, 64, up_shade, True),
+              True)
+        ok("the held key sounds", level(recorded_for(recorder, 0.2))[0] > 0.01)
+        sent = mark(recorder)
         sender.send(0xB0, 123, 0)
-        time.sleep(0.3)
-        check("All Notes Off draws the key up", midi_e2e.key_shade(program, 64), up_shade)
+        check("All Notes Off draws the key up", drawn(program, 64, up_shade, False), True)
         check("the readout still names the key", program.midi_number(), "Midi Note: 64")
         ok("All Notes Off silences the key", wait_for_silence(recorder) < SILENCE)
-        check("the key stays up", midi_e2e.key_shade(program, 64), up_shade)
+        with recorder.lock:
+            after = list(recorder.samples[sent:])
+        ok("All Notes Off lets the key fade, as its release does", not cut_short(after))
+        check("the key stays up", drawn(program, 64, up_shade, False, timeout=0.5), True)
 
-        # All Sound Off: silent within a few periods, even under the pedal.
+        # All Sound Off: cut short, even under the pedal, not left to fade.
         sender.send(0xB0, 64, 127)
         sender.send(0x90, 64, 100)
         sender.send(0x80, 64, 0)
         ok("the key sounds under the pedal", level(recorded_for(recorder, 0.5))[0] > 0.01)
+        sent = mark(recorder)
         sender.send(0xB0, 120, 0)
-        time.sleep(0.3)
-        after = recorded_for(recorder, 0.3)
-        ok("All Sound Off silences at once", level(after)[0] < SILENCE,
-           f"({level(after)[0]:.4f})")
+        ok("All Sound Off silences", wait_for_silence(recorder) < SILENCE)
+        with recorder.lock:
+            after = list(recorder.samples[sent:])
+        ok("All Sound Off silences at once, not by fading", cut_short(after))
         sender.send(0xB0, 64, 0)
     finally:
         recorder.stop()
@@ -164,7 +210,6 @@ def burst(program, sender, work):
     sender.send(0x90, 60, 100)
     sender.send(0x80, 60, 0)
     ui.wait_for("middle C read out", lambda: program.midi_number() == "Midi Note: 60", 5.0)
-    time.sleep(0.5)
     keyboard_image(program, f"{work}/before.png")
 
     recorder = sound_e2e.Recorder()
@@ -199,7 +244,6 @@ def burst(program, sender, work):
         ok("nothing sounds once the burst has ended", peak < SILENCE, f"({peak:.4f})")
     finally:
         recorder.stop()
-    time.sleep(0.3)
     keyboard_image(program, f"{work}/after.png")
     differing = differing_pixels(f"{work}/before.png", f"{work}/after.png")
     check("no key is drawn held after the burst (pixels differing)", differing, 0)
@@ -218,8 +262,9 @@ def main(path):
             try:
                 # The shade of E4 when it is not held: current, as the last key clicked.
                 ui.click(*ui.key_point(program.keyboard, 64))
-                time.sleep(0.3)
-                up_shade = midi_e2e.key_shade(program, 64)
+                ui.wait_for("the click on E4", lambda: program.midi_number() == "Midi Note: 64",
+                            3.0)
+                up_shade = settled_shade(program, 64)
                 velocity(sender)
                 pedal(program, sender, up_shade)
                 panic(program, sender, up_shade)

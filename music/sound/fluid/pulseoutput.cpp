@@ -183,18 +183,21 @@ bool PulseOutput::open(const Setup &setup, std::string &description, std::string
     return true;
 }
 
-std::string PulseOutput::describe() const
+std::string PulseOutput::granted() const
 {
     // What the server granted, which may be more than was asked.
-    const pa_buffer_attr *granted = pa_stream_get_buffer_attr(m_stream);
-    const int period =
-        granted && granted->minreq ? int(granted->minreq / FrameBytes) : m_period.load();
+    const pa_buffer_attr *attr = pa_stream_get_buffer_attr(m_stream);
+    const int period = attr && attr->minreq ? int(attr->minreq / FrameBytes) : m_period.load();
     const int periods =
-        granted && granted->minreq ? std::max(1, int(granted->tlength / granted->minreq)) : Periods;
-    return periodText(periods, period, m_setup.rate) +
-           (m_realtime             ? ", at real-time priority"
-            : m_setup.priority > 0 ? ", at normal priority (real-time refused)"
-                                   : "");
+        attr && attr->minreq ? std::max(1, int(attr->tlength / attr->minreq)) : Periods;
+    return periodText(periods, period, m_setup.rate);
+}
+
+std::string PulseOutput::describe() const
+{
+    return granted() + (m_realtime             ? ", at real-time priority"
+                        : m_setup.priority > 0 ? ", at normal priority (real-time refused)"
+                                               : "");
 }
 
 void PulseOutput::close()
@@ -271,10 +274,15 @@ void PulseOutput::underflow(pa_stream *stream, void *data)
     self->m_period = next;
     self->m_grewAt = (long long)now;
     const pa_buffer_attr attr = attributes(next);
-    if (pa_operation *operation = pa_stream_set_buffer_attr(stream, &attr, nullptr, nullptr))
+    // Said once the server has granted it, as it granted it.
+    if (pa_operation *operation =
+            pa_stream_set_buffer_attr(stream, &attr, &PulseOutput::grown, self))
         pa_operation_unref(operation);
-    self->m_notify(self->m_context,
-                   "The sound came late; from now on " +
-                       periodText(Periods, next, self->m_setup.rate) + ", a latency of " +
-                       std::to_string(Periods * next * 1000 / self->m_setup.rate) + " ms");
+}
+
+void PulseOutput::grown(pa_stream *, int success, void *data)
+{
+    auto *self = static_cast<PulseOutput *>(data);
+    if (success)
+        self->m_notify(self->m_context, "The sound came late; from now on " + self->granted());
 }

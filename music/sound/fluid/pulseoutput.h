@@ -53,8 +53,10 @@ private:
     static void streamChanged(pa_stream *stream, void *self);
     static void writable(pa_stream *stream, std::size_t bytes, void *self);
     static void underflow(pa_stream *stream, void *self);
+    static void grown(pa_stream *stream, int success, void *self);
     std::string fail(const char *what);
     bool waitFor(bool (*done)(PulseOutput &), std::string &error);
+    std::string granted() const;
     std::string describe() const;
 
     Render m_render;
