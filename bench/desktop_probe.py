@@ -208,7 +208,9 @@ class MidiServer(Server):
         self.home = tempfile.TemporaryDirectory(prefix="solvario-bench-jack-")
         self.env = {"JACK_DEFAULT_SERVER": f"solvario-bench-{os.getpid()}"}
         self.process = subprocess.Popen(
-            ["jackd", "--realtime" if realtime else "--no-realtime", "-n",
+            # A patient client timeout: on a busy machine JACK would otherwise drop a client
+            # that misses a cycle, and its notes with it.
+            ["jackd", "--realtime" if realtime else "--no-realtime", "-t", "5000", "-n",
              self.env["JACK_DEFAULT_SERVER"], "-d", "dummy", "-r", "48000", "-p", "1024"],
             env=dict(os.environ, **self.env), stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL)

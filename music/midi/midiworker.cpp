@@ -103,16 +103,17 @@ void MidiWorker::look()
         it = m_joined.erase(it);
     }
     // Whatever else has sent to us (a program the user connected) and is no longer connected.
-    std::vector<int> cutOff;
+    // The MIDI threads wait on the lock, so the MIDI system is asked with it open.
+    std::vector<int> senders;
     {
         QMutexLocker lock(&m_sendersLock);
-        for (const auto &[address, sender] : m_senders) {
-            if (!m_backend->connected(address))
-                cutOff.push_back(address);
-        }
+        for (const auto &[address, sender] : m_senders)
+            senders.push_back(address);
     }
-    for (int address : cutOff)
-        forget(address);
+    for (int address : senders) {
+        if (!m_backend->connected(address))
+            forget(address);
+    }
 
     std::erase_if(m_refused, [&](const MidiSource &source) { return !listed(source); });
     for (const MidiSource &source : now) {
