@@ -14,6 +14,8 @@ constexpr int Periods = 2;
 // The periods to grow through: about 5, 11 and 20 ms at 48 kHz. Few steps, so that few
 // underruns are heard before the latency is one the machine can keep.
 constexpr int PeriodSteps[] = {256, 512, 960};
+// A server that takes longer than this to answer is as good as none.
+constexpr pa_usec_t AnswerUsec = 5 * PA_USEC_PER_SEC;
 // The underruns of one hiccup come together: the period grows at most once in this time.
 constexpr pa_usec_t BurstUsec = 100 * PA_USEC_PER_MSEC;
 
@@ -96,6 +98,15 @@ bool PulseOutput::open(const Setup &setup, std::string &description, std::string
         return false;
     }
     pa_context_set_state_callback(m_pulse, &PulseOutput::contextChanged, this);
+    m_timedOut = false;
+    m_deadline = pa_context_rttime_new(
+        m_pulse, pa_rtclock_now() + AnswerUsec,
+        [](pa_mainloop_api *, pa_time_event *, const timeval *, void *data) {
+            auto *self = static_cast<PulseOutput *>(data);
+            self->m_timedOut = true;
+            pa_threaded_mainloop_signal(self->m_loop, 0);
+        },
+        this);
     // A desktop program uses the sound server that runs; it never starts one of its own.
     if (pa_context_connect(m_pulse, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
         pa_proplist_free(props);
@@ -115,10 +126,10 @@ bool PulseOutput::open(const Setup &setup, std::string &description, std::string
         const pa_context_state_t state = pa_context_get_state(m_pulse);
         if (state == PA_CONTEXT_READY)
             break;
-        if (!PA_CONTEXT_IS_GOOD(state)) {
+        if (!PA_CONTEXT_IS_GOOD(state) || m_timedOut) {
             pa_threaded_mainloop_unlock(m_loop);
             pa_proplist_free(props);
-            error = fail("cannot connect");
+            error = m_timedOut ? "no answer from the server" : fail("cannot connect");
             close();
             return false;
         }
@@ -170,14 +181,15 @@ bool PulseOutput::open(const Setup &setup, std::string &description, std::string
         const pa_stream_state_t state = pa_stream_get_state(m_stream);
         if (state == PA_STREAM_READY)
             break;
-        if (!PA_STREAM_IS_GOOD(state)) {
+        if (!PA_STREAM_IS_GOOD(state) || m_timedOut) {
             pa_threaded_mainloop_unlock(m_loop);
-            error = fail("cannot play");
+            error = m_timedOut ? "no answer from the server" : fail("cannot play");
             close();
             return false;
         }
         pa_threaded_mainloop_wait(m_loop);
     }
+    dropDeadline();
     description = describe();
     pa_threaded_mainloop_unlock(m_loop);
     return true;
@@ -200,11 +212,19 @@ std::string PulseOutput::describe() const
                                                : "");
 }
 
+void PulseOutput::dropDeadline()
+{
+    if (m_deadline)
+        pa_threaded_mainloop_get_api(m_loop)->time_free(m_deadline);
+    m_deadline = nullptr;
+}
+
 void PulseOutput::close()
 {
     if (!m_loop)
         return;
     pa_threaded_mainloop_lock(m_loop);
+    dropDeadline();
     if (m_stream) {
         pa_stream_set_write_callback(m_stream, nullptr, nullptr);
         pa_stream_set_underflow_callback(m_stream, nullptr, nullptr);

@@ -6,6 +6,7 @@
 struct pa_context;
 struct pa_stream;
 struct pa_threaded_mainloop;
+struct pa_time_event;
 
 /// A playback stream on PulseAudio (or PipeWire's PulseAudio server) that asks for its sound
 /// a period at a time. The stream carries the program's name, icon and the music role, so that
@@ -35,7 +36,8 @@ public:
     PulseOutput &operator=(const PulseOutput &) = delete;
 
     /// Connects to the server and starts playing. On success description says how (the period
-    /// and latency granted, the priority); on failure error says why.
+    /// and latency granted, the priority); on failure, also when the server has not answered
+    /// within five seconds, error says why.
     bool open(const Setup &setup, std::string &description, std::string &error);
     void close();
     /// Whether the stream is open and working: false once the server has gone away.
@@ -56,6 +58,7 @@ private:
     static void grown(pa_stream *stream, int success, void *self);
     std::string fail(const char *what);
     bool waitFor(bool (*done)(PulseOutput &), std::string &error);
+    void dropDeadline();
     std::string granted() const;
     std::string describe() const;
 
@@ -69,6 +72,8 @@ private:
     std::atomic<int> m_period = 0;
     std::atomic<bool> m_broken = false;
     bool m_realtime = false;
-    bool m_asked = false;   // the output's thread has asked for its priority
+    bool m_asked = false;                // the output's thread has asked for its priority
+    pa_time_event *m_deadline = nullptr; // while connecting: when to give up
+    bool m_timedOut = false;
     long long m_grewAt = 0; // when the period last grew, in microseconds of the server's clock
 };
