@@ -157,8 +157,8 @@ bool PulseOutput::open(const Setup &setup, std::string &description, std::string
             pa_threaded_mainloop_wait(m_loop);
     }
 
-    const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, std::uint32_t(setup.rate), 2};
-    m_stream = pa_stream_new_with_proplist(m_pulse, "Piano", &spec, nullptr, props);
+    const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, std::uint32_t(setup.rate), 2};
+    m_stream = pa_stream_new_with_proplist(m_pulse, "Piano", &format, nullptr, props);
     pa_proplist_free(props);
     if (!m_stream) {
         pa_threaded_mainloop_unlock(m_loop);
