@@ -31,17 +31,15 @@ void midiNoteOnToKeyDrawn(benchmark::State &state)
     KeyboardControl keyboard;
     keyboard.resize(841, 85);
     keyboard.show();
-    MidiWorker worker({}, {});
+    MidiWorker worker(QStringLiteral("bench"), {});
     QObject::connect(
-        &worker, &MidiWorker::notePressed, &keyboard,
-        [&keyboard](int channel, int note) {
-            keyboard.pressNote({KeyHolder::Midi, quint32(channel * 128 + note)}, note);
-        },
-        Qt::QueuedConnection);
-    QObject::connect(
-        &worker, &MidiWorker::noteReleased, &keyboard,
-        [&keyboard](int channel, int note) {
-            keyboard.releaseNote({KeyHolder::Midi, quint32(channel * 128 + note)});
+        &worker, &MidiWorker::notePlayed, &keyboard,
+        [&keyboard](quint32 source, int channel, Note note) {
+            const KeyHolder key{KeyHolder::Midi, quint32(channel * 128 + note.number), source};
+            if (note.kind == Note::On)
+                keyboard.pressNote(key, note.number, note.velocity);
+            else
+                keyboard.releaseNote(key);
         },
         Qt::QueuedConnection);
     PaintWatch watch;

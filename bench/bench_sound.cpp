@@ -52,24 +52,29 @@ void noteOnToFirstSample(benchmark::State &state)
 }
 BENCHMARK(noteOnToFirstSample)->Arg(60)->Arg(69)->Unit(benchmark::kMicrosecond);
 
-// A second of a ten-note chord, struck at its start; the counter is the share of one core the
-// synthesizer needs to keep up with it in real time.
+// A second of a ten-note chord, struck at its start, at the velocity of the argument, rendered
+// a period at a time as the output asks for it; the counter is the share of one core the
+// synthesizer (and the limiter, which a fortissimo chord sets to work) needs to keep up with it
+// in real time.
 void tenNoteChord(benchmark::State &state)
 {
     FluidSynthBackend synth;
     if (!loaded(state, synth))
         return;
-    std::vector<float> left(synth.sampleRate()), right(synth.sampleRate());
+    constexpr int Period = 256;
+    std::vector<float> left(Period), right(Period);
     for (auto _ : state) {
         // Struck again each second, as a player would, so that the voices do not die away.
         for (int note : {36, 43, 48, 52, 55, 60, 64, 67, 72, 76})
-            synth.noteOn(note, 100);
-        synth.render(left.data(), right.data(), synth.sampleRate());
-        benchmark::DoNotOptimize(left.data());
+            synth.noteOn(note, int(state.range(0)));
+        for (int at = 0; at < synth.sampleRate(); at += Period) {
+            synth.render(left.data(), right.data(), Period);
+            benchmark::DoNotOptimize(left.data());
+        }
     }
     state.counters["core_share"] = benchmark::Counter(
         double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(tenNoteChord)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(tenNoteChord)->Arg(100)->Arg(127)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

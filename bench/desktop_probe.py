@@ -169,17 +169,19 @@ class Program:
 class AudioServer:
     """A private PulseAudio with a null sink, with a home of its own."""
 
-    def __init__(self):
+    def __init__(self, realtime=False, main_realtime=False):
         self.home = tempfile.TemporaryDirectory(prefix="solvario-bench-pulse-")
         socket = f"{self.home.name}/native"
         self.env = {"PULSE_SERVER": f"unix:{socket}"}
         env = dict(os.environ, HOME=self.home.name, XDG_RUNTIME_DIR=self.home.name,
                    XDG_CONFIG_HOME=self.home.name)
         try:
-            self.server = servers.pulseaudio(socket, "bench", 48000, env)
+            self.server = servers.pulseaudio(socket, "bench", 48000, env, realtime)
         except BaseException:
             self.home.cleanup()
             raise
+        if main_realtime:
+            subprocess.run(["chrt", "-r", "-p", "5", str(self.server.process.pid)], check=True)
 
     def stop(self):
         self.server.stop()
@@ -188,7 +190,8 @@ class AudioServer:
 
 class MidiServer:
     """A private JACK server with its dummy driver, for MIDI input where the machine has no
-    ALSA sequencer; 1024 frames a period, JACK's own default."""
+    ALSA sequencer; 1024 frames a period, JACK's own default. With realtime, at real-time
+    priority as a desktop runs it."""
 
     def __init__(self):
         self.env = {"JACK_DEFAULT_SERVER": servers.jack_name("bench")}

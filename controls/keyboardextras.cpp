@@ -1,7 +1,6 @@
 #include "controls/keyboardextras.h"
 
 #include "help/applicationinfo.h"
-
 #include "music/keyboard/keyboardcontrol.h"
 #include "music/midi/midiinput.h"
 #include "music/modules/moduleloader.h"
@@ -12,23 +11,28 @@
 
 namespace {
 
+SoundSetup soundSetup()
+{
+    SoundSetup setup = SoundSetup::standard();
+    setup.name = ApplicationInfo::title();
+    setup.iconName = ApplicationInfo::iconName();
+    return setup;
+}
+
 // Starts the sound and MIDI after the keyboard's first frame, and silences the sound when
-// the keyboard hides.
+// the keyboard hides. Every note reaches the sound through the keyboard, whoever played it,
+// so that the keys drawn held are the notes sounding; the wheels and All Sound Off go to the
+// sound directly.
 class KeyboardExtras : public QObject
 {
 public:
     explicit KeyboardExtras(KeyboardControl *keyboard)
-        : QObject(keyboard), m_sound(new PianoSound(SoundSetup::standard(), this)),
-          m_midi(new MidiInput(defaultModuleDirs(), ApplicationInfo::title(), this))
+        : QObject(keyboard), m_sound(new PianoSound(soundSetup(), this)),
+          m_midi(new MidiInput(ApplicationInfo::title(),
+                               MidiWorker::moduleBackend(defaultModuleDirs()), this))
     {
-        connect(keyboard, &KeyboardControl::noteOn, m_sound, &PianoSound::noteOn);
-        connect(keyboard, &KeyboardControl::noteOff, m_sound, &PianoSound::noteOff);
-        connect(m_midi, &MidiInput::notePressed, keyboard, [keyboard](int channel, int note) {
-            keyboard->pressNote(midiHolder(channel, note), note);
-        });
-        connect(m_midi, &MidiInput::noteReleased, keyboard, [keyboard](int channel, int note) {
-            keyboard->releaseNote(midiHolder(channel, note));
-        });
+        connectSound(keyboard);
+        connectMidi(keyboard);
         keyboard->installEventFilter(this);
     }
 
@@ -48,9 +52,37 @@ protected:
     }
 
 private:
-    static KeyHolder midiHolder(int channel, int note)
+    void connectSound(KeyboardControl *keyboard)
     {
-        return {KeyHolder::Midi, quint32(channel * Pitch::NoteCount + note)};
+        connect(keyboard, &KeyboardControl::notePlayed, m_sound, &PianoSound::play);
+        connect(keyboard, &KeyboardControl::sustainChanged, m_sound, &PianoSound::setSustain);
+        // A pedal put down while the synthesizer loaded holds from the moment it is ready.
+        connect(m_sound, &PianoSound::stateChanged, keyboard, [this, keyboard] {
+            if (m_sound->state() == LoadState::Ready && keyboard->sustained())
+                m_sound->setSustain(true);
+        });
+    }
+
+    void connectMidi(KeyboardControl *keyboard)
+    {
+        connect(m_midi, &MidiInput::notePlayed, keyboard,
+                [keyboard](quint32 source, int channel, Note note) {
+                    const KeyHolder key{KeyHolder::Midi,
+                                        quint32(channel * Pitch::NoteCount + note.number), source};
+                    if (note.kind == Note::On)
+                        keyboard->pressNote(key, note.number, note.velocity);
+                    else
+                        keyboard->releaseNote(key);
+                });
+        connect(m_midi, &MidiInput::sustainChanged, keyboard,
+                [keyboard](quint32 source, int channel, bool down) {
+                    keyboard->holdPedal({KeyHolder::Midi, quint32(channel), source}, down);
+                });
+        connect(m_midi, &MidiInput::notesOff, keyboard, &KeyboardControl::releaseNotesOf);
+        connect(m_midi, &MidiInput::sourceGone, keyboard, &KeyboardControl::releaseSource);
+        connect(m_midi, &MidiInput::soundOff, m_sound, &PianoSound::allSoundOff);
+        connect(m_midi, &MidiInput::pitchBendChanged, m_sound, &PianoSound::pitchBend);
+        connect(m_midi, &MidiInput::modulationChanged, m_sound, &PianoSound::modulation);
     }
 
     PianoSound *m_sound;

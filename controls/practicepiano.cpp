@@ -16,8 +16,11 @@ KeyboardPracticePiano::KeyboardPracticePiano(KeyboardControl *keyboard,
                                              std::function<void(int)> notePlayed)
     : m_keyboard(keyboard)
 {
-    connect(keyboard, &KeyboardControl::noteOn, this,
-            [notePlayed = std::move(notePlayed)](int note) { notePlayed(note); });
+    connect(keyboard, &KeyboardControl::notePlayed, this,
+            [notePlayed = std::move(notePlayed)](Note note) {
+                if (note.kind == Note::On)
+                    notePlayed(note.number);
+            });
 }
 
 KeyboardPracticePiano::~KeyboardPracticePiano()

@@ -15,6 +15,11 @@ QString ApplicationInfo::title()
     return QStringLiteral(SOLVARIO_TITLE);
 }
 
+QString ApplicationInfo::iconName()
+{
+    return QStringLiteral(SOLVARIO_APP_ID);
+}
+
 QString ApplicationInfo::helpFile()
 {
     return helpFileBeside(QCoreApplication::applicationDirPath());

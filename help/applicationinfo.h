@@ -10,6 +10,9 @@ namespace ApplicationInfo {
 /// The program's name: window and message-box captions, and the name its settings go under.
 QString title();
 
+/// The program's desktop identity, which names its icon too: "org.solvario.Solvario".
+QString iconName();
+
 /// The full path of the help file SOLVARIO.HLP: where the program's installation puts it,
 /// relative to the program's own folder, or the build tree's for a program run from there.
 /// Never empty: a help file that is missing is the viewer's to report.

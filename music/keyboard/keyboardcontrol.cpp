@@ -14,11 +14,18 @@ namespace {
 constexpr int NaturalWhiteKeyWidth = 16;
 constexpr int NaturalHeight = 90;
 
-// What assistive technology reads: the current key, and whether middle C carries its mark.
-QString describe(int current, bool middleCShown)
+// What assistive technology reads: the current key, whether middle C carries its mark and
+// whether the sustain pedal is down.
+QString describe(int current, bool middleCShown, bool sustained)
 {
-    const QString note = Pitch::spokenNote(current);
-    return middleCShown ? QStringLiteral("Middle C marked; ") + note : note;
+    QString text;
+    if (middleCShown)
+        text += QStringLiteral("Middle C marked; ");
+    if (sustained)
+        text += QStringLiteral("sustain pedal down; ");
+    text += Pitch::spokenNote(current);
+    text[0] = text[0].toUpper();
+    return text;
 }
 
 } // namespace
@@ -31,7 +38,7 @@ KeyboardControl::KeyboardControl(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAccessibleName(tr("Piano keyboard"));
-    setAccessibleDescription(describe(m_current, m_middleCShown));
+    setAccessibleDescription(describe(m_current, m_middleCShown, false));
 }
 
 void KeyboardControl::showMiddleC()
@@ -65,7 +72,7 @@ void KeyboardControl::setKeyColours(const QHash<int, QColor> &colours)
     m_colours = colours;
 }
 
-void KeyboardControl::pressNote(KeyHolder holder, int note)
+void KeyboardControl::pressNote(KeyHolder holder, int note, int velocity)
 {
     if (!Pitch::isMidi(note) || m_holders.noteOf(holder) == note)
         return;
@@ -75,7 +82,8 @@ void KeyboardControl::pressNote(KeyHolder holder, int note)
     if (note != m_current)
         setCurrent(note);
     if (first)
-        emit noteOn(note);
+        emit notePlayed(
+            Note::on(note, std::clamp(velocity, Note::SoftestVelocity, Note::HardestVelocity)));
 }
 
 void KeyboardControl::releaseNote(KeyHolder holder)
@@ -85,7 +93,34 @@ void KeyboardControl::releaseNote(KeyHolder holder)
         return;
     repaintKey(released.note);
     if (released.last)
-        emit noteOff(released.note);
+        emit notePlayed(Note::off(released.note));
+}
+
+void KeyboardControl::releaseHolders(const std::function<bool(const KeyHolder &)> &which)
+{
+    for (const KeyHolder &holder : m_holders.holders()) {
+        if (which(holder))
+            releaseNote(holder);
+    }
+    for (const KeyHolder &pedal : QSet<KeyHolder>(m_pedals)) {
+        if (which(pedal))
+            holdPedal(pedal, false);
+    }
+}
+
+void KeyboardControl::releaseNotesOf(quint32 source)
+{
+    for (const KeyHolder &holder : m_holders.holders()) {
+        if (holder.kind == KeyHolder::Midi && holder.source == source)
+            releaseNote(holder);
+    }
+}
+
+void KeyboardControl::releaseSource(quint32 source)
+{
+    releaseHolders([source](const KeyHolder &holder) {
+        return holder.kind == KeyHolder::Midi && holder.source == source;
+    });
 }
 
 void KeyboardControl::releaseAll()
@@ -93,8 +128,29 @@ void KeyboardControl::releaseAll()
     m_dragging = false;
     m_lastMousePos.reset();
     m_touch.clear();
-    for (const KeyHolder &holder : m_holders.holders())
-        releaseNote(holder);
+    releaseHolders([](const KeyHolder &) { return true; });
+}
+
+void KeyboardControl::holdPedal(KeyHolder holder, bool down)
+{
+    const bool before = sustained();
+    if (down)
+        m_pedals.insert(holder);
+    else
+        m_pedals.remove(holder);
+    if (sustained() == before)
+        return;
+    update(KeyboardPainter::pedalRect(m_layout));
+    updateDescription();
+    emit sustainChanged(sustained());
+}
+
+int KeyboardControl::touchVelocity(qreal pressure)
+{
+    // Even the lightest touch that the screen registers is heard.
+    constexpr int Lightest = 16;
+    const qreal share = std::clamp(pressure, 0.0, 1.0);
+    return Lightest + qRound(share * (Note::HardestVelocity - Lightest));
 }
 
 std::pair<int, int> KeyboardControl::computerKeyRange() const
@@ -123,6 +179,7 @@ void KeyboardControl::paintEvent(QPaintEvent *event)
     look.focused = hasFocus();
     look.computerKeys = computerKeyRange();
     look.colours = m_colours;
+    look.sustained = sustained();
 
     QPainter painter(this);
     KeyboardPainter(painter, m_layout, palette(), font()).paint(look, event->rect());
@@ -144,7 +201,7 @@ void KeyboardControl::setCurrent(int note)
 void KeyboardControl::updateDescription()
 {
     // Setting the text raises an accessibility event; only a change should.
-    const QString description = describe(m_current, m_middleCShown);
+    const QString description = describe(m_current, m_middleCShown, sustained());
     if (description != accessibleDescription())
         setAccessibleDescription(description);
 }

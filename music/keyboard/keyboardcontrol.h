@@ -2,12 +2,15 @@
 
 #include "music/keyboard/keyholders.h"
 #include "music/keyboard/pianolayout.h"
+#include "music/pitch/note.h"
 #include "music/pitch/pitch.h"
 
 #include <QColor>
 #include <QHash>
 #include <QPointF>
+#include <QSet>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 class QTouchEvent;
@@ -21,11 +24,19 @@ class QTouchEvent;
 /// A note sounds while anything holds it: noteOn() comes with its first holder's press and
 /// noteOff() with its last holder's release. Leaving the keyboard with the button held, losing
 /// focus and hiding end what the mouse and the computer keys hold.
+///
+/// A key is played as hard as a MIDI key says, as hard as a finger presses where the screen
+/// reports it, and at FixedVelocity from the mouse and the computer keys. The sustain pedal
+/// (a MIDI keyboard's, or the space bar while the piano has focus) is down while any pedal
+/// holds it; it is shown at the right end of the keyboard and does not hold keys down.
 class KeyboardControl : public QWidget
 {
     Q_OBJECT
 
 public:
+    /// How hard the mouse, a pen and the computer keys play: a full, comfortable forte.
+    static constexpr int FixedVelocity = 100;
+
     explicit KeyboardControl(QWidget *parent = nullptr);
 
     /// The last note played, or middle C before any.
@@ -44,12 +55,26 @@ public:
 
     /// The holder presses a MIDI note (others are ignored), letting go of what it held
     /// before. The note becomes the current note; a note outside the 88 keys draws no key.
-    void pressNote(KeyHolder holder, int note);
+    /// The velocity is clamped to the MIDI range.
+    void pressNote(KeyHolder holder, int note, int velocity = FixedVelocity);
     /// The holder lets go of what it holds, if anything.
     void releaseNote(KeyHolder holder);
-    /// Everything that holds a note lets go.
+    /// Every key that a MIDI source holds lets go (its All Notes Off); its pedal stays.
+    void releaseNotesOf(quint32 source);
+    /// A MIDI source is gone: its keys and its pedal let go.
+    void releaseSource(quint32 source);
+    /// Everything that holds a note or the pedal lets go.
     void releaseAll();
     bool isHeld(int note) const { return m_holders.isHeld(note); }
+
+    /// The holder puts the sustain pedal down or lets it up.
+    void holdPedal(KeyHolder holder, bool down);
+    /// Whether the sustain pedal is down: some holder holds it.
+    bool sustained() const { return !m_pedals.isEmpty(); }
+
+    /// The velocity of a touch pressing with the given pressure, from 0 (barely) to 1 (as hard
+    /// as the screen can tell).
+    static int touchVelocity(qreal pressure);
 
     /// The notes the computer keyboard reaches now, lowest and highest.
     std::pair<int, int> computerKeyRange() const;
@@ -58,10 +83,11 @@ public:
     QSize minimumSizeHint() const override;
 
 signals:
-    /// A note's first holder pressed it.
-    void noteOn(int note);
-    /// A note's last holder let go of it.
-    void noteOff(int note);
+    /// A note starts or ends: Note::On with its first holder's press and how hard that was
+    /// played, Note::Off with its last holder's release.
+    void notePlayed(Note note);
+    /// The sustain pedal went down or came up.
+    void sustainChanged(bool down);
 
 protected:
     bool event(QEvent *event) override;
@@ -81,10 +107,11 @@ private:
     void touchEvent(QTouchEvent *event);
     /// Moves a pointer (the mouse or a touch point) from where it was to `pos`, pressing every
     /// key on the way.
-    void slide(KeyHolder holder, std::optional<QPointF> &from, QPointF to);
-    void moveHolderTo(KeyHolder holder, int note);
+    void slide(KeyHolder holder, std::optional<QPointF> &from, QPointF to, int velocity);
+    void moveHolderTo(KeyHolder holder, int note, int velocity);
     void shiftOctave(int by);
     void releaseLocalInput();
+    void releaseHolders(const std::function<bool(const KeyHolder &)> &which);
     void setCurrent(int note);
     void updateDescription();
     void repaintKey(int note);
@@ -98,4 +125,5 @@ private:
     bool m_dragging = false;                    // the left button went down here and is still down
     std::optional<QPointF> m_lastMousePos;      // where the drag was last seen, if it is known
     QHash<int, std::optional<QPointF>> m_touch; // touch point id -> where it was last seen
+    QSet<KeyHolder> m_pedals;                   // who holds the sustain pedal down
 };

@@ -12,6 +12,8 @@
 namespace {
 
 constexpr KeyHolder MouseHolder{KeyHolder::Mouse, 0};
+// The space bar holds the pedal, wherever it is on the keyboard: it is the one long key.
+constexpr KeyHolder SpaceBar{KeyHolder::ComputerKey, 0x80000000u | Qt::Key_Space};
 
 // The mouse and the pen play. Touch reaches the piano as touch events, and once more as mouse
 // events made from them, which must not play the same key a second time.
@@ -69,12 +71,16 @@ void KeyboardControl::touchEvent(QTouchEvent *event)
         m_touch.clear();
         return;
     }
+    // A screen that reports how hard it is pressed plays as hard as the finger presses.
+    const bool pressure =
+        event->device()->capabilities().testFlag(QInputDevice::Capability::Pressure);
     for (const QEventPoint &point : event->points()) {
         const KeyHolder holder{KeyHolder::Touch, quint32(point.id())};
+        const int velocity = pressure ? touchVelocity(point.pressure()) : FixedVelocity;
         switch (point.state()) {
         case QEventPoint::State::Pressed:
         case QEventPoint::State::Updated:
-            slide(holder, m_touch[point.id()], point.position());
+            slide(holder, m_touch[point.id()], point.position(), velocity);
             break;
         case QEventPoint::State::Released:
             m_touch.remove(point.id());
@@ -95,7 +101,7 @@ void KeyboardControl::mousePressEvent(QMouseEvent *event)
     }
     m_dragging = true;
     m_lastMousePos.reset();
-    slide(MouseHolder, m_lastMousePos, event->position());
+    slide(MouseHolder, m_lastMousePos, event->position(), FixedVelocity);
 }
 
 void KeyboardControl::mouseMoveEvent(QMouseEvent *event)
@@ -111,7 +117,7 @@ void KeyboardControl::mouseMoveEvent(QMouseEvent *event)
         return;
     }
     // The mouse grab keeps events coming outside the widget, where no key is and the note ends.
-    slide(MouseHolder, m_lastMousePos, event->position());
+    slide(MouseHolder, m_lastMousePos, event->position(), FixedVelocity);
 }
 
 void KeyboardControl::mouseReleaseEvent(QMouseEvent *event)
@@ -133,27 +139,34 @@ void KeyboardControl::leaveEvent(QEvent *event)
     QWidget::leaveEvent(event);
 }
 
-void KeyboardControl::slide(KeyHolder holder, std::optional<QPointF> &from, QPointF to)
+void KeyboardControl::slide(KeyHolder holder, std::optional<QPointF> &from, QPointF to,
+                            int velocity)
 {
     // Every key on the way is played, so a fast glissando skips none.
     const QList<int> crossed = from ? m_layout.notesAlong(*from, to) : QList{m_layout.noteAt(to)};
     for (int note : crossed)
-        moveHolderTo(holder, note);
+        moveHolderTo(holder, note, velocity);
     from = to;
 }
 
-void KeyboardControl::moveHolderTo(KeyHolder holder, int note)
+void KeyboardControl::moveHolderTo(KeyHolder holder, int note, int velocity)
 {
     if (note < 0)
         releaseNote(holder);
     else
-        pressNote(holder, note);
+        pressNote(holder, note, velocity);
 }
 
 void KeyboardControl::keyPressEvent(QKeyEvent *event)
 {
     if (isPlain(event) && (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown)) {
         shiftOctave(event->key() == Qt::Key_PageUp ? 1 : -1);
+        event->accept();
+        return;
+    }
+    if (isPlain(event) && event->key() == Qt::Key_Space) {
+        if (!event->isAutoRepeat())
+            holdPedal(SpaceBar, true);
         event->accept();
         return;
     }
@@ -173,6 +186,13 @@ void KeyboardControl::keyPressEvent(QKeyEvent *event)
 
 void KeyboardControl::keyReleaseEvent(QKeyEvent *event)
 {
+    // The pedal comes up with the space bar, whatever was pressed with it meanwhile.
+    if (event->key() == Qt::Key_Space && m_pedals.contains(SpaceBar)) {
+        if (!event->isAutoRepeat())
+            holdPedal(SpaceBar, false);
+        event->accept();
+        return;
+    }
     const KeyHolder holder = computerKey(event);
     if (!m_holders.noteOf(holder)) {
         QWidget::keyReleaseEvent(event);
@@ -216,11 +236,11 @@ void KeyboardControl::hideEvent(QHideEvent *event)
 
 void KeyboardControl::releaseLocalInput()
 {
-    // The mouse and the computer keys need the focus; touch and MIDI do not.
+    // The mouse and the computer keys (the space bar's pedal too) need the focus; touch and
+    // MIDI do not.
     m_dragging = false;
     m_lastMousePos.reset();
-    for (const KeyHolder &holder : m_holders.holders()) {
-        if (holder.kind == KeyHolder::Mouse || holder.kind == KeyHolder::ComputerKey)
-            releaseNote(holder);
-    }
+    releaseHolders([](const KeyHolder &holder) {
+        return holder.kind == KeyHolder::Mouse || holder.kind == KeyHolder::ComputerKey;
+    });
 }

@@ -18,6 +18,20 @@ constexpr int MiddleC = Pitch::MiddleC;
 // cannot be read at a glance.
 constexpr qreal MinNameCapHeight = 7;
 
+// The pedal mark, on the highest key: no black key lies over it, and players rarely need it.
+constexpr int PedalKey = PianoLayout::LastNote;
+
+// The pedal mark's place on its key: a rod and the pedal's foot below it, under the band of the
+// computer keys.
+QRectF pedalArea(const PianoLayout &layout)
+{
+    const QRectF key = layout.keyRect(PedalKey);
+    const qreal width = key.width() * 0.6;
+    const qreal top = layout.size().height() * 0.1;
+    const qreal height = std::min(width * 1.5, layout.blackKeyLength() - top);
+    return {key.center().x() - width / 2, top, width, height};
+}
+
 QColor mix(const QColor &a, const QColor &b, qreal t)
 {
     return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t,
@@ -75,6 +89,8 @@ void KeyboardPainter::paint(const KeyboardLook &look, const QRectF &exposed)
             paintBlackKey(note, look);
     }
     paintComputerKeys(look);
+    if (look.sustained && pedalArea(m_layout).intersects(exposed))
+        paintPedalMark(look);
     paintFrame(look.focused);
     m_painter.restore();
 }
@@ -84,6 +100,11 @@ QRect KeyboardPainter::repaintRect(const PianoLayout &layout, int note)
     // One pixel more on each side: snapping moves an edge by up to half a pixel, and a black
     // key's shadow falls just beyond it.
     return layout.keyRect(note).toAlignedRect().adjusted(-1, -1, 2, 2);
+}
+
+QRect KeyboardPainter::pedalRect(const PianoLayout &layout)
+{
+    return pedalArea(layout).toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
 QRegion KeyboardPainter::frameRegion(const QRect &widgetRect)
@@ -187,6 +208,23 @@ void KeyboardPainter::paintMiddleCMark(const KeyboardLook &look)
     const bool lightKey = fillOf(MiddleC, look).lightnessF() >= 0.5;
     m_painter.setBrush(lightKey ? m_black : m_white);
     m_painter.drawEllipse(centre, radius, radius);
+    m_painter.setBrush(Qt::NoBrush);
+}
+
+void KeyboardPainter::paintPedalMark(const KeyboardLook &look)
+{
+    // A pedal seen from the player's seat: its rod, and the foot at the end of it. In the
+    // highlight on a plain key; dark or light on a key that is itself highlighted.
+    const QRectF area = pedalArea(m_layout);
+    const QColor fill = fillOf(PedalKey, look);
+    const bool plain = fill == m_white;
+    m_painter.setBrush(plain ? m_highlight : fill.lightnessF() >= 0.5 ? m_black : m_white);
+    const qreal foot = snap(std::max(2 * m_line, area.height() * 0.3));
+    const qreal rod = snap(std::max(m_line, area.width() * 0.22));
+    const qreal centre = snap(area.center().x());
+    m_painter.drawRect(QRectF(centre - rod / 2, snap(area.top()), rod, area.height() - foot));
+    m_painter.drawRoundedRect(
+        snapped(QRectF(area.left(), area.bottom() - foot, area.width(), foot)), foot / 3, foot / 3);
     m_painter.setBrush(Qt::NoBrush);
 }
 

@@ -25,6 +25,8 @@ struct KeyboardLook
     std::pair<int, int> computerKeys = {0, -1};
     /// Keys filled with a colour of their own rather than ivory or ebony.
     QHash<int, QColor> colours;
+    /// Whether the sustain pedal is down; shown by a pedal mark on the highest key.
+    bool sustained = false;
 };
 
 /// Draws a piano keyboard as vectors in the painter's logical coordinates, in the colours of a
@@ -44,12 +46,15 @@ public:
     static QRect repaintRect(const PianoLayout &layout, int note);
     /// The area the focus frame covers in a widget of the given rectangle.
     static QRegion frameRegion(const QRect &widgetRect);
+    /// The widget area to repaint when the sustain pedal goes down or up.
+    static QRect pedalRect(const PianoLayout &layout);
 
 private:
     void paintWhiteKey(int note, const KeyboardLook &look);
     void paintBlackKey(int note, const KeyboardLook &look);
     void paintMiddleCMark(const KeyboardLook &look);
     void paintComputerKeys(const KeyboardLook &look);
+    void paintPedalMark(const KeyboardLook &look);
     void paintCName(int note, const QRectF &key, const KeyboardLook &look);
     void paintFrame(bool focused);
     QColor fillOf(int note, const KeyboardLook &look) const;

@@ -7,21 +7,22 @@
 #include <bitset>
 #include <optional>
 
-/// Something that holds a key down: the mouse, one touch point, one computer key or one key of
-/// a MIDI keyboard.
+/// Something that holds a key (or the sustain pedal) down: the mouse, one touch point, one
+/// computer key or one key (or pedal) of a MIDI keyboard.
 struct KeyHolder
 {
     enum Kind : quint8 { Mouse, Touch, ComputerKey, Midi };
 
     Kind kind = Mouse;
-    quint32 id = 0; ///< which touch point, computer key or MIDI key; 0 for the mouse
+    quint32 id = 0;     ///< which touch point, computer key or MIDI key; 0 for the mouse
+    quint32 source = 0; ///< which MIDI source, for MIDI; 0 for the others
 
     bool operator==(const KeyHolder &) const = default;
 };
 
 inline size_t qHash(const KeyHolder &holder, size_t seed = 0)
 {
-    return qHashMulti(seed, holder.kind, holder.id);
+    return qHashMulti(seed, holder.kind, holder.id, holder.source);
 }
 
 /// Which holder holds which note. A note sounds from its first holder's press to its last

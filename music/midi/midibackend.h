@@ -3,26 +3,52 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
-/// What the MIDI module offers the program: plain C++, so that the program needs no RtMidi.
+/// A port that can send MIDI: a device, or another program's output.
+struct MidiSource
+{
+    int address = 0;     ///< how the back end tells this port's bytes apart (see Receiver)
+    int client = -1;     ///< the ALSA sequencer client, or -1 where there is none (JACK)
+    int port = -1;       ///< the port within the client, or -1
+    std::string name;    ///< "client name:port name", as the MIDI system gives it
+    bool device = false; ///< a keyboard (hardware or Bluetooth), joined without asking
+
+    /// Whether this is the same port: the same client, port and name.
+    bool sameAs(const MidiSource &other) const
+    {
+        return client == other.client && port == other.port && name == other.name;
+    }
+};
+
+/// What the MIDI module offers the program: plain C++, so that the program needs no MIDI
+/// library. It opens one input port that others can connect to, lists the ports that can send,
+/// and connects the ones it is asked to; which ones is the program's business.
 class MidiBackend
 {
 public:
-    /// Called on the MIDI system's own threads with one message's bytes; source tells the
-    /// connections apart (each has a thread, and a running status, of its own).
+    /// Called on a MIDI system's thread with one message's bytes; source is the sending
+    /// port's address (MidiSource::address): each has a running status of its own.
     using Receiver = void (*)(void *context, int source, const std::uint8_t *bytes,
                               std::size_t size);
+    /// Called on a MIDI system's thread when it announces that ports came or went.
+    using Announcer = void (*)(void *context);
 
     virtual ~MidiBackend() = default;
 
     /// Opens an input port named portName that others can connect to, on the ALSA sequencer
-    /// or else JACK, and connects every hardware source. On success description says how;
-    /// on failure error says why.
-    virtual bool open(const std::string &portName, Receiver receiver, void *context,
-                      std::string &description, std::string &error) = 0;
-    /// Connects hardware sources that appeared since the last call and forgets those gone.
-    /// Cheap when nothing changed.
-    virtual void connectNewSources() = 0;
+    /// or else JACK. On success description says how; on failure error says why.
+    virtual bool open(const std::string &portName, Receiver receiver, Announcer announcer,
+                      void *context, std::string &description, std::string &error) = 0;
+    /// Every port that can send now, but our own.
+    virtual std::vector<MidiSource> sources() = 0;
+    /// Connects a source to our port. False, with the reason, when it cannot be done now.
+    virtual bool connect(const MidiSource &source, std::string &error) = 0;
+    /// Ends a connection that connect() made, if it is still there.
+    virtual void disconnect(const MidiSource &source) = 0;
+    /// Whether bytes from the address still reach our port. A device unplugged and plugged back
+    /// between two looks keeps its name and address, but not its connection.
+    virtual bool connected(int address) = 0;
 };
 
 /// The symbol the MIDI module exports: a new back end, owned by the caller.

@@ -1,24 +1,23 @@
 #pragma once
 
+#include "music/midi/midiworker.h"
 #include "music/modules/loadstate.h"
 
 #include <QObject>
-#include <QStringList>
 #include <QThread>
 
-class MidiWorker;
-
-/// MIDI keyboards as a source of notes: an input port named "Solvario" on the ALSA sequencer
-/// (or JACK), connected to every hardware source, also ones plugged in later. Opens in the
-/// background after start(); without a MIDI system it logs why, once, and stays quiet.
-/// Its signals are delivered on the thread that owns it, never on a MIDI thread.
+/// MIDI keyboards as a source of notes: an input port that others can connect to, on the ALSA
+/// sequencer (or JACK), joined to every keyboard, also ones plugged in later or plugged back.
+/// Opens in the background after start(); without a MIDI system it logs why, once, and stays
+/// quiet. Its signals (those of MidiWorker) are delivered on the thread that owns it, never on
+/// a MIDI thread.
 class MidiInput : public QObject
 {
     Q_OBJECT
 
 public:
-    /// The port takes the name `portName`, the program's own.
-    MidiInput(QStringList moduleDirs, QString portName, QObject *parent = nullptr);
+    /// The port is called portName; the back end comes from the factory.
+    MidiInput(QString portName, MidiBackendFactory factory, QObject *parent = nullptr);
     /// Closes the port before returning.
     ~MidiInput() override;
 
@@ -29,16 +28,19 @@ public:
 
 signals:
     void stateChanged();
-    /// A key went down: channel 0 to 15, note 0 to 127.
-    void notePressed(int channel, int note);
-    /// A key came up (a note-off, or a note-on with velocity 0).
-    void noteReleased(int channel, int note);
+    void notePlayed(quint32 source, int channel, Note note);
+    void sustainChanged(quint32 source, int channel, bool down);
+    void notesOff(quint32 source);
+    void soundOff();
+    void pitchBendChanged(int value);
+    void modulationChanged(int value);
+    void sourceGone(quint32 source);
 
 private:
     void finish(bool open, const QString &status);
 
-    QStringList m_moduleDirs;
     QString m_portName;
+    MidiBackendFactory m_factory;
     QThread m_thread;
     MidiWorker *m_worker = nullptr;
     LoadState m_load;

@@ -2,7 +2,8 @@
 
 namespace {
 
-constexpr std::uint8_t NoteOff = 0x80, NoteOn = 0x90, FirstSystem = 0xF0, FirstRealTime = 0xF8;
+constexpr std::uint8_t NoteOff = 0x80, NoteOn = 0x90, ControlChange = 0xB0, PitchBend = 0xE0,
+                       FirstSystem = 0xF0, FirstRealTime = 0xF8;
 
 int dataLength(std::uint8_t status)
 {
@@ -12,9 +13,9 @@ int dataLength(std::uint8_t status)
 
 } // namespace
 
-std::vector<MidiNote> MidiParser::feed(const std::uint8_t *bytes, std::size_t size)
+std::vector<MidiMessage> MidiParser::feed(const std::uint8_t *bytes, std::size_t size)
 {
-    std::vector<MidiNote> notes;
+    std::vector<MidiMessage> messages;
     for (std::size_t i = 0; i < size; ++i) {
         const std::uint8_t byte = bytes[i];
         if (byte >= FirstRealTime)
@@ -23,13 +24,13 @@ std::vector<MidiNote> MidiParser::feed(const std::uint8_t *bytes, std::size_t si
             m_status = byte < FirstSystem ? byte : 0;
             m_count = 0;
         } else {
-            data(byte, notes);
+            data(byte, messages);
         }
     }
-    return notes;
+    return messages;
 }
 
-void MidiParser::data(std::uint8_t byte, std::vector<MidiNote> &notes)
+void MidiParser::data(std::uint8_t byte, std::vector<MidiMessage> &messages)
 {
     if (!m_status)
         return;
@@ -39,8 +40,14 @@ void MidiParser::data(std::uint8_t byte, std::vector<MidiNote> &notes)
     m_count = 0;
     const std::uint8_t kind = m_status & 0xF0;
     const auto channel = static_cast<std::uint8_t>(m_status & 0x0F);
-    if (kind == NoteOn && m_data[1] > 0)
-        notes.push_back({MidiNote::On, channel, m_data[0]});
+    const std::uint8_t first = m_data[0], second = m_data[1];
+    if (kind == NoteOn && second > 0)
+        messages.push_back({MidiMessage::NoteOn, channel, first, second});
     else if (kind == NoteOn || kind == NoteOff)
-        notes.push_back({MidiNote::Off, channel, m_data[0]});
+        messages.push_back({MidiMessage::NoteOff, channel, first, 0});
+    else if (kind == ControlChange)
+        messages.push_back({MidiMessage::Control, channel, first, second});
+    else if (kind == PitchBend)
+        messages.push_back(
+            {MidiMessage::PitchBend, channel, 0, static_cast<std::uint16_t>(first | second << 7)});
 }

@@ -11,21 +11,47 @@ void IdlePolicy::noteOff(int note, Clock::time_point now)
     if (!Pitch::isMidi(note) || !m_held.test(note))
         return;
     m_held.reset(note);
-    m_lastRelease = now;
+    if (m_sustained)
+        m_ringing.set(note);
+    else
+        released(now);
 }
 
 void IdlePolicy::allNotesOff(Clock::time_point now)
 {
     if (m_held.none())
         return;
+    if (m_sustained)
+        m_ringing |= m_held;
+    else
+        released(now);
     m_held.reset();
-    m_lastRelease = now;
+}
+
+void IdlePolicy::sustain(bool down, Clock::time_point now)
+{
+    m_sustained = down;
+    if (down || m_ringing.none())
+        return;
+    m_ringing.reset();
+    released(now);
+}
+
+void IdlePolicy::soundOff(Clock::time_point now)
+{
+    m_ringing.reset();
+    released(now);
 }
 
 void IdlePolicy::outputOpened(Clock::time_point now)
 {
-    if (m_held.none())
+    if (!anyHeld())
         m_lastRelease = now;
+}
+
+void IdlePolicy::released(Clock::time_point now)
+{
+    m_lastRelease = now;
 }
 
 std::optional<IdlePolicy::Clock::time_point> IdlePolicy::stopAt() const

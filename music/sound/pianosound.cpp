@@ -3,9 +3,16 @@
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcSound, "solvario.sound")
+// The output's latency as it grows after underruns: apart, so that it can be followed alone.
+Q_LOGGING_CATEGORY(lcLatency, "solvario.sound.latency")
 
 PianoSound::PianoSound(SoundSetup setup, QObject *parent)
-    : QObject(parent), m_setup(std::move(setup))
+    : PianoSound(setup, SoundWorker::moduleSynth(setup.moduleDirs), parent)
+{
+}
+
+PianoSound::PianoSound(SoundSetup setup, SynthFactory factory, QObject *parent)
+    : QObject(parent), m_setup(std::move(setup)), m_factory(std::move(factory))
 {
     m_thread.setObjectName(QStringLiteral("Sound"));
 }
@@ -23,13 +30,15 @@ void PianoSound::start()
 {
     if (!m_load.begin())
         return;
-    m_worker = new SoundWorker(m_setup);
+    m_worker = new SoundWorker(m_setup, m_factory);
     m_worker->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     connect(m_worker, &SoundWorker::ready, this,
             [this](const QString &description) { finish(true, description); });
     connect(m_worker, &SoundWorker::silent, this,
             [this](const QString &reason) { finish(false, reason); });
+    connect(m_worker, &SoundWorker::notice, this,
+            [](const QString &text) { qCInfo(lcLatency).noquote() << text; });
     m_thread.start(QThread::HighPriority);
     QMetaObject::invokeMethod(m_worker, &SoundWorker::load, Qt::QueuedConnection);
 }
@@ -45,26 +54,41 @@ void PianoSound::finish(bool ready, const QString &status)
     emit stateChanged();
 }
 
-void PianoSound::noteOn(int note)
+template <typename Call> void PianoSound::send(Call call)
 {
-    // A key played while the synthesizer loads is silent rather than late.
+    // What comes while the synthesizer loads is silent rather than late.
     if (!m_load.isReady())
         return;
     QMetaObject::invokeMethod(
-        m_worker, [worker = m_worker, note] { worker->noteOn(note); }, Qt::QueuedConnection);
+        m_worker, [worker = m_worker, call] { call(*worker); }, Qt::QueuedConnection);
 }
 
-void PianoSound::noteOff(int note)
+void PianoSound::play(Note note)
 {
-    if (!m_load.isReady())
-        return;
-    QMetaObject::invokeMethod(
-        m_worker, [worker = m_worker, note] { worker->noteOff(note); }, Qt::QueuedConnection);
+    send([note](SoundWorker &worker) { worker.play(note); });
+}
+
+void PianoSound::setSustain(bool down)
+{
+    send([down](SoundWorker &worker) { worker.sustain(down); });
+}
+
+void PianoSound::pitchBend(int value)
+{
+    send([value](SoundWorker &worker) { worker.pitchBend(value); });
+}
+
+void PianoSound::modulation(int value)
+{
+    send([value](SoundWorker &worker) { worker.modulation(value); });
+}
+
+void PianoSound::allSoundOff()
+{
+    send([](SoundWorker &worker) { worker.allSoundOff(); });
 }
 
 void PianoSound::allNotesOff()
 {
-    if (!m_load.isReady())
-        return;
-    QMetaObject::invokeMethod(m_worker, &SoundWorker::allNotesOff, Qt::QueuedConnection);
+    send([](SoundWorker &worker) { worker.allNotesOff(); });
 }

@@ -73,10 +73,12 @@ class Server:
                 self.process.wait()
 
 
-def pulseaudio(socket, sink, rate, env=None):
-    """PulseAudio with a null sink, listening on `socket` (a path)."""
+def pulseaudio(socket, sink, rate, env=None, realtime=False):
+    """PulseAudio with a null sink, listening on `socket` (a path); with realtime, at real-time
+    priority as a desktop runs it."""
+    flag = "true" if realtime else "false"
     args = ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
-            "--log-target=stderr",
+            "--log-target=stderr", f"--realtime={flag}", f"--high-priority={flag}",
             "-L", f"module-native-protocol-unix auth-anonymous=1 socket={socket}",
             "-L", f"module-null-sink sink_name={sink} rate={rate}"]
     # Asked at its own socket: pactl left to find a server might start one of its own.
@@ -93,10 +95,12 @@ def jack_name(kind):
     return f"solvario-{kind}-x{display}"
 
 
-def jack(name, period=1024, client_timeout_ms=None, synchronous=False, env=None):
+def jack(name, period=1024, client_timeout_ms=None, synchronous=False, env=None,
+         realtime=False):
     """JACK with its dummy driver (no sound card), under a server name of its own so that a
-    desktop's JACK is never touched."""
-    args = ["jackd", "--no-realtime", "-n", name]
+    desktop's JACK is never touched; with realtime, at real-time priority as a desktop runs
+    it."""
+    args = ["jackd", "--realtime" if realtime else "--no-realtime", "-n", name]
     if client_timeout_ms:
         args += ["-t", str(client_timeout_ms)]
     if synchronous:

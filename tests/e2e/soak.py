@@ -1,8 +1,9 @@
 #!/usr/bin/python3
-"""Hands that never stop: random clicks, drags, computer-key presses and MIDI notes (from a
-JACK sender) on the real program, its menus and dialogs opened and closed, the practice window
-opened, answered (by its own keys and by MIDI), closed and opened again, the main window moved,
-resized, minimized and restored, for a bounded time. Afterwards no key is drawn held, the readout names the last key played, the
+"""Hands that never stop: random clicks, drags, computer-key presses (the space bar's pedal
+too), MIDI notes, pedal, wheels and panic (from a JACK sender) on the real program, its menus
+and dialogs opened and closed, the practice window opened, answered (by its own keys and by
+MIDI), closed and opened again, the main window moved, resized, minimized and restored, for a
+bounded time. Afterwards no key is drawn held, the readout names the last key played, the
 program still answers and ends normally, the practice history holds the answers, and its
 resident memory has not grown past a bound.
 
@@ -129,8 +130,11 @@ class Hands:
         self.inputs += len(steps) + 2
 
     def type_keys(self):
-        # Some keys held through a run of others, as a chord under a melody.
+        # Some keys held through a run of others, as a chord under a melody; now and then the
+        # space bar, the pedal, held through them.
         held = self.random.sample(PLAYING, self.random.randint(0, 3))
+        if self.random.random() < 0.2:
+            held.append("space")
         keys = [self.random.choice(PLAYING) for _ in range(self.random.randint(1, 12))]
         xdotool("windowactivate", self.window, "keydown", "--delay", "0", *held,
                 "key", "--delay", "0", *keys, "keyup", "--delay", "0", *held)
@@ -201,11 +205,22 @@ class Hands:
 
     def midi(self):
         # Notes from a MIDI keyboard, any channel, some left down for a while; a note-on with
-        # velocity 0 is a note-off too.
+        # velocity 0 is a note-off too. The pedal goes down and up, the wheels move, and now
+        # and then the panic button is pressed.
         if self.sender is None:
             return
         for _ in range(self.random.randint(1, 6)):
-            if self.midi_down and self.random.random() < 0.5:
+            roll = self.random.random()
+            if roll < 0.1:
+                self.sender.send(0xB0, 64, self.random.choice([0, 127]))
+            elif roll < 0.13:
+                self.sender.send(0xE0, 0, self.random.randint(0, 127))
+            elif roll < 0.14:
+                # All Notes Off or All Sound Off: this source's keys all come up.
+                self.sender.send(0xB0 | self.random.randint(0, 15), self.random.choice([120, 123]),
+                                 0)
+                self.midi_down = []
+            elif self.midi_down and self.random.random() < 0.5:
                 note, channel = self.midi_down.pop(self.random.randrange(len(self.midi_down)))
                 if self.random.random() < 0.5:
                     self.sender.send(0x80 | channel, note, 64)
@@ -221,6 +236,8 @@ class Hands:
         for note, channel in self.midi_down:
             self.sender.send(0x80 | channel, note, 0)
         self.midi_down = []
+        self.sender.send(0xB0, 64, 0)
+        self.sender.send(0xE0, 0, 64)
 
     def act(self):
         choice = self.random.choices(
@@ -319,7 +336,7 @@ def soak(program, seconds):
         time.sleep(0.3)
         hands.sender.close()
         xdotool("mouseup", "1")
-        xdotool("keyup", *PLAYING)
+        xdotool("keyup", *PLAYING, "space")
         for _ in range(3):
             xdotool("key", "Escape")
         for dialog in dialogs() + practice_windows():

@@ -1,10 +1,32 @@
 // Bytes from a MIDI port come from any device or program. Whatever they are, the parser gives
-// notes in range, and the same notes however the stream is cut into pieces as it arrives.
+// notes, controllers and bends in range, and the same messages however the stream is cut into
+// pieces as it arrives.
 #include "music/midi/midiparser.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
+
+namespace {
+
+bool inRange(const MidiMessage &message)
+{
+    if (message.channel > 15 || message.number > 127)
+        return false;
+    switch (message.kind) {
+    case MidiMessage::NoteOn:
+        return message.value >= 1 && message.value <= 127;
+    case MidiMessage::NoteOff:
+        return message.value == 0;
+    case MidiMessage::Control:
+        return message.value <= 127;
+    case MidiMessage::PitchBend:
+        return message.number == 0 && message.value <= 16383;
+    }
+    return false;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
@@ -16,21 +38,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::size_t length = size - 1;
 
     MidiParser whole;
-    const std::vector<MidiNote> once = whole.feed(stream, length);
+    const std::vector<MidiMessage> once = whole.feed(stream, length);
 
     MidiParser cut;
-    std::vector<MidiNote> inPieces;
+    std::vector<MidiMessage> inPieces;
     for (std::size_t at = 0; at < length; at += piece) {
         const std::size_t count = at + piece <= length ? piece : length - at;
-        const std::vector<MidiNote> notes = cut.feed(stream + at, count);
-        inPieces.insert(inPieces.end(), notes.begin(), notes.end());
+        const std::vector<MidiMessage> messages = cut.feed(stream + at, count);
+        inPieces.insert(inPieces.end(), messages.begin(), messages.end());
     }
 
     if (once != inPieces)
         std::abort();
-    for (const MidiNote &note : once) {
-        if (note.channel > 15 || note.note > 127 ||
-            (note.kind != MidiNote::On && note.kind != MidiNote::Off))
+    for (const MidiMessage &message : once) {
+        if (!inRange(message))
             std::abort();
     }
     return 0;

@@ -2,38 +2,23 @@
 
 #include "music/midi/hardwaresource.h"
 
-#include <alsa/asoundlib.h>
 #include <jack/jack.h>
-
-#include <algorithm>
 
 namespace {
 
-void ignoreAlsa(const char *, int, const char *, int, const char *, ...) {}
+// What the port others connect to calls its bytes.
+constexpr int OwnPort = 0;
+
 void ignoreJack(const char *) {}
 
-// RtMidi prints before it throws, and ALSA and JACK print on their own; ask first, quietly,
-// so that a missing system is one line of ours.
-void quietenLibraries()
+// RtMidi prints before it throws, and JACK prints on its own; ask first, quietly, so that a
+// missing server is one line of ours.
+bool serverRunning(const std::string &name, std::string &error)
 {
-    snd_lib_error_set_handler(ignoreAlsa);
     jack_set_error_function(ignoreJack);
     jack_set_info_function(ignoreJack);
-}
-
-bool systemRunning(RtMidi::Api api, const std::string &clientName, std::string &error)
-{
-    if (api == RtMidi::LINUX_ALSA) {
-        snd_seq_t *sequencer = nullptr;
-        if (snd_seq_open(&sequencer, "default", SND_SEQ_OPEN_DUPLEX, SND_SEQ_NONBLOCK) < 0) {
-            error = "no sequencer";
-            return false;
-        }
-        snd_seq_close(sequencer);
-        return true;
-    }
     jack_status_t status;
-    jack_client_t *client = jack_client_open(clientName.c_str(), JackNoStartServer, &status);
+    jack_client_t *client = jack_client_open(name.c_str(), JackNoStartServer, &status);
     if (!client) {
         error = "no server";
         return false;
@@ -58,9 +43,9 @@ RtMidiBackend::~RtMidiBackend() = default;
 std::unique_ptr<RtMidiBackend::Input> RtMidiBackend::makeInput(int source, std::string &error)
 {
     lastError.clear();
-    auto input = std::make_unique<Input>(Input{this, source, {}, nullptr});
+    auto input = std::make_unique<Input>(Input{this, source, nullptr});
     try {
-        input->in = std::make_unique<RtMidiIn>(m_api, m_name);
+        input->in = std::make_unique<RtMidiIn>(RtMidi::UNIX_JACK, m_name);
         input->in->setErrorCallback(keepError, nullptr);
         input->in->ignoreTypes(true, true, true); // sysex, clock, active sensing
         input->in->setCallback(deliver, input.get());
@@ -75,12 +60,15 @@ std::unique_ptr<RtMidiBackend::Input> RtMidiBackend::makeInput(int source, std::
     return input;
 }
 
-bool RtMidiBackend::openOn(RtMidi::Api api, std::string &error)
+bool RtMidiBackend::open(const std::string &portName, Receiver receiver, Announcer, void *context,
+                         std::string &description, std::string &error)
 {
-    if (!systemRunning(api, m_name, error))
+    m_name = portName;
+    m_receiver = receiver;
+    m_context = context;
+    if (!serverRunning(portName, error))
         return false;
-    m_api = api;
-    m_port = makeInput(0, error);
+    m_port = makeInput(OwnPort, error);
     if (!m_port)
         return false;
     lastError.clear();
@@ -90,65 +78,64 @@ bool RtMidiBackend::openOn(RtMidi::Api api, std::string &error)
         m_port.reset();
         return false;
     }
+    description =
+        "MIDI input port \"" + portName + "\" on " + RtMidi::getApiDisplayName(RtMidi::UNIX_JACK);
     return true;
 }
 
-bool RtMidiBackend::open(const std::string &portName, Receiver receiver, void *context,
-                         std::string &description, std::string &error)
+std::vector<MidiSource> RtMidiBackend::sources()
 {
-    quietenLibraries();
-    m_name = portName;
-    m_receiver = receiver;
-    m_context = context;
-    std::string reasons;
-    for (RtMidi::Api api : {RtMidi::LINUX_ALSA, RtMidi::UNIX_JACK}) {
-        std::string reason;
-        if (openOn(api, reason)) {
-            description =
-                "MIDI input port \"" + portName + "\" on " + RtMidi::getApiDisplayName(api);
-            connectNewSources();
-            return true;
-        }
-        reasons += (reasons.empty() ? "" : "; ") + RtMidi::getApiDisplayName(api) + ": " + reason;
+    std::vector<MidiSource> found;
+    if (!m_port)
+        return found;
+    const unsigned count = m_port->in->getPortCount();
+    for (unsigned i = 0; i < count; ++i) {
+        MidiSource source;
+        source.name = m_port->in->getPortName(i);
+        if (source.name.empty())
+            continue; // gone while we looked
+        auto [at, added] = m_addresses.try_emplace(source.name, 0);
+        if (added)
+            at->second = int(m_addresses.size()); // 1, 2, …: never OwnPort
+        source.address = at->second;
+        source.device = isJackDevice(source.name);
+        found.push_back(std::move(source));
     }
-    error = reasons;
+    return found;
+}
+
+bool RtMidiBackend::connect(const MidiSource &source, std::string &error)
+{
+    auto input = makeInput(source.address, error);
+    if (!input)
+        return false;
+    // Ports are opened by their place in the list, which may have moved since it was read.
+    const unsigned count = m_port->in->getPortCount();
+    for (unsigned i = 0; i < count; ++i) {
+        if (m_port->in->getPortName(i) != source.name)
+            continue;
+        lastError.clear();
+        input->in->openPort(i, m_name);
+        if (!lastError.empty()) {
+            error = lastError;
+            return false;
+        }
+        m_joined[source.address] = std::move(input);
+        return true;
+    }
+    error = "it went away";
     return false;
 }
 
-void RtMidiBackend::connectNewSources()
+void RtMidiBackend::disconnect(const MidiSource &source)
 {
-    if (!m_port)
-        return;
-    // Counting ports is a few calls into the MIDI system; names are read only when it moved.
-    const unsigned count = m_port->in->getPortCount();
-    if (count == m_lastPortCount)
-        return;
-    m_lastPortCount = count;
-    std::vector<std::string> names;
-    for (unsigned i = 0; i < count; ++i)
-        names.push_back(m_port->in->getPortName(i));
+    m_joined.erase(source.address);
+}
 
-    std::erase_if(m_hardware, [&](const std::unique_ptr<Input> &input) {
-        return std::find(names.begin(), names.end(), input->portName) == names.end();
-    });
-    for (unsigned i = 0; i < names.size(); ++i) {
-        const bool known =
-            std::any_of(m_hardware.begin(), m_hardware.end(),
-                        [&](const auto &input) { return input->portName == names[i]; });
-        const MidiSystem system =
-            m_api == RtMidi::UNIX_JACK ? MidiSystem::Jack : MidiSystem::AlsaSequencer;
-        if (known || !isHardwareSource(system, names[i]))
-            continue;
-        std::string error;
-        auto input = makeInput(m_nextSource++, error);
-        if (!input)
-            continue;
-        input->portName = names[i];
-        lastError.clear();
-        input->in->openPort(i, m_name);
-        if (lastError.empty())
-            m_hardware.push_back(std::move(input));
-    }
+bool RtMidiBackend::connected(int address)
+{
+    // RtMidi cannot tell whether a connection still stands: while its input is open, it does.
+    return address == OwnPort || m_joined.count(address);
 }
 
 void RtMidiBackend::deliver(double, std::vector<unsigned char> *message, void *data)

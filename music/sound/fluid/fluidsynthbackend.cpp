@@ -4,6 +4,7 @@
 
 #include <alsa/asoundlib.h>
 
+#include <algorithm>
 #include <malloc.h>
 #include <mutex>
 #include <sstream>
@@ -13,9 +14,12 @@ namespace {
 constexpr int Channel = 0;
 constexpr int AcousticGrandPiano = 0;
 constexpr double SampleRate = 48000.0;
-// 256 frames at 48 kHz is 5.3 ms a period; the server may grant more.
+// 256 frames at 48 kHz is 5.3 ms a period; the server may grant more, and an underrun makes it
+// grow.
 constexpr int PeriodFrames = 256;
 constexpr int Periods = 2;
+// The limiter gives the gain back over some 150 ms: slow enough not to be heard pumping.
+constexpr float ReleaseSamples = 0.15f * float(SampleRate);
 
 // FluidSynth and ALSA write their complaints to stderr; keep FluidSynth's last error to say
 // it once, our way.
@@ -54,11 +58,14 @@ std::string takeError(const std::string &otherwise)
 } // namespace
 
 FluidSynthBackend::FluidSynthBackend()
+    : m_limiter(Ceiling, ReleaseSamples),
+      m_pulse(&FluidSynthBackend::renderInterleaved, &FluidSynthBackend::notify, this),
+      m_period(PeriodFrames)
 {
     routeFluidLog();
     m_settings = new_fluid_settings();
     fluid_settings_setnum(m_settings, "synth.sample-rate", SampleRate);
-    fluid_settings_setnum(m_settings, "synth.gain", 0.6);
+    fluid_settings_setnum(m_settings, "synth.gain", Gain);
     fluid_settings_setint(m_settings, "synth.reverb.active", 0);
     fluid_settings_setint(m_settings, "synth.chorus.active", 0);
     // As many voices as a common digital piano: a key here sounds one voice, and a released
@@ -66,7 +73,6 @@ FluidSynthBackend::FluidSynthBackend()
     fluid_settings_setint(m_settings, "synth.polyphony", 64);
     fluid_settings_setint(m_settings, "audio.period-size", PeriodFrames);
     fluid_settings_setint(m_settings, "audio.periods", Periods);
-    fluid_settings_setstr(m_settings, "audio.pulseaudio.media-role", "music");
     // Only the piano is ever played: its samples are read when it is selected, and the rest of
     // the General MIDI set stays on disk rather than in memory.
     fluid_settings_setint(m_settings, "synth.dynamic-sample-loading", 1);
@@ -114,48 +120,117 @@ void FluidSynthBackend::allNotesOff()
     fluid_synth_all_notes_off(m_synth, Channel);
 }
 
-bool FluidSynthBackend::startOutput(const std::string &drivers, std::string &description,
+void FluidSynthBackend::controlChange(int controller, int value)
+{
+    fluid_synth_cc(m_synth, Channel, controller, value);
+}
+
+void FluidSynthBackend::pitchBend(int value)
+{
+    fluid_synth_pitch_bend(m_synth, Channel, value);
+}
+
+void FluidSynthBackend::setNotifier(Notifier notifier, void *context)
+{
+    m_notifier = notifier;
+    m_notifyContext = context;
+}
+
+bool FluidSynthBackend::startOutput(const OutputSetup &setup, std::string &description,
                                     std::string &error)
 {
-    if (m_driver)
+    if (outputRunning())
         return true;
-    std::istringstream names(drivers);
+    stopOutput(); // what is left of an output whose server went away
+    std::istringstream names(setup.drivers);
     std::string name, reasons;
     while (std::getline(names, name, ',')) {
-        fluid_settings_setstr(m_settings, "audio.driver", name.c_str());
-        m_driver = new_fluid_audio_driver(m_settings, m_synth);
-        if (m_driver) {
-            int frames = 0, periods = 0;
-            fluid_settings_getint(m_settings, "audio.period-size", &frames);
-            fluid_settings_getint(m_settings, "audio.periods", &periods);
-            std::ostringstream text;
-            text.precision(3);
-            text << "Sound through " << name << ", " << SampleRate / 1000 << " kHz, " << periods
-                 << " periods of " << frames << " frames (" << frames * 1000.0 / SampleRate
-                 << " ms each)";
-            description = text.str();
+        std::string reason;
+        if (name == "pulseaudio") {
+            int priority = 0;
+            fluid_settings_getint(m_settings, "audio.realtime-prio", &priority);
+            PulseOutput::Setup pulse{setup.name, setup.iconName, int(SampleRate), m_period,
+                                     priority};
+            std::string how;
+            if (m_pulse.open(pulse, how, reason)) {
+                std::ostringstream text;
+                text << "Sound through pulseaudio, " << SampleRate / 1000 << " kHz, " << how;
+                description = text.str();
+                return true;
+            }
+        } else if (startDriver(name, description)) {
             return true;
+        } else {
+            reason = takeError("unavailable");
         }
-        reasons += (reasons.empty() ? "" : "; ") + name + ": " + takeError("unavailable");
+        reasons += (reasons.empty() ? "" : "; ") + name + ": " + reason;
     }
     error = reasons.empty() ? "no audio driver named" : reasons;
     return false;
 }
 
+bool FluidSynthBackend::startDriver(const std::string &name, std::string &description)
+{
+    fluid_settings_setstr(m_settings, "audio.driver", name.c_str());
+    m_driver = new_fluid_audio_driver2(m_settings, &FluidSynthBackend::renderForDriver, this);
+    if (!m_driver)
+        return false;
+    int frames = 0, periods = 0;
+    fluid_settings_getint(m_settings, "audio.period-size", &frames);
+    fluid_settings_getint(m_settings, "audio.periods", &periods);
+    std::ostringstream text;
+    text.precision(3);
+    text << "Sound through " << name << ", " << SampleRate / 1000 << " kHz, " << periods
+         << " periods of " << frames << " frames (" << frames * 1000.0 / SampleRate << " ms each)";
+    description = text.str();
+    return true;
+}
+
 void FluidSynthBackend::stopOutput()
 {
+    // An underrun's lesson is kept for the next time.
+    m_period = std::max(m_period, m_pulse.periodFrames());
+    m_pulse.close();
     if (!m_driver)
         return;
     delete_fluid_audio_driver(m_driver);
     m_driver = nullptr;
 }
 
+bool FluidSynthBackend::outputRunning() const
+{
+    return m_driver != nullptr || m_pulse.isOpen();
+}
+
 void FluidSynthBackend::render(float *left, float *right, int frames)
 {
     fluid_synth_write_float(m_synth, frames, left, 0, 1, right, 0, 1);
+    m_limiter.process(left, right, frames, 1);
 }
 
 int FluidSynthBackend::sampleRate() const
 {
     return static_cast<int>(SampleRate);
+}
+
+void FluidSynthBackend::renderInterleaved(void *self, float *frames, int count)
+{
+    auto *backend = static_cast<FluidSynthBackend *>(self);
+    fluid_synth_write_float(backend->m_synth, count, frames, 0, 2, frames, 1, 2);
+    backend->m_limiter.process(frames, frames + 1, count, 2);
+}
+
+int FluidSynthBackend::renderForDriver(void *self, int len, int, float *[], int nout, float *out[])
+{
+    if (nout < 2)
+        return FLUID_FAILED;
+    static_cast<FluidSynthBackend *>(self)->render(out[0], out[1], len);
+    return FLUID_OK;
+}
+
+void FluidSynthBackend::notify(void *self, const std::string &text)
+{
+    const auto *backend = static_cast<FluidSynthBackend *>(self);
+    if (backend->m_notifier)
+        backend->m_notifier(backend->m_notifyContext, text);
 }

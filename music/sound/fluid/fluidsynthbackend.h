@@ -1,14 +1,24 @@
 #pragma once
 
+#include "music/sound/fluid/limiter.h"
+#include "music/sound/fluid/pulseoutput.h"
 #include "music/sound/synthbackend.h"
 
 #include <fluidsynth.h>
 
 /// The piano on FluidSynth: a General MIDI soundfont's program 0 on channel 0, no reverb or
-/// chorus (a dry piano ends when its release ends), output through FluidSynth's own drivers.
+/// chorus (a dry piano ends when its release ends). Velocity, the pedal, the wheels and the
+/// channel mode messages are FluidSynth's own. Its level is set so that one key played firmly
+/// is well heard, and a limiter keeps the loudest chords below full scale. Output through a
+/// PulseAudio stream of its own, or FluidSynth's drivers (ALSA).
 class FluidSynthBackend : public SynthBackend
 {
 public:
+    /// The synthesizer's gain: middle C at velocity 100 peaks near -8 dBFS.
+    static constexpr double Gain = 3.1;
+    /// The limiter's ceiling: about -1 dBFS.
+    static constexpr float Ceiling = 0.89f;
+
     FluidSynthBackend();
     ~FluidSynthBackend() override;
     FluidSynthBackend(const FluidSynthBackend &) = delete;
@@ -18,15 +28,28 @@ public:
     void noteOn(int note, int velocity) override;
     void noteOff(int note) override;
     void allNotesOff() override;
-    bool startOutput(const std::string &drivers, std::string &description,
+    void controlChange(int controller, int value) override;
+    void pitchBend(int value) override;
+    void setNotifier(Notifier notifier, void *context) override;
+    bool startOutput(const OutputSetup &setup, std::string &description,
                      std::string &error) override;
     void stopOutput() override;
-    bool outputRunning() const override { return m_driver != nullptr; }
+    bool outputRunning() const override;
     void render(float *left, float *right, int frames) override;
     int sampleRate() const override;
 
 private:
+    bool startDriver(const std::string &name, std::string &description);
+    static void renderInterleaved(void *self, float *frames, int count);
+    static int renderForDriver(void *self, int len, int nfx, float *fx[], int nout, float *out[]);
+    static void notify(void *self, const std::string &text);
+
     fluid_settings_t *m_settings;
     fluid_synth_t *m_synth;
-    fluid_audio_driver_t *m_driver = nullptr;
+    Limiter m_limiter;
+    PulseOutput m_pulse;
+    fluid_audio_driver_t *m_driver = nullptr; // FluidSynth's own, when PulseAudio is not there
+    int m_period;                             // grows after underruns, for good
+    Notifier m_notifier = nullptr;
+    void *m_notifyContext = nullptr;
 };

@@ -46,16 +46,16 @@ inline void sendKey(QWidget &widget, QEvent::Type type, int key, bool autoRepeat
     QCoreApplication::sendEvent(&widget, &event);
 }
 
-// Every noteOn and noteOff in the order they came, as "+60" and "-60".
+// Every note that started or ended, in the order they came, as "+60" and "-60".
 class NoteLog : public QObject
 {
 public:
     explicit NoteLog(KeyboardControl &keyboard)
     {
-        connect(&keyboard, &KeyboardControl::noteOn, this,
-                [this](int note) { events.append(QStringLiteral("+%1").arg(note)); });
-        connect(&keyboard, &KeyboardControl::noteOff, this,
-                [this](int note) { events.append(QStringLiteral("-%1").arg(note)); });
+        connect(&keyboard, &KeyboardControl::notePlayed, this, [this](Note note) {
+            events.append((note.kind == Note::On ? QStringLiteral("+%1") : QStringLiteral("-%1"))
+                              .arg(note.number));
+        });
     }
 
     // Whether every note that went on went off again, and nothing went off that was not on.

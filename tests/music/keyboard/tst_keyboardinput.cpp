@@ -1,6 +1,5 @@
 #include "tests/music/keyboard/keyboardtesting.h"
 
-#include <QSignalSpy>
 #include <memory>
 
 // The keyboard played with the mouse and the computer keyboard, in a window with a second
@@ -252,8 +251,7 @@ void TestKeyboardInput::autoRepeatIsIgnored_data()
 void TestKeyboardInput::autoRepeatIsIgnored()
 {
     QFETCH(int, key);
-    QSignalSpy on(m_keyboard, &KeyboardControl::noteOn);
-    QSignalSpy off(m_keyboard, &KeyboardControl::noteOff);
+    NoteLog log(*m_keyboard);
 
     sendKey(*m_keyboard, QEvent::KeyPress, key);
     // A held key repeats as release/press pairs marked as auto-repeat.
@@ -261,13 +259,12 @@ void TestKeyboardInput::autoRepeatIsIgnored()
         sendKey(*m_keyboard, QEvent::KeyRelease, key, true);
         sendKey(*m_keyboard, QEvent::KeyPress, key, true);
     }
-    QCOMPARE(on.count(), 1);
-    QCOMPARE(off.count(), 0);
+    QCOMPARE(log.events.size(), 1);
+    QVERIFY(log.events.first().startsWith(u'+'));
 
     sendKey(*m_keyboard, QEvent::KeyRelease, key);
-    QCOMPARE(on.count(), 1);
-    QCOMPARE(off.count(), 1);
-    QCOMPARE(off.first().first(), on.first().first());
+    QCOMPARE(log.events.size(), 2);
+    QCOMPARE(log.events.last(), QStringLiteral("-") + log.events.first().mid(1));
 }
 
 void TestKeyboardInput::focusLossReleasesEverything_data()

@@ -8,43 +8,60 @@ class tst_HardwareSource : public QObject
     Q_OBJECT
 
 private slots:
-    void devicesAreConnectedProgramsAreNot_data();
-    void devicesAreConnectedProgramsAreNot();
+    void alsaDevicesAreJoinedProgramsAreNot_data();
+    void alsaDevicesAreJoinedProgramsAreNot();
+    void jackPhysicalPortsAreJoinedProgramsAreNot_data();
+    void jackPhysicalPortsAreJoinedProgramsAreNot();
 };
 
-void tst_HardwareSource::devicesAreConnectedProgramsAreNot_data()
+void tst_HardwareSource::alsaDevicesAreJoinedProgramsAreNot_data()
 {
-    QTest::addColumn<bool>("jack");
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("client");
+    QTest::addColumn<bool>("kernel");
     QTest::addColumn<bool>("hardware");
+    QTest::addColumn<bool>("application");
+    QTest::addColumn<bool>("device");
 
-    QTest::newRow("USB keyboard") << false << "Keystation 49:Keystation 49 MIDI 1 20:0" << true;
-    QTest::newRow("second port of a device") << false << "UM-ONE:UM-ONE MIDI 1 24:1" << true;
-    QTest::newRow("name with colons and digits") << false << "Piano 2:3 Pro:Port 1:2 36:0" << true;
-    QTest::newRow("Midi Through echoes")
-        << false << "Midi Through:Midi Through Port-0 14:0" << false;
-    QTest::newRow("System") << false << "System:Announce 0:1" << false;
-    QTest::newRow("a program") << false << "VMPK Output:out 128:0" << false;
-    QTest::newRow("this program") << false << "Solvario:Solvario 131:0" << false;
-    QTest::newRow("client number too large") << false << "X:Y 99999999999:0" << false;
-    QTest::newRow("no address") << false << "Keystation 49" << false;
-    QTest::newRow("address without port") << false << "Keystation 20" << false;
-    QTest::newRow("negative client") << false << "Odd:Port -3:0" << false;
-    QTest::newRow("empty") << false << "" << false;
-    QTest::newRow("JACK physical port") << true << "system:midi_capture_1" << true;
-    QTest::newRow("JACK program") << true << "sender:out" << false;
-    QTest::newRow("JACK: this program") << true << "Solvario:Solvario" << false;
-    QTest::newRow("JACK: ALSA-style name is not physical")
-        << true << "Keystation 49:Keystation 49 MIDI 1 20:0" << false;
+    QTest::newRow("USB keyboard") << 20 << true << true << false << true;
+    QTest::newRow("second card's port") << 24 << true << true << false << true;
+    QTest::newRow("kernel port that does not say hardware") << 28 << true << false << false << true;
+    QTest::newRow("Midi Through echoes") << 14 << true << false << false << false;
+    QTest::newRow("System") << 0 << true << false << false << false;
+    QTest::newRow("Bluetooth MIDI (BlueZ)") << 129 << false << true << false << true;
+    QTest::newRow("a program") << 128 << false << false << true << false;
+    QTest::newRow("a program calling itself hardware") << 130 << false << true << true << false;
+    QTest::newRow("a program that says nothing") << 131 << false << false << false << false;
+    QTest::newRow("no client") << -1 << true << true << false << false;
 }
 
-void tst_HardwareSource::devicesAreConnectedProgramsAreNot()
+void tst_HardwareSource::alsaDevicesAreJoinedProgramsAreNot()
 {
-    QFETCH(bool, jack);
-    QFETCH(QString, name);
+    QFETCH(int, client);
+    QFETCH(bool, kernel);
     QFETCH(bool, hardware);
-    const std::string text = name.toStdString();
-    QCOMPARE(isHardwareSource(jack ? MidiSystem::Jack : MidiSystem::AlsaSequencer, text), hardware);
+    QFETCH(bool, application);
+    QFETCH(bool, device);
+    QCOMPARE(isDevice(AlsaPort{client, kernel, hardware, application}), device);
+}
+
+void tst_HardwareSource::jackPhysicalPortsAreJoinedProgramsAreNot_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("device");
+
+    QTest::newRow("JACK physical port") << "system:midi_capture_1" << true;
+    QTest::newRow("JACK program") << "sender:out" << false;
+    QTest::newRow("JACK: this program") << "Solvario:Solvario" << false;
+    QTest::newRow("JACK: ALSA-style name is not physical")
+        << "Keystation 49:Keystation 49 MIDI 1 20:0" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void tst_HardwareSource::jackPhysicalPortsAreJoinedProgramsAreNot()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, device);
+    QCOMPARE(isJackDevice(name.toStdString()), device);
 }
 
 QTEST_GUILESS_MAIN(tst_HardwareSource)

@@ -10,7 +10,8 @@ namespace {
 
 const IdlePolicy::Clock::time_point Start = IdlePolicy::Clock::time_point{} + 1h;
 
-// Events as "open T", "on NOTE T", "off NOTE T", "all T", separated by commas; T in ms.
+// Events as "open T", "on NOTE T", "off NOTE T", "all T", "pedal T", "up T", "soundoff T",
+// separated by commas; T in ms.
 IdlePolicy play(const QString &events)
 {
     IdlePolicy policy(4000ms);
@@ -25,6 +26,10 @@ IdlePolicy play(const QString &events)
             policy.noteOff(word[1].toInt(), at(2));
         else if (word[0] == u"all")
             policy.allNotesOff(at(1));
+        else if (word[0] == u"pedal" || word[0] == u"up")
+            policy.sustain(word[0] == u"pedal", at(1));
+        else if (word[0] == u"soundoff")
+            policy.soundOff(at(1));
         else
             qFatal("unknown event %s", qPrintable(event));
     }
@@ -61,6 +66,23 @@ void tst_IdlePolicy::outputStopsAfterQuietTime_data()
     QTest::newRow("notes outside MIDI are ignored") << "open 0, on 200 10, on -1 20" << 4000;
     QTest::newRow("opening while held does not restart it")
         << "on 60 0, off 60 100, on 62 200, open 300" << -1;
+    QTest::newRow("a note released under the pedal rings on")
+        << "pedal 0, on 60 10, off 60 500" << -1;
+    QTest::newRow("quiet time counts from the pedal coming up")
+        << "pedal 0, on 60 10, off 60 500, up 900" << 4900;
+    QTest::newRow("the pedal down with nothing played keeps nothing open")
+        << "open 0, pedal 100" << 4000;
+    QTest::newRow("the pedal coming up with nothing ringing changes nothing")
+        << "on 60 0, off 60 500, pedal 600, up 700" << 4500;
+    QTest::newRow("pressed before the pedal, released under it")
+        << "on 60 0, pedal 100, off 60 200" << -1;
+    QTest::newRow("all notes off under the pedal rings on")
+        << "on 60 0, on 64 0, pedal 100, all 200" << -1;
+    QTest::newRow("all notes off under the pedal, then it comes up")
+        << "on 60 0, on 64 0, pedal 100, all 200, up 1000" << 5000;
+    QTest::newRow("all sound off silences what rings")
+        << "pedal 0, on 60 10, off 60 500, soundoff 700" << 4700;
+    QTest::newRow("all sound off leaves held keys held") << "on 60 0, soundoff 700" << -1;
 }
 
 void tst_IdlePolicy::outputStopsAfterQuietTime()

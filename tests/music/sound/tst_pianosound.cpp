@@ -7,6 +7,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 class tst_PianoSound : public QObject
 {
     Q_OBJECT
@@ -15,6 +19,7 @@ private slots:
     void initTestCase();
     void missingPieceLeavesItSilentAndHarmless_data();
     void missingPieceLeavesItSilentAndHarmless();
+    void serverThatNeverAnswersIsGivenUpOn();
     void notesBeforeStartAreSilent();
 
 private:
@@ -87,19 +92,53 @@ void tst_PianoSound::missingPieceLeavesItSilentAndHarmless()
     QVERIFY2(sound.status().contains(reasonMentions), qPrintable(sound.status()));
     QCOMPARE(changes.size(), 1);
 
-    sound.noteOn(69);
-    sound.noteOff(69);
-    sound.noteOn(200);
+    sound.play(Note::on(69, 100));
+    sound.play(Note::off(69));
+    sound.play(Note::on(200, 100));
+    sound.setSustain(true);
+    sound.pitchBend(0);
+    sound.allSoundOff();
     sound.allNotesOff();
     QTest::qWait(50);
     QCOMPARE(changes.size(), 1); // said once, nothing more
 }
 
+void tst_PianoSound::serverThatNeverAnswersIsGivenUpOn()
+{
+    // A socket that takes the connection and says nothing, as a hung server does.
+    QTemporaryDir dir;
+    const QByteArray path = dir.filePath(QStringLiteral("native")).toLocal8Bit();
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(listener >= 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    qstrncpy(address.sun_path, path.constData(), sizeof address.sun_path);
+    QVERIFY(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0);
+    QVERIFY(::listen(listener, 4) == 0);
+    const QByteArray before = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", "unix:" + path);
+
+    SoundSetup setup;
+    setup.moduleDirs = {QStringLiteral(SOLVARIO_BUILD_DIR)};
+    setup.soundfont = Soundfont;
+    setup.drivers = QStringLiteral("pulseaudio");
+    {
+        PianoSound sound(setup);
+        sound.start();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Sound is off: ")));
+        QTRY_COMPARE_WITH_TIMEOUT(sound.state(), LoadState::Unavailable, 30000);
+        QVERIFY2(sound.status().contains(u"no answer from the server"), qPrintable(sound.status()));
+    }
+    qputenv("PULSE_SERVER", before);
+    ::close(listener);
+}
+
 void tst_PianoSound::notesBeforeStartAreSilent()
 {
     PianoSound sound(SoundSetup{});
-    sound.noteOn(60);
-    sound.noteOff(60);
+    sound.play(Note::on(60, 100));
+    sound.play(Note::off(60));
+    sound.setSustain(true);
     sound.allNotesOff();
     QCOMPARE(sound.state(), LoadState::NotStarted);
 }

@@ -101,36 +101,46 @@ private slots:
 void tst_SynthPitch::keySoundsAtItsPitchAndEndsAfterRelease_data()
 {
     QTest::addColumn<int>("note");
-    QTest::newRow("A0, the lowest key") << 21;
-    QTest::newRow("middle C") << 60;
-    QTest::newRow("A4, concert pitch") << 69;
-    QTest::newRow("C8, the highest key") << 108;
+    QTest::addColumn<int>("bend"); // the pitch-bend wheel, 8192 at rest
+    QTest::newRow("A0, the lowest key") << 21 << 8192;
+    QTest::newRow("middle C") << 60 << 8192;
+    QTest::newRow("A4, concert pitch") << 69 << 8192;
+    QTest::newRow("C8, the highest key") << 108 << 8192;
+    // The wheel bends by up to a whole tone either way, as on a General MIDI synthesizer.
+    QTest::newRow("A4 bent up a whole tone") << 69 << 16383;
+    QTest::newRow("A4 bent down a semitone") << 69 << 4096;
 }
 
 void tst_SynthPitch::keySoundsAtItsPitchAndEndsAfterRelease()
 {
     QFETCH(int, note);
+    QFETCH(int, bend);
     FluidSynthBackend synth;
     std::string error;
     QVERIFY2(synth.loadSoundfont(Soundfont, error), error.c_str());
     const int rate = synth.sampleRate();
 
+    synth.pitchBend(bend);
     synth.noteOn(note, 100);
     render(synth, rate / 50); // past the hammer's noise
     const std::vector<float> held = render(synth, rate / 4);
     QVERIFY2(peak(held) > 0.001f, "the key is heard");
+    const double expected = equalTempered(note) * std::pow(2.0, (bend - 8192) / 8192.0 / 6.0);
     const double measured = fundamental(held, rate);
-    const double off = cents(measured, equalTempered(note));
-    qInfo("note %d: %.2f Hz, %+.2f cents", note, measured, off);
-    QVERIFY2(std::abs(off) <= 10.0, qPrintable(QStringLiteral("%1 Hz is %2 cents from %3 Hz")
-                                                   .arg(measured)
-                                                   .arg(off)
-                                                   .arg(equalTempered(note))));
+    const double off = cents(measured, expected);
+    qInfo("note %d, bend %d: %.2f Hz, %+.2f cents", note, bend, measured, off);
+    QVERIFY2(
+        std::abs(off) <= 10.0,
+        qPrintable(
+            QStringLiteral("%1 Hz is %2 cents from %3 Hz").arg(measured).arg(off).arg(expected)));
 
     synth.noteOff(note);
     render(synth, rate); // one second to ring out
+    // Silence is 75 dB below what the synthesizer makes of full scale at unit gain: it scales
+    // with the level the piano is set to, and is well below hearing either way.
+    const float silence = float(FluidSynthBackend::Gain) * 0.00017f;
     const float after = peak(render(synth, rate / 10));
-    QVERIFY2(after < 0.0001f,
+    QVERIFY2(after < silence,
              qPrintable(QStringLiteral("still %1 a second after release").arg(after)));
 }
 

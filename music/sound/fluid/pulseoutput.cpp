@@ -1,0 +1,308 @@
+#include "music/sound/fluid/pulseoutput.h"
+
+#include <pulse/pulseaudio.h>
+
+#include <algorithm>
+#include <pthread.h>
+#include <sched.h>
+#include <sstream>
+
+namespace {
+
+constexpr int FrameBytes = 2 * sizeof(float);
+constexpr int Periods = 2;
+// The periods to grow through: about 5, 11 and 20 ms at 48 kHz. Few steps, so that few
+// underruns are heard before the latency is one the machine can keep.
+constexpr int PeriodSteps[] = {256, 512, 960};
+// A server that takes longer than this to answer is as good as none.
+constexpr pa_usec_t AnswerUsec = 5 * PA_USEC_PER_SEC;
+// The underruns of one hiccup come together: the period grows at most once in this time.
+constexpr pa_usec_t BurstUsec = 100 * PA_USEC_PER_MSEC;
+
+pa_buffer_attr attributes(int periodFrames)
+{
+    pa_buffer_attr attr;
+    attr.maxlength = std::uint32_t(-1);
+    attr.tlength = std::uint32_t(Periods * periodFrames * FrameBytes);
+    attr.prebuf = std::uint32_t(-1);
+    attr.minreq = std::uint32_t(periodFrames * FrameBytes);
+    attr.fragsize = std::uint32_t(-1);
+    return attr;
+}
+
+std::string periodText(int periods, int frames, int rate)
+{
+    std::ostringstream text;
+    text.precision(3);
+    text << periods << " periods of " << frames << " frames (" << frames * 1000.0 / rate
+         << " ms each)";
+    return text.str();
+}
+
+} // namespace
+
+PulseOutput::PulseOutput(Render render, Notify notify, void *context)
+    : m_render(render), m_notify(notify), m_context(context)
+{
+}
+
+PulseOutput::~PulseOutput()
+{
+    close();
+}
+
+int PulseOutput::nextPeriod(int frames)
+{
+    for (int step : PeriodSteps) {
+        if (step > frames)
+            return step;
+    }
+    return frames;
+}
+
+std::string PulseOutput::fail(const char *what)
+{
+    const int code = m_pulse ? pa_context_errno(m_pulse) : PA_ERR_UNKNOWN;
+    return std::string(what) + ": " + pa_strerror(code);
+}
+
+bool PulseOutput::open(const Setup &setup, std::string &description, std::string &error)
+{
+    if (m_loop)
+        return true;
+    m_setup = setup;
+    m_period = setup.periodFrames;
+    m_broken = false;
+    m_loop = pa_threaded_mainloop_new();
+    if (!m_loop) {
+        error = "no main loop";
+        return false;
+    }
+    pa_threaded_mainloop_set_name(m_loop, "sound output");
+
+    pa_proplist *props = pa_proplist_new();
+    if (!setup.name.empty())
+        pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, setup.name.c_str());
+    if (!setup.iconName.empty()) {
+        pa_proplist_sets(props, PA_PROP_APPLICATION_ICON_NAME, setup.iconName.c_str());
+        pa_proplist_sets(props, PA_PROP_APPLICATION_ID, setup.iconName.c_str());
+    }
+    pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "music");
+    m_pulse =
+        pa_context_new_with_proplist(pa_threaded_mainloop_get_api(m_loop),
+                                     setup.name.empty() ? nullptr : setup.name.c_str(), props);
+    if (!m_pulse) {
+        pa_proplist_free(props);
+        error = "no context";
+        close();
+        return false;
+    }
+    pa_context_set_state_callback(m_pulse, &PulseOutput::contextChanged, this);
+    m_timedOut = false;
+    m_deadline = pa_context_rttime_new(
+        m_pulse, pa_rtclock_now() + AnswerUsec,
+        [](pa_mainloop_api *, pa_time_event *, const timeval *, void *data) {
+            auto *self = static_cast<PulseOutput *>(data);
+            self->m_timedOut = true;
+            pa_threaded_mainloop_signal(self->m_loop, 0);
+        },
+        this);
+    // A desktop program uses the sound server that runs; it never starts one of its own.
+    if (pa_context_connect(m_pulse, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+        pa_proplist_free(props);
+        error = fail("cannot connect");
+        close();
+        return false;
+    }
+    pa_threaded_mainloop_lock(m_loop);
+    if (pa_threaded_mainloop_start(m_loop) < 0) {
+        pa_threaded_mainloop_unlock(m_loop);
+        pa_proplist_free(props);
+        error = "no thread";
+        close();
+        return false;
+    }
+    for (;;) {
+        const pa_context_state_t state = pa_context_get_state(m_pulse);
+        if (state == PA_CONTEXT_READY)
+            break;
+        if (!PA_CONTEXT_IS_GOOD(state) || m_timedOut) {
+            pa_threaded_mainloop_unlock(m_loop);
+            pa_proplist_free(props);
+            error = m_timedOut ? "no answer from the server" : fail("cannot connect");
+            close();
+            return false;
+        }
+        pa_threaded_mainloop_wait(m_loop);
+    }
+
+    // The output's thread asks for real-time priority once, before any sound is asked of it.
+    if (setup.priority > 0) {
+        m_asked = false;
+        pa_mainloop_api_once(
+            pa_threaded_mainloop_get_api(m_loop),
+            [](pa_mainloop_api *, void *data) {
+                auto *self = static_cast<PulseOutput *>(data);
+                sched_param param{};
+                param.sched_priority = self->m_setup.priority;
+                // Children of this thread, if it ever had any, would not inherit it.
+                self->m_realtime =
+                    pthread_setschedparam(pthread_self(), SCHED_FIFO | SCHED_RESET_ON_FORK,
+                                          &param) == 0;
+                self->m_asked = true;
+                pa_threaded_mainloop_signal(self->m_loop, 0);
+            },
+            this);
+        while (!m_asked)
+            pa_threaded_mainloop_wait(m_loop);
+    }
+
+    const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, std::uint32_t(setup.rate), 2};
+    m_stream = pa_stream_new_with_proplist(m_pulse, "Piano", &format, nullptr, props);
+    pa_proplist_free(props);
+    if (!m_stream) {
+        pa_threaded_mainloop_unlock(m_loop);
+        error = fail("no stream");
+        close();
+        return false;
+    }
+    pa_stream_set_state_callback(m_stream, &PulseOutput::streamChanged, this);
+    pa_stream_set_write_callback(m_stream, &PulseOutput::writable, this);
+    pa_stream_set_underflow_callback(m_stream, &PulseOutput::underflow, this);
+    const pa_buffer_attr attr = attributes(m_period);
+    if (pa_stream_connect_playback(m_stream, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr,
+                                   nullptr) < 0) {
+        pa_threaded_mainloop_unlock(m_loop);
+        error = fail("cannot play");
+        close();
+        return false;
+    }
+    for (;;) {
+        const pa_stream_state_t state = pa_stream_get_state(m_stream);
+        if (state == PA_STREAM_READY)
+            break;
+        if (!PA_STREAM_IS_GOOD(state) || m_timedOut) {
+            pa_threaded_mainloop_unlock(m_loop);
+            error = m_timedOut ? "no answer from the server" : fail("cannot play");
+            close();
+            return false;
+        }
+        pa_threaded_mainloop_wait(m_loop);
+    }
+    dropDeadline();
+    description = describe();
+    pa_threaded_mainloop_unlock(m_loop);
+    return true;
+}
+
+std::string PulseOutput::granted() const
+{
+    // What the server granted, which may be more than was asked.
+    const pa_buffer_attr *attr = pa_stream_get_buffer_attr(m_stream);
+    const int period = attr && attr->minreq ? int(attr->minreq / FrameBytes) : m_period.load();
+    const int periods =
+        attr && attr->minreq ? std::max(1, int(attr->tlength / attr->minreq)) : Periods;
+    return periodText(periods, period, m_setup.rate);
+}
+
+std::string PulseOutput::describe() const
+{
+    return granted() + (m_realtime             ? ", at real-time priority"
+                        : m_setup.priority > 0 ? ", at normal priority (real-time refused)"
+                                               : "");
+}
+
+void PulseOutput::dropDeadline()
+{
+    if (m_deadline)
+        pa_threaded_mainloop_get_api(m_loop)->time_free(m_deadline);
+    m_deadline = nullptr;
+}
+
+void PulseOutput::close()
+{
+    if (!m_loop)
+        return;
+    pa_threaded_mainloop_lock(m_loop);
+    dropDeadline();
+    if (m_stream) {
+        pa_stream_set_write_callback(m_stream, nullptr, nullptr);
+        pa_stream_set_underflow_callback(m_stream, nullptr, nullptr);
+        pa_stream_set_state_callback(m_stream, nullptr, nullptr);
+        pa_stream_disconnect(m_stream);
+        pa_stream_unref(m_stream);
+        m_stream = nullptr;
+    }
+    if (m_pulse) {
+        pa_context_set_state_callback(m_pulse, nullptr, nullptr);
+        pa_context_disconnect(m_pulse);
+        pa_context_unref(m_pulse);
+        m_pulse = nullptr;
+    }
+    pa_threaded_mainloop_unlock(m_loop);
+    pa_threaded_mainloop_stop(m_loop);
+    pa_threaded_mainloop_free(m_loop);
+    m_loop = nullptr;
+    m_realtime = false;
+}
+
+void PulseOutput::contextChanged(pa_context *context, void *data)
+{
+    auto *self = static_cast<PulseOutput *>(data);
+    if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(context)))
+        self->m_broken = true;
+    pa_threaded_mainloop_signal(self->m_loop, 0);
+}
+
+void PulseOutput::streamChanged(pa_stream *stream, void *data)
+{
+    auto *self = static_cast<PulseOutput *>(data);
+    if (!PA_STREAM_IS_GOOD(pa_stream_get_state(stream)))
+        self->m_broken = true;
+    pa_threaded_mainloop_signal(self->m_loop, 0);
+}
+
+void PulseOutput::writable(pa_stream *stream, std::size_t bytes, void *data)
+{
+    auto *self = static_cast<PulseOutput *>(data);
+    while (bytes >= FrameBytes) {
+        void *buffer = nullptr;
+        std::size_t size = bytes;
+        if (pa_stream_begin_write(stream, &buffer, &size) < 0 || !buffer)
+            return;
+        const int frames = int(std::min(size, bytes) / FrameBytes);
+        if (frames == 0) {
+            pa_stream_cancel_write(stream);
+            return;
+        }
+        self->m_render(self->m_context, static_cast<float *>(buffer), frames);
+        pa_stream_write(stream, buffer, std::size_t(frames) * FrameBytes, nullptr, 0,
+                        PA_SEEK_RELATIVE);
+        bytes -= std::size_t(frames) * FrameBytes;
+    }
+}
+
+void PulseOutput::underflow(pa_stream *stream, void *data)
+{
+    auto *self = static_cast<PulseOutput *>(data);
+    const pa_usec_t now = pa_rtclock_now();
+    if (self->m_grewAt != 0 && now - pa_usec_t(self->m_grewAt) < BurstUsec)
+        return;
+    const int next = nextPeriod(self->m_period);
+    if (next == self->m_period)
+        return; // as long as it goes: the machine is too busy for any latency we would take
+    self->m_period = next;
+    self->m_grewAt = (long long)now;
+    const pa_buffer_attr attr = attributes(next);
+    // Said once the server has granted it, as it granted it.
+    if (pa_operation *operation =
+            pa_stream_set_buffer_attr(stream, &attr, &PulseOutput::grown, self))
+        pa_operation_unref(operation);
+}
+
+void PulseOutput::grown(pa_stream *, int success, void *data)
+{
+    auto *self = static_cast<PulseOutput *>(data);
+    if (success)
+        self->m_notify(self->m_context, "The sound came late; from now on " + self->granted());
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <atomic>
+#include <string>
+
+struct pa_context;
+struct pa_stream;
+struct pa_threaded_mainloop;
+struct pa_time_event;
+
+/// A playback stream on PulseAudio (or PipeWire's PulseAudio server) that asks for its sound
+/// a period at a time. The stream carries the program's name, icon and the music role, so that
+/// the desktop's mixer shows it as the program's. Its thread asks for real-time priority, and
+/// keeps it where the system grants it. After an underrun the period grows by a step, up to
+/// some 20 ms, rather than the sound crackling on.
+class PulseOutput
+{
+public:
+    /// Fills frames of interleaved stereo; called on the output's own thread.
+    using Render = void (*)(void *context, float *interleaved, int frames);
+    /// Something worth logging, said on the output's own thread.
+    using Notify = void (*)(void *context, const std::string &text);
+
+    struct Setup
+    {
+        std::string name;     ///< the program's name, as the mixer shows it
+        std::string iconName; ///< its icon, by name
+        int rate = 48000;
+        int periodFrames = 256; ///< the period asked for; two make the latency
+        int priority = 0;       ///< the real-time priority to ask for; 0 for none
+    };
+
+    PulseOutput(Render render, Notify notify, void *context);
+    ~PulseOutput();
+    PulseOutput(const PulseOutput &) = delete;
+    PulseOutput &operator=(const PulseOutput &) = delete;
+
+    /// Connects to the server and starts playing. On success description says how (the period
+    /// and latency granted, the priority); on failure, also when the server has not answered
+    /// within five seconds, error says why.
+    bool open(const Setup &setup, std::string &description, std::string &error);
+    void close();
+    /// Whether the stream is open and working: false once the server has gone away.
+    bool isOpen() const { return m_stream != nullptr && !m_broken; }
+
+    /// The period now, in frames: the one asked for, or larger after underruns.
+    int periodFrames() const { return m_period; }
+
+    /// The period the stream grows to after an underrun, from one of `frames`: the next of
+    /// 256, 512 and 960 frames (some 5, 11 and 20 ms at 48 kHz), and no further.
+    static int nextPeriod(int frames);
+
+private:
+    static void contextChanged(pa_context *context, void *self);
+    static void streamChanged(pa_stream *stream, void *self);
+    static void writable(pa_stream *stream, std::size_t bytes, void *self);
+    static void underflow(pa_stream *stream, void *self);
+    static void grown(pa_stream *stream, int success, void *self);
+    std::string fail(const char *what);
+    bool waitFor(bool (*done)(PulseOutput &), std::string &error);
+    void dropDeadline();
+    std::string granted() const;
+    std::string describe() const;
+
+    Render m_render;
+    Notify m_notify;
+    void *m_context;
+    Setup m_setup;
+    pa_threaded_mainloop *m_loop = nullptr;
+    pa_context *m_pulse = nullptr;
+    pa_stream *m_stream = nullptr;
+    std::atomic<int> m_period = 0;
+    std::atomic<bool> m_broken = false;
+    bool m_realtime = false;
+    bool m_asked = false;                // the output's thread has asked for its priority
+    pa_time_event *m_deadline = nullptr; // while connecting: when to give up
+    bool m_timedOut = false;
+    long long m_grewAt = 0; // when the period last grew, in microseconds of the server's clock
+};

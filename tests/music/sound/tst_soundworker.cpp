@@ -1,0 +1,303 @@
+// The sound's worker on a synthesizer of the test's own: what it does when a piece is missing,
+// what reaches the synthesizer of what is played, when the output opens and closes, and what
+// happens when the output goes away.
+#include "music/sound/soundworker.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+const QString Soundfont = QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2");
+
+// What the fake synthesizer was asked, and how it is to answer.
+struct SynthLog
+{
+    QStringList calls;
+    bool loads = true;
+    bool outputStarts = true;
+    bool outputRunning = false;
+    SynthBackend::Notifier notifier = nullptr;
+    void *notifyContext = nullptr;
+};
+
+class FakeSynth : public SynthBackend
+{
+public:
+    explicit FakeSynth(SynthLog &log) : m_log(log) {}
+    ~FakeSynth() override { m_log.outputRunning = false; }
+
+    bool loadSoundfont(const std::string &path, std::string &error) override
+    {
+        m_log.calls << QStringLiteral("load %1").arg(QString::fromStdString(path));
+        if (!m_log.loads)
+            error = "no piano in it";
+        return m_log.loads;
+    }
+    void noteOn(int note, int velocity) override
+    {
+        m_log.calls << QStringLiteral("on %1 %2").arg(note).arg(velocity);
+    }
+    void noteOff(int note) override { m_log.calls << QStringLiteral("off %1").arg(note); }
+    void allNotesOff() override { m_log.calls << QStringLiteral("all notes off"); }
+    void controlChange(int controller, int value) override
+    {
+        m_log.calls << QStringLiteral("cc %1 %2").arg(controller).arg(value);
+    }
+    void pitchBend(int value) override { m_log.calls << QStringLiteral("bend %1").arg(value); }
+    void setNotifier(Notifier notifier, void *context) override
+    {
+        m_log.notifier = notifier;
+        m_log.notifyContext = context;
+    }
+    bool startOutput(const OutputSetup &setup, std::string &description,
+                     std::string &error) override
+    {
+        m_log.calls << QStringLiteral("start %1 as %2 (%3)")
+                           .arg(QString::fromStdString(setup.drivers),
+                                QString::fromStdString(setup.name),
+                                QString::fromStdString(setup.iconName));
+        if (!m_log.outputStarts) {
+            error = "connection refused";
+            return false;
+        }
+        description = "Sound through a fake";
+        m_log.outputRunning = true;
+        return true;
+    }
+    void stopOutput() override
+    {
+        m_log.calls << QStringLiteral("stop");
+        m_log.outputRunning = false;
+    }
+    bool outputRunning() const override { return m_log.outputRunning; }
+    void render(float *, float *, int) override {}
+    int sampleRate() const override { return 48000; }
+
+private:
+    SynthLog &m_log;
+};
+
+SoundSetup setup(const QString &soundfont = Soundfont)
+{
+    SoundSetup setup;
+    setup.soundfont = soundfont;
+    setup.drivers = QStringLiteral("pulseaudio");
+    setup.name = QStringLiteral("Solvario");
+    setup.iconName = QStringLiteral("org.solvario.Solvario");
+    setup.quiet = std::chrono::milliseconds(30);
+    return setup;
+}
+
+SynthFactory fake(SynthLog &log)
+{
+    return [&log](QString &) { return std::make_unique<FakeSynth>(log); };
+}
+
+} // namespace
+
+class tst_SoundWorker : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void missingPieceIsSaidOnceAndSilences_data();
+    void missingPieceIsSaidOnceAndSilences();
+    void playingReachesTheSynthesizer_data();
+    void playingReachesTheSynthesizer();
+    void outputClosesWhenQuietAndOpensForTheNextKey();
+    void pedalKeepsTheOutputOpenUntilItComesUp();
+    void outputThatWentAwayIsOpenedAgain();
+    void outputThatCannotComeBackSilences();
+    void outputNoticesAreHandedOn();
+};
+
+void tst_SoundWorker::missingPieceIsSaidOnceAndSilences_data()
+{
+    QTest::addColumn<bool>("module");
+    QTest::addColumn<QString>("soundfont");
+    QTest::addColumn<bool>("loads");
+    QTest::addColumn<bool>("outputStarts");
+    QTest::addColumn<QString>("reasonMentions");
+    QTest::newRow("no sound module") << false << Soundfont << true << true << "sound module";
+    QTest::newRow("no soundfont") << true << "/nonexistent/piano.sf2" << true << true
+                                  << "no soundfont at /nonexistent/piano.sf2";
+    QTest::newRow("not a soundfont")
+        << true << Soundfont << false << true << "not a usable soundfont (no piano in it)";
+    QTest::newRow("no audio output")
+        << true << Soundfont << true << false << "no audio output (connection refused)";
+}
+
+void tst_SoundWorker::missingPieceIsSaidOnceAndSilences()
+{
+    QFETCH(bool, module);
+    QFETCH(QString, soundfont);
+    QFETCH(bool, loads);
+    QFETCH(bool, outputStarts);
+    QFETCH(QString, reasonMentions);
+    SynthLog log;
+    log.loads = loads;
+    log.outputStarts = outputStarts;
+    SoundWorker worker(setup(soundfont), [&log, module](QString &error) {
+        error = QStringLiteral("libsolvario-sound.so: cannot open");
+        return module ? std::make_unique<FakeSynth>(log) : nullptr;
+    });
+    QSignalSpy ready(&worker, &SoundWorker::ready), silent(&worker, &SoundWorker::silent);
+    worker.load();
+    QCOMPARE(ready.size(), 0);
+    QCOMPARE(silent.size(), 1);
+    const QString reason = silent.at(0).at(0).toString();
+    QVERIFY2(reason.startsWith(u"Sound is off: ") && reason.contains(reasonMentions),
+             qPrintable(reason));
+
+    const QStringList before = log.calls;
+    worker.play(Note::on(60, 100));
+    worker.sustain(true);
+    worker.pitchBend(0);
+    worker.allSoundOff();
+    worker.play(Note::off(60));
+    QCOMPARE(log.calls, before); // nothing reaches a synthesizer that is not there
+    QCOMPARE(silent.size(), 1);
+}
+
+void tst_SoundWorker::playingReachesTheSynthesizer_data()
+{
+    // Each step: "on N V", "off N", "pedal", "up", "bend V", "mod V", "sound off", "notes off".
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("a key, with its velocity")
+        << QStringList{"on 60 37", "off 60"} << QStringList{"on 60 37", "off 60"};
+    QTest::newRow("velocities beyond MIDI's are clamped")
+        << QStringList{"on 60 0", "on 62 200"} << QStringList{"on 60 1", "on 62 127"};
+    QTest::newRow("notes beyond MIDI are not played")
+        << QStringList{"on 128 100", "on -1 100", "off 128"} << QStringList{};
+    QTest::newRow("the pedal is controller 64")
+        << QStringList{"pedal", "on 60 100", "off 60", "up"}
+        << QStringList{"cc 64 127", "on 60 100", "off 60", "cc 64 0"};
+    QTest::newRow("the wheels") << QStringList{"bend 16383", "bend 0", "bend 99999", "mod 64"}
+                                << QStringList{"bend 16383", "bend 0", "bend 16383", "cc 1 64"};
+    QTest::newRow("all sound off is controller 120")
+        << QStringList{"on 60 100", "sound off"} << QStringList{"on 60 100", "cc 120 0"};
+    QTest::newRow("all notes off") << QStringList{"on 60 100", "on 64 100", "notes off"}
+                                   << QStringList{"on 60 100", "on 64 100", "all notes off"};
+}
+
+void tst_SoundWorker::playingReachesTheSynthesizer()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, calls);
+    SynthLog log;
+    SoundWorker worker(setup(), fake(log));
+    worker.load();
+    QCOMPARE(log.calls, QStringList({"load " + Soundfont,
+                                     "start pulseaudio as Solvario (org.solvario.Solvario)"}));
+    log.calls.clear();
+    for (const QString &step : steps) {
+        const QStringList word = step.split(u' ');
+        const auto number = [&](int i) { return word.value(i).toInt(); };
+        if (word[0] == u"on")
+            worker.play(Note::on(number(1), number(2)));
+        else if (word[0] == u"off")
+            worker.play(Note::off(number(1)));
+        else if (step == u"pedal" || step == u"up")
+            worker.sustain(step == u"pedal");
+        else if (word[0] == u"bend")
+            worker.pitchBend(number(1));
+        else if (word[0] == u"mod")
+            worker.modulation(number(1));
+        else if (step == u"sound off")
+            worker.allSoundOff();
+        else if (step == u"notes off")
+            worker.allNotesOff();
+    }
+    // No event is handled meanwhile, so the output stays open and nothing else is called.
+    QCOMPARE(log.calls, calls);
+}
+
+void tst_SoundWorker::outputClosesWhenQuietAndOpensForTheNextKey()
+{
+    SynthLog log;
+    SoundWorker worker(setup(), fake(log));
+    QSignalSpy ready(&worker, &SoundWorker::ready);
+    worker.load();
+    QCOMPARE(ready.size(), 1);
+    QCOMPARE(ready.at(0).at(0).toString(), "Sound through a fake");
+    QVERIFY(log.outputRunning);
+    QTRY_VERIFY(!log.outputRunning); // nothing played: closed after the quiet time
+
+    log.calls.clear();
+    worker.play(Note::on(60, 100));
+    QVERIFY(log.outputRunning);
+    // The voice starts before the output opens, so that the output begins with its attack.
+    QCOMPARE(log.calls.mid(0, 2),
+             QStringList({"on 60 100", "start pulseaudio as Solvario (org.solvario.Solvario)"}));
+    worker.play(Note::off(60));
+    QTRY_VERIFY(!log.outputRunning);
+    QCOMPARE(log.calls.last(), "stop");
+}
+
+void tst_SoundWorker::pedalKeepsTheOutputOpenUntilItComesUp()
+{
+    SynthLog log;
+    SoundWorker worker(setup(), fake(log));
+    worker.load();
+    QTRY_VERIFY(!log.outputRunning);
+    worker.sustain(true);
+    worker.play(Note::on(60, 100));
+    worker.play(Note::off(60));
+    QVERIFY(log.outputRunning);
+    log.calls.clear();
+    worker.sustain(false);
+    QTRY_VERIFY(!log.outputRunning);
+    QCOMPARE(log.calls, QStringList({"cc 64 0", "stop"}));
+}
+
+void tst_SoundWorker::outputThatWentAwayIsOpenedAgain()
+{
+    SynthLog log;
+    SoundWorker worker(setup(), fake(log));
+    QSignalSpy silent(&worker, &SoundWorker::silent);
+    worker.load();
+    log.outputRunning = false; // the server went away, and is back
+    log.calls.clear();
+    worker.play(Note::on(64, 90));
+    QCOMPARE(log.calls,
+             QStringList({"on 64 90", "start pulseaudio as Solvario (org.solvario.Solvario)"}));
+    QVERIFY(log.outputRunning);
+    QCOMPARE(silent.size(), 0);
+}
+
+void tst_SoundWorker::outputThatCannotComeBackSilences()
+{
+    SynthLog log;
+    SoundWorker worker(setup(), fake(log));
+    QSignalSpy silent(&worker, &SoundWorker::silent);
+    worker.load();
+    log.outputRunning = false; // the server went away for good
+    log.outputStarts = false;
+    worker.play(Note::on(64, 90));
+    QCOMPARE(silent.size(), 1);
+    QCOMPARE(silent.at(0).at(0).toString(),
+             "Sound is off: the audio output went away (connection refused).");
+    log.calls.clear();
+    worker.play(Note::off(64));
+    worker.play(Note::on(65, 90));
+    QCOMPARE(log.calls, QStringList());
+    QCOMPARE(silent.size(), 1);
+}
+
+void tst_SoundWorker::outputNoticesAreHandedOn()
+{
+    SynthLog log;
+    SoundWorker worker(setup(), fake(log));
+    QSignalSpy notices(&worker, &SoundWorker::notice);
+    worker.load();
+    QVERIFY(log.notifier);
+    log.notifier(log.notifyContext, "The sound came late");
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices.at(0).at(0).toString(), "The sound came late");
+}
+
+QTEST_GUILESS_MAIN(tst_SoundWorker)
+#include "tst_soundworker.moc"
