@@ -156,13 +156,7 @@ class Program:
         return 100 * used / 1e9 / elapsed
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        servers.end_process(self.process)
         self.reader.join()
 
 

@@ -11,7 +11,6 @@ With more than one program (another build to compare with), the runs alternate b
 that the machine's own moods fall on each alike.
 """
 import argparse
-import array
 import os
 import subprocess
 import sys
@@ -20,6 +19,7 @@ import threading
 import time
 
 from desktop_probe import AudioServer, MidiServer, Program
+import servers  # noqa: E402  (found beside the end-to-end tests, as desktop_probe finds it)
 
 RATE = 48000
 SHORTEST_GAP = 16  # zeros in a row; a sounding string never holds exactly zero that long
@@ -60,33 +60,9 @@ class Sender:
         self.client.close()
 
 
-class Recorder:
-    """The null sink's monitor as float samples, read as they come, by a reader at real-time
-    priority where the system allows it, so that the measure is not the weak link."""
-
-    def __init__(self, env):
-        command = ["parec", "--device=bench.monitor", "--latency-msec=20", "--format=float32le",
-                   f"--rate={RATE}", "--channels=1"]
-        if subprocess.run(["chrt", "-f", "10", "true"], capture_output=True).returncode == 0:
-            command = ["chrt", "-f", "10"] + command
-        self.samples = array.array("f")
-        self.process = subprocess.Popen(command, env=env, stdout=subprocess.PIPE)
-        self.reader = threading.Thread(target=self.read, daemon=True)
-        self.reader.start()
-
-    def read(self):
-        pending = b""
-        while chunk := self.process.stdout.read1(65536):
-            pending += chunk
-            whole = len(pending) // 4 * 4
-            self.samples.frombytes(pending[:whole])
-            pending = pending[whole:]
-
-    def stop(self):
-        self.process.terminate()
-        self.process.wait()
-        self.reader.join()
-        return self.samples
+def make_recorder(env):
+    """The null sink's monitor, read at real-time priority where the system allows it."""
+    return servers.Recorder("bench", RATE, env, realtime=True)
 
 
 def gaps(samples, seconds):
@@ -122,7 +98,7 @@ def one_run(path, pulse, jack, hold, loops):
                 if not program.wait_log(category, timeout=15.0):
                     raise RuntimeError(f"no {category} line")
             sender = Sender(jack.env["JACK_DEFAULT_SERVER"])
-            recorder = Recorder(dict(os.environ, **pulse.env))
+            recorder = make_recorder(dict(os.environ, **pulse.env))
             try:
                 busy = [subprocess.Popen(["/usr/bin/python3", "-c", "while True: pass"])
                         for _ in range(loops)]

@@ -1,5 +1,7 @@
 #include "practice/view/practicecolours.h"
 
+#include "music/keyboard/contrast.h"
+
 #include <QPalette>
 #include <algorithm>
 #include <cmath>
@@ -11,23 +13,6 @@ QColor mix(const QColor &a, const QColor &b, double t)
     return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t,
                             a.greenF() + (b.greenF() - a.greenF()) * t,
                             a.blueF() + (b.blueF() - a.blueF()) * t);
-}
-
-// How far apart two colours are to the eye, from 1 (the same) to 21 (black on white), as the
-// web's accessibility guidelines measure it.
-double luminance(const QColor &colour)
-{
-    const auto channel = [](double c) {
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
-           0.0722 * channel(colour.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 } // namespace
@@ -61,7 +46,7 @@ QColor PracticeColours::scale(double t, const QPalette &palette)
     const bool dark = isDark(palette);
     double lightness = 0.5;
     QColor colour = QColor::fromHslF(t / 3.0, 0.8, lightness);
-    while (contrast(colour, window) < 3.5 && lightness > 0.05 && lightness < 0.95) {
+    while (Contrast::ratio(colour, window) < 3.5 && lightness > 0.05 && lightness < 0.95) {
         lightness += dark ? 0.02 : -0.02;
         colour = QColor::fromHslF(t / 3.0, 0.8, lightness);
     }

@@ -2,10 +2,12 @@
 `pactl info`, JACK to `jack_lsp`. A server that does not answer is started once more; if it
 fails again the run ends with one line naming it, then its log, rather than testing against a
 half-started desktop. Each is ended by its own process id."""
+import array
 import os
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 ANSWER_WITHIN = 10.0
@@ -64,13 +66,18 @@ class Server:
         self.log.close()
 
     def end(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        end_process(self.process)
+
+
+def end_process(process):
+    """Asks a process to end, and kills it if it has not within five seconds."""
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
 
 
 def pulseaudio(socket, sink, rate, env=None, realtime=False):
@@ -109,3 +116,41 @@ def jack(name, period=1024, client_timeout_ms=None, synchronous=False, env=None,
     probe_env = dict(env or os.environ, JACK_NO_START_SERVER="1")
     return Server("JACK", args, "jack_lsp",
                   lambda: answers("jack_lsp", "-s", name, env=probe_env), env)
+
+
+class Recorder:
+    """A null sink's monitor as float samples, read as they come: a recording measured in
+    samples, not in seconds, so that a busy machine only makes it take longer. With realtime,
+    read at real-time priority where the system allows it, so that the measure is not the weak
+    link."""
+
+    def __init__(self, sink, rate, env=None, realtime=False):
+        command = ["parec", f"--device={sink}.monitor", "--latency-msec=20",
+                   "--format=float32le", f"--rate={rate}", "--channels=1"]
+        if realtime and subprocess.run(["chrt", "-f", "10", "true"],
+                                       capture_output=True).returncode == 0:
+            command = ["chrt", "-f", "10"] + command
+        self.samples = array.array("f")
+        self.lock = threading.Lock()
+        self.process = subprocess.Popen(command, env=env, stdout=subprocess.PIPE)
+        self.reader = threading.Thread(target=self.read, daemon=True)
+        self.reader.start()
+
+    def read(self):
+        pending = b""
+        while chunk := self.process.stdout.read1(65536):
+            pending += chunk
+            whole = len(pending) // 4 * 4
+            with self.lock:
+                self.samples.frombytes(pending[:whole])
+            pending = pending[whole:]
+
+    def snapshot(self):
+        """What has been recorded so far."""
+        with self.lock:
+            return array.array("f", self.samples)
+
+    def stop(self):
+        end_process(self.process)
+        self.reader.join()
+        return self.samples

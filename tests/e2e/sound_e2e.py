@@ -5,12 +5,10 @@ the program starts, says once why it is silent, and plays on.
 
     sound_e2e.py SOLVARIO
 """
-import array
 import os
 import subprocess
 import sys
 import statistics
-import threading
 import time
 
 import e2e_support as e2e
@@ -34,38 +32,14 @@ def stream_count():
     return len(out.splitlines())
 
 
-class Recorder:
-    """The sink's monitor, read as it comes: a recording measured in samples, not in seconds,
-    so that a busy machine only makes it take longer."""
+class Recorder(servers.Recorder):
+    """The sink's monitor, read as it comes."""
 
     def __init__(self):
-        self.samples = array.array("f")
-        self.lock = threading.Lock()
-        self.process = subprocess.Popen(["parec", f"--device={SINK}.monitor", "--latency-msec=20",
-                                         "--format=float32le", f"--rate={RATE}", "--channels=1"],
-                                        stdout=subprocess.PIPE)
-        self.reader = threading.Thread(target=self.read, daemon=True)
-        self.reader.start()
-
-    def read(self):
-        pending = b""
-        while chunk := self.process.stdout.read1(65536):
-            pending += chunk
-            whole = len(pending) // 4 * 4
-            with self.lock:
-                self.samples.frombytes(pending[:whole])
-            pending = pending[whole:]
+        super().__init__(SINK, RATE)
 
     def clean_windows(self):
-        with self.lock:
-            samples = array.array("f", self.samples)
-        return [w for w in held_windows(samples, count=30) if not has_gap(w)]
-
-    def stop(self):
-        self.process.terminate()
-        self.process.wait()
-        self.reader.join()
-        return self.samples
+        return [w for w in held_windows(self.snapshot(), count=30) if not has_gap(w)]
 
 
 def record_key(program, note):

@@ -13,6 +13,7 @@ import sys
 import tempfile
 
 from desktop import Checks, displays, key, poll, start_accessible, wait_for
+import servers
 
 CHECKS = Checks()
 check = CHECKS.check
@@ -57,13 +58,7 @@ class Weston:
             raise
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        servers.end_process(self.process)
 
 
 def session(name, before):

@@ -1,26 +1,12 @@
 #include "practice/view/practicecolours.h"
 
+#include "music/keyboard/contrast.h"
+
 #include <QPalette>
 #include <QTest>
 #include <cmath>
 
 namespace {
-
-// WCAG 2 contrast between two colours, 1 to 21.
-double luminance(const QColor &colour)
-{
-    const auto channel = [](double c) {
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
-           0.0722 * channel(colour.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 QPalette palette(const QColor &window, const QColor &text)
 {
@@ -57,25 +43,25 @@ void TestPracticeColours::readOnTheWindow()
     QFETCH(QPalette, palette);
     const QColor window = palette.color(QPalette::Window);
     // Large glyphs (noteheads) need 3:1.
-    QVERIFY2(contrast(PracticeColours::right(palette), window) >= 3.0,
-             qPrintable(QString::number(contrast(PracticeColours::right(palette), window))));
-    QVERIFY(contrast(PracticeColours::wrong(palette), window) >= 3.0);
+    QVERIFY2(Contrast::ratio(PracticeColours::right(palette), window) >= 3.0,
+             qPrintable(QString::number(Contrast::ratio(PracticeColours::right(palette), window))));
+    QVERIFY(Contrast::ratio(PracticeColours::wrong(palette), window) >= 3.0);
     for (double t = 0; t <= 1.0; t += 0.125)
-        QVERIFY2(contrast(PracticeColours::scale(t, palette), window) >= 3.0,
+        QVERIFY2(Contrast::ratio(PracticeColours::scale(t, palette), window) >= 3.0,
                  qPrintable(QString::number(t)));
     // Red and green tell apart by more than hue: a red-green blind eye sees lightness.
     QVERIFY(PracticeColours::right(palette) != PracticeColours::wrong(palette));
     QVERIFY(PracticeColours::scale(0, palette).hslHue() < 10);
     QVERIFY(qAbs(PracticeColours::scale(1, palette).hslHue() - 120) < 10);
     // "Nothing yet" is quieter than the ink but still seen.
-    const double none = contrast(PracticeColours::none(palette), window);
-    QVERIFY(none > 1.3 && none < contrast(palette.color(QPalette::WindowText), window));
+    const double none = Contrast::ratio(PracticeColours::none(palette), window);
+    QVERIFY(none > 1.3 && none < Contrast::ratio(palette.color(QPalette::WindowText), window));
 }
 
 void TestPracticeColours::hintReadsOnIvoryAndEbony()
 {
-    QVERIFY(contrast(PracticeColours::hint(), QColor(0xff, 0xff, 0xf0)) >= 2.0);
-    QVERIFY(contrast(PracticeColours::hint(), QColor(0x10, 0x10, 0x10)) >= 3.0);
+    QVERIFY(Contrast::ratio(PracticeColours::hint(), QColor(0xff, 0xff, 0xf0)) >= 2.0);
+    QVERIFY(Contrast::ratio(PracticeColours::hint(), QColor(0x10, 0x10, 0x10)) >= 3.0);
 }
 
 QTEST_APPLESS_MAIN(TestPracticeColours)

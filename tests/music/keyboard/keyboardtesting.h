@@ -14,6 +14,45 @@
 #include <algorithm>
 #include <memory>
 
+// The widget drawn at a device pixel ratio, on magenta, so that a pixel left unpainted shows.
+inline QImage render(QWidget &widget, qreal dpr)
+{
+    QImage image(widget.size() * dpr, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::magenta);
+    widget.render(&image);
+    return image;
+}
+
+// How a mark drawn on the keys changed the picture: how many device pixels, by how much grey
+// on average, and where it first changed one outside `area` (in device pixels), as "x,y", if
+// it did.
+struct MarkChange
+{
+    int changed = 0;
+    int meanGreyChange = 0;
+    QString outside;
+};
+
+inline MarkChange markChange(const QImage &before, const QImage &after, const QRect &area)
+{
+    MarkChange mark;
+    int grey = 0;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            const QRgb a = before.pixel(x, y), b = after.pixel(x, y);
+            if (a == b)
+                continue;
+            if (!area.contains(x, y) && mark.outside.isEmpty())
+                mark.outside = QStringLiteral("%1,%2").arg(x).arg(y);
+            ++mark.changed;
+            grey += qAbs(qGray(a) - qGray(b));
+        }
+    }
+    mark.meanGreyChange = mark.changed ? grey / mark.changed : 0;
+    return mark;
+}
+
 // 20 px per white key, so every key edge is a whole pixel.
 inline const QSize TestSize(1040, 100);
 

@@ -8,15 +8,6 @@
 
 namespace {
 
-QImage render(QWidget &widget, qreal dpr)
-{
-    QImage image(widget.size() * dpr, QImage::Format_ARGB32);
-    image.setDevicePixelRatio(dpr);
-    image.fill(Qt::magenta);
-    widget.render(&image);
-    return image;
-}
-
 QRect scaled(const QRect &rect, qreal dpr)
 {
     return QRect(rect.topLeft() * dpr, rect.size() * dpr);
@@ -153,19 +144,10 @@ void TestKeyboardControl::middleCMarkIsVisible()
 
     // The mark changes a clear spot on C4, strongly, and nothing outside it.
     const QRect c4 = scaled(PianoLayout(TestSize).keyRect(60).toRect(), dpr);
-    int changed = 0, contrast = 0;
-    for (int y = 0; y < before.height(); ++y) {
-        for (int x = 0; x < before.width(); ++x) {
-            const QRgb a = before.pixel(x, y), b = shown.pixel(x, y);
-            if (a == b)
-                continue;
-            QVERIFY2(c4.contains(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
-            ++changed;
-            contrast += qAbs(qGray(a) - qGray(b));
-        }
-    }
-    QVERIFY2(changed >= 30 * dpr * dpr, qPrintable(QString::number(changed)));
-    QVERIFY2(contrast / changed >= 100, qPrintable(QString::number(contrast / changed)));
+    const MarkChange mark = markChange(before, shown, c4);
+    QVERIFY2(mark.outside.isEmpty(), qPrintable(mark.outside));
+    QVERIFY2(mark.changed >= 30 * dpr * dpr, qPrintable(QString::number(mark.changed)));
+    QVERIFY2(mark.meanGreyChange >= 100, qPrintable(QString::number(mark.meanGreyChange)));
 }
 
 void TestKeyboardControl::repaintsOnlyWhatChanged_data()

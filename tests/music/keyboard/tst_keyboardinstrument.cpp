@@ -20,15 +20,6 @@ QPointingDevice *touchScreen(bool pressure)
     return pressure ? sensing : plain;
 }
 
-QImage render(QWidget &widget, qreal dpr)
-{
-    QImage image(widget.size() * dpr, QImage::Format_ARGB32);
-    image.setDevicePixelRatio(dpr);
-    image.fill(Qt::magenta);
-    widget.render(&image);
-    return image;
-}
-
 // Every note with its velocity, as "+60@100" and "-60".
 class Played : public QObject
 {
@@ -285,19 +276,10 @@ void TestKeyboardInstrument::pedalIsShownOnTheKeyboard()
     const QRect area = KeyboardPainter::pedalRect(PianoLayout(TestSize));
     const QRect scaledArea(area.topLeft() * dpr, area.size() * dpr);
     QVERIFY(PianoLayout(TestSize).keyRect(108).toAlignedRect().contains(area.center()));
-    int changed = 0, contrast = 0;
-    for (int y = 0; y < up.height(); ++y) {
-        for (int x = 0; x < up.width(); ++x) {
-            const QRgb a = up.pixel(x, y), b = down.pixel(x, y);
-            if (a == b)
-                continue;
-            QVERIFY2(scaledArea.contains(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
-            ++changed;
-            contrast += qAbs(qGray(a) - qGray(b));
-        }
-    }
-    QVERIFY2(changed >= 25 * dpr * dpr, qPrintable(QString::number(changed)));
-    QVERIFY2(contrast / changed >= 60, qPrintable(QString::number(contrast / changed)));
+    const MarkChange mark = markChange(up, down, scaledArea);
+    QVERIFY2(mark.outside.isEmpty(), qPrintable(mark.outside));
+    QVERIFY2(mark.changed >= 25 * dpr * dpr, qPrintable(QString::number(mark.changed)));
+    QVERIFY2(mark.meanGreyChange >= 60, qPrintable(QString::number(mark.meanGreyChange)));
     if (highestKey == 2)
         m_keyboard->releaseNote(midi);
 }
