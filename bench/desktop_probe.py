@@ -187,10 +187,10 @@ class MidiServer:
     ALSA sequencer; 1024 frames a period, JACK's own default. With realtime, at real-time
     priority as a desktop runs it."""
 
-    def __init__(self):
+    def __init__(self, realtime=False):
         self.env = {"JACK_DEFAULT_SERVER": servers.jack_name("bench")}
         self.server = servers.jack(self.env["JACK_DEFAULT_SERVER"], period=1024,
-                                   env=dict(os.environ, **self.env))
+                                   env=dict(os.environ, **self.env), realtime=realtime)
 
     def stop(self):
         self.server.stop()
