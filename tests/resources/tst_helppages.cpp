@@ -65,6 +65,7 @@ private slots:
     void everyEntryLeadsToAnAnchorThatExists_data();
     void everyEntryLeadsToAnAnchorThatExists();
     void everyPictureExists();
+    void theFirstPageLeadsToEveryPage();
 };
 
 void TestHelpPages::everyOctaveSignIsInTheIndexAndItsPage_data()
@@ -134,6 +135,19 @@ void TestHelpPages::everyPictureExists()
         }
     }
     QVERIFY(pictures >= 3);
+}
+
+// The first page's list of topics is how a reader finds a page without the contents tree.
+void TestHelpPages::theFirstPageLeadsToEveryPage()
+{
+    const QString first = page(QStringLiteral("index.html"));
+    QVERIFY(!first.isEmpty());
+    const QStringList pages = Pages.entryList({QStringLiteral("*.html")});
+    QVERIFY(pages.size() >= 7);
+    for (const QString &name : pages) {
+        if (name != QLatin1String("index.html"))
+            QVERIFY2(first.contains(QStringLiteral("href=\"%1\"").arg(name)), qPrintable(name));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestHelpPages)
