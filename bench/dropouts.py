@@ -134,7 +134,11 @@ def main():
     parser.add_argument("programs", nargs="+", metavar="SOLVARIO")
     args = parser.parse_args()
     pulse = AudioServer(realtime=True, main_realtime=args.server_fully_realtime)
-    jack = MidiServer(realtime=True)
+    try:
+        jack = MidiServer(realtime=True)
+    except BaseException:
+        pulse.stop()
+        raise
     counts = {path: [] for path in args.programs}
     try:
         for run in range(args.runs):
