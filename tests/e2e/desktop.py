@@ -100,6 +100,16 @@ def by(app, **wanted):
     return None
 
 
+def menu_item_shown(app, name):
+    """The menu item of that name once its menu is open on screen, or None: keys typed before
+    the menu shows go to the window instead."""
+    for node in walk(app):
+        if node.name == name and node.getRole() == pyatspi.ROLE_MENU_ITEM \
+                and node.getState().contains(pyatspi.STATE_SHOWING):
+            return node
+    return None
+
+
 def extents(node):
     box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     return box.x, box.y, box.width, box.height

@@ -12,7 +12,7 @@ import subprocess
 import sys
 import tempfile
 
-from desktop import Checks, displays, key, poll, start_accessible, wait_for
+from desktop import Checks, displays, key, menu_item_shown, poll, start_accessible, wait_for
 import servers
 
 CHECKS = Checks()
@@ -82,7 +82,14 @@ def session(name, before):
               "Midi Note: 64")
         if not played:
             return None
-        key("alt+f")
+        # Alt+F held until the menu shows, as a hand holds it: weston closes a popup at once
+        # when its grab comes after a later key event, and xdotool's chord lets Alt go in the
+        # same millisecond as F goes down.
+        subprocess.run(["xdotool", "keydown", "alt", "keydown", "f"], check=True)
+        try:
+            wait_for("the File menu", lambda: menu_item_shown(app, "Exit"))
+        finally:
+            subprocess.run(["xdotool", "keyup", "f", "keyup", "alt"], check=True)
         key("x")
         try:
             solvario.wait(timeout=10)
