@@ -96,31 +96,38 @@ void KeyboardControl::releaseNote(KeyHolder holder)
         emit notePlayed(Note::off(released.note));
 }
 
-void KeyboardControl::releaseHolders(const std::function<bool(const KeyHolder &)> &which)
+void KeyboardControl::releaseKeys(const Holders &which)
 {
     for (const KeyHolder &holder : m_holders.holders()) {
         if (which(holder))
             releaseNote(holder);
     }
+}
+
+void KeyboardControl::releaseHolders(const Holders &which)
+{
+    releaseKeys(which);
     for (const KeyHolder &pedal : QSet<KeyHolder>(m_pedals)) {
         if (which(pedal))
             holdPedal(pedal, false);
     }
 }
 
+KeyboardControl::Holders KeyboardControl::fromSource(quint32 source)
+{
+    return [source](const KeyHolder &holder) {
+        return holder.kind == KeyHolder::Midi && holder.source == source;
+    };
+}
+
 void KeyboardControl::releaseNotesOf(quint32 source)
 {
-    for (const KeyHolder &holder : m_holders.holders()) {
-        if (holder.kind == KeyHolder::Midi && holder.source == source)
-            releaseNote(holder);
-    }
+    releaseKeys(fromSource(source));
 }
 
 void KeyboardControl::releaseSource(quint32 source)
 {
-    releaseHolders([source](const KeyHolder &holder) {
-        return holder.kind == KeyHolder::Midi && holder.source == source;
-    });
+    releaseHolders(fromSource(source));
 }
 
 void KeyboardControl::releaseAll()

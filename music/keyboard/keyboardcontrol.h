@@ -111,7 +111,12 @@ private:
     void moveHolderTo(KeyHolder holder, int note, int velocity);
     void shiftOctave(int by);
     void releaseLocalInput();
-    void releaseHolders(const std::function<bool(const KeyHolder &)> &which);
+    using Holders = std::function<bool(const KeyHolder &)>;
+    /// Lets go of the keys held by the holders chosen; releaseHolders lifts their pedals too.
+    void releaseKeys(const Holders &which);
+    void releaseHolders(const Holders &which);
+    /// The holders that belong to one MIDI source.
+    static Holders fromSource(quint32 source);
     void setCurrent(int note);
     void updateDescription();
     void repaintKey(int note);
