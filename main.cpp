@@ -1,6 +1,6 @@
 #include "app/Module1.h"
 #include "app/frmMain.h"
-#include "help/applicationinfo.h"
+#include "appinfo/applicationinfo.h"
 #include "resources/pictures.h"
 #include "runtime/displaycheck/displaycheck.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/notereadout.h"
 #include "controls/controlcalls.h"
-#include "help/applicationinfo.h"
+#include "appinfo/applicationinfo.h"
 #include "help/frmAbout.h"
 #include "help/helpcommands.h"
 #include "practice/frmPractice.h"
@@ -15,6 +15,8 @@
 #include "runtime/winhelp/winhelp.h"
 #include "settings/frmSettings.h"
 #include "settings/middlecoption.h"
+#include "settings/practicesettings.h"
+#include "settings/staffspellingoption.h"
 #include "settings/windowplacement.h"
 
 #include <QApplication>
@@ -132,6 +134,7 @@ void frmMain::createInstruments()
     Staff2.widget->setObjectName(QStringLiteral("Staff2"));
     Staff2.widget->setFont(font);
     place(Staff2.widget, 6780, 120, 2535, 3915);
+    StaffSpellingOption::attach(this, {Staff1.widget, Staff2.widget});
 }
 
 void frmMain::createLabels()
@@ -199,9 +202,11 @@ void frmMain::mnuPractice_Click()
     // window's keyboard and stays clear of it.
     runCommand([this] {
         if (!m_practice)
-            m_practice = std::make_unique<frmPractice>([this](std::function<void(int)> notePlayed) {
-                return m_controls->createPracticePiano(Keyboard1, std::move(notePlayed));
-            });
+            m_practice = std::make_unique<frmPractice>(
+                [this](std::function<void(int)> notePlayed) {
+                    return m_controls->createPracticePiano(Keyboard1, std::move(notePlayed));
+                },
+                std::make_unique<StoredPracticeSettings>());
         QWidget *keys = Keyboard1.widget;
         m_practice->open(this, QRect(keys->mapToGlobal(QPoint(0, 0)), keys->size()));
     });

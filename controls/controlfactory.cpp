@@ -4,7 +4,6 @@
 #include "controls/keyboardextras.h"
 #include "controls/practicepiano.h"
 #include "controls/staffadapter.h"
-#include "controls/staffspelling.h"
 #include "music/keyboard/keyboardcontrol.h"
 #include "music/staff/staffcontrol.h"
 
@@ -22,7 +21,6 @@ public:
     HostedWidget createStaff(QWidget *parent) const override
     {
         auto *staff = new StaffControl(parent);
-        StaffSpelling::attach(staff);
         return {staff, new StaffAdapter(staff)};
     }
     std::unique_ptr<PracticePiano>

@@ -33,6 +33,5 @@ public:
                         std::function<void(int)> notePlayed) const = 0;
 };
 
-/// The real piano keyboard and staff: the keyboard with its sound and MIDI input, each staff
-/// with its choice of sharps or flats.
+/// The real piano keyboard and staff: the keyboard with its sound and MIDI input.
 std::shared_ptr<const ControlFactory> standardControls();

@@ -1,6 +1,6 @@
 #include "controls/keyboardextras.h"
 
-#include "help/applicationinfo.h"
+#include "appinfo/applicationinfo.h"
 #include "music/keyboard/keyboardcontrol.h"
 #include "music/midi/midiinput.h"
 #include "music/modules/moduleloader.h"

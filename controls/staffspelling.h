@@ -2,24 +2,45 @@
 
 #include "music/staff/stafflayout.h"
 
-#include <QString>
+#include <QList>
+#include <QObject>
+#include <QPointer>
 
+class QAction;
+class QWidget;
 class StaffControl;
 
-/// How the main window's staves write black keys: one choice for every staff, made from any
-/// staff's context menu ("Write black keys as sharps / as flats") and remembered per user
-/// (section "Staff", key "black_keys"). Sharps until the user chooses otherwise.
-namespace StaffSpelling {
+/// How a window's staves write black keys: one choice for every staff attached, made from any
+/// staff's context menu ("Write black keys as sharps / as flats"). Whoever owns it keeps the
+/// choice between runs: it starts from the spelling given and tells each new choice.
+class StaffSpelling : public QObject
+{
+    Q_OBJECT
 
-/// The stored text read: "flats" means flats; anything else, nothing included, sharps.
-StaffLayout::Spelling fromText(const QString &text);
-QString toText(StaffLayout::Spelling spelling);
+public:
+    explicit StaffSpelling(StaffLayout::Spelling spelling, QObject *parent = nullptr);
 
-/// Gives the staff the context menu and the spelling chosen so far; a later choice on any
-/// staff reaches it too.
-void attach(StaffControl *staff);
+    /// Gives a staff the context menu and the spelling chosen so far; a later choice on any
+    /// staff attached reaches it too. A widget that is not a StaffControl is left as it is.
+    void attach(QWidget *staff);
 
-/// Forgets the choice read from the store, so that the next staff reads it again (for tests).
-void forget();
+    StaffLayout::Spelling spelling() const { return m_spelling; }
 
-} // namespace StaffSpelling
+signals:
+    /// The user chose another spelling on one of the staves.
+    void chosen(StaffLayout::Spelling spelling);
+
+private:
+    struct Attached
+    {
+        QPointer<StaffControl> staff;
+        QAction *sharps;
+        QAction *flats;
+    };
+
+    void choose(StaffLayout::Spelling spelling);
+    void show(const Attached &attached) const;
+
+    StaffLayout::Spelling m_spelling;
+    QList<Attached> m_staves;
+};

@@ -1,6 +1,6 @@
 #include "help/frmAbout.h"
 
-#include "help/applicationinfo.h"
+#include "appinfo/applicationinfo.h"
 #include "runtime/forms/formfont.h"
 #include "runtime/forms/formline.h"
 #include "runtime/forms/twips.h"

@@ -1,6 +1,6 @@
 #include "help/helpcommands.h"
 
-#include "help/applicationinfo.h"
+#include "appinfo/applicationinfo.h"
 #include "runtime/forms/runtimeerror.h"
 #include "runtime/winhelp/winhelp.h"
 

@@ -13,8 +13,10 @@
 
 Q_LOGGING_CATEGORY(lcPracticeWindow, "solvario.practice")
 
-frmPractice::frmPractice(PianoConnector connectPiano, QStringList moduleDirs)
+frmPractice::frmPractice(PianoConnector connectPiano, std::unique_ptr<PracticeSettings> settings,
+                         QStringList moduleDirs)
     : Form(QStringLiteral("frmPractice")), m_connectPiano(std::move(connectPiano)),
+      m_settings(std::move(settings)),
       m_moduleDirs(moduleDirs.isEmpty() ? defaultModuleDirs() : std::move(moduleDirs))
 {
     setWindowTitle(QStringLiteral("Practice"));
@@ -84,7 +86,7 @@ void frmPractice::createControls()
 
     // The piano outlives the drill's widget, which may let go of keys as it goes.
     std::shared_ptr<PracticePiano> piano = m_connectPiano([this](int note) { notePlayed(note); });
-    m_drill = create(piano.get(), clientArea());
+    m_drill = create(piano.get(), m_settings.get(), clientArea());
     m_drillWidget = m_drill->widget();
     connect(m_drillWidget, &QObject::destroyed, [piano] {});
     layout->addWidget(m_drillWidget);

@@ -9,6 +9,7 @@
 
 class PracticeDrill;
 class PracticePiano;
+class PracticeSettings;
 
 /// The practice window: a reading drill on a grand staff, answered on the main window's piano.
 /// The window is a Form of the program's, so it unloads in turn with the others; what it shows
@@ -24,7 +25,9 @@ public:
     using PianoConnector =
         std::function<std::unique_ptr<PracticePiano>(std::function<void(int)> notePlayed)>;
 
-    explicit frmPractice(PianoConnector connectPiano, QStringList moduleDirs = {});
+    /// The learner's choices are kept in `settings`.
+    frmPractice(PianoConnector connectPiano, std::unique_ptr<PracticeSettings> settings,
+                QStringList moduleDirs = {});
     ~frmPractice() override;
 
     /// Loads and shows the window, or brings the open one forward. The first time it stays
@@ -44,6 +47,7 @@ private:
     void place(QWidget *owner, const QRect &keepClear);
 
     PianoConnector m_connectPiano;
+    std::unique_ptr<PracticeSettings> m_settings;
     QStringList m_moduleDirs;
     PracticeDrill *m_drill = nullptr;
     QPointer<QWidget> m_drillWidget;

@@ -6,9 +6,9 @@
 #include <QRandomGenerator>
 
 extern "C" __attribute__((visibility("default"))) PracticeDrill *
-solvario_create_practice(PracticePiano *piano, QWidget *parent)
+solvario_create_practice(PracticePiano *piano, PracticeSettings *settings, QWidget *parent)
 {
     static_assert(std::is_same_v<decltype(solvario_create_practice), CreatePracticeDrill>);
-    return new PracticeWidget(piano, parent, PracticeHistory::defaultPath(),
+    return new PracticeWidget(piano, settings, parent, PracticeHistory::defaultPath(),
                               QRandomGenerator::global()->generate(), DrillSession::NextNoteMs);
 }

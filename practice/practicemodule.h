@@ -23,6 +23,20 @@ public:
     virtual void hideHint() = 0;
 };
 
+/// The learner's practice choices, kept by the program between runs. Each is a whole number:
+/// a count (LedgerLines, RoundLength) or an index into the module's list of choices (Staves:
+/// treble, bass, both; Accidentals: none, sharps, flats, both). What is stored is always one
+/// the module offers: anything else reads as the default.
+enum class PracticeSetting { Staves, LedgerLines, Accidentals, RoundLength };
+
+class PracticeSettings
+{
+public:
+    virtual ~PracticeSettings() = default;
+    virtual int value(PracticeSetting which) const = 0;
+    virtual void setValue(PracticeSetting which, int value) = 0;
+};
+
 /// The drill, as the practice window holds it.
 class PracticeDrill
 {
@@ -35,6 +49,8 @@ public:
 };
 
 /// The symbol the practice module exports: a new drill whose widget is a child of `parent`.
-/// `piano` outlives it.
-extern "C" using CreatePracticeDrill = PracticeDrill * (PracticePiano * piano, QWidget *parent);
+/// `piano` and `settings` outlive it.
+extern "C" using CreatePracticeDrill = PracticeDrill * (PracticePiano * piano,
+                                                        PracticeSettings *settings,
+                                                        QWidget *parent);
 inline constexpr const char *CreatePracticeDrillSymbol = "solvario_create_practice";

@@ -1,23 +1,11 @@
 #include "settings/middlecoption.h"
 
 #include "controls/controlcalls.h"
-#include "help/applicationinfo.h"
-#include "runtime/settingsstore/settingsstore.h"
-#include "settings/settingtext.h"
-
-namespace {
-
-QString stored(const QString &defaultText)
-{
-    return GetSetting(ApplicationInfo::title(), QStringLiteral("Startup"),
-                      QStringLiteral("middle_c"), defaultText);
-}
-
-} // namespace
+#include "settings/storedsettings.h"
 
 void MiddleCOption::applyAtStartup(HostedControl &keyboard)
 {
-    if (SettingText::middleCAtStartup(stored(QStringLiteral("0"))))
+    if (StoredSettings::value(StoredSettings::MiddleCAtStartup).toBool())
         KeyboardCalls::showMiddleC(keyboard);
     else
         KeyboardCalls::hideMiddleC(keyboard);
@@ -25,7 +13,7 @@ void MiddleCOption::applyAtStartup(HostedControl &keyboard)
 
 bool MiddleCOption::checkedAtDialogLoad()
 {
-    return SettingText::middleCAtDialog(stored(QStringLiteral("1")));
+    return StoredSettings::value(StoredSettings::MiddleCAtDialog).toBool();
 }
 
 void MiddleCOption::applyAndStore(HostedControl &keyboard, bool marked)
@@ -34,6 +22,5 @@ void MiddleCOption::applyAndStore(HostedControl &keyboard, bool marked)
         KeyboardCalls::showMiddleC(keyboard);
     else
         KeyboardCalls::hideMiddleC(keyboard);
-    SaveSetting(ApplicationInfo::title(), QStringLiteral("Startup"), QStringLiteral("middle_c"),
-                marked ? QStringLiteral("1") : QStringLiteral("0"));
+    StoredSettings::setValue(StoredSettings::MiddleCAtStartup, marked);
 }

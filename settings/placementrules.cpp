@@ -1,19 +1,6 @@
 #include "settings/placementrules.h"
 
-#include "settings/settingtext.h"
-
 #include <algorithm>
-#include <cmath>
-
-std::optional<float> PlacementRules::valueFromText(Edge edge, const QString &text)
-{
-    const std::optional<float> value = SettingText::toSingle(text);
-    if (!value || std::abs(*value) > FarthestTwips)
-        return std::nullopt;
-    if ((edge == Edge::Width || edge == Edge::Height) && *value <= 0)
-        return std::nullopt;
-    return value;
-}
 
 QRect PlacementRules::reachable(const QRect &window, const QList<QRect> &screens,
                                 const QRect &primaryAvailable)

@@ -3,34 +3,9 @@
 #include <QList>
 #include <QRect>
 #include <QString>
-#include <array>
-#include <optional>
 
-/// What the main window's stored placement means: four keys of section "Settings", the outer
-/// frame in twips. Pure rules, kept apart from the window that follows them.
+/// Where the main window may be put: pure rules, kept apart from the window that follows them.
 namespace PlacementRules {
-
-enum class Edge { Left, Top, Width, Height };
-
-struct Key
-{
-    Edge edge;
-    const char *name;
-    qint16 defaultTwips;
-};
-
-/// The four keys, in the order in which they are read and in which they are written.
-inline constexpr std::array<Key, 4> Keys{{{Edge::Left, "MainLeft", 0},
-                                          {Edge::Top, "MainTop", 0},
-                                          {Edge::Width, "MainWidth", 13170},
-                                          {Edge::Height, "MainHeight", 6975}}};
-
-/// No screen is a million twips (about 17 metres at 96 dpi) from the origin.
-inline constexpr double FarthestTwips = 1'000'000;
-
-/// The stored text as a value for its edge, or none when it counts as missing: no number,
-/// not finite, beyond FarthestTwips either way, or a width or height of zero or less.
-std::optional<float> valueFromText(Edge edge, const QString &text);
 
 /// Where a window goes that must be reachable: unchanged when it overlaps any of the screens;
 /// otherwise moved into the primary screen's available area, keeping its size where that fits

@@ -1,11 +1,9 @@
 #include "settings/windowplacement.h"
 
-#include "help/applicationinfo.h"
 #include "runtime/forms/form.h"
 #include "runtime/forms/twips.h"
-#include "runtime/settingsstore/settingsstore.h"
 #include "settings/placementrules.h"
-#include "settings/settingtext.h"
+#include "settings/storedsettings.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -14,9 +12,19 @@
 
 namespace {
 
-using PlacementRules::Edge;
+enum class Edge { Left, Top, Width, Height };
 
-const QString Section = QStringLiteral("Settings");
+struct Kept
+{
+    Edge edge;
+    const StoredSettings::Entry &entry;
+};
+
+// The four edges, in the order in which they are read and in which they are written.
+const Kept Placement[] = {{Edge::Left, StoredSettings::MainLeft},
+                          {Edge::Top, StoredSettings::MainTop},
+                          {Edge::Width, StoredSettings::MainWidth},
+                          {Edge::Height, StoredSettings::MainHeight}};
 
 void set(Form &form, Edge edge, double twips)
 {
@@ -92,15 +100,13 @@ void WindowPlacement::restore(Form &form)
     // Where the window system places windows itself, the stored position is left for a session
     // that can use it, and only the size is restored.
     const bool placed = platformPlacesWindows();
-    double twips[PlacementRules::Keys.size()] = {};
-    for (size_t i = 0; i < PlacementRules::Keys.size(); ++i) {
-        const PlacementRules::Key &key = PlacementRules::Keys[i];
-        if (!placed && isPosition(key.edge))
+    double twips[std::size(Placement)] = {};
+    for (size_t i = 0; i < std::size(Placement); ++i) {
+        const Kept &kept = Placement[i];
+        if (!placed && isPosition(kept.edge))
             continue;
-        const QString text = GetSetting(ApplicationInfo::title(), Section,
-                                        QString::fromLatin1(key.name), key.defaultTwips);
-        twips[i] = PlacementRules::valueFromText(key.edge, text).value_or(key.defaultTwips);
-        set(form, key.edge, twips[i]);
+        twips[i] = StoredSettings::value(kept.entry).toFloat();
+        set(form, kept.edge, twips[i]);
     }
     if (placed)
         bringInReach(form, QRect(Twips::toPixels(twips[0]), Twips::toPixels(twips[1]),
@@ -112,11 +118,9 @@ void WindowPlacement::save(const Form &form)
     // A position the window system did not give is not stored: it would be (0, 0) less the
     // frame, wherever the window was.
     const bool placed = platformPlacesWindows();
-    for (const PlacementRules::Key &key : PlacementRules::Keys) {
-        if (!placed && isPosition(key.edge))
+    for (const Kept &kept : Placement) {
+        if (!placed && isPosition(kept.edge))
             continue;
-        const auto value = static_cast<float>(get(form, key.edge));
-        SaveSetting(ApplicationInfo::title(), Section, QString::fromLatin1(key.name),
-                    SettingText::fromSingle(value));
+        StoredSettings::setValue(kept.entry, static_cast<float>(get(form, kept.edge)));
     }
 }

@@ -1,17 +1,15 @@
 #include "practice/drill/drillsession.h"
 
-#include "practice/history/practicehistory.h"
-
 #include <QDateTime>
 #include <algorithm>
 
-DrillSession::DrillSession(PracticeHistory &history, const PracticeChoices &choices, quint32 seed,
+DrillSession::DrillSession(AnswerLog &log, const PracticeChoices &choices, quint32 seed,
                            int nextNoteMs, QObject *parent)
-    : QObject(parent), m_history(history), m_choices(choices), m_pool(choices.questions()),
+    : QObject(parent), m_log(log), m_choices(choices), m_pool(choices.questions()),
       m_leitner(seed), m_shuffle(seed ^ 0x5f3759dfu), m_round(choices.roundLength)
 {
     // The first key played for each note so far puts it in its box.
-    for (const Answer &answer : history.answers()) {
+    for (const Answer &answer : log.answers()) {
         if (answer.attempt == 1)
             m_leitner.record(answer.asked, answer.right, answer.ms);
     }
@@ -86,7 +84,7 @@ void DrillSession::notePlayed(int note)
     answer.right = note == waiting->midi;
     answer.attempt = attempt;
     answer.ms = ms;
-    m_history.record(answer);
+    m_log.record(answer);
     if (attempt == 1)
         m_leitner.record(*waiting, answer.right, ms);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "practice/drill/answer.h"
 #include "practice/drill/leitner.h"
 #include "practice/drill/practicechoices.h"
 #include "practice/drill/round.h"
@@ -8,11 +9,9 @@
 #include <QObject>
 #include <QTimer>
 
-class PracticeHistory;
-
 /// The drill as it runs: rounds of notes drawn by their Leitner boxes from the learner's
-/// choices, each key played judged, recorded in the history and told to the view. The boxes
-/// start from the history, so the notes a learner found hard come back sooner from the first
+/// choices, each key played judged, recorded in the learner's log and told to the view. The
+/// boxes start from the log, so the notes a learner found hard come back sooner from the first
 /// round of a session.
 class DrillSession : public QObject
 {
@@ -22,7 +21,7 @@ public:
     /// How long a found note stays, green, before the next one comes.
     static constexpr int NextNoteMs = 700;
 
-    DrillSession(PracticeHistory &history, const PracticeChoices &choices, quint32 seed,
+    DrillSession(AnswerLog &log, const PracticeChoices &choices, quint32 seed,
                  int nextNoteMs = NextNoteMs, QObject *parent = nullptr);
 
     const PracticeChoices &choices() const { return m_choices; }
@@ -50,7 +49,7 @@ private:
     void start(QList<Question> notes);
     void askNext();
 
-    PracticeHistory &m_history;
+    AnswerLog &m_log;
     PracticeChoices m_choices;
     QList<Question> m_pool;
     Leitner m_leitner;

@@ -3,7 +3,6 @@
 #include "practice/drill/question.h"
 
 #include <QList>
-#include <functional>
 
 /// What the learner chose to practise: which staves, how far onto ledger lines, which black
 /// keys and how they are written, and how many notes a round has. The defaults suit a
@@ -26,9 +25,4 @@ struct PracticeChoices
     /// Every question the choices ask, low to high on each staff, treble first: each key a staff
     /// writes without an octave sign and within the ledger lines, in each spelling chosen.
     QList<Question> questions() const;
-
-    /// As stored per user: one text per key ("staves", "ledger_lines", "accidentals",
-    /// "round_length"). A text that is missing or names nothing known leaves its default.
-    static PracticeChoices read(const std::function<QString(const QString &key)> &stored);
-    void write(const std::function<void(const QString &key, const QString &text)> &store) const;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "practice/history/answer.h"
+#include "practice/drill/answer.h"
 #include "practice/history/historytrouble.h"
 
 #include <QList>
@@ -15,7 +15,7 @@
 /// newer version, read-only, a folder) is never overwritten or deleted: a damaged one is set
 /// aside under a new name for a fresh history next time, any other is left as it is. The
 /// session then goes on with its answers kept in memory only, and problem() says why, once.
-class PracticeHistory
+class PracticeHistory : public AnswerLog
 {
 public:
     static constexpr int SchemaVersion = 1;
@@ -27,7 +27,7 @@ public:
     /// Opens the history at `path`, making it (and its folder) if there is none yet, and reads
     /// every answer in it. Another program's lock is waited for up to `busyTimeoutMs`.
     explicit PracticeHistory(const QString &path, int busyTimeoutMs = DefaultBusyTimeoutMs);
-    ~PracticeHistory();
+    ~PracticeHistory() override;
     PracticeHistory(const PracticeHistory &) = delete;
     PracticeHistory &operator=(const PracticeHistory &) = delete;
 
@@ -40,9 +40,9 @@ public:
     QString setAsidePath() const { return m_setAside; }
 
     /// Every answer: those read from the file, then this session's.
-    const QList<Answer> &answers() const { return m_answers; }
+    const QList<Answer> &answers() const override { return m_answers; }
     /// Adds an answer and, while the history is kept, commits it to the file.
-    void record(const Answer &answer);
+    void record(const Answer &answer) override;
 
 private:
     bool check();

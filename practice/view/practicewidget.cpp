@@ -1,6 +1,5 @@
 #include "practice/view/practicewidget.h"
 
-#include "help/applicationinfo.h"
 #include "music/keyboard/qwertymap.h"
 #include "practice/drill/drillsession.h"
 #include "practice/history/practicehistory.h"
@@ -9,7 +8,6 @@
 #include "practice/view/grandstaffview.h"
 #include "practice/view/practicecolours.h"
 #include "practice/view/progresspage.h"
-#include "runtime/settingsstore/settingsstore.h"
 
 #include <QKeyEvent>
 #include <QTabWidget>
@@ -17,12 +15,24 @@
 
 namespace {
 
-const QString Section = QStringLiteral("Practice");
-
-PracticeChoices storedChoices()
+// The stored indexes follow the order of the choices' enumerations.
+PracticeChoices storedChoices(const PracticeSettings &settings)
 {
-    return PracticeChoices::read(
-        [](const QString &key) { return GetSetting(ApplicationInfo::title(), Section, key); });
+    PracticeChoices choices;
+    choices.staves = PracticeChoices::Staves(settings.value(PracticeSetting::Staves));
+    choices.ledgerLines = settings.value(PracticeSetting::LedgerLines);
+    choices.accidentals =
+        PracticeChoices::Accidentals(settings.value(PracticeSetting::Accidentals));
+    choices.roundLength = settings.value(PracticeSetting::RoundLength);
+    return choices;
+}
+
+void store(const PracticeChoices &choices, PracticeSettings &settings)
+{
+    settings.setValue(PracticeSetting::Staves, int(choices.staves));
+    settings.setValue(PracticeSetting::LedgerLines, choices.ledgerLines);
+    settings.setValue(PracticeSetting::Accidentals, int(choices.accidentals));
+    settings.setValue(PracticeSetting::RoundLength, choices.roundLength);
 }
 
 // Shortcuts with Ctrl, Alt or Meta belong to the window, not to the piano.
@@ -40,11 +50,12 @@ quint32 keyId(const QKeyEvent *event)
 
 } // namespace
 
-PracticeWidget::PracticeWidget(PracticePiano *piano, QWidget *parent, const QString &historyPath,
-                               quint32 seed, int nextNoteMs)
-    : QWidget(parent), m_piano(piano), m_history(std::make_unique<PracticeHistory>(historyPath))
+PracticeWidget::PracticeWidget(PracticePiano *piano, PracticeSettings *settings, QWidget *parent,
+                               const QString &historyPath, quint32 seed, int nextNoteMs)
+    : QWidget(parent), m_piano(piano), m_settings(settings),
+      m_history(std::make_unique<PracticeHistory>(historyPath))
 {
-    const PracticeChoices choices = storedChoices();
+    const PracticeChoices choices = storedChoices(*m_settings);
     m_session = new DrillSession(*m_history, choices, seed, nextNoteMs, this);
 
     auto *layout = new QVBoxLayout(this);
@@ -98,9 +109,7 @@ void PracticeWidget::notePlayed(int note)
 
 void PracticeWidget::choose(const PracticeChoices &choices)
 {
-    choices.write([](const QString &key, const QString &text) {
-        SaveSetting(ApplicationInfo::title(), Section, key, text);
-    });
+    store(choices, *m_settings);
     m_drill->setLedgerLines(choices.ledgerLines);
     m_session->setChoices(choices);
     showProgress();

@@ -22,10 +22,10 @@ class PracticeWidget : public QWidget, public PracticeDrill
     Q_OBJECT
 
 public:
-    /// `piano` outlives the widget. The history is opened at `historyPath`; `seed` repeats the
-    /// draws; a note found stays `nextNoteMs` before the next one comes.
-    PracticeWidget(PracticePiano *piano, QWidget *parent, const QString &historyPath, quint32 seed,
-                   int nextNoteMs);
+    /// `piano` and `settings` outlive the widget. The history is opened at `historyPath`;
+    /// `seed` repeats the draws; a note found stays `nextNoteMs` before the next one comes.
+    PracticeWidget(PracticePiano *piano, PracticeSettings *settings, QWidget *parent,
+                   const QString &historyPath, quint32 seed, int nextNoteMs);
     ~PracticeWidget() override;
 
     QWidget *widget() override { return this; }
@@ -49,6 +49,7 @@ private:
     std::pair<int, int> computerKeys() const;
 
     PracticePiano *m_piano;
+    PracticeSettings *m_settings;
     std::unique_ptr<PracticeHistory> m_history;
     DrillSession *m_session;
     ChoicesBar *m_choices;

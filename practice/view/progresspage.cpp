@@ -1,7 +1,7 @@
 #include "practice/view/progresspage.h"
 
 #include "music/pitch/pitch.h"
-#include "practice/history/progress.h"
+#include "practice/drill/progress.h"
 #include "practice/view/grandstaffview.h"
 #include "practice/view/practicecolours.h"
 #include "practice/view/progresspictures.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "practice/history/progress.h"
+#include "practice/drill/progress.h"
 
 #include <QColor>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "help/applicationinfo.h"
+#include "appinfo/applicationinfo.h"
 #include "runtime/displaycheck/displaycheck.h"
 #include "runtime/helpviewer/helpviewerwindow.h"
 #include "runtime/helpviewer/viewerserver.h"

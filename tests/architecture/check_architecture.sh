@@ -15,9 +15,16 @@ out=$("$checker" "$repo" 2>&1); status=$?
 
 out=$("$checker" "$fixture" 2>&1); status=$?
 [ $status -eq 1 ] && echo "PASS a broken tree fails" || { echo "FAIL a broken tree: status $status"; failures=$((failures + 1)); }
-expect "settings/ including app/" '^settings/dialog.cpp: includes from app/'
-expect "a music widget including the forms runtime" '^music/staff/widget.h: includes from runtime/'
+expect "settings/ including app/, above it" '^settings/dialog.cpp: includes from app/, which lies above settings/'
+expect "help/ including settings/, beside it" '^help/commands.cpp: includes from settings/, which lies beside help/'
+expect "music/ including runtime/, beside it" '^music/staff/widget.h: includes from runtime/, which lies beside music/'
+expect "the leaf including runtime/" '^appinfo/facts.cpp: includes from runtime/, which lies above appinfo/'
+expect "practice/ including controls/" '^practice/frmPractice.cpp: includes from controls/, which lies above practice/'
+expect "the program's practice window reaching into the module" '^practice/frmPractice.cpp: includes the practice module.s view/'
+expect "the drill including the history" '^practice/drill/session.cpp: includes from practice/history/'
+expect "the drill including Qt SQL" '^practice/drill/session.cpp: includes Qt SQL'
+expect "the history including the view" '^practice/history/history.cpp: includes from practice/view/'
 expect "the title as a literal" "^app/title.cpp: writes the program's name"
 expect "the version as a literal" '^help/version.cpp: writes a version'
-expect "exactly those four" '^4 broken rule'
+expect "exactly those eleven" '^11 broken rule'
 exit $((failures > 0))

@@ -1,90 +1,50 @@
 #include "controls/staffspelling.h"
 #include "music/staff/staffcontrol.h"
-#include "runtime/forms/form.h"
-#include "tests/settings/settingsfixture.h"
 
 #include <QAction>
+#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
 using StaffLayout::Spelling;
 
-// The main window's staves write black keys as sharps or flats, as chosen from either staff's
-// context menu, and remember the choice.
+// A window's staves write black keys as sharps or flats, as chosen from either staff's context
+// menu; the choice is told to whoever keeps it.
 class TestStaffSpelling : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-
-    void storedTextReads_data();
-    void storedTextReads();
-    void sharpsUntilChosenOtherwise();
+    void startsFromTheSpellingGiven_data();
+    void startsFromTheSpellingGiven();
     void choosingOnOneStaffWritesBoth_data();
     void choosingOnOneStaffWritesBoth();
-    void aLaterStaffTakesTheStoredChoice();
+    void aStaffGoneLeavesTheOthersWorking();
+    void otherWidgetsAreLeftAlone();
     void menuIsReachedFromTheKeyboard();
-
-private:
-    std::unique_ptr<StaffControl> attached();
-
-    SettingsFile m_settings;
 };
 
-void TestStaffSpelling::initTestCase()
+void TestStaffSpelling::startsFromTheSpellingGiven_data()
 {
-    m_settings.isolate();
-}
-
-void TestStaffSpelling::init()
-{
-    m_settings.clear();
-    StaffSpelling::forget();
-}
-
-std::unique_ptr<StaffControl> TestStaffSpelling::attached()
-{
-    auto staff = std::make_unique<StaffControl>();
-    StaffSpelling::attach(staff.get());
-    return staff;
-}
-
-void TestStaffSpelling::storedTextReads_data()
-{
-    QTest::addColumn<QString>("text");
     QTest::addColumn<Spelling>("spelling");
-    QTest::newRow("flats") << "flats" << Spelling::Flat;
-    QTest::newRow("flats, any case and blanks") << " Flats " << Spelling::Flat;
-    QTest::newRow("sharps") << "sharps" << Spelling::Sharp;
-    QTest::newRow("nothing") << "" << Spelling::Sharp;
-    QTest::newRow("a number") << "1" << Spelling::Sharp;
-    QTest::newRow("something else") << "flat" << Spelling::Sharp;
+    QTest::newRow("sharps") << Spelling::Sharp;
+    QTest::newRow("flats") << Spelling::Flat;
 }
 
-void TestStaffSpelling::storedTextReads()
+void TestStaffSpelling::startsFromTheSpellingGiven()
 {
-    QFETCH(QString, text);
     QFETCH(Spelling, spelling);
-    QCOMPARE(StaffSpelling::fromText(text), spelling);
-    QCOMPARE(StaffSpelling::fromText(StaffSpelling::toText(spelling)), spelling);
-}
-
-void TestStaffSpelling::sharpsUntilChosenOtherwise()
-{
-    auto staff = attached();
-    QCOMPARE(staff->spelling(), Spelling::Sharp);
-    QCOMPARE(staff->contextMenuPolicy(), Qt::ActionsContextMenu);
-    const QList<QAction *> actions = staff->actions();
+    StaffSpelling choice(spelling);
+    StaffControl staff;
+    choice.attach(&staff);
+    QCOMPARE(staff.spelling(), spelling);
+    QCOMPARE(staff.contextMenuPolicy(), Qt::ActionsContextMenu);
+    const QList<QAction *> actions = staff.actions();
     QCOMPARE(actions.size(), 2);
     QCOMPARE(actions.at(0)->text(), QStringLiteral("Write black keys as &sharps"));
     QCOMPARE(actions.at(1)->text(), QStringLiteral("Write black keys as &flats"));
-    QVERIFY(actions.at(0)->isChecked());
-    QVERIFY(!actions.at(1)->isChecked());
-    // Nothing is written until the user chooses.
-    QCOMPARE(m_settings.value(QStringLiteral("Staff"), QStringLiteral("black_keys")),
-             QStringLiteral("(missing)"));
+    QCOMPARE(actions.at(0)->isChecked(), spelling == Spelling::Sharp);
+    QCOMPARE(actions.at(1)->isChecked(), spelling == Spelling::Flat);
 }
 
 void TestStaffSpelling::choosingOnOneStaffWritesBoth_data()
@@ -92,11 +52,10 @@ void TestStaffSpelling::choosingOnOneStaffWritesBoth_data()
     QTest::addColumn<int>("chosenOn");
     QTest::addColumn<int>("action"); // 0 sharps, 1 flats
     QTest::addColumn<Spelling>("spelling");
-    QTest::addColumn<QString>("stored");
-    QTest::newRow("flats on the treble staff") << 0 << 1 << Spelling::Flat << "flats";
-    QTest::newRow("flats on the bass staff") << 1 << 1 << Spelling::Flat << "flats";
-    QTest::newRow("sharps while sharps: nothing to store")
-        << 1 << 0 << Spelling::Sharp << "(missing)";
+    QTest::addColumn<int>("told");
+    QTest::newRow("flats on the treble staff") << 0 << 1 << Spelling::Flat << 1;
+    QTest::newRow("flats on the bass staff") << 1 << 1 << Spelling::Flat << 1;
+    QTest::newRow("sharps while sharps: nothing to tell") << 1 << 0 << Spelling::Sharp << 0;
 }
 
 void TestStaffSpelling::choosingOnOneStaffWritesBoth()
@@ -104,48 +63,60 @@ void TestStaffSpelling::choosingOnOneStaffWritesBoth()
     QFETCH(int, chosenOn);
     QFETCH(int, action);
     QFETCH(Spelling, spelling);
-    QFETCH(QString, stored);
-    auto treble = attached();
-    auto bass = attached();
-    bass->setClef(StaffLayout::Clef::Bass);
-    treble->showNote(61);
-    bass->showNote(61);
+    QFETCH(int, told);
+    StaffSpelling choice(Spelling::Sharp);
+    QSignalSpy chosen(&choice, &StaffSpelling::chosen);
+    StaffControl treble, bass;
+    bass.setClef(StaffLayout::Clef::Bass);
+    choice.attach(&treble);
+    choice.attach(&bass);
+    treble.showNote(61);
+    bass.showNote(61);
 
-    StaffControl *chosen = chosenOn == 0 ? treble.get() : bass.get();
-    chosen->actions().at(action)->trigger();
-    for (StaffControl *staff : {treble.get(), bass.get()}) {
+    StaffControl &on = chosenOn == 0 ? treble : bass;
+    on.actions().at(action)->trigger();
+    for (StaffControl *staff : {&treble, &bass}) {
         QCOMPARE(staff->spelling(), spelling);
         QVERIFY(staff->actions().at(action)->isChecked());
         QVERIFY(!staff->actions().at(1 - action)->isChecked());
     }
-    QCOMPARE(m_settings.value(QStringLiteral("Staff"), QStringLiteral("black_keys")), stored);
+    QCOMPARE(chosen.size(), told);
+    if (told)
+        QCOMPARE(chosen.first().first().value<Spelling>(), spelling);
+    QCOMPARE(choice.spelling(), spelling);
     // The readout keeps both names.
-    QVERIFY(treble->accessibleDescription().startsWith(QStringLiteral("C sharp 4 or D flat 4")));
+    QVERIFY(treble.accessibleDescription().startsWith(QStringLiteral("C sharp 4 or D flat 4")));
 }
 
-void TestStaffSpelling::aLaterStaffTakesTheStoredChoice()
+void TestStaffSpelling::aStaffGoneLeavesTheOthersWorking()
 {
+    StaffSpelling choice(Spelling::Sharp);
+    StaffControl kept;
+    choice.attach(&kept);
     {
-        auto staff = attached();
-        staff->actions().at(1)->trigger();
+        StaffControl gone;
+        choice.attach(&gone);
     }
-    // The next start of the program reads the store afresh.
-    StaffSpelling::forget();
-    auto staff = attached();
-    QCOMPARE(staff->spelling(), Spelling::Flat);
-    QVERIFY(staff->actions().at(1)->isChecked());
-    staff->actions().at(0)->trigger();
-    StaffSpelling::forget();
-    QCOMPARE(attached()->spelling(), Spelling::Sharp);
-    QCOMPARE(m_settings.value(QStringLiteral("Staff"), QStringLiteral("black_keys")),
-             QStringLiteral("sharps"));
+    kept.actions().at(1)->trigger();
+    QCOMPARE(kept.spelling(), Spelling::Flat);
+}
+
+void TestStaffSpelling::otherWidgetsAreLeftAlone()
+{
+    StaffSpelling choice(Spelling::Flat);
+    QWidget notAStaff;
+    choice.attach(&notAStaff);
+    QVERIFY(notAStaff.actions().isEmpty());
+    QCOMPARE(notAStaff.contextMenuPolicy(), Qt::DefaultContextMenu);
 }
 
 void TestStaffSpelling::menuIsReachedFromTheKeyboard()
 {
-    auto staff = attached();
-    QCOMPARE(staff->focusPolicy(), Qt::TabFocus);
-    for (QAction *action : staff->actions())
+    StaffSpelling choice(Spelling::Sharp);
+    StaffControl staff;
+    choice.attach(&staff);
+    QCOMPARE(staff.focusPolicy(), Qt::TabFocus);
+    for (QAction *action : staff.actions())
         QVERIFY(action->text().contains(u'&')); // an access key in the menu
 }
 

@@ -2,6 +2,7 @@
 #include "practice/practicemodule.h"
 #include "runtime/forms/forms.h"
 #include "tests/support/fakecontrols.h"
+#include "tests/support/fakepracticesettings.h"
 #include "tests/support/runtimetesting.h"
 
 #include <QLabel>
@@ -62,7 +63,7 @@ std::unique_ptr<frmPractice> TestFrmPractice::make(const QStringList &dirs)
         [this](std::function<void(int)> notePlayed) {
             return m_controls.createPracticePiano({}, std::move(notePlayed));
         },
-        dirs);
+        std::make_unique<FakePracticeSettings>(), dirs);
 }
 
 int TestFrmPractice::asked() const

@@ -1,10 +1,9 @@
-#include "help/applicationinfo.h"
 #include "practice/drill/drillsession.h"
 #include "practice/history/practicehistory.h"
 #include "practice/view/grandstaffview.h"
 #include "practice/view/practicewidget.h"
 #include "practice/view/progresspictures.h"
-#include "runtime/settingsstore/settingsstore.h"
+#include "tests/support/fakepracticesettings.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -54,7 +53,6 @@ class TestPracticeWidget : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -78,17 +76,13 @@ private:
     QTemporaryDir m_home;
     QString m_historyPath;
     RecordingPiano m_piano;
+    FakePracticeSettings m_settings;
     std::unique_ptr<PracticeWidget> m_widget;
 };
 
-void TestPracticeWidget::initTestCase()
-{
-    qputenv("XDG_CONFIG_HOME", m_home.filePath("config").toLocal8Bit());
-}
-
 void TestPracticeWidget::init()
 {
-    QDir(m_home.filePath("config")).removeRecursively();
+    m_settings = {};
     m_historyPath = m_home.filePath(
         QStringLiteral("data-%1/practice.sqlite").arg(QTest::currentTestFunction()));
     QDir(QFileInfo(m_historyPath).absolutePath()).removeRecursively();
@@ -103,7 +97,7 @@ void TestPracticeWidget::cleanup()
 std::unique_ptr<PracticeWidget> TestPracticeWidget::make(quint32 seed)
 {
     // The next note at once: the wait is for the learner's eyes, not the test's.
-    auto widget = std::make_unique<PracticeWidget>(&m_piano, nullptr, m_historyPath, seed, 0);
+    auto widget = std::make_unique<PracticeWidget>(&m_piano, &m_settings, nullptr, m_historyPath, seed, 0);
     widget->resize(540, 560);
     return widget;
 }
@@ -240,7 +234,7 @@ void TestPracticeWidget::computerKeysPlayThePianoByPlace()
 
 void TestPracticeWidget::roundEndsWithASummaryThenAgainOrNew()
 {
-    SaveSetting(ApplicationInfo::title(), "Practice", "round_length", "10");
+    m_settings.values[PracticeSetting::RoundLength] = 10;
     m_widget = make();
     QCOMPARE(m_widget->session().round().length(), 10);
     QList<int> notes;
@@ -303,7 +297,7 @@ void TestPracticeWidget::choicesAreRememberedAndStartANewRound()
     emit staves->activated(1);
     QCOMPARE(m_widget->session().round().done(), 0); // a new round
     QCOMPARE(m_widget->session().round().waiting()->clef, StaffLayout::Clef::Bass);
-    QCOMPARE(GetSetting(ApplicationInfo::title(), "Practice", "staves"), QStringLiteral("bass"));
+    QCOMPARE(m_settings.values.value(PracticeSetting::Staves), 1); // bass
 
     m_widget = make();
     QCOMPARE(m_widget->session().choices().staves, PracticeChoices::Staves::Bass);
@@ -312,7 +306,7 @@ void TestPracticeWidget::choicesAreRememberedAndStartANewRound()
 
 void TestPracticeWidget::flatsAreAskedAsFlats()
 {
-    SaveSetting(ApplicationInfo::title(), "Practice", "accidentals", "flats");
+    m_settings.values[PracticeSetting::Accidentals] = 2; // flats
     m_widget = make();
     QSet<Question::Accidental> seen;
     for (int i = 0; i < 20; ++i) {

@@ -1,4 +1,4 @@
-#include "practice/history/progress.h"
+#include "practice/drill/progress.h"
 
 #include <QTest>
 

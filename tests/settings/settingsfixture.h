@@ -1,10 +1,12 @@
 #pragma once
 
-#include "help/applicationinfo.h"
+#include "appinfo/applicationinfo.h"
+#include "runtime/forms/form.h"
 #include "runtime/forms/forms.h"
 #include "runtime/settingsstore/settingsstore.h"
 #include "tests/support/runtimetesting.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,8 +34,15 @@ struct SettingsFile
     {
         QDir().mkpath(QFileInfo(path).absolutePath());
         QFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.write(bytes);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return;
+        file.write(bytes);
+        file.flush();
+        // Qt reads a settings file again only when its size or time changed: a file of the
+        // same size written within the same second would read as the one before.
+        static int written = 0;
+        file.setFileTime(QDateTime::currentDateTime().addSecs(++written),
+                         QFileDevice::FileModificationTime);
     }
     QByteArray contents() const
     {

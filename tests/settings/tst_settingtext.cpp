@@ -8,8 +8,6 @@
 #include <cmath>
 #include <cstring>
 
-using PlacementRules::Edge;
-Q_DECLARE_METATYPE(Edge)
 Q_DECLARE_METATYPE(std::optional<double>)
 Q_DECLARE_METATYPE(std::optional<float>)
 
@@ -27,8 +25,6 @@ private slots:
     void halvesRoundToEven();
     void bothReadersOfMiddleC_data();
     void bothReadersOfMiddleC();
-    void placementValueOrMissing_data();
-    void placementValueOrMissing();
     void windowNoScreenShowsIsBroughtBack_data();
     void windowNoScreenShowsIsBroughtBack();
     void titleBarIsBroughtWithinReach_data();
@@ -153,39 +149,6 @@ void TestSettingText::bothReadersOfMiddleC()
     QCOMPARE(SettingText::middleCAtStartup(missing ? QStringLiteral("0") : stored),
              markedAtStartup);
     QCOMPARE(SettingText::middleCAtDialog(missing ? QStringLiteral("1") : stored), checkedInDialog);
-}
-
-void TestSettingText::placementValueOrMissing_data()
-{
-    QTest::addColumn<Edge>("edge");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<std::optional<float>>("value");
-    const std::optional<float> missing;
-    QTest::newRow("left") << Edge::Left << "1500" << std::optional(1500.0f);
-    QTest::newRow("left negative") << Edge::Left << "-15" << std::optional(-15.0f);
-    QTest::newRow("top with a fraction") << Edge::Top << "22.5" << std::optional(22.5f);
-    QTest::newRow("left at the far limit") << Edge::Left << "-1000000" << std::optional(-1e6f);
-    QTest::newRow("width") << Edge::Width << "13170" << std::optional(13170.0f);
-    QTest::newRow("empty") << Edge::Left << "" << missing;
-    QTest::newRow("word") << Edge::Top << "left" << missing;
-    QTest::newRow("decimal comma") << Edge::Width << "22,5" << missing;
-    QTest::newRow("infinity") << Edge::Height << "inf" << missing;
-    QTest::newRow("not a number") << Edge::Left << "nan" << missing;
-    QTest::newRow("beyond a single") << Edge::Top << "1e39" << missing;
-    QTest::newRow("left beyond the far limit") << Edge::Left << "1000001" << missing;
-    QTest::newRow("top beyond the far limit") << Edge::Top << "-1e7" << missing;
-    QTest::newRow("width beyond the far limit") << Edge::Width << "2000000" << missing;
-    QTest::newRow("width zero") << Edge::Width << "0" << missing;
-    QTest::newRow("height negative") << Edge::Height << "-6975" << missing;
-    QTest::newRow("left zero") << Edge::Left << "0" << std::optional(0.0f);
-}
-
-void TestSettingText::placementValueOrMissing()
-{
-    QFETCH(Edge, edge);
-    QFETCH(QString, text);
-    QFETCH(std::optional<float>, value);
-    QCOMPARE(PlacementRules::valueFromText(edge, text), value);
 }
 
 void TestSettingText::windowNoScreenShowsIsBroughtBack_data()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "practice/history/answer.h"
+#include "practice/drill/answer.h"
 
 #include <QDate>
 #include <QHash>
@@ -8,7 +8,7 @@
 #include <QTimeZone>
 #include <optional>
 
-/// What the practice history says of a learner: for each key and each place on a staff, how
+/// What the learner's answers say of them: for each key and each place on a staff, how
 /// often its note was right at the first key and how fast it was found; and, day by day, how
 /// many notes were found a minute. Computed from the answers themselves, never kept apart.
 namespace Progress {

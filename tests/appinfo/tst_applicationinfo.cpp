@@ -1,4 +1,4 @@
-#include "help/applicationinfo.h"
+#include "appinfo/applicationinfo.h"
 
 #include <QDir>
 #include <QFile>

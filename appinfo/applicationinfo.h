@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "help/buildinfo.h"
+#include "appinfo/buildinfo.h"
 
 /// Facts about the program that several windows read. The name and the version are the
 /// project's own, as the build describes it.

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "practice/practicemodule.h"
+
+/// The practice choices as the settings table keeps them (section "Practice").
+class StoredPracticeSettings : public PracticeSettings
+{
+public:
+    int value(PracticeSetting which) const override;
+    void setValue(PracticeSetting which, int value) override;
+};

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <array>
+#include <span>
+
+/// Everything Solvario keeps between runs, in one table: each key with its group (the store's
+/// section), how its text reads, its default and what it may hold. Every read and every write
+/// of a stored setting goes through here, under the program's title; nothing else names a
+/// section or a key.
+///
+/// A stored text that does not read as its kind says, or lies outside what the entry allows,
+/// counts as missing: the default applies.
+namespace StoredSettings {
+
+/// How an entry's text reads, and the value it gives.
+enum class Kind {
+    Twips,     ///< a window's position: a single-precision number of twips (float)
+    Length,    ///< a window's width or height: the same, above zero (float)
+    NonZero,   ///< on when the text is a number other than zero (bool)
+    RoundedOn, ///< on when the number, rounded half to even, is not zero (bool)
+    Choice,    ///< one of the texts listed, any case, blanks around ignored: its index (int)
+    Whole,     ///< a whole number from `low` to `high`; one of the texts listed, if any (int)
+};
+
+struct Entry
+{
+    const char *group;
+    const char *key;
+    Kind kind;
+    const char *defaultText; ///< what the reader passes to the store as its default
+    double low = 0; ///< the least value (Whole, Twips); a Length lies above it
+    double high = 0; ///< the greatest value (Whole, Twips, Length)
+    std::span<const char *const> choices = {};
+
+    QString groupName() const { return QString::fromLatin1(group); }
+    QString keyName() const { return QString::fromLatin1(key); }
+};
+
+// The texts an entry may hold, where it lists them.
+inline constexpr std::array<const char *, 2> SpellingTexts{"sharps", "flats"};
+inline constexpr std::array<const char *, 3> StavesTexts{"treble", "bass", "both"};
+inline constexpr std::array<const char *, 4> AccidentalsTexts{"none", "sharps", "flats", "both"};
+inline constexpr std::array<const char *, 3> RoundLengthTexts{"10", "20", "50"};
+
+/// No screen is a million twips (about 17 metres at 96 dpi) from the origin.
+inline constexpr double FarthestTwips = 1'000'000;
+
+// The main window's outer frame, in twips, saved when it closes.
+inline constexpr Entry MainLeft{"Settings", "MainLeft", Kind::Twips, "0", -FarthestTwips,
+                                FarthestTwips};
+inline constexpr Entry MainTop{"Settings", "MainTop", Kind::Twips, "0", -FarthestTwips,
+                               FarthestTwips};
+inline constexpr Entry MainWidth{"Settings", "MainWidth", Kind::Length, "13170", 0, FarthestTwips};
+inline constexpr Entry MainHeight{"Settings", "MainHeight", Kind::Length, "6975", 0,
+                                  FarthestTwips};
+
+// Whether the keyboard marks middle C, "1" or "0". The main window's start-up and the settings
+// dialog read it each in its own way, with defaults of their own.
+inline constexpr Entry MiddleCAtStartup{"Startup", "middle_c", Kind::NonZero, "0"};
+inline constexpr Entry MiddleCAtDialog{"Startup", "middle_c", Kind::RoundedOn, "1"};
+
+/// How the main window's staves write black keys: an index into SpellingTexts.
+inline constexpr Entry BlackKeys{"Staff", "black_keys", Kind::Choice, "sharps", 0, 0,
+                                 SpellingTexts};
+
+// The practice choices.
+inline constexpr Entry PracticeStaves{"Practice", "staves", Kind::Choice, "both", 0, 0,
+                                      StavesTexts};
+inline constexpr Entry PracticeLedgerLines{"Practice", "ledger_lines", Kind::Whole, "2", 0, 4};
+inline constexpr Entry PracticeAccidentals{"Practice", "accidentals", Kind::Choice, "none", 0, 0,
+                                           AccidentalsTexts};
+inline constexpr Entry PracticeRoundLength{"Practice", "round_length", Kind::Whole, "20", 10, 50,
+                                           RoundLengthTexts};
+
+/// Every entry, in the order above.
+inline constexpr std::array All{&MainLeft,         &MainTop,         &MainWidth,
+                                &MainHeight,       &MiddleCAtStartup, &MiddleCAtDialog,
+                                &BlackKeys,        &PracticeStaves,  &PracticeLedgerLines,
+                                &PracticeAccidentals, &PracticeRoundLength};
+
+/// The value a text gives the entry: float, bool or int as its kind says; invalid (an empty
+/// QVariant) when the text counts as missing.
+QVariant fromText(const Entry &entry, const QString &text);
+/// The text that stores a value: the inverse of fromText for every value it gives.
+QString toText(const Entry &entry, const QVariant &value);
+
+/// The entry's stored value, or its default's.
+QVariant value(const Entry &entry);
+/// The entry's stored text, unchanged; its default text when nothing is stored.
+QString text(const Entry &entry);
+/// Stores a value. False when the store could not keep it (the store logs why).
+bool setValue(const Entry &entry, const QVariant &value);
+
+} // namespace StoredSettings

@@ -1,0 +1,2 @@
+// The leaf that knows a layer above it.
+#include "runtime/settingsstore/settingsstore.h"

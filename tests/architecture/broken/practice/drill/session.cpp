@@ -1,0 +1,4 @@
+// A drill that names its history and its database.
+#include "practice/drill/answer.h"
+#include "practice/history/practicehistory.h"
+#include <QSqlDatabase>

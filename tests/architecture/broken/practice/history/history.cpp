@@ -1,0 +1,3 @@
+// A history that knows the view.
+#include "practice/drill/answer.h"
+#include "practice/view/drillpage.h"

@@ -1,0 +1,3 @@
+// Allowed: the module's entry point wires its parts.
+#include "practice/history/practicehistory.h"
+#include "practice/view/practicewidget.h"

@@ -1,0 +1,236 @@
+#include "practice/drill/practicechoices.h"
+#include "settings/practicesettings.h"
+#include "settings/storedsettings.h"
+#include "tests/settings/settingsfixture.h"
+
+#include <QTest>
+
+using StoredSettings::Entry;
+
+namespace {
+
+const Entry *entryNamed(const QString &name)
+{
+    for (const Entry *entry : StoredSettings::All) {
+        if (entry->groupName() + u'/' + entry->keyName() == name)
+            return entry;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// Everything kept between runs, in one table: what each stored text reads as, what each entry
+// falls back to, and that what is written reads back the same.
+class TestStoredSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void storedTextReadsAs_data();
+    void storedTextReadsAs();
+    void everyEntryReadsItsDefaultWhenNothingIsStored();
+    void everyValueWrittenReadsBack();
+    void aFileFromEarlierVersionsReadsTheSame();
+    void practiceChoicesKeepTheModulesOrder();
+
+private:
+    SettingsFile m_settings;
+};
+
+void TestStoredSettings::initTestCase()
+{
+    m_settings.isolate();
+}
+
+void TestStoredSettings::init()
+{
+    m_settings.clear();
+}
+
+void TestStoredSettings::storedTextReadsAs_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVariant>("value"); // invalid: counts as missing
+    const QVariant missing;
+    auto row = [](const char *name, const char *entry, const char *text, const QVariant &value) {
+        QTest::newRow(name) << QString::fromLatin1(entry) << QString::fromUtf8(text) << value;
+    };
+
+    // The window's placement, in twips: within a million twips of the origin, sizes above zero.
+    row("left", "Settings/MainLeft", "1500", 1500.0f);
+    row("left negative", "Settings/MainLeft", "-15", -15.0f);
+    row("top with a fraction", "Settings/MainTop", "22.5", 22.5f);
+    row("left at the far limit", "Settings/MainLeft", "-1000000", -1e6f);
+    row("left zero", "Settings/MainLeft", "0", 0.0f);
+    row("width", "Settings/MainWidth", "13170", 13170.0f);
+    row("placement empty", "Settings/MainLeft", "", missing);
+    row("placement a word", "Settings/MainTop", "left", missing);
+    row("decimal comma", "Settings/MainWidth", "22,5", missing);
+    row("infinity", "Settings/MainHeight", "inf", missing);
+    row("not a number", "Settings/MainLeft", "nan", missing);
+    row("beyond a single", "Settings/MainTop", "1e39", missing);
+    row("left beyond the far limit", "Settings/MainLeft", "1000001", missing);
+    row("top beyond the far limit", "Settings/MainTop", "-1e7", missing);
+    row("width beyond the far limit", "Settings/MainWidth", "2000000", missing);
+    row("width zero", "Settings/MainWidth", "0", missing);
+    row("height negative", "Settings/MainHeight", "-6975", missing);
+
+    // Middle C: marked at start-up for any number but zero; the dialog rounds first.
+    row("middle C 1 at start-up", "Startup/middle_c", "1", true);
+    row("middle C 0.4 at start-up", "Startup/middle_c", "0.4", true);
+    row("middle C a word at start-up", "Startup/middle_c", "yes", false);
+
+    // Sharps or flats: either word, any case, blanks around; anything else is missing.
+    row("flats", "Staff/black_keys", "flats", 1);
+    row("flats, any case and blanks", "Staff/black_keys", " Flats ", 1);
+    row("sharps", "Staff/black_keys", "sharps", 0);
+    row("spelling a number", "Staff/black_keys", "1", missing);
+    row("spelling something else", "Staff/black_keys", "flat", missing);
+
+    // The practice choices: only what the practice window offers.
+    row("staves", "Practice/staves", "bass", 1);
+    row("staves with blanks", "Practice/staves", " treble ", 0);
+    row("staves not known", "Practice/staves", "alto", missing);
+    row("ledger lines", "Practice/ledger_lines", "4", 4);
+    row("ledger lines with a blank", "Practice/ledger_lines", " 0", 0);
+    row("too many ledger lines", "Practice/ledger_lines", "5", missing);
+    row("negative ledger lines", "Practice/ledger_lines", "-1", missing);
+    row("a fraction of a ledger line", "Practice/ledger_lines", "1.5", missing);
+    row("accidentals", "Practice/accidentals", "both ", 3);
+    row("accidentals not known", "Practice/accidentals", "naturals", missing);
+    row("round length", "Practice/round_length", "50", 50);
+    row("a round length not offered", "Practice/round_length", "30", missing);
+    row("a round length in words", "Practice/round_length", "ten", missing);
+}
+
+void TestStoredSettings::storedTextReadsAs()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, text);
+    QFETCH(QVariant, value);
+    const Entry *found = entryNamed(entry);
+    QVERIFY(found);
+    QCOMPARE(StoredSettings::fromText(*found, text), value);
+    // Stored, the text gives the same value, or the default where it counts as missing.
+    m_settings.write(QStringLiteral("[%1]\n%2=%3\n")
+                         .arg(found->groupName(), found->keyName(), text)
+                         .toUtf8());
+    const QVariant fallback =
+        StoredSettings::fromText(*found, QString::fromLatin1(found->defaultText));
+    QCOMPARE(StoredSettings::value(*found), value.isValid() ? value : fallback);
+}
+
+void TestStoredSettings::everyEntryReadsItsDefaultWhenNothingIsStored()
+{
+    // Defaults as each reader has always passed them.
+    const QHash<QString, QVariant> defaults{
+        {"Settings/MainLeft", 0.0f},      {"Settings/MainTop", 0.0f},
+        {"Settings/MainWidth", 13170.0f}, {"Settings/MainHeight", 6975.0f},
+        {"Staff/black_keys", 0},          {"Practice/staves", 2},
+        {"Practice/ledger_lines", 2},     {"Practice/accidentals", 0},
+        {"Practice/round_length", 20}};
+    for (const Entry *entry : StoredSettings::All) {
+        const QString name = entry->groupName() + u'/' + entry->keyName();
+        QVERIFY2(StoredSettings::fromText(*entry, QString::fromLatin1(entry->defaultText))
+                     .isValid(),
+                 qPrintable(name));
+        QCOMPARE(StoredSettings::text(*entry), QString::fromLatin1(entry->defaultText));
+        if (defaults.contains(name))
+            QCOMPARE(StoredSettings::value(*entry), defaults.value(name));
+    }
+    // Middle C: not marked at start-up, yet the dialog opens checked.
+    QCOMPARE(StoredSettings::value(StoredSettings::MiddleCAtStartup), QVariant(false));
+    QCOMPARE(StoredSettings::value(StoredSettings::MiddleCAtDialog), QVariant(true));
+    QVERIFY(m_settings.contents().isEmpty()); // reading writes nothing
+}
+
+void TestStoredSettings::everyValueWrittenReadsBack()
+{
+    for (const Entry *entry : StoredSettings::All) {
+        QVariantList values;
+        switch (entry->kind) {
+        case StoredSettings::Kind::Twips:
+            values = {0.0f, -15.0f, 22.5f, 1e6f, -1e6f};
+            break;
+        case StoredSettings::Kind::Length:
+            values = {15.0f, 13170.5f, 1e6f};
+            break;
+        case StoredSettings::Kind::NonZero:
+        case StoredSettings::Kind::RoundedOn:
+            values = {true, false};
+            break;
+        case StoredSettings::Kind::Choice:
+            for (size_t i = 0; i < entry->choices.size(); ++i)
+                values << int(i);
+            break;
+        case StoredSettings::Kind::Whole:
+            for (int i = int(entry->low); i <= int(entry->high); ++i) {
+                if (StoredSettings::fromText(*entry, QString::number(i)).isValid())
+                    values << i;
+            }
+            break;
+        }
+        QVERIFY(!values.isEmpty());
+        for (const QVariant &value : std::as_const(values)) {
+            const QString name = entry->groupName() + u'/' + entry->keyName() + u'=' +
+                                 value.toString();
+            QVERIFY2(StoredSettings::setValue(*entry, value), qPrintable(name));
+            QVERIFY2(StoredSettings::value(*entry) == value, qPrintable(name));
+        }
+    }
+}
+
+void TestStoredSettings::aFileFromEarlierVersionsReadsTheSame()
+{
+    // As the program has always written it.
+    m_settings.write("[Practice]\naccidentals=flats\nledger_lines=3\nround_length=10\n"
+                     "staves=treble\n\n[Settings]\nMainHeight=7200\nMainLeft=-15\nMainTop=450\n"
+                     "MainWidth=13170\n\n[Staff]\nblack_keys=flats\n\n[Startup]\nmiddle_c=1\n");
+    using namespace StoredSettings;
+    QCOMPARE(value(MainLeft), QVariant(-15.0f));
+    QCOMPARE(value(MainTop), QVariant(450.0f));
+    QCOMPARE(value(MainWidth), QVariant(13170.0f));
+    QCOMPARE(value(MainHeight), QVariant(7200.0f));
+    QCOMPARE(value(MiddleCAtStartup), QVariant(true));
+    QCOMPARE(value(MiddleCAtDialog), QVariant(true));
+    QCOMPARE(value(BlackKeys), QVariant(1));
+    QCOMPARE(value(PracticeStaves), QVariant(0));
+    QCOMPARE(value(PracticeLedgerLines), QVariant(3));
+    QCOMPARE(value(PracticeAccidentals), QVariant(2));
+    QCOMPARE(value(PracticeRoundLength), QVariant(10));
+    // Written again, each text stays as it was.
+    const QByteArray before = m_settings.contents();
+    for (const Entry *entry : All)
+        setValue(*entry, value(*entry));
+    QCOMPARE(m_settings.contents(), before);
+}
+
+void TestStoredSettings::practiceChoicesKeepTheModulesOrder()
+{
+    // The practice module reads the stored indexes as its own choices.
+    using Staves = PracticeChoices::Staves;
+    using Accidentals = PracticeChoices::Accidentals;
+    QCOMPARE(StoredSettings::StavesTexts[int(Staves::Treble)], "treble");
+    QCOMPARE(StoredSettings::StavesTexts[int(Staves::Bass)], "bass");
+    QCOMPARE(StoredSettings::StavesTexts[int(Staves::Both)], "both");
+    QCOMPARE(StoredSettings::AccidentalsTexts[int(Accidentals::None)], "none");
+    QCOMPARE(StoredSettings::AccidentalsTexts[int(Accidentals::Sharps)], "sharps");
+    QCOMPARE(StoredSettings::AccidentalsTexts[int(Accidentals::Flats)], "flats");
+    QCOMPARE(StoredSettings::AccidentalsTexts[int(Accidentals::Both)], "both");
+
+    StoredPracticeSettings settings;
+    settings.setValue(PracticeSetting::Staves, int(Staves::Bass));
+    settings.setValue(PracticeSetting::RoundLength, 50);
+    QCOMPARE(m_settings.value("Practice", "staves"), QStringLiteral("bass"));
+    QCOMPARE(m_settings.value("Practice", "round_length"), QStringLiteral("50"));
+    QCOMPARE(settings.value(PracticeSetting::Staves), int(Staves::Bass));
+    QCOMPARE(settings.value(PracticeSetting::LedgerLines), 2);
+}
+
+QTEST_MAIN(TestStoredSettings)
+#include "tst_storedsettings.moc"
