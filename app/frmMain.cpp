@@ -1,8 +1,8 @@
 #include "app/frmMain.h"
 
 #include "app/notereadout.h"
-#include "controls/controlcalls.h"
 #include "appinfo/applicationinfo.h"
+#include "controls/controlcalls.h"
 #include "help/frmAbout.h"
 #include "help/helpcommands.h"
 #include "practice/frmPractice.h"

@@ -50,7 +50,6 @@ public:
 
 /// The symbol the practice module exports: a new drill whose widget is a child of `parent`.
 /// `piano` and `settings` outlive it.
-extern "C" using CreatePracticeDrill = PracticeDrill * (PracticePiano * piano,
-                                                        PracticeSettings *settings,
-                                                        QWidget *parent);
+extern "C" using CreatePracticeDrill =
+    PracticeDrill * (PracticePiano * piano, PracticeSettings *settings, QWidget *parent);
 inline constexpr const char *CreatePracticeDrillSymbol = "solvario_create_practice";

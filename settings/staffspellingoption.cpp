@@ -23,11 +23,9 @@ int toIndex(Spelling spelling)
 void StaffSpellingOption::attach(QObject *owner, const QList<QWidget *> &staves)
 {
     using StoredSettings::BlackKeys;
-    auto *spelling =
-        new StaffSpelling(fromIndex(StoredSettings::value(BlackKeys).toInt()), owner);
+    auto *spelling = new StaffSpelling(fromIndex(StoredSettings::value(BlackKeys).toInt()), owner);
     for (QWidget *staff : staves)
         spelling->attach(staff);
-    QObject::connect(spelling, &StaffSpelling::chosen, owner, [](Spelling chosen) {
-        StoredSettings::setValue(BlackKeys, toIndex(chosen));
-    });
+    QObject::connect(spelling, &StaffSpelling::chosen, owner,
+                     [](Spelling chosen) { StoredSettings::setValue(BlackKeys, toIndex(chosen)); });
 }

@@ -30,8 +30,8 @@ struct Entry
     const char *key;
     Kind kind;
     const char *defaultText; ///< what the reader passes to the store as its default
-    double low = 0; ///< the least value (Whole, Twips); a Length lies above it
-    double high = 0; ///< the greatest value (Whole, Twips, Length)
+    double low = 0;          ///< the least value (Whole, Twips); a Length lies above it
+    double high = 0;         ///< the greatest value (Whole, Twips, Length)
     std::span<const char *const> choices = {};
 
     QString groupName() const { return QString::fromLatin1(group); }
@@ -47,38 +47,31 @@ inline constexpr std::array<const char *, 3> RoundLengthTexts{"10", "20", "50"};
 /// No screen is a million twips (about 17 metres at 96 dpi) from the origin.
 inline constexpr double FarthestTwips = 1'000'000;
 
+// clang-format off: a table is easier read as one.
+//                      group       key             kind             default   low             high           choices
 // The main window's outer frame, in twips, saved when it closes.
-inline constexpr Entry MainLeft{"Settings", "MainLeft", Kind::Twips, "0", -FarthestTwips,
-                                FarthestTwips};
-inline constexpr Entry MainTop{"Settings", "MainTop", Kind::Twips, "0", -FarthestTwips,
-                               FarthestTwips};
-inline constexpr Entry MainWidth{"Settings", "MainWidth", Kind::Length, "13170", 0, FarthestTwips};
-inline constexpr Entry MainHeight{"Settings", "MainHeight", Kind::Length, "6975", 0,
-                                  FarthestTwips};
-
+inline constexpr Entry MainLeft  {"Settings", "MainLeft",     Kind::Twips,     "0",     -FarthestTwips, FarthestTwips};
+inline constexpr Entry MainTop   {"Settings", "MainTop",      Kind::Twips,     "0",     -FarthestTwips, FarthestTwips};
+inline constexpr Entry MainWidth {"Settings", "MainWidth",    Kind::Length,    "13170", 0,              FarthestTwips};
+inline constexpr Entry MainHeight{"Settings", "MainHeight",   Kind::Length,    "6975",  0,              FarthestTwips};
 // Whether the keyboard marks middle C, "1" or "0". The main window's start-up and the settings
 // dialog read it each in its own way, with defaults of their own.
-inline constexpr Entry MiddleCAtStartup{"Startup", "middle_c", Kind::NonZero, "0"};
-inline constexpr Entry MiddleCAtDialog{"Startup", "middle_c", Kind::RoundedOn, "1"};
-
-/// How the main window's staves write black keys: an index into SpellingTexts.
-inline constexpr Entry BlackKeys{"Staff", "black_keys", Kind::Choice, "sharps", 0, 0,
-                                 SpellingTexts};
-
+inline constexpr Entry MiddleCAtStartup{"Startup", "middle_c", Kind::NonZero,  "0"};
+inline constexpr Entry MiddleCAtDialog {"Startup", "middle_c", Kind::RoundedOn, "1"};
+// How the main window's staves write black keys.
+inline constexpr Entry BlackKeys {"Staff",    "black_keys",   Kind::Choice,    "sharps", 0, 0, SpellingTexts};
 // The practice choices.
-inline constexpr Entry PracticeStaves{"Practice", "staves", Kind::Choice, "both", 0, 0,
-                                      StavesTexts};
-inline constexpr Entry PracticeLedgerLines{"Practice", "ledger_lines", Kind::Whole, "2", 0, 4};
-inline constexpr Entry PracticeAccidentals{"Practice", "accidentals", Kind::Choice, "none", 0, 0,
-                                           AccidentalsTexts};
-inline constexpr Entry PracticeRoundLength{"Practice", "round_length", Kind::Whole, "20", 10, 50,
-                                           RoundLengthTexts};
+inline constexpr Entry PracticeStaves     {"Practice", "staves",       Kind::Choice, "both", 0,  0,  StavesTexts};
+inline constexpr Entry PracticeLedgerLines{"Practice", "ledger_lines", Kind::Whole,  "2",    0,  4};
+inline constexpr Entry PracticeAccidentals{"Practice", "accidentals",  Kind::Choice, "none", 0,  0,  AccidentalsTexts};
+inline constexpr Entry PracticeRoundLength{"Practice", "round_length", Kind::Whole,  "20",   10, 50, RoundLengthTexts};
 
 /// Every entry, in the order above.
-inline constexpr std::array All{&MainLeft,         &MainTop,         &MainWidth,
-                                &MainHeight,       &MiddleCAtStartup, &MiddleCAtDialog,
-                                &BlackKeys,        &PracticeStaves,  &PracticeLedgerLines,
-                                &PracticeAccidentals, &PracticeRoundLength};
+inline constexpr std::array All{&MainLeft, &MainTop, &MainWidth, &MainHeight,
+                                &MiddleCAtStartup, &MiddleCAtDialog, &BlackKeys,
+                                &PracticeStaves, &PracticeLedgerLines, &PracticeAccidentals,
+                                &PracticeRoundLength};
+// clang-format on
 
 /// The value a text gives the entry: float, bool or int as its kind says; invalid (an empty
 /// QVariant) when the text counts as missing.

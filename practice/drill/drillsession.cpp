@@ -5,8 +5,8 @@
 
 DrillSession::DrillSession(AnswerLog &log, const PracticeChoices &choices, quint32 seed,
                            int nextNoteMs, QObject *parent)
-    : QObject(parent), m_log(log), m_choices(choices), m_pool(choices.questions()),
-      m_leitner(seed), m_shuffle(seed ^ 0x5f3759dfu), m_round(choices.roundLength)
+    : QObject(parent), m_log(log), m_choices(choices), m_pool(choices.questions()), m_leitner(seed),
+      m_shuffle(seed ^ 0x5f3759dfu), m_round(choices.roundLength)
 {
     // The first key played for each note so far puts it in its box.
     for (const Answer &answer : log.answers()) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "practice/drill/practicechoices.h"
 #include "practice/drill/answer.h"
+#include "practice/drill/practicechoices.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #include "app/frmMain.h"
-#include "controls/dispatchids.h"
 #include "appinfo/applicationinfo.h"
+#include "controls/dispatchids.h"
 #include "runtime/forms/forms.h"
 #include "runtime/forms/handleredge.h"
 #include "runtime/forms/runtimeerror.h"

@@ -97,7 +97,8 @@ void TestPracticeWidget::cleanup()
 std::unique_ptr<PracticeWidget> TestPracticeWidget::make(quint32 seed)
 {
     // The next note at once: the wait is for the learner's eyes, not the test's.
-    auto widget = std::make_unique<PracticeWidget>(&m_piano, &m_settings, nullptr, m_historyPath, seed, 0);
+    auto widget =
+        std::make_unique<PracticeWidget>(&m_piano, &m_settings, nullptr, m_historyPath, seed, 0);
     widget->resize(540, 560);
     return widget;
 }

@@ -117,9 +117,8 @@ void TestStoredSettings::storedTextReadsAs()
     QVERIFY(found);
     QCOMPARE(StoredSettings::fromText(*found, text), value);
     // Stored, the text gives the same value, or the default where it counts as missing.
-    m_settings.write(QStringLiteral("[%1]\n%2=%3\n")
-                         .arg(found->groupName(), found->keyName(), text)
-                         .toUtf8());
+    m_settings.write(
+        QStringLiteral("[%1]\n%2=%3\n").arg(found->groupName(), found->keyName(), text).toUtf8());
     const QVariant fallback =
         StoredSettings::fromText(*found, QString::fromLatin1(found->defaultText));
     QCOMPARE(StoredSettings::value(*found), value.isValid() ? value : fallback);
@@ -136,9 +135,9 @@ void TestStoredSettings::everyEntryReadsItsDefaultWhenNothingIsStored()
         {"Practice/round_length", 20}};
     for (const Entry *entry : StoredSettings::All) {
         const QString name = entry->groupName() + u'/' + entry->keyName();
-        QVERIFY2(StoredSettings::fromText(*entry, QString::fromLatin1(entry->defaultText))
-                     .isValid(),
-                 qPrintable(name));
+        QVERIFY2(
+            StoredSettings::fromText(*entry, QString::fromLatin1(entry->defaultText)).isValid(),
+            qPrintable(name));
         QCOMPARE(StoredSettings::text(*entry), QString::fromLatin1(entry->defaultText));
         if (defaults.contains(name))
             QCOMPARE(StoredSettings::value(*entry), defaults.value(name));
@@ -177,8 +176,8 @@ void TestStoredSettings::everyValueWrittenReadsBack()
         }
         QVERIFY(!values.isEmpty());
         for (const QVariant &value : std::as_const(values)) {
-            const QString name = entry->groupName() + u'/' + entry->keyName() + u'=' +
-                                 value.toString();
+            const QString name =
+                entry->groupName() + u'/' + entry->keyName() + u'=' + value.toString();
             QVERIFY2(StoredSettings::setValue(*entry, value), qPrintable(name));
             QVERIFY2(StoredSettings::value(*entry) == value, qPrintable(name));
         }
