@@ -47,7 +47,8 @@ inline constexpr std::array<const char *, 3> RoundLengthTexts{"10", "20", "50"};
 /// No screen is a million twips (about 17 metres at 96 dpi) from the origin.
 inline constexpr double FarthestTwips = 1'000'000;
 
-// clang-format off: a table is easier read as one.
+// A table is easier read as one.
+// clang-format off
 //                      group       key             kind             default   low             high           choices
 // The main window's outer frame, in twips, saved when it closes.
 inline constexpr Entry MainLeft  {"Settings", "MainLeft",     Kind::Twips,     "0",     -FarthestTwips, FarthestTwips};
