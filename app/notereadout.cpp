@@ -6,9 +6,38 @@
 #include "runtime/statusbar/statusbar.h"
 
 #include <QLabel>
+#include <QStringBuilder>
 
 using VariantConvert::toInteger;
 using VariantConvert::toLong;
+
+namespace {
+
+// A number's decimal digits, kept in place, so that each text of a tick is built in one piece
+// with one allocation: the readout writes four texts ten times a second.
+class Decimal
+{
+public:
+    explicit Decimal(qint64 value)
+    {
+        quint64 magnitude = value < 0 ? 0 - static_cast<quint64>(value) : value;
+        do {
+            m_digits[--m_start] = static_cast<char16_t>(u'0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude != 0);
+        if (value < 0)
+            m_digits[--m_start] = u'-';
+    }
+
+    QStringView view() const { return QStringView(m_digits + m_start, Size - m_start); }
+
+private:
+    static constexpr qsizetype Size = 20; // "-9223372036854775808"
+    char16_t m_digits[Size];
+    qsizetype m_start = Size;
+};
+
+} // namespace
 
 qint32 NoteReadout::octaveOf(qint32 note)
 {
@@ -28,18 +57,17 @@ QString NoteReadout::noteName(qint32 pitchClass)
 
 QString NoteReadout::octaveCaption(qint32 octave)
 {
-    return QStringLiteral("(Octave ") + QString::number(octave) + QLatin1Char(')');
+    return u"(Octave " % Decimal(octave).view() % u')';
 }
 
 QString NoteReadout::notePanelText(const QString &name, qint32 octave)
 {
-    return QStringLiteral("Note: ") + name + QStringLiteral(" (Octave ") + QString::number(octave) +
-           QLatin1Char(')');
+    return u"Note: " % name % u" (Octave " % Decimal(octave).view() % u')';
 }
 
 QString NoteReadout::midiPanelText(qint32 note)
 {
-    return QStringLiteral("Midi Note: ") + QString::number(note);
+    return u"Midi Note: " % Decimal(note).view();
 }
 
 QStringList NoteReadout::notePanelTexts()

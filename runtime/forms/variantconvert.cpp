@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -27,6 +28,17 @@ template <typename T> qint32 checkedLong(T value)
     return static_cast<qint32>(value);
 }
 
+// The value as the type it holds: read in place, without Qt's general conversion, which looks
+// its converter up in a registry at every call (the readout converts five times a tick).
+template <typename T> qint32 heldLong(const QVariant &value)
+{
+    const T held = *static_cast<const T *>(value.constData());
+    if constexpr (std::is_signed_v<T>)
+        return checkedLong(static_cast<qlonglong>(held));
+    else
+        return checkedLong(static_cast<qulonglong>(held));
+}
+
 } // namespace
 
 qint32 VariantConvert::toLong(const QVariant &value)
@@ -37,18 +49,27 @@ qint32 VariantConvert::toLong(const QVariant &value)
     case QMetaType::Bool:
         return value.toBool() ? -1 : 0;
     case QMetaType::Char:
+        return heldLong<char>(value);
     case QMetaType::SChar:
+        return heldLong<signed char>(value);
     case QMetaType::UChar:
+        return heldLong<unsigned char>(value);
     case QMetaType::Short:
+        return heldLong<short>(value);
     case QMetaType::UShort:
+        return heldLong<unsigned short>(value);
     case QMetaType::Int:
+        return heldLong<int>(value);
     case QMetaType::Long:
+        return heldLong<long>(value);
     case QMetaType::LongLong:
-        return checkedLong(value.toLongLong());
+        return heldLong<qlonglong>(value);
     case QMetaType::UInt:
+        return heldLong<unsigned int>(value);
     case QMetaType::ULong:
+        return heldLong<unsigned long>(value);
     case QMetaType::ULongLong:
-        return checkedLong(value.toULongLong());
+        return heldLong<qulonglong>(value);
     case QMetaType::Float:
     case QMetaType::Double:
         return roundedLong(value.toDouble());

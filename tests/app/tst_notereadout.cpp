@@ -89,6 +89,8 @@ void TestNoteReadout::tickWritesEveryDisplay_data()
         "Midi Note: -32769", false, 0);
     row("smallest 32-bit note", qint32(-2147483647 - 1), "", "(Octave -178956972)",
         "Note:  (Octave -178956972)", "Midi Note: -2147483648", false, 0);
+    row("largest 32-bit note", qint32(2147483647), "G", "(Octave 178956969)",
+        "Note: G (Octave 178956969)", "Midi Note: 2147483647", false, 0);
     row("empty reads as 0", QVariant(), "C", "(Octave -1)", "Note: C (Octave -1)", "Midi Note: 0",
         true, 0);
     row("numeric text", QStringLiteral("64"), "E", "(Octave 4)", "Note: E (Octave 4)",

@@ -30,6 +30,16 @@ void TestVariantConvert::toLongConvertsOrRaises_data()
                                   << int(RuntimeError::Overflow);
     QTest::newRow("unsigned past largest")
         << QVariant(quint32(4000000000u)) << 0 << int(RuntimeError::Overflow);
+    // Each integer type is read as itself: a wrong width or sign would show here.
+    QTest::newRow("char") << QVariant::fromValue<char>('A') << 65 << 0;
+    QTest::newRow("signed char") << QVariant::fromValue<signed char>(-100) << -100 << 0;
+    QTest::newRow("unsigned char") << QVariant::fromValue<unsigned char>(200) << 200 << 0;
+    QTest::newRow("unsigned short") << QVariant::fromValue<quint16>(65535) << 65535 << 0;
+    QTest::newRow("long") << QVariant::fromValue<long>(-70000) << -70000 << 0;
+    QTest::newRow("unsigned int") << QVariant(quint32(2147483647u)) << 2147483647 << 0;
+    QTest::newRow("unsigned long past largest")
+        << QVariant::fromValue<unsigned long>(1ul << 40) << 0 << int(RuntimeError::Overflow);
+    QTest::newRow("unsigned long long") << QVariant::fromValue<quint64>(108) << 108 << 0;
     QTest::newRow("double half to even down") << QVariant(60.5) << 60 << 0;
     QTest::newRow("double half to even up") << QVariant(61.5) << 62 << 0;
     QTest::newRow("double too big") << QVariant(3e10) << 0 << int(RuntimeError::Overflow);
