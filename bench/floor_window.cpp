@@ -18,10 +18,12 @@ int main(int argc, char *argv[])
     auto *label = new QLabel(&window);
     window.setCentralWidget(label);
     window.statusBar()->showMessage(QStringLiteral("Ready"));
+    // Each tick writes the label's text again, unchanged, as a window that polls and finds
+    // nothing new does; a text that changed every tick would repaint the window ten times a
+    // second, which an idle program does not (that costs some 0.7 % of a core under Xvfb).
     QTimer timer;
-    int ticks = 0;
     QObject::connect(&timer, &QTimer::timeout, label,
-                     [&] { label->setText(QString::number(++ticks % 2)); });
+                     [label] { label->setText(QString::number(0)); });
     timer.start(100);
     window.resize(878, 465);
     window.show();
