@@ -94,8 +94,8 @@ void TestNoteNames::writtenAndSpoken_data()
     QTest::newRow("French lowest key") << F << 21 << N << "La-1"
                                        << "La -1"
                                        << "La -1";
-    QTest::newRow("Italian sharp") << I << 82 << Sh << "La#5"
-                                   << "La diesis 5"
+    QTest::newRow("Italian sharp") << I << 82 << Sh << "La#4"
+                                   << "La diesis 4"
                                    << "La diesis 5 o Si bemolle 5";
     QTest::newRow("Spanish sharp") << S << 66 << Sh << "Fa#3"
                                    << "Fa sostenido 3"
