@@ -96,7 +96,7 @@ void TestNoteNames::writtenAndSpoken_data()
                                        << "La -1";
     QTest::newRow("Italian sharp") << I << 82 << Sh << "La#4"
                                    << "La diesis 4"
-                                   << "La diesis 5 o Si bemolle 5";
+                                   << "La diesis 4 o Si bemolle 4";
     QTest::newRow("Spanish sharp") << S << 66 << Sh << "Fa#3"
                                    << "Fa sostenido 3"
                                    << "Fa sostenido 3 o Sol bemol 3";
