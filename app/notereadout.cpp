@@ -6,36 +6,74 @@
 #include "runtime/statusbar/statusbar.h"
 
 #include <QLabel>
-#include <QStringBuilder>
+#include <QVarLengthArray>
+
+#include <iterator>
 
 using VariantConvert::toInteger;
 using VariantConvert::toLong;
 
 namespace {
 
-// A number's decimal digits, kept in place, so that each text of a tick is built in one piece
-// with one allocation: the readout writes four texts ten times a second.
-class Decimal
+// A text of the readout, built in place: the readout writes four texts ten times a second, and
+// at rest each is what its label already shows. It is written only where it differs, which is
+// all QLabel::setText would do with it, so an unchanged tick allocates no text at all.
+class Text
 {
 public:
-    explicit Decimal(qint64 value)
+    Text &operator<<(QStringView piece)
     {
-        quint64 magnitude = value < 0 ? 0 - static_cast<quint64>(value) : value;
-        do {
-            m_digits[--m_start] = static_cast<char16_t>(u'0' + magnitude % 10);
-            magnitude /= 10;
-        } while (magnitude != 0);
-        if (value < 0)
-            m_digits[--m_start] = u'-';
+        m_text.append(piece.utf16(), piece.size());
+        return *this;
     }
 
-    QStringView view() const { return QStringView(m_digits + m_start, Size - m_start); }
+    Text &operator<<(qint64 number)
+    {
+        char16_t digits[20]; // "-9223372036854775808"
+        qsizetype start = std::size(digits);
+        quint64 magnitude = number < 0 ? 0 - static_cast<quint64>(number) : number;
+        do {
+            digits[--start] = static_cast<char16_t>(u'0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude != 0);
+        if (number < 0)
+            digits[--start] = u'-';
+        m_text.append(digits + start, std::ssize(digits) - start);
+        return *this;
+    }
+
+    QStringView view() const { return QStringView(m_text.constData(), m_text.size()); }
 
 private:
-    static constexpr qsizetype Size = 20; // "-9223372036854775808"
-    char16_t m_digits[Size];
-    qsizetype m_start = Size;
+    QVarLengthArray<char16_t, 48> m_text;
 };
+
+Text octaveCaptionText(qint32 octave)
+{
+    Text text;
+    text << u"(Octave " << octave << u")";
+    return text;
+}
+
+Text notePanelText(QStringView name, qint32 octave)
+{
+    Text text;
+    text << u"Note: " << name << u" (Octave " << octave << u")";
+    return text;
+}
+
+Text midiPanelText(qint32 note)
+{
+    Text text;
+    text << u"Midi Note: " << note;
+    return text;
+}
+
+void write(QLabel &label, const Text &text)
+{
+    if (label.text() != text.view())
+        label.setText(text.view().toString());
+}
 
 } // namespace
 
@@ -57,17 +95,17 @@ QString NoteReadout::noteName(qint32 pitchClass)
 
 QString NoteReadout::octaveCaption(qint32 octave)
 {
-    return u"(Octave " % Decimal(octave).view() % u')';
+    return octaveCaptionText(octave).view().toString();
 }
 
 QString NoteReadout::notePanelText(const QString &name, qint32 octave)
 {
-    return u"Note: " % name % u" (Octave " % Decimal(octave).view() % u')';
+    return ::notePanelText(name, octave).view().toString();
 }
 
 QString NoteReadout::midiPanelText(qint32 note)
 {
-    return u"Midi Note: " % Decimal(note).view();
+    return ::midiPanelText(note).view().toString();
 }
 
 QStringList NoteReadout::notePanelTexts()
@@ -94,10 +132,10 @@ void NoteReadout::tick(const Targets &t)
     const qint32 octave = octaveOf(currentNote());
     const QString name = noteName(pitchClassOf(currentNote()));
     t.noteLabel.setText(name);
-    t.octaveLabel.setText(octaveCaption(octave));
-    t.statusBar.panel(1).setText(notePanelText(name, octave));
+    write(t.octaveLabel, octaveCaptionText(octave));
+    write(t.statusBar.panel(1), ::notePanelText(name, octave));
     StatusPanel &midiPanel = t.statusBar.panel(2);
-    midiPanel.setText(midiPanelText(currentNote()));
+    write(midiPanel, ::midiPanelText(currentNote()));
     StaffCalls::showNote(t.trebleStaff, toInteger(currentNote()));
     StaffCalls::showNote(t.bassStaff, toInteger(currentNote()));
 }

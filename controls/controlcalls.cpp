@@ -26,5 +26,10 @@ void StaffCalls::setClef(HostedControl &staff, const QString &clef)
 
 void StaffCalls::showNote(HostedControl &staff, qint16 note)
 {
-    staff.dispatch(DispatchId::ShowNote, Call::Method, {QVariant::fromValue<qint16>(note)});
+    // One argument list, kept: a new one would allocate at every call, and the main window
+    // shows its note on both staves ten times a second. A callee that kept a copy of the list
+    // leaves this one to be copied afresh when next written.
+    thread_local QVariantList args(1);
+    args[0] = QVariant::fromValue<qint16>(note);
+    staff.dispatch(DispatchId::ShowNote, Call::Method, args);
 }
