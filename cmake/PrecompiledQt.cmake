@@ -23,7 +23,8 @@ if(TARGET Qt6::Test)
     set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
 endif()
 
-# Whether `target` is built with `library`, directly or through the project's own libraries.
+# Whether `target` is built with a library whose name matches `library` (a regular expression),
+# directly or through the project's own libraries.
 function(solvario_builds_with target library out)
     set(${out} FALSE PARENT_SCOPE)
     get_target_property(type ${target} TYPE)
@@ -34,7 +35,7 @@ function(solvario_builds_with target library out)
     get_target_property(interface ${target} INTERFACE_LINK_LIBRARIES)
     foreach(link IN LISTS links interface)
         string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
-        if(link STREQUAL library)
+        if(link MATCHES "^${library}$")
             set(${out} TRUE PARENT_SCOPE)
             return()
         endif()
@@ -61,13 +62,12 @@ function(solvario_pch_kind target out)
     if(NOT with_Qt6::Core AND NOT with_Qt6::Widgets AND NOT with_Qt6::Test)
         return()
     endif()
-    # pkg-config's libraries bring -pthread and feature macros of their own.
-    get_target_property(links ${target} LINK_LIBRARIES)
-    foreach(link IN LISTS links)
-        if(link MATCHES "^PkgConfig::")
-            return()
-        endif()
-    endforeach()
+    # pkg-config's libraries bring -pthread and feature macros of their own, with which clang
+    # refuses a header precompiled without them.
+    solvario_builds_with(${target} "PkgConfig::.*" with_pkgconfig)
+    if(with_pkgconfig)
+        return()
+    endif()
     set(kind core)
     if(with_Qt6::Widgets)
         set(kind widgets)
