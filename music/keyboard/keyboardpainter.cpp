@@ -138,7 +138,8 @@ void KeyboardPainter::paintWhiteKey(int note, const KeyboardLook &look)
 
 void KeyboardPainter::paintCName(int note, const QRectF &key, const KeyboardLook &look)
 {
-    const QString name = QStringLiteral("C%1").arg(Pitch::octave(note));
+    const QString name =
+        NoteNames::writtenWithOctave(note, NoteNames::Accidental::Natural, look.naming);
     const QFontMetricsF metrics(m_nameFont);
     // The ink must fit between the key's edges; the advance's side bearings may not.
     if (metrics.boundingRect(name).width() > key.width() - 2 * m_line)
