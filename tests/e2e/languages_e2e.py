@@ -9,7 +9,6 @@ opens in their language; File > Exit closes it.
 import os
 import subprocess
 import sys
-import time
 
 import e2e_support as e2e
 import desktop as ui
@@ -23,7 +22,8 @@ NBSP = "\u00a0"
 LANGUAGES = {
     "de_DE.UTF-8": {
         "keyboard": "Klaviatur", "file": "Datei", "exit": "Beenden", "help": "Hilfe",
-        "contents": "Inhalt", "viewer": "Solvario-Hilfe", "page": "Solvario-Hilfe",
+        "contents": "Inhalt", "viewer": "Solvario-Hilfe", "topic": "Thema",
+        "page": "Ein erster Versuch",
         "name": "Notenname", "octave": "Oktave", "panel": "Note und Oktave",
         "midi": "MIDI-Notennummer",
         "notes": [(60, "C", "(Oktave 4)", "Note: C (Oktave 4)", "MIDI-Note: 60"),
@@ -32,7 +32,8 @@ LANGUAGES = {
     },
     "fr_FR.UTF-8": {
         "keyboard": "Clavier du piano", "file": "Fichier", "exit": "Quitter", "help": "Aide",
-        "contents": "Sommaire", "viewer": "Aide de Solvario", "page": "Aide de Solvario",
+        "contents": "Sommaire", "viewer": "Aide de Solvario", "topic": "Sujet",
+        "page": "Un premier essai",
         "name": "Nom de la note", "octave": "Octave", "panel": "Note et octave",
         "midi": "Numéro de note MIDI",
         "notes": [(60, "Do", "(Octave 3)", f"Note{NBSP}: Do (Octave 3)", f"Note MIDI{NBSP}: 60"),
@@ -46,6 +47,16 @@ LANGUAGES = {
 def text_of(app, description):
     node = ui.by(app, description=description)
     return node.name if node is not None else None
+
+
+def topic_text(name):
+    """The text of the help viewer's topic pane, read from the accessibility tree."""
+    app = ui.find_app("solvario-help")
+    node = ui.by(app, name=name) if app is not None else None
+    if node is None:
+        return ""
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
 
 
 def viewer_windows(title):
@@ -88,7 +99,8 @@ def one_language(path, lang, words, shots):
         viewer = ui.poll(lambda: viewer_windows(words["viewer"]), 15.0)
         check(f"{lang}: the help opens in its language", bool(viewer), True)
         if viewer:
-            time.sleep(1.0)
+            check(f"{lang}: the help's first page is in its language",
+                  bool(ui.poll(lambda: words["page"] in topic_text(words["topic"]), 10.0)), True)
             if shots:
                 subprocess.run(["import", "-window", "root",
                                 os.path.join(shots, f"help-window-{lang[:2]}.png")], check=False)
