@@ -83,13 +83,16 @@ QList<qint32> TestFrmSettings::markCalls() const
 
 void TestFrmSettings::dialogAsLaidOut_data()
 {
-    // Twips at 15 to the pixel, inside the client area of 5055 by 1920.
+    // Twips at 15 to the pixel, inside the client area of 5055 by 1920 and a row of 600 for
+    // the MIDI Input button, which OK moves down by.
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("pixels");
     QTest::addColumn<QString>("caption");
     QTest::newRow("check box") << "Check1" << QRect(24, 40, 265, 25)
                                << "Show \"Middle C\" on the piano keyboard.";
-    QTest::newRow("OK button") << "Command1" << QRect(232, 88, 89, 25) << "OK";
+    QTest::newRow("MIDI Input button")
+        << "cmdMidiInput" << QRect(24, 88, 129, 25) << "MIDI &Input…";
+    QTest::newRow("OK button") << "Command1" << QRect(232, 128, 89, 25) << "OK";
 }
 
 void TestFrmSettings::dialogAsLaidOut()
@@ -101,7 +104,7 @@ void TestFrmSettings::dialogAsLaidOut()
     frmSettings *dialog = openSettings();
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Settings"));
-    QCOMPARE(dialog->clientArea()->size(), QSize(337, 128));
+    QCOMPARE(dialog->clientArea()->size(), QSize(337, 168));
     auto *control = dialog->clientArea()->findChild<QAbstractButton *>(name);
     QVERIFY(control);
     QCOMPARE(control->geometry(), pixels);
@@ -126,7 +129,10 @@ void TestFrmSettings::dialogFrameFocusAndButtons()
     QVERIFY(!dialog->Check1->isTristate());
     QVERIFY(!dialog->Command1->isDefault());
     QVERIFY(!dialog->Command1->autoDefault());
-    QCOMPARE(dialog->Check1->nextInFocusChain(), dialog->Command1);
+    QCOMPARE(dialog->Check1->nextInFocusChain(), dialog->cmdMidiInput);
+    QCOMPARE(dialog->cmdMidiInput->nextInFocusChain(), dialog->Command1);
+    QVERIFY(!dialog->cmdMidiInput->isDefault());
+    QVERIFY(!dialog->cmdMidiInput->autoDefault());
     QApplication::setActiveWindow(dialog);
     QVERIFY(QTest::qWaitForWindowActive(dialog));
     QTRY_COMPARE(QApplication::focusWidget(), dialog->Check1);
