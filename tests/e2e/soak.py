@@ -66,7 +66,8 @@ def middle_c_off(app, window):
     wait_for("the Settings dialog to have the focus", lambda: active_window() in dialogs())
     if box.getState().contains(pyatspi.STATE_CHECKED):
         xdotool("key", "space")
-    xdotool("key", "Tab", "space")
+    # From the check box past the MIDI Input button to OK.
+    xdotool("key", "Tab", "Tab", "space")
     wait_for("the Settings dialog to close", lambda: not dialogs())
 
 
@@ -170,14 +171,18 @@ class Hands:
 
     def settings(self):
         # One or two Settings dialogs (each click opens a new one), the box toggled, then
-        # OK or the close box.
+        # OK, the MIDI Input dialog, or the close box.
         for _ in range(self.random.randint(1, 2)):
             xdotool("windowactivate", "--sync", self.window, "key", "alt+s", "sleep", "0.1")
         for dialog in dialogs():
             xdotool("windowactivate", "--sync", dialog, "key",
                     *["space"] * self.random.randint(0, 3))
-            if self.random.random() < 0.5:
-                xdotool("key", "Tab", "space")
+            chance = self.random.random()
+            if chance < 0.4:  # OK, past the MIDI Input button
+                xdotool("key", "Tab", "Tab", "space")
+            elif chance < 0.55:  # the MIDI Input dialog, opened and closed with Escape
+                xdotool("key", "Tab", "space", "sleep", "0.3", "key", "Escape", "sleep", "0.1")
+                xdotool("windowactivate", "--sync", dialog, "key", "alt+F4")
             else:
                 xdotool("key", "alt+F4")
 
