@@ -1,6 +1,8 @@
 #include "app/frmMain.h"
 #include "app/notereadout.h"
+#include "controls/instrumentnotices.h"
 #include "help/frmAbout.h"
+#include "runtime/noticebar/noticebar.h"
 #include "runtime/statusbar/statusbar.h"
 #include "settings/frmSettings.h"
 #include "tests/settings/settingsfixture.h"
@@ -117,6 +119,8 @@ private slots:
     void aboutBoxTextsShowWhole();
     void settingsDialogTextsShowWhole_data();
     void settingsDialogTextsShowWhole();
+    void noticesShowWhole_data();
+    void noticesShowWhole();
 
 private:
     void useFont(int pointSize);
@@ -227,6 +231,7 @@ void TestTextsFit::settingsDialogTextsShowWhole()
     dialog->showModeless();
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     for (QAbstractButton *button : {static_cast<QAbstractButton *>(dialog->Check1),
+                                    static_cast<QAbstractButton *>(dialog->cmdMidiInput),
                                     static_cast<QAbstractButton *>(dialog->Command1)}) {
         // A button's size hint is its text and whatever it draws beside it.
         const QSize needed = button->sizeHint();
@@ -238,6 +243,43 @@ void TestTextsFit::settingsDialogTextsShowWhole()
                                 .arg(button->width())
                                 .arg(button->height())));
         QVERIFY(dialog->clientArea()->rect().contains(button->geometry()));
+    }
+}
+
+void TestTextsFit::noticesShowWhole_data()
+{
+    mainWindowTextsShowWhole_data();
+}
+
+void TestTextsFit::noticesShowWhole()
+{
+    QFETCH(int, pointSize);
+    useFont(pointSize);
+    m_settings.clear();
+    frmMain main(std::make_shared<FakeControls>());
+    main.showModeless();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    // Every pair the sound and the MIDI input can say at once, side by side along the keys.
+    QList<Notice> sound, midi;
+    for (Missing missing : {Missing::AudioOutput, Missing::Soundfont, Missing::Module})
+        sound << InstrumentNotices::notices({LoadState::Unavailable, missing, {}}, {});
+    for (Missing missing : {Missing::MidiSystem, Missing::Module})
+        midi << InstrumentNotices::notices({}, {LoadState::Unavailable, missing, {}});
+    for (const Notice &fromSound : std::as_const(sound)) {
+        for (const Notice &fromMidi : std::as_const(midi)) {
+            main.noticeBar->setNotices({fromSound, fromMidi});
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            for (const NoticeItem *item : main.noticeBar->items()) {
+                const QSize needed = item->sizeHint();
+                QVERIFY2(needed.width() <= item->width() && needed.height() <= item->height(),
+                         qPrintable(QStringLiteral("\"%1\" needs %2x%3, has %4x%5")
+                                        .arg(item->notice().text)
+                                        .arg(needed.width())
+                                        .arg(needed.height())
+                                        .arg(item->width())
+                                        .arg(item->height())));
+            }
+        }
     }
 }
 
