@@ -1,0 +1,170 @@
+#include "music/pitch/notenames.h"
+#include "music/pitch/pitch.h"
+
+#include <QFile>
+#include <QTest>
+
+using NoteNames::Accidental;
+using NoteNames::Naming;
+using NoteNames::Octaves;
+using NoteNames::System;
+
+// Note names as each naming system writes and says them, over every key of the piano.
+class TestNoteNames : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyKeyInEverySystem();
+    void writtenAndSpoken_data();
+    void writtenAndSpoken();
+    void theWhiteKeysLetters();
+    void systemFromTheLanguages_data();
+    void systemFromTheLanguages();
+};
+
+void TestNoteNames::everyKeyInEverySystem()
+{
+    QFile table(QStringLiteral(SOLVARIO_NOTE_NAMES_TABLE));
+    QVERIFY(table.open(QIODevice::ReadOnly | QIODevice::Text));
+    int keys = 0;
+    while (!table.atEnd()) {
+        const QString line = QString::fromUtf8(table.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QStringList cells = line.split(u'\t');
+        QCOMPARE(cells.size(), 1 + int(NoteNames::Systems.size()));
+        const int note = cells.first().toInt();
+        QCOMPARE(note, Pitch::Lowest + 21 + keys);
+        for (size_t i = 0; i < NoteNames::Systems.size(); ++i) {
+            const System system = NoteNames::Systems[i];
+            const QString shown =
+                NoteNames::keyName(Pitch::pitchClass(note), system) + u' ' +
+                QString::number(NoteNames::octave(note, {system, Octaves::AsTaught}));
+            QCOMPARE(shown, cells.at(int(i) + 1));
+            QCOMPARE(NoteNames::octave(note, {system, Octaves::Scientific}), Pitch::octave(note));
+        }
+        ++keys;
+    }
+    QCOMPARE(keys, 88);
+}
+
+void TestNoteNames::writtenAndSpoken_data()
+{
+    QTest::addColumn<System>("system");
+    QTest::addColumn<int>("note");
+    QTest::addColumn<Accidental>("accidental");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<QString>("key"); // the key, both spellings said
+
+    const auto E = System::English, G = System::German, F = System::French, I = System::Italian,
+               S = System::Spanish, P = System::Portuguese;
+    const auto N = Accidental::Natural, Sh = Accidental::Sharp, Fl = Accidental::Flat;
+    QTest::newRow("English middle C") << E << 60 << N << "C4"
+                                      << "C 4"
+                                      << "C 4";
+    QTest::newRow("English sharp") << E << 61 << Sh << "C#4"
+                                   << "C sharp 4"
+                                   << "C sharp 4 or D flat 4";
+    QTest::newRow("English flat") << E << 70 << Fl << "Bb4"
+                                  << "B flat 4"
+                                  << "A sharp 4 or B flat 4";
+    QTest::newRow("German H") << G << 71 << N << "H4"
+                              << "H 4"
+                              << "H 4";
+    QTest::newRow("German B is B flat") << G << 70 << Fl << "B4"
+                                        << "B 4"
+                                        << "Ais 4 oder B 4";
+    QTest::newRow("German Es") << G << 63 << Fl << "Es4"
+                               << "Es 4"
+                               << "Dis 4 oder Es 4";
+    QTest::newRow("German As") << G << 56 << Fl << "As3"
+                               << "As 3"
+                               << "Gis 3 oder As 3";
+    QTest::newRow("German Ges") << G << 66 << Fl << "Ges4"
+                                << "Ges 4"
+                                << "Fis 4 oder Ges 4";
+    QTest::newRow("French middle C") << F << 60 << N << "Do3"
+                                     << "Do 3"
+                                     << "Do 3";
+    QTest::newRow("French flat") << F << 61 << Fl << "Réb3"
+                                 << "Ré bémol 3"
+                                 << "Do dièse 3 ou Ré bémol 3";
+    QTest::newRow("French lowest key") << F << 21 << N << "La-1"
+                                       << "La -1"
+                                       << "La -1";
+    QTest::newRow("Italian sharp") << I << 82 << Sh << "La#4"
+                                   << "La diesis 4"
+                                   << "La diesis 4 o Si bemolle 4";
+    QTest::newRow("Spanish sharp") << S << 66 << Sh << "Fa#3"
+                                   << "Fa sostenido 3"
+                                   << "Fa sostenido 3 o Sol bemol 3";
+    QTest::newRow("Portuguese accents") << P << 65 << N << "Fá3"
+                                        << "Fá 3"
+                                        << "Fá 3";
+    QTest::newRow("Portuguese flat") << P << 68 << Fl << "Láb3"
+                                     << "Lá bemol 3"
+                                     << "Sol sustenido 3 ou Lá bemol 3";
+    // A white key has no accidental to write; a black key asked for plainly is its sharp.
+    QTest::newRow("a white key asked as a flat") << E << 64 << Fl << "E4"
+                                                 << "E 4"
+                                                 << "E 4";
+    QTest::newRow("a black key asked plainly") << G << 61 << N << "Cis4"
+                                               << "Cis 4"
+                                               << "Cis 4 oder Des 4";
+}
+
+void TestNoteNames::writtenAndSpoken()
+{
+    QFETCH(System, system);
+    QFETCH(int, note);
+    QFETCH(Accidental, accidental);
+    QFETCH(QString, written);
+    QFETCH(QString, spoken);
+    QFETCH(QString, key);
+    const Naming naming{system, Octaves::AsTaught};
+    QCOMPARE(NoteNames::writtenWithOctave(note, accidental, naming), written);
+    QCOMPARE(NoteNames::spoken(note, accidental, naming), spoken);
+    QCOMPARE(NoteNames::spokenKey(note, naming), key);
+}
+
+void TestNoteNames::theWhiteKeysLetters()
+{
+    QCOMPARE(NoteNames::letters(System::English).join(u' '), QStringLiteral("C D E F G A B"));
+    QCOMPARE(NoteNames::letters(System::German).join(u' '), QStringLiteral("C D E F G A H"));
+    QCOMPARE(NoteNames::letters(System::French).join(u' '),
+             QStringLiteral("Do Ré Mi Fa Sol La Si"));
+    QCOMPARE(NoteNames::letters(System::Portuguese).join(u' '),
+             QStringLiteral("Dó Ré Mi Fá Sol Lá Si"));
+}
+
+void TestNoteNames::systemFromTheLanguages_data()
+{
+    QTest::addColumn<QStringList>("languages");
+    QTest::addColumn<System>("system");
+    QTest::newRow("French") << QStringList{"fr-FR"} << System::French;
+    QTest::newRow("French of Canada") << QStringList{"fr_CA"} << System::French;
+    QTest::newRow("German of Austria") << QStringList{"de-AT"} << System::German;
+    QTest::newRow("Norwegian") << QStringList{"nb-NO"} << System::German;
+    QTest::newRow("Italian") << QStringList{"it"} << System::Italian;
+    QTest::newRow("Spanish of Mexico") << QStringList{"es-MX"} << System::Spanish;
+    QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR"} << System::Portuguese;
+    QTest::newRow("English") << QStringList{"en-US"} << System::English;
+    QTest::newRow("no system of its own") << QStringList{"ja-JP"} << System::English;
+    QTest::newRow("the first that has one")
+        << QStringList{"ja-JP", "de-DE", "fr-FR"} << System::German;
+    QTest::newRow("English first") << QStringList{"en-GB", "de-DE"} << System::English;
+    QTest::newRow("nothing") << QStringList{} << System::English;
+    QTest::newRow("the C locale") << QStringList{"C"} << System::English;
+}
+
+void TestNoteNames::systemFromTheLanguages()
+{
+    QFETCH(QStringList, languages);
+    QFETCH(System, system);
+    QCOMPARE(NoteNames::forLanguages(languages), system);
+}
+
+QTEST_APPLESS_MAIN(TestNoteNames)
+#include "tst_notenames.moc"
