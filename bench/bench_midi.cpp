@@ -13,6 +13,8 @@
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <pthread.h>
+#include <sched.h>
 #include <semaphore>
 #include <thread>
 #include <vector>
@@ -118,6 +120,14 @@ void realtimeHandOver(benchmark::State &state)
 
     const int burst = int(state.range(0));
     const std::uint8_t note[] = {0x90, 60, 100};
+    // At real-time priority, as JACK runs its callback, where the system allows it: what is
+    // measured is then the hand-over, not the other programs of a busy machine.
+    sched_param was{};
+    int policy = SCHED_OTHER;
+    pthread_getschedparam(pthread_self(), &policy, &was);
+    sched_param realtime{};
+    realtime.sched_priority = 70;
+    const bool promoted = pthread_setschedparam(pthread_self(), SCHED_FIFO, &realtime) == 0;
     std::vector<double> each;
     each.reserve(std::size_t(burst) * 4096);
     using Clock = std::chrono::steady_clock;
@@ -130,7 +140,10 @@ void realtimeHandOver(benchmark::State &state)
         // A period of a millisecond or so between two bursts: the MIDI thread catches up.
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
+    if (promoted)
+        pthread_setschedparam(pthread_self(), policy, &was);
     std::sort(each.begin(), each.end());
+    state.counters["realtime"] = promoted ? 1 : 0;
     state.counters["median_ns"] = each[each.size() / 2];
     state.counters["p999_ns"] = each[each.size() * 999 / 1000];
     state.counters["worst_ns"] = each.back();
