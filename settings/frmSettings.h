@@ -1,28 +1,43 @@
 #pragma once
 
+#include "music/pitch/notenames.h"
 #include "runtime/forms/form.h"
+#include "settings/notenamingoption.h"
+
+#include <functional>
 
 class HostedControl;
 class MidiInput;
 
 class QCheckBox;
+class QComboBox;
+class QLabel;
 class QPushButton;
 
-/// The settings dialog: a check box for the middle-C mark, a row per further choice (each
-/// opening its own dialog or holding its own control), and an OK button at the foot. A new
-/// instance opens at every use, with no owner, and releases itself when it closes. Only OK
-/// applies and stores the box, on the keyboard it was given; any other way of closing drops it.
+/// The settings dialog: a check box for the middle-C mark, the naming of notes and their
+/// octaves, a button that opens the MIDI Input dialog, and an OK button. A new instance opens
+/// at every use, with no owner, and releases itself when it closes. Only OK applies and stores
+/// its choices, on the keyboard and the naming it was given; any other way of closing drops
+/// them.
 class frmSettings : public Form
 {
     Q_OBJECT
 
 public:
-    /// `keyboard` is the main window's piano, which OK marks or unmarks; `midi` its MIDI input
-    /// (null where it has none). Both outlive the dialog.
-    explicit frmSettings(HostedControl &keyboard, MidiInput *midi = nullptr);
+    using ApplyNaming = std::function<void(const NoteNames::Naming &)>;
+
+    /// `keyboard` is the main window's piano, which OK marks or unmarks; `applyNaming` gives
+    /// the main window the naming chosen; `midi` is the piano's MIDI input (null where it has
+    /// none). All outlive the dialog.
+    explicit frmSettings(HostedControl &keyboard, ApplyNaming applyNaming = {},
+                         MidiInput *midi = nullptr);
 
     // The controls exist while the window is loaded.
     QCheckBox *Check1 = nullptr;
+    QLabel *lblNoteNames = nullptr;
+    QComboBox *cboNoteNames = nullptr;
+    QLabel *lblOctaves = nullptr;
+    QComboBox *cboOctaves = nullptr;
     QPushButton *cmdMidiInput = nullptr;
     QPushButton *Command1 = nullptr;
 
@@ -31,14 +46,14 @@ protected:
     void Form_Load() override;
 
 private:
-    int addRow();
+    void createNamingRows();
     void createMidiInputRow();
-    void createOk();
-
+    void cboNoteNames_Click();
     void cmdMidiInput_Click();
     void Command1_Click();
+    NoteNamingOption::Choice chosen() const;
 
     HostedControl &m_keyboard;
+    ApplyNaming m_applyNaming;
     MidiInput *m_midi;
-    int m_rows = 0; // rows added below the check box
 };

@@ -68,8 +68,8 @@ void MidiWorker::open()
     QString error;
     std::unique_ptr<MidiBackend> backend = m_factory(error);
     if (!backend) {
-        fail(tr("No MIDI input: the MIDI module could not be loaded (%1). "
-                "Reinstall Solvario with its MIDI module.")
+        fail(MidiWorker::tr("No MIDI input: the MIDI module could not be loaded (%1). "
+                            "Reinstall Solvario with its MIDI module.")
                  .arg(error),
              Missing::Module);
         return;
@@ -80,8 +80,9 @@ void MidiWorker::open()
         QStringList folders;
         for (const std::string &folder : backend->watchedFolders())
             folders << QString::fromStdString(folder);
-        fail(tr("No MIDI input: neither the ALSA sequencer nor JACK is running (%1). "
-                "Load the snd-seq kernel module or start JACK to play from a MIDI keyboard.")
+        fail(MidiWorker::tr(
+                 "No MIDI input: neither the ALSA sequencer nor JACK is running (%1). "
+                 "Load the snd-seq kernel module or start JACK to play from a MIDI keyboard.")
                  .arg(QString::fromStdString(reason)),
              Missing::MidiSystem);
         if (!folders.isEmpty())
@@ -134,8 +135,9 @@ void MidiWorker::look()
         m_joined.clear();
         m_backend.reset();
         m_poll->stop();
-        fail(tr("No MIDI input: the JACK server stopped. Start it again to play from a MIDI "
-                "keyboard."),
+        fail(MidiWorker::tr(
+                 "No MIDI input: the JACK server stopped. Start it again to play from a MIDI "
+                 "keyboard."),
              Missing::MidiSystem);
         QString error;
         if (std::unique_ptr<MidiBackend> prober = m_factory(error)) {
@@ -190,8 +192,10 @@ void MidiWorker::look()
             m_refusals.push_back(error);
             const QString text =
                 source.device
-                    ? tr("The MIDI keyboard %1 could not be connected (%2); trying again.")
-                    : tr("The MIDI source %1 could not be connected (%2); trying again.");
+                    ? MidiWorker::tr(
+                          "The MIDI keyboard %1 could not be connected (%2); trying again.")
+                    : MidiWorker::tr(
+                          "The MIDI source %1 could not be connected (%2); trying again.");
             emit notice(
                 text.arg(QString::fromStdString(source.name), QString::fromStdString(error)));
         }
@@ -257,6 +261,7 @@ void MidiWorker::readInbox()
         m_messages.feed(source, bytes, size);
     });
     if (const std::size_t dropped = m_inbox.takeDropped())
-        emit notice(tr("%n piece(s) of MIDI came faster than they could be read and were lost.",
-                       nullptr, int(dropped)));
+        emit notice(
+            MidiWorker::tr("%n piece(s) of MIDI came faster than they could be read and were lost.",
+                           nullptr, int(dropped)));
 }

@@ -46,6 +46,11 @@ def xdotool(*args):
     subprocess.run(["xdotool", *map(str, args)], check=False, stderr=subprocess.DEVNULL)
 
 
+# From the middle-C box, Tab goes through the naming lists and the MIDI Input button to OK.
+TO_MIDI_INPUT = ["Tab"] * 3
+TO_OK = ["Tab"] * 4
+
+
 def dialogs():
     found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Settings$"],
                            capture_output=True, text=True)
@@ -66,8 +71,7 @@ def middle_c_off(app, window):
     wait_for("the Settings dialog to have the focus", lambda: active_window() in dialogs())
     if box.getState().contains(pyatspi.STATE_CHECKED):
         xdotool("key", "space")
-    # From the check box past the MIDI Input button to OK.
-    xdotool("key", "Tab", "Tab", "space")
+    xdotool("key", *TO_OK, "space")
     wait_for("the Settings dialog to close", lambda: not dialogs())
 
 
@@ -178,10 +182,11 @@ class Hands:
             xdotool("windowactivate", "--sync", dialog, "key",
                     *["space"] * self.random.randint(0, 3))
             chance = self.random.random()
-            if chance < 0.4:  # OK, past the MIDI Input button
-                xdotool("key", "Tab", "Tab", "space")
+            if chance < 0.4:
+                xdotool("key", *TO_OK, "space")
             elif chance < 0.55:  # the MIDI Input dialog, opened and closed with Escape
-                xdotool("key", "Tab", "space", "sleep", "0.3", "key", "Escape", "sleep", "0.1")
+                xdotool("key", *TO_MIDI_INPUT, "space", "sleep", "0.3", "key", "Escape",
+                        "sleep", "0.1")
                 xdotool("windowactivate", "--sync", dialog, "key", "alt+F4")
             else:
                 xdotool("key", "alt+F4")
