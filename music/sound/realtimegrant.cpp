@@ -59,7 +59,7 @@ RealtimeGrant RealtimeGrant::ask(RealtimeBus &bus, quint64 thread, int wanted,
     RealtimeLimit &limit = bus.limit();
     const auto refused = [&](const QString &why) {
         return RealtimeGrant{false, 0,
-                             tr("normal priority (the kernel refused real-time priority: %1; "
+                             tr("at normal priority (the kernel refused real-time priority: %1; "
                                 "RealtimeKit: %2)")
                                  .arg(kernelRefusal, why)};
     };
@@ -79,5 +79,5 @@ RealtimeGrant RealtimeGrant::ask(RealtimeBus &bus, quint64 thread, int wanted,
         return refused(tr("the time limit it requires (%1 µs) could not be set").arg(*time));
     if (!bus.makeThreadRealtime(thread, priority, error))
         return refused(error);
-    return {true, priority, tr("real-time priority %1 from RealtimeKit").arg(priority)};
+    return {true, priority, tr("at real-time priority %1 from RealtimeKit").arg(priority)};
 }

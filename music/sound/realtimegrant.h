@@ -42,7 +42,7 @@ struct RealtimeGrant
 {
     bool realtime = false;
     int priority = 0;
-    QString how; ///< said in the log: who granted it, or why nobody did
+    QString how; ///< said in the log: "at" what priority, who granted it or why nobody did
 
     /// Where the kernel refused a thread real-time priority: asks RealtimeKit, as PulseAudio
     /// and PipeWire clients do. The process's RLIMIT_RTTIME is first lowered to what

@@ -151,10 +151,10 @@ bool SoundWorker::startOutput(QString &description, QString &error)
     if (!started)
         return false;
     if (const QString priority = makeRealtime(); !priority.isEmpty()) {
-        description += QStringLiteral(", at ") + priority;
+        description += QStringLiteral(", ") + priority;
         // Said once, and again only when it changes.
         if (!m_priority.isEmpty() && priority != m_priority)
-            emit notice(tr("The sound now plays at %1.").arg(priority));
+            emit notice(tr("The sound now plays %1.").arg(priority));
         m_priority = priority;
     }
     return true;

@@ -156,7 +156,7 @@ void TestFrmSettings::dialogFrameFocusAndButtons()
     // Tab goes down the dialog, as it is laid out, and each label's access key reaches its list.
     for (QWidget *next :
          {static_cast<QWidget *>(dialog->cboNoteNames), static_cast<QWidget *>(dialog->cboOctaves),
-          static_cast<QWidget *>(dialog->Command1)}) {
+          static_cast<QWidget *>(dialog->cmdMidiInput), static_cast<QWidget *>(dialog->Command1)}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
