@@ -25,36 +25,36 @@ void tst_RealtimeGrant::askingRealtimeKit_data()
 
     const QStringList all{"max priority", "time limit", "set limit 200000", "make 4242 at 20"};
     QTest::newRow("granted, at the most it grants")
-        << "" << 60 << all << 20 << "real-time priority 20 from RealtimeKit";
+        << "" << 60 << all << 20 << "at real-time priority 20 from RealtimeKit";
     QTest::newRow("granted, as asked, below its most")
         << "" << 5
         << QStringList{"max priority", "time limit", "set limit 200000", "make 4242 at 5"} << 5
-        << "real-time priority 5 from RealtimeKit";
+        << "at real-time priority 5 from RealtimeKit";
     QTest::newRow("a limit already within what it requires stays")
         << "limited 150000" << 60 << QStringList{"max priority", "time limit", "make 4242 at 20"}
-        << 20 << "real-time priority 20 from RealtimeKit";
+        << 20 << "at real-time priority 20 from RealtimeKit";
     QTest::newRow("a soft limit within, a hard one beyond: both set")
-        << "soft 150000" << 60 << all << 20 << "real-time priority 20 from RealtimeKit";
+        << "soft 150000" << 60 << all << 20 << "at real-time priority 20 from RealtimeKit";
     QTest::newRow("no RealtimeKit on the bus")
         << "no daemon" << 60 << QStringList{"max priority"} << 0
-        << "normal priority (the kernel refused real-time priority: Operation not permitted; "
+        << "at normal priority (the kernel refused real-time priority: Operation not permitted; "
            "RealtimeKit: org.freedesktop.DBus.Error.ServiceUnknown)";
     QTest::newRow("it grants no real-time priority")
         << "grants none" << 60 << QStringList{"max priority"} << 0
-        << "normal priority (the kernel refused real-time priority: Operation not permitted; "
+        << "at normal priority (the kernel refused real-time priority: Operation not permitted; "
            "RealtimeKit: it grants no real-time priority)";
     QTest::newRow("it does not say its time limit")
         << "no time limit" << 60 << QStringList{"max priority", "time limit"} << 0
-        << "normal priority (the kernel refused real-time priority: Operation not permitted; "
+        << "at normal priority (the kernel refused real-time priority: Operation not permitted; "
            "RealtimeKit: org.freedesktop.DBus.Error.ServiceUnknown)";
     QTest::newRow("the limit it requires cannot be set")
         << "limit refused" << 60 << QStringList{"max priority", "time limit", "set limit 200000"}
         << 0
-        << "normal priority (the kernel refused real-time priority: Operation not permitted; "
+        << "at normal priority (the kernel refused real-time priority: Operation not permitted; "
            "RealtimeKit: the time limit it requires (200000 µs) could not be set)";
     QTest::newRow("it refuses the thread")
         << "refuses" << 60 << all << 0
-        << "normal priority (the kernel refused real-time priority: Operation not permitted; "
+        << "at normal priority (the kernel refused real-time priority: Operation not permitted; "
            "RealtimeKit: org.freedesktop.DBus.Error.ServiceUnknown)";
 }
 
