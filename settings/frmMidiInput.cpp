@@ -74,7 +74,8 @@ void frmMidiInput::createControls()
     lblWhy->setObjectName(QStringLiteral("lblWhy"));
     lblWhy->setWordWrap(true);
     lblWhy->setTextFormat(Qt::PlainText);
-    layout->addWidget(lblWhy);
+    lblWhy->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(lblWhy, 1);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -122,8 +123,13 @@ void frmMidiInput::refresh()
     }
     for (int row = 0; row < sources.size(); ++row)
         place(sources[row], row);
-    lblSources->setBuddy(m_boxes.empty() ? nullptr : m_rows->itemAt(0)->widget());
 
+    // The list, and the label whose access key leads into it, while there is something in it;
+    // otherwise only why there is not.
+    const bool listed = !m_boxes.empty();
+    lblSources->setBuddy(listed ? m_rows->itemAt(0)->widget() : nullptr);
+    lblSources->setVisible(listed);
+    lstSources->setVisible(listed);
     const QString why = whyEmpty();
     lblWhy->setText(why);
     lblWhy->setVisible(!why.isEmpty());

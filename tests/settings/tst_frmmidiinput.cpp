@@ -230,6 +230,9 @@ void tst_FrmMidiInput::withoutAMidiSystemItSaysWhy()
     QTRY_VERIFY(dialog->lblWhy->text().startsWith(u"No MIDI input: neither the ALSA sequencer"));
     QVERIFY(dialog->lblWhy->isVisibleTo(dialog));
     QCOMPARE(listed(*dialog), QStringList());
+    // Only the reason: no empty list, no label leading into one.
+    QVERIFY(dialog->lstSources->isHidden());
+    QVERIFY(dialog->lblSources->isHidden());
 }
 
 void tst_FrmMidiInput::oneAtATimeAndClosedWithTheMainWindow()
