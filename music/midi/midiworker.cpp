@@ -48,7 +48,13 @@ MidiWorker::MidiWorker(QString portName, MidiBackendFactory factory, MidiMessage
     connect(m_retry, &RetryWatch::tryAgain, this, &MidiWorker::open);
 }
 
-MidiWorker::~MidiWorker() = default;
+MidiWorker::~MidiWorker()
+{
+    // The MIDI system's threads go before the inbox they write to, and the notifier before the
+    // descriptor it watches.
+    m_backend.reset();
+    delete m_woken;
+}
 
 void MidiWorker::setChoice(const MidiChoice &choice)
 {

@@ -73,7 +73,13 @@ SoundWorker::SoundWorker(SoundSetup setup, SynthFactory factory)
     connect(m_retry, &RetryWatch::tryAgain, this, &SoundWorker::load);
 }
 
-SoundWorker::~SoundWorker() = default;
+SoundWorker::~SoundWorker()
+{
+    // The output's thread goes before the wake-up it writes to, and the notifier before the
+    // descriptor it watches.
+    m_synth.reset();
+    delete m_woken;
+}
 
 void SoundWorker::goSilent(const QString &reason, Missing missing)
 {
