@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -70,7 +71,7 @@ SoundWorker::SoundWorker(SoundSetup setup, SynthFactory factory)
 {
     m_idleTimer->setSingleShot(true);
     connect(m_idleTimer, &QTimer::timeout, this, &SoundWorker::stopIfIdle);
-    connect(m_retry, &RetryWatch::tryAgain, this, &SoundWorker::load);
+    connect(m_retry, &RetryWatch::tryAgain, this, &SoundWorker::retry);
 }
 
 SoundWorker::~SoundWorker()
@@ -83,6 +84,7 @@ SoundWorker::~SoundWorker()
 
 void SoundWorker::goSilent(const QString &reason, Missing missing)
 {
+    m_missing = missing;
     m_synth.reset();
     m_idleTimer->stop();
     emit silent(reason, missing);
@@ -91,6 +93,19 @@ void SoundWorker::goSilent(const QString &reason, Missing missing)
         m_retry->watch({QFileInfo(m_setup.soundfont).path()});
     else if (missing == Missing::AudioOutput)
         m_retry->watch(m_setup.outputFolders);
+}
+
+void SoundWorker::retry()
+{
+    // A change where nothing of what is missing has appeared yet (another program's file in the
+    // runtime folder) is no reason to read the soundfont again.
+    if (m_missing == Missing::Soundfont && !QFileInfo::exists(m_setup.soundfont))
+        return;
+    if (m_missing == Missing::AudioOutput &&
+        std::none_of(m_setup.outputFolders.begin(), m_setup.outputFolders.end(),
+                     [](const QString &folder) { return QFileInfo(folder).isDir(); }))
+        return;
+    load();
 }
 
 void SoundWorker::load()
@@ -140,6 +155,7 @@ void SoundWorker::load()
         return;
     }
     m_retry->stop();
+    m_missing = Missing::Nothing;
     m_idle = IdlePolicy(m_setup.quiet);
     emit ready(description);
     m_idle.outputOpened(IdlePolicy::Clock::now());

@@ -91,6 +91,7 @@ private:
     QString makeRealtime();
     void outputLost(const QString &why);
     void goSilent(const QString &reason, Missing missing);
+    void retry();
     void scheduleStop();
     void stopIfIdle();
     static void woken(void *self);
@@ -105,4 +106,5 @@ private:
     QSocketNotifier *m_woken = nullptr;
     std::unique_ptr<RealtimeBus> m_realtimeKit; // made when first needed
     QString m_priority;                         // what the output's priority was said to be
+    Missing m_missing = Missing::Nothing;       // what the last load lacked
 };

@@ -389,6 +389,12 @@ void tst_SoundWorker::missingPieceComesBackByItself()
     QCOMPARE(ready.size(), 0);
     QTest::qWait(int(RetryWatch::Tries[0].count()) * 2);
     QCOMPARE(ready.size(), 0); // nothing came, nothing tried
+    // Another program's file where the watch looks: nothing of what is missing, nothing read.
+    const qsizetype loadsBefore = log.calls.filter(QStringLiteral("load ")).size();
+    QFile other(runtime.filePath(QStringLiteral("another-program.lock")));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    QTest::qWait(int(RetryWatch::Tries[1].count()) * 2);
+    QCOMPARE(log.calls.filter(QStringLiteral("load ")).size(), loadsBefore);
 
     // What was missing arrives, folder first: the watch follows it into the folder made.
     if (missingPiece == u"output") {
