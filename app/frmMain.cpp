@@ -4,6 +4,8 @@
 #include "appinfo/applicationinfo.h"
 #include "controls/controlcalls.h"
 #include "controls/controlnaming.h"
+#include "controls/instrumentnotices.h"
+#include "controls/keyboardextras.h"
 #include "help/frmAbout.h"
 #include "help/helpcommands.h"
 #include "practice/frmPractice.h"
@@ -12,10 +14,12 @@
 #include "runtime/forms/formfont.h"
 #include "runtime/forms/forms.h"
 #include "runtime/forms/twips.h"
+#include "runtime/noticebar/noticebar.h"
 #include "runtime/statusbar/statusbar.h"
 #include "runtime/winhelp/winhelp.h"
 #include "settings/frmSettings.h"
 #include "settings/middlecoption.h"
+#include "settings/midiinputoption.h"
 #include "settings/notenamingoption.h"
 #include "settings/practicesettings.h"
 #include "settings/staffspellingoption.h"
@@ -63,6 +67,7 @@ void frmMain::createControls()
     createInstruments();
     createLabels();
     createPicture();
+    createNotices();
     createStatusBar();
     Timer1 = addTimer(QStringLiteral("Timer1"), 100, [this] { Timer1_Timer(); });
     setTabOrder(Keyboard1.widget, Staff1.widget);
@@ -140,6 +145,7 @@ void frmMain::createInstruments()
     Staff2.widget->setFont(font);
     place(Staff2.widget, 6780, 120, 2535, 3915);
     StaffSpellingOption::attach(this, {Staff1.widget, Staff2.widget});
+    MidiInputOption::attach(midiInputOf(Keyboard1.widget));
 }
 
 void frmMain::createLabels()
@@ -162,6 +168,15 @@ void frmMain::createPicture()
     Image1->setPixmap(piano);
     Image1->setGeometry(QRect(Twips::toPixels(10200, 1200, 0, 0).topLeft(),
                               piano.deviceIndependentSize().toSize()));
+}
+
+void frmMain::createNotices()
+{
+    // In the free strip between the staves and the keyboard, as wide as the keyboard.
+    noticeBar = new NoticeBar(clientArea());
+    noticeBar->setFont(formFont());
+    place(noticeBar, 180, 4050, 12615, 300);
+    InstrumentNotices::attach(noticeBar, Keyboard1.widget);
 }
 
 void frmMain::Form_Load()
@@ -210,9 +225,10 @@ void frmMain::mnuSettings_Click()
     // A new dialog at every click, with no owner; it releases itself when it closes. It acts
     // on this window's keyboard: the keyboard of the one main window.
     runCommand([this] {
-        (new frmSettings(*Keyboard1, [this](const NoteNames::Naming &naming) {
-            setNaming(naming);
-        }))->showModeless();
+        (new frmSettings(
+             *Keyboard1, [this](const NoteNames::Naming &naming) { setNaming(naming); },
+             midiInputOf(Keyboard1.widget)))
+            ->showModeless();
     });
 }
 

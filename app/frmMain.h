@@ -4,6 +4,7 @@
 #include "controls/controlfactory.h"
 #include "runtime/forms/form.h"
 
+class NoticeBar;
 class QAction;
 class QLabel;
 class frmPractice;
@@ -30,6 +31,8 @@ public:
     QLabel *Label2 = nullptr;
     QLabel *Image1 = nullptr;
     QTimer *Timer1 = nullptr;
+    /// What the sound or MIDI input misses, along the keyboard's top edge; hidden otherwise.
+    NoticeBar *noticeBar = nullptr;
 
     QMenu *mnuFile = nullptr;
     QAction *mnuFileExit = nullptr;
@@ -59,6 +62,7 @@ private:
     void createInstruments();
     void createLabels();
     void createPicture();
+    void createNotices();
     void reserveReadoutWidths();
 
     void Timer1_Timer();

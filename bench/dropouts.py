@@ -11,6 +11,7 @@ With more than one program (another build to compare with), the runs alternate b
 that the machine's own moods fall on each alike.
 """
 import argparse
+import math
 import os
 import subprocess
 import sys
@@ -118,6 +119,9 @@ def one_run(path, pulse, jack, hold, loops):
                 sender.close()
             log = [line for _, line in program.lines if line.startswith("solvario.sound")]
             log.append(f"(the hypervisor took {stolen:.1f}% of the CPUs' time meanwhile)")
+            peak = max((abs(x) for x in samples), default=0.0)
+            if peak > 0:  # middle C at velocity 100: the level the sound is calibrated to
+                log.append(f"peak of the note: {20 * math.log10(peak):.1f} dBFS")
             return gaps(samples, hold), log
         finally:
             program.stop()

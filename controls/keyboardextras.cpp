@@ -36,6 +36,9 @@ public:
         keyboard->installEventFilter(this);
     }
 
+    PianoSound *sound() const { return m_sound; }
+    MidiInput *midi() const { return m_midi; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -46,7 +49,7 @@ protected:
                 m_midi->start();
             });
         } else if (event->type() == QEvent::Hide) {
-            m_sound->allNotesOff();
+            m_sound->send(&SoundWorker::allNotesOff);
         }
         return QObject::eventFilter(watched, event);
     }
@@ -54,18 +57,24 @@ protected:
 private:
     void connectSound(KeyboardControl *keyboard)
     {
-        connect(keyboard, &KeyboardControl::notePlayed, m_sound, &PianoSound::play);
-        connect(keyboard, &KeyboardControl::sustainChanged, m_sound, &PianoSound::setSustain);
-        // A pedal put down while the synthesizer loaded holds from the moment it is ready.
-        connect(m_sound, &PianoSound::stateChanged, keyboard, [this, keyboard] {
-            if (m_sound->state() == LoadState::Ready && keyboard->sustained())
-                m_sound->setSustain(true);
+        PianoSound *sound = m_sound;
+        connect(keyboard, &KeyboardControl::notePlayed, sound,
+                [sound](Note note) { sound->send(&SoundWorker::play, note); });
+        connect(keyboard, &KeyboardControl::sustainChanged, sound,
+                [sound](bool down) { sound->send(&SoundWorker::sustain, down); });
+        // A pedal put down while the synthesizer loaded (or was away) holds from the moment
+        // it is ready.
+        connect(sound, &PianoSound::stateChanged, keyboard, [sound, keyboard] {
+            if (sound->state() == LoadState::Ready && keyboard->sustained())
+                sound->send(&SoundWorker::sustain, true);
         });
     }
 
     void connectMidi(KeyboardControl *keyboard)
     {
-        connect(m_midi, &MidiInput::notePlayed, keyboard,
+        const MidiMessages *messages = &m_midi->messages();
+        PianoSound *sound = m_sound;
+        connect(messages, &MidiMessages::notePlayed, keyboard,
                 [keyboard](quint32 source, int channel, Note note) {
                     const KeyHolder key{KeyHolder::Midi,
                                         quint32(channel * Pitch::NoteCount + note.number), source};
@@ -74,15 +83,18 @@ private:
                     else
                         keyboard->releaseNote(key);
                 });
-        connect(m_midi, &MidiInput::sustainChanged, keyboard,
+        connect(messages, &MidiMessages::sustainChanged, keyboard,
                 [keyboard](quint32 source, int channel, bool down) {
                     keyboard->holdPedal({KeyHolder::Midi, quint32(channel), source}, down);
                 });
-        connect(m_midi, &MidiInput::notesOff, keyboard, &KeyboardControl::releaseNotesOf);
-        connect(m_midi, &MidiInput::sourceGone, keyboard, &KeyboardControl::releaseSource);
-        connect(m_midi, &MidiInput::soundOff, m_sound, &PianoSound::allSoundOff);
-        connect(m_midi, &MidiInput::pitchBendChanged, m_sound, &PianoSound::pitchBend);
-        connect(m_midi, &MidiInput::modulationChanged, m_sound, &PianoSound::modulation);
+        connect(messages, &MidiMessages::notesOff, keyboard, &KeyboardControl::releaseNotesOf);
+        connect(messages, &MidiMessages::sourceGone, keyboard, &KeyboardControl::releaseSource);
+        connect(messages, &MidiMessages::soundOff, sound,
+                [sound] { sound->send(&SoundWorker::allSoundOff); });
+        connect(messages, &MidiMessages::pitchBendChanged, sound,
+                [sound](int value) { sound->send(&SoundWorker::pitchBend, value); });
+        connect(messages, &MidiMessages::modulationChanged, sound,
+                [sound](int value) { sound->send(&SoundWorker::modulation, value); });
     }
 
     PianoSound *m_sound;
@@ -90,9 +102,32 @@ private:
     bool m_started = false;
 };
 
+KeyboardExtras *extrasOf(const QWidget *keyboard)
+{
+    if (!keyboard)
+        return nullptr;
+    for (QObject *child : keyboard->children()) {
+        if (auto *extras = dynamic_cast<KeyboardExtras *>(child))
+            return extras;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void attachSoundAndMidi(KeyboardControl *keyboard)
 {
     new KeyboardExtras(keyboard);
+}
+
+PianoSound *soundOf(const QWidget *keyboard)
+{
+    const KeyboardExtras *extras = extrasOf(keyboard);
+    return extras ? extras->sound() : nullptr;
+}
+
+MidiInput *midiInputOf(const QWidget *keyboard)
+{
+    const KeyboardExtras *extras = extrasOf(keyboard);
+    return extras ? extras->midi() : nullptr;
 }

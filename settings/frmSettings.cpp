@@ -2,6 +2,7 @@
 
 #include "runtime/forms/formfont.h"
 #include "runtime/forms/twips.h"
+#include "settings/frmMidiInput.h"
 #include "settings/middlecoption.h"
 #include "settings/notenamingoption.h"
 
@@ -41,6 +42,11 @@ QString systemText(System system)
     return {};
 }
 
+// The dialog as first laid out, 1920 twips high with OK at 1320; each row below the check box
+// pushes OK and the dialog's foot down by its height.
+constexpr int NamingRows = 1440, MidiInputRow = 600;
+constexpr int MidiInputTop = 1095 + NamingRows + 45;
+
 QString middleC(System system, Octaves octaves)
 {
     return NoteNames::writtenWithOctave(60, NoteNames::Accidental::Natural, {system, octaves});
@@ -48,14 +54,14 @@ QString middleC(System system, Octaves octaves)
 
 } // namespace
 
-frmSettings::frmSettings(HostedControl &keyboard, ApplyNaming applyNaming)
+frmSettings::frmSettings(HostedControl &keyboard, ApplyNaming applyNaming, MidiInput *midi)
     : Form(QStringLiteral("frmSettings")), m_keyboard(keyboard),
-      m_applyNaming(std::move(applyNaming))
+      m_applyNaming(std::move(applyNaming)), m_midi(midi)
 {
     setWindowTitle(tr("Settings"));
     setAccessibleRole(Role::Dialog);
-    // As laid out first, grown by the two rows that name the notes.
-    setDesignClientSize(5055, 1920 + 1440);
+    // As laid out first, grown by the two rows that name the notes and the MIDI Input row.
+    setDesignClientSize(5055, 1920 + NamingRows + MidiInputRow);
     // Every opening makes a new dialog, so a closed one has no further use.
     connect(this, &Form::unloaded, this, &QObject::deleteLater);
 }
@@ -70,11 +76,12 @@ void frmSettings::createControls()
     Check1->setGeometry(Twips::toPixels(360, 600, 3975, 375));
 
     createNamingRows();
+    createMidiInputRow();
 
     Command1 = new QPushButton(tr("OK"), clientArea());
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFont(formFont());
-    Command1->setGeometry(Twips::toPixels(3480, 1320 + 1440, 1335, 375));
+    Command1->setGeometry(Twips::toPixels(3480, 1320 + NamingRows + MidiInputRow, 1335, 375));
     // Neither Enter nor Escape presses it.
     Command1->setAutoDefault(false);
     Command1->setDefault(false);
@@ -83,7 +90,8 @@ void frmSettings::createControls()
 
     setTabOrder(Check1, cboNoteNames);
     setTabOrder(cboNoteNames, cboOctaves);
-    setTabOrder(cboOctaves, Command1);
+    setTabOrder(cboOctaves, cmdMidiInput);
+    setTabOrder(cmdMidiInput, Command1);
     Check1->setFocus();
 }
 
@@ -114,6 +122,24 @@ void frmSettings::createNamingRows()
     cboOctaves->addItem(QString());
     connect(cboNoteNames, &QComboBox::currentIndexChanged, this, [this] { cboNoteNames_Click(); });
     cboNoteNames_Click();
+}
+
+void frmSettings::createMidiInputRow()
+{
+    cmdMidiInput = new QPushButton(tr("MIDI &Input…"), clientArea());
+    cmdMidiInput->setObjectName(QStringLiteral("cmdMidiInput"));
+    cmdMidiInput->setAccessibleDescription(
+        tr("Chooses the MIDI keyboards and programs that play the piano"));
+    cmdMidiInput->setFont(formFont());
+    cmdMidiInput->setGeometry(Twips::toPixels(360, MidiInputTop, 1935, 375));
+    cmdMidiInput->setAutoDefault(false);
+    connect(cmdMidiInput, &QPushButton::clicked, this,
+            [this] { runCommand([this] { cmdMidiInput_Click(); }); });
+}
+
+void frmSettings::cmdMidiInput_Click()
+{
+    frmMidiInput::open(m_midi);
 }
 
 NoteNamingOption::Choice frmSettings::chosen() const

@@ -7,6 +7,7 @@
 #include <functional>
 
 class HostedControl;
+class MidiInput;
 
 class QCheckBox;
 class QComboBox;
@@ -14,9 +15,10 @@ class QLabel;
 class QPushButton;
 
 /// The settings dialog: a check box for the middle-C mark, the naming of notes and their
-/// octaves, and an OK button. A new instance opens at every use, with no owner, and releases
-/// itself when it closes. Only OK applies and stores its choices, on the keyboard and the
-/// naming it was given; any other way of closing drops them.
+/// octaves, a button that opens the MIDI Input dialog, and an OK button. A new instance opens
+/// at every use, with no owner, and releases itself when it closes. Only OK applies and stores
+/// its choices, on the keyboard and the naming it was given; any other way of closing drops
+/// them.
 class frmSettings : public Form
 {
     Q_OBJECT
@@ -25,8 +27,10 @@ public:
     using ApplyNaming = std::function<void(const NoteNames::Naming &)>;
 
     /// `keyboard` is the main window's piano, which OK marks or unmarks; `applyNaming` gives
-    /// the main window the naming chosen. Both outlive the dialog.
-    explicit frmSettings(HostedControl &keyboard, ApplyNaming applyNaming = {});
+    /// the main window the naming chosen; `midi` is the piano's MIDI input (null where it has
+    /// none). All outlive the dialog.
+    explicit frmSettings(HostedControl &keyboard, ApplyNaming applyNaming = {},
+                         MidiInput *midi = nullptr);
 
     // The controls exist while the window is loaded.
     QCheckBox *Check1 = nullptr;
@@ -34,6 +38,7 @@ public:
     QComboBox *cboNoteNames = nullptr;
     QLabel *lblOctaves = nullptr;
     QComboBox *cboOctaves = nullptr;
+    QPushButton *cmdMidiInput = nullptr;
     QPushButton *Command1 = nullptr;
 
 protected:
@@ -42,10 +47,13 @@ protected:
 
 private:
     void createNamingRows();
+    void createMidiInputRow();
     void cboNoteNames_Click();
+    void cmdMidiInput_Click();
     void Command1_Click();
     NoteNamingOption::Choice chosen() const;
 
     HostedControl &m_keyboard;
     ApplyNaming m_applyNaming;
+    MidiInput *m_midi;
 };

@@ -59,6 +59,8 @@ QVariant fromText(const Entry &entry, const QString &text)
         return {};
     case Kind::Whole:
         return wholeFrom(entry, text);
+    case Kind::Text:
+        return text;
     }
     return {};
 }
@@ -76,6 +78,8 @@ QString toText(const Entry &entry, const QVariant &value)
         return QString::fromLatin1(entry.choices[size_t(value.toInt())]);
     case Kind::Whole:
         return QString::number(value.toInt());
+    case Kind::Text:
+        return value.toString();
     }
     return {};
 }

@@ -22,6 +22,7 @@ enum class Kind {
     RoundedOn, ///< on when the number, rounded half to even, is not zero (bool)
     Choice,    ///< one of the texts listed, any case, blanks around ignored: its index (int)
     Whole,     ///< a whole number from `low` to `high`; one of the texts listed, if any (int)
+    Text,      ///< any text, as it is (QString); its owner reads it
 };
 
 struct Entry
@@ -74,15 +75,19 @@ inline constexpr Entry PracticeStaves     {"Practice", "staves",       Kind::Cho
 inline constexpr Entry PracticeLedgerLines{"Practice", "ledger_lines", Kind::Whole,  "2",    0,  4};
 inline constexpr Entry PracticeAccidentals{"Practice", "accidentals",  Kind::Choice, "none", 0,  0,  AccidentalsTexts};
 inline constexpr Entry PracticeRoundLength{"Practice", "round_length", Kind::Whole,  "20",   10, 50, RoundLengthTexts};
+// The MIDI sources the user joined beyond the keyboards, and the keyboards left out, by client
+// and port name (settings/midisourcestext.h).
+inline constexpr Entry MidiJoined {"MIDI",     "joined",       Kind::Text,      ""};
+inline constexpr Entry MidiLeftOut{"MIDI",     "left_out",     Kind::Text,      ""};
 
 /// Every entry, in the order above.
 inline constexpr std::array All{&MainLeft, &MainTop, &MainWidth, &MainHeight,
                                 &MiddleCAtStartup, &MiddleCAtDialog, &NoteNaming, &OctaveNumbering, &BlackKeys,
                                 &PracticeStaves, &PracticeLedgerLines, &PracticeAccidentals,
-                                &PracticeRoundLength};
+                                &PracticeRoundLength, &MidiJoined, &MidiLeftOut};
 // clang-format on
 
-/// The value a text gives the entry: float, bool or int as its kind says; invalid (an empty
+/// The value a text gives the entry: float, bool, int or text as its kind says; invalid (an empty
 /// QVariant) when the text counts as missing.
 QVariant fromText(const Entry &entry, const QString &text);
 /// The text that stores a value: the inverse of fromText for every value it gives.

@@ -158,6 +158,29 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
     </message>
 </context>
 <context>
+    <name>InstrumentNotices</name>
+    <message>
+        <source>No sound: no usable soundfont. Install timgm6mb-soundfont.</source>
+        <translation>Kein Ton: keine verwendbare Soundfont. Installieren Sie timgm6mb-soundfont.</translation>
+    </message>
+    <message>
+        <source>No sound: the sound module is missing. Reinstall Solvario.</source>
+        <translation>Kein Ton: Das Tonmodul fehlt. Installieren Sie Solvario neu.</translation>
+    </message>
+    <message>
+        <source>No sound: no audio server. Start PulseAudio or PipeWire.</source>
+        <translation>Kein Ton: kein Audioserver. Starten Sie PulseAudio oder PipeWire.</translation>
+    </message>
+    <message>
+        <source>No MIDI input: the MIDI module is missing. Reinstall Solvario.</source>
+        <translation>Kein MIDI-Eingang: Das MIDI-Modul fehlt. Installieren Sie Solvario neu.</translation>
+    </message>
+    <message>
+        <source>No MIDI input: no MIDI system. Load snd-seq or start JACK.</source>
+        <translation>Kein MIDI-Eingang: kein MIDI-System. Laden Sie snd-seq oder starten Sie JACK.</translation>
+    </message>
+</context>
+<context>
     <name>KeyboardControl</name>
     <message>
         <source>sustain pedal down; %1</source>
@@ -188,6 +211,21 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
         <source>No MIDI input: neither the ALSA sequencer nor JACK is running (%1). Load the snd-seq kernel module or start JACK to play from a MIDI keyboard.</source>
         <translation>Kein MIDI-Eingang: Weder der ALSA-Sequencer noch JACK läuft (%1). Laden Sie das Kernelmodul snd-seq oder starten Sie JACK, um mit einem MIDI-Keyboard zu spielen.</translation>
     </message>
+    <message>
+        <source>No MIDI input: the JACK server stopped. Start it again to play from a MIDI keyboard.</source>
+        <translation>Kein MIDI-Eingang: Der JACK-Server wurde beendet. Starten Sie ihn erneut, um von einem MIDI-Keyboard zu spielen.</translation>
+    </message>
+    <message>
+        <source>The MIDI source %1 could not be connected (%2); trying again.</source>
+        <translation>Die MIDI-Quelle %1 konnte nicht verbunden werden (%2); neuer Versuch folgt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n piece(s) of MIDI came faster than they could be read and were lost.</source>
+        <translation>
+            <numerusform>%n MIDI-Stück kam schneller, als es gelesen werden konnte, und ging verloren.</numerusform>
+            <numerusform>%n MIDI-Stücke kamen schneller, als sie gelesen werden konnten, und gingen verloren.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NoteReadout</name>
@@ -203,6 +241,25 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
     <message>
         <source>Midi Note: %1</source>
         <translation>MIDI-Note: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RealtimeGrant</name>
+    <message>
+        <source>it grants no real-time priority</source>
+        <translation>es gewährt keine Echtzeitpriorität</translation>
+    </message>
+    <message>
+        <source>the time limit it requires (%1 µs) could not be set</source>
+        <translation>die verlangte Zeitgrenze (%1 µs) ließ sich nicht setzen</translation>
+    </message>
+    <message>
+        <source>at normal priority (the kernel refused real-time priority: %1; RealtimeKit: %2)</source>
+        <translation>mit normaler Priorität (der Kernel verweigerte die Echtzeitpriorität: %1; RealtimeKit: %2)</translation>
+    </message>
+    <message>
+        <source>at real-time priority %1 from RealtimeKit</source>
+        <translation>mit Echtzeitpriorität %1 von RealtimeKit</translation>
     </message>
 </context>
 <context>
@@ -263,12 +320,16 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
         <translation>Kein Ton: %1 ist keine verwendbare Soundfont (%2). Installieren Sie das Paket timgm6mb-soundfont oder setzen Sie SOLVARIO_SOUNDFONT auf eine .sf2-Datei.</translation>
     </message>
     <message>
-        <source>Sound is off: no audio output (%1). Start PulseAudio or PipeWire, or connect a sound device, and restart Solvario.</source>
-        <translation>Kein Ton: keine Audioausgabe (%1). Starten Sie PulseAudio oder PipeWire oder schließen Sie ein Audiogerät an und starten Sie Solvario neu.</translation>
-    </message>
-    <message>
         <source>Sound is off: the audio output went away (%1).</source>
         <translation>Kein Ton: Die Audioausgabe ist weggefallen (%1).</translation>
+    </message>
+    <message>
+        <source>Sound is off: no audio output (%1). Start PulseAudio or PipeWire, or connect a sound device; the sound comes back by itself.</source>
+        <translation>Kein Ton: keine Audioausgabe (%1). Starten Sie PulseAudio oder PipeWire oder schließen Sie ein Audiogerät an; der Ton kommt von selbst zurück.</translation>
+    </message>
+    <message>
+        <source>The sound now plays %1.</source>
+        <translation>Der Ton spielt jetzt %1.</translation>
     </message>
 </context>
 <context>
@@ -540,6 +601,49 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
     </message>
 </context>
 <context>
+    <name>frmMidiInput</name>
+    <message>
+        <source>MIDI Input</source>
+        <translation>MIDI-Eingang</translation>
+    </message>
+    <message>
+        <source>&amp;Play the piano from these MIDI sources:</source>
+        <translation>&amp;Klavier von diesen MIDI-Quellen spielen:</translation>
+    </message>
+    <message>
+        <source>MIDI sources</source>
+        <translation>MIDI-Quellen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>A MIDI keyboard: joined unless you uncheck it.</source>
+        <translation>Ein MIDI-Keyboard: verbunden, solange Sie es nicht abwählen.</translation>
+    </message>
+    <message>
+        <source>Another program&apos;s MIDI output, or another source.</source>
+        <translation>Der MIDI-Ausgang eines anderen Programms oder eine andere Quelle.</translation>
+    </message>
+    <message>
+        <source>Not connected now (%1); tried again as it comes.</source>
+        <translation>Zurzeit nicht verbunden (%1); neuer Versuch, sobald sie kommt.</translation>
+    </message>
+    <message>
+        <source>This piano has no MIDI input.</source>
+        <translation>Dieses Klavier hat keinen MIDI-Eingang.</translation>
+    </message>
+    <message>
+        <source>Looking for MIDI sources…</source>
+        <translation>MIDI-Quellen werden gesucht…</translation>
+    </message>
+    <message>
+        <source>No MIDI source is there. Plug in a MIDI keyboard, or start a program that sends MIDI: it is listed here as it comes.</source>
+        <translation>Keine MIDI-Quelle vorhanden. Schließen Sie ein MIDI-Keyboard an oder starten Sie ein Programm, das MIDI sendet: Es erscheint hier, sobald es da ist.</translation>
+    </message>
+</context>
+<context>
     <name>frmSettings</name>
     <message>
         <source>English: %1</source>
@@ -596,6 +700,14 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
     <message>
         <source>Scientific: middle C is %1</source>
         <translation>Wissenschaftlich: das mittlere C ist %1</translation>
+    </message>
+    <message>
+        <source>MIDI &amp;Input…</source>
+        <translation>MIDI-&amp;Eingang…</translation>
+    </message>
+    <message>
+        <source>Chooses the MIDI keyboards and programs that play the piano</source>
+        <translation>Wählt die MIDI-Keyboards und Programme, die das Klavier spielen</translation>
     </message>
 </context>
 <context>

@@ -158,6 +158,29 @@ Inicie %1 desde una sesión de escritorio o elija una plataforma de Qt con QT_QP
     </message>
 </context>
 <context>
+    <name>InstrumentNotices</name>
+    <message>
+        <source>No sound: no usable soundfont. Install timgm6mb-soundfont.</source>
+        <translation>Sin sonido: no hay ninguna soundfont utilizable. Instale timgm6mb-soundfont.</translation>
+    </message>
+    <message>
+        <source>No sound: the sound module is missing. Reinstall Solvario.</source>
+        <translation>Sin sonido: falta el módulo de sonido. Vuelva a instalar Solvario.</translation>
+    </message>
+    <message>
+        <source>No sound: no audio server. Start PulseAudio or PipeWire.</source>
+        <translation>Sin sonido: no hay servidor de audio. Inicie PulseAudio o PipeWire.</translation>
+    </message>
+    <message>
+        <source>No MIDI input: the MIDI module is missing. Reinstall Solvario.</source>
+        <translation>Sin entrada MIDI: falta el módulo MIDI. Vuelva a instalar Solvario.</translation>
+    </message>
+    <message>
+        <source>No MIDI input: no MIDI system. Load snd-seq or start JACK.</source>
+        <translation>Sin entrada MIDI: no hay sistema MIDI. Cargue snd-seq o inicie JACK.</translation>
+    </message>
+</context>
+<context>
     <name>KeyboardControl</name>
     <message>
         <source>sustain pedal down; %1</source>
@@ -188,6 +211,21 @@ Inicie %1 desde una sesión de escritorio o elija una plataforma de Qt con QT_QP
         <source>No MIDI input: neither the ALSA sequencer nor JACK is running (%1). Load the snd-seq kernel module or start JACK to play from a MIDI keyboard.</source>
         <translation>Sin entrada MIDI: no se está ejecutando ni el secuenciador ALSA ni JACK (%1). Cargue el módulo del núcleo snd-seq o inicie JACK para tocar con un teclado MIDI.</translation>
     </message>
+    <message>
+        <source>No MIDI input: the JACK server stopped. Start it again to play from a MIDI keyboard.</source>
+        <translation>Sin entrada MIDI: el servidor JACK se ha detenido. Vuelva a iniciarlo para tocar desde un teclado MIDI.</translation>
+    </message>
+    <message>
+        <source>The MIDI source %1 could not be connected (%2); trying again.</source>
+        <translation>No se pudo conectar la fuente MIDI %1 (%2); se volverá a intentar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n piece(s) of MIDI came faster than they could be read and were lost.</source>
+        <translation>
+            <numerusform>%n fragmento MIDI llegó más deprisa de lo que se podía leer y se perdió.</numerusform>
+            <numerusform>%n fragmentos MIDI llegaron más deprisa de lo que se podían leer y se perdieron.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NoteReadout</name>
@@ -203,6 +241,25 @@ Inicie %1 desde una sesión de escritorio o elija una plataforma de Qt con QT_QP
     <message>
         <source>Midi Note: %1</source>
         <translation>Nota MIDI: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RealtimeGrant</name>
+    <message>
+        <source>it grants no real-time priority</source>
+        <translation>no concede prioridad de tiempo real</translation>
+    </message>
+    <message>
+        <source>the time limit it requires (%1 µs) could not be set</source>
+        <translation>no se pudo fijar el límite de tiempo que exige (%1 µs)</translation>
+    </message>
+    <message>
+        <source>at normal priority (the kernel refused real-time priority: %1; RealtimeKit: %2)</source>
+        <translation>con prioridad normal (el núcleo denegó la prioridad de tiempo real: %1; RealtimeKit: %2)</translation>
+    </message>
+    <message>
+        <source>at real-time priority %1 from RealtimeKit</source>
+        <translation>con prioridad de tiempo real %1 de RealtimeKit</translation>
     </message>
 </context>
 <context>
@@ -263,12 +320,16 @@ Inicie %1 desde una sesión de escritorio o elija una plataforma de Qt con QT_QP
         <translation>Sin sonido: %1 no es una soundfont utilizable (%2). Instale el paquete timgm6mb-soundfont o asigne a SOLVARIO_SOUNDFONT un archivo .sf2.</translation>
     </message>
     <message>
-        <source>Sound is off: no audio output (%1). Start PulseAudio or PipeWire, or connect a sound device, and restart Solvario.</source>
-        <translation>Sin sonido: no hay salida de audio (%1). Inicie PulseAudio o PipeWire, o conecte un dispositivo de sonido, y vuelva a iniciar Solvario.</translation>
-    </message>
-    <message>
         <source>Sound is off: the audio output went away (%1).</source>
         <translation>Sin sonido: la salida de audio ha desaparecido (%1).</translation>
+    </message>
+    <message>
+        <source>Sound is off: no audio output (%1). Start PulseAudio or PipeWire, or connect a sound device; the sound comes back by itself.</source>
+        <translation>Sin sonido: no hay salida de audio (%1). Inicie PulseAudio o PipeWire, o conecte un dispositivo de sonido; el sonido volverá por sí solo.</translation>
+    </message>
+    <message>
+        <source>The sound now plays %1.</source>
+        <translation>El sonido suena ahora %1.</translation>
     </message>
 </context>
 <context>
@@ -540,6 +601,49 @@ Inicie %1 desde una sesión de escritorio o elija una plataforma de Qt con QT_QP
     </message>
 </context>
 <context>
+    <name>frmMidiInput</name>
+    <message>
+        <source>MIDI Input</source>
+        <translation>Entrada MIDI</translation>
+    </message>
+    <message>
+        <source>&amp;Play the piano from these MIDI sources:</source>
+        <translation>&amp;Tocar el piano desde estas fuentes MIDI:</translation>
+    </message>
+    <message>
+        <source>MIDI sources</source>
+        <translation>Fuentes MIDI</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>A MIDI keyboard: joined unless you uncheck it.</source>
+        <translation>Un teclado MIDI: conectado salvo que lo desmarque.</translation>
+    </message>
+    <message>
+        <source>Another program&apos;s MIDI output, or another source.</source>
+        <translation>La salida MIDI de otro programa u otra fuente.</translation>
+    </message>
+    <message>
+        <source>Not connected now (%1); tried again as it comes.</source>
+        <translation>Ahora sin conectar (%1); se volverá a intentar cuando aparezca.</translation>
+    </message>
+    <message>
+        <source>This piano has no MIDI input.</source>
+        <translation>Este piano no tiene entrada MIDI.</translation>
+    </message>
+    <message>
+        <source>Looking for MIDI sources…</source>
+        <translation>Buscando fuentes MIDI…</translation>
+    </message>
+    <message>
+        <source>No MIDI source is there. Plug in a MIDI keyboard, or start a program that sends MIDI: it is listed here as it comes.</source>
+        <translation>No hay ninguna fuente MIDI. Conecte un teclado MIDI o inicie un programa que envíe MIDI: aparecerá aquí en cuanto esté.</translation>
+    </message>
+</context>
+<context>
     <name>frmSettings</name>
     <message>
         <source>English: %1</source>
@@ -596,6 +700,14 @@ Inicie %1 desde una sesión de escritorio o elija una plataforma de Qt con QT_QP
     <message>
         <source>Scientific: middle C is %1</source>
         <translation>Científica: el do central es %1</translation>
+    </message>
+    <message>
+        <source>MIDI &amp;Input…</source>
+        <translation>&amp;Entrada MIDI…</translation>
+    </message>
+    <message>
+        <source>Chooses the MIDI keyboards and programs that play the piano</source>
+        <translation>Elige los teclados MIDI y los programas que tocan el piano</translation>
     </message>
 </context>
 <context>

@@ -158,6 +158,29 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
     </message>
 </context>
 <context>
+    <name>InstrumentNotices</name>
+    <message>
+        <source>No sound: no usable soundfont. Install timgm6mb-soundfont.</source>
+        <translation>Son coupé&#xa0;: aucune banque de sons utilisable. Installez timgm6mb-soundfont.</translation>
+    </message>
+    <message>
+        <source>No sound: the sound module is missing. Reinstall Solvario.</source>
+        <translation>Son coupé&#xa0;: le module de son manque. Réinstallez Solvario.</translation>
+    </message>
+    <message>
+        <source>No sound: no audio server. Start PulseAudio or PipeWire.</source>
+        <translation>Son coupé&#xa0;: aucun serveur audio. Démarrez PulseAudio ou PipeWire.</translation>
+    </message>
+    <message>
+        <source>No MIDI input: the MIDI module is missing. Reinstall Solvario.</source>
+        <translation>Pas d&apos;entrée MIDI&#xa0;: le module MIDI manque. Réinstallez Solvario.</translation>
+    </message>
+    <message>
+        <source>No MIDI input: no MIDI system. Load snd-seq or start JACK.</source>
+        <translation>Pas d&apos;entrée MIDI&#xa0;: aucun système MIDI. Chargez snd-seq ou démarrez JACK.</translation>
+    </message>
+</context>
+<context>
     <name>KeyboardControl</name>
     <message>
         <source>sustain pedal down; %1</source>
@@ -188,6 +211,21 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
         <source>No MIDI input: neither the ALSA sequencer nor JACK is running (%1). Load the snd-seq kernel module or start JACK to play from a MIDI keyboard.</source>
         <translation>Pas d&apos;entrée MIDI&#xa0;: ni le séquenceur ALSA ni JACK ne sont lancés (%1). Chargez le module noyau snd-seq ou démarrez JACK pour jouer depuis un clavier MIDI.</translation>
     </message>
+    <message>
+        <source>No MIDI input: the JACK server stopped. Start it again to play from a MIDI keyboard.</source>
+        <translation>Pas d&apos;entrée MIDI&#xa0;: le serveur JACK s&apos;est arrêté. Relancez-le pour jouer depuis un clavier MIDI.</translation>
+    </message>
+    <message>
+        <source>The MIDI source %1 could not be connected (%2); trying again.</source>
+        <translation>La source MIDI %1 n&apos;a pas pu être connectée (%2)&#xa0;; nouvel essai en cours.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n piece(s) of MIDI came faster than they could be read and were lost.</source>
+        <translation>
+            <numerusform>%n fragment MIDI est arrivé plus vite qu&apos;il ne pouvait être lu et s&apos;est perdu.</numerusform>
+            <numerusform>%n fragments MIDI sont arrivés plus vite qu&apos;ils ne pouvaient être lus et se sont perdus.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NoteReadout</name>
@@ -203,6 +241,25 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
     <message>
         <source>Midi Note: %1</source>
         <translation>Note MIDI&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RealtimeGrant</name>
+    <message>
+        <source>it grants no real-time priority</source>
+        <translation>il n&apos;accorde aucune priorité temps réel</translation>
+    </message>
+    <message>
+        <source>the time limit it requires (%1 µs) could not be set</source>
+        <translation>la limite de temps qu&apos;il exige (%1 µs) n&apos;a pas pu être fixée</translation>
+    </message>
+    <message>
+        <source>at normal priority (the kernel refused real-time priority: %1; RealtimeKit: %2)</source>
+        <translation>en priorité normale (le noyau a refusé la priorité temps réel&#xa0;: %1&#xa0;; RealtimeKit&#xa0;: %2)</translation>
+    </message>
+    <message>
+        <source>at real-time priority %1 from RealtimeKit</source>
+        <translation>en priorité temps réel %1 accordée par RealtimeKit</translation>
     </message>
 </context>
 <context>
@@ -263,12 +320,16 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
         <translation>Son coupé&#xa0;: %1 n&apos;est pas une banque de sons utilisable (%2). Installez le paquet timgm6mb-soundfont ou donnez à SOLVARIO_SOUNDFONT le chemin d&apos;un fichier .sf2.</translation>
     </message>
     <message>
-        <source>Sound is off: no audio output (%1). Start PulseAudio or PipeWire, or connect a sound device, and restart Solvario.</source>
-        <translation>Son coupé&#xa0;: aucune sortie audio (%1). Démarrez PulseAudio ou PipeWire, ou branchez un périphérique audio, puis relancez Solvario.</translation>
-    </message>
-    <message>
         <source>Sound is off: the audio output went away (%1).</source>
         <translation>Son coupé&#xa0;: la sortie audio a disparu (%1).</translation>
+    </message>
+    <message>
+        <source>Sound is off: no audio output (%1). Start PulseAudio or PipeWire, or connect a sound device; the sound comes back by itself.</source>
+        <translation>Son coupé&#xa0;: aucune sortie audio (%1). Démarrez PulseAudio ou PipeWire, ou branchez un périphérique audio&#xa0;; le son reviendra de lui-même.</translation>
+    </message>
+    <message>
+        <source>The sound now plays %1.</source>
+        <translation>Le son joue désormais %1.</translation>
     </message>
 </context>
 <context>
@@ -540,6 +601,49 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
     </message>
 </context>
 <context>
+    <name>frmMidiInput</name>
+    <message>
+        <source>MIDI Input</source>
+        <translation>Entrée MIDI</translation>
+    </message>
+    <message>
+        <source>&amp;Play the piano from these MIDI sources:</source>
+        <translation>&amp;Jouer du piano depuis ces sources MIDI&#xa0;:</translation>
+    </message>
+    <message>
+        <source>MIDI sources</source>
+        <translation>Sources MIDI</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>A MIDI keyboard: joined unless you uncheck it.</source>
+        <translation>Un clavier MIDI&#xa0;: connecté tant que vous ne le décochez pas.</translation>
+    </message>
+    <message>
+        <source>Another program&apos;s MIDI output, or another source.</source>
+        <translation>La sortie MIDI d&apos;un autre programme, ou une autre source.</translation>
+    </message>
+    <message>
+        <source>Not connected now (%1); tried again as it comes.</source>
+        <translation>Non connectée pour l&apos;instant (%1)&#xa0;; nouvel essai dès qu&apos;elle apparaît.</translation>
+    </message>
+    <message>
+        <source>This piano has no MIDI input.</source>
+        <translation>Ce piano n&apos;a pas d&apos;entrée MIDI.</translation>
+    </message>
+    <message>
+        <source>Looking for MIDI sources…</source>
+        <translation>Recherche des sources MIDI…</translation>
+    </message>
+    <message>
+        <source>No MIDI source is there. Plug in a MIDI keyboard, or start a program that sends MIDI: it is listed here as it comes.</source>
+        <translation>Aucune source MIDI. Branchez un clavier MIDI ou lancez un programme qui envoie du MIDI&#xa0;: il apparaîtra ici dès qu&apos;il sera là.</translation>
+    </message>
+</context>
+<context>
     <name>frmSettings</name>
     <message>
         <source>English: %1</source>
@@ -596,6 +700,14 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
     <message>
         <source>Scientific: middle C is %1</source>
         <translation>Scientifique&#xa0;: le do central est %1</translation>
+    </message>
+    <message>
+        <source>MIDI &amp;Input…</source>
+        <translation>&amp;Entrée MIDI…</translation>
+    </message>
+    <message>
+        <source>Chooses the MIDI keyboards and programs that play the piano</source>
+        <translation>Choisit les claviers MIDI et les programmes qui jouent du piano</translation>
     </message>
 </context>
 <context>

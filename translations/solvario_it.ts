@@ -158,6 +158,29 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
     </message>
 </context>
 <context>
+    <name>InstrumentNotices</name>
+    <message>
+        <source>No sound: no usable soundfont. Install timgm6mb-soundfont.</source>
+        <translation>Audio disattivato: nessun soundfont utilizzabile. Installa timgm6mb-soundfont.</translation>
+    </message>
+    <message>
+        <source>No sound: the sound module is missing. Reinstall Solvario.</source>
+        <translation>Audio disattivato: manca il modulo audio. Reinstalla Solvario.</translation>
+    </message>
+    <message>
+        <source>No sound: no audio server. Start PulseAudio or PipeWire.</source>
+        <translation>Audio disattivato: nessun server audio. Avvia PulseAudio o PipeWire.</translation>
+    </message>
+    <message>
+        <source>No MIDI input: the MIDI module is missing. Reinstall Solvario.</source>
+        <translation>Nessun ingresso MIDI: manca il modulo MIDI. Reinstalla Solvario.</translation>
+    </message>
+    <message>
+        <source>No MIDI input: no MIDI system. Load snd-seq or start JACK.</source>
+        <translation>Nessun ingresso MIDI: nessun sistema MIDI. Carica snd-seq o avvia JACK.</translation>
+    </message>
+</context>
+<context>
     <name>KeyboardControl</name>
     <message>
         <source>sustain pedal down; %1</source>
@@ -188,6 +211,21 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
         <source>No MIDI input: neither the ALSA sequencer nor JACK is running (%1). Load the snd-seq kernel module or start JACK to play from a MIDI keyboard.</source>
         <translation>Nessun ingresso MIDI: né il sequencer ALSA né JACK sono in esecuzione (%1). Carica il modulo del kernel snd-seq o avvia JACK per suonare da una tastiera MIDI.</translation>
     </message>
+    <message>
+        <source>No MIDI input: the JACK server stopped. Start it again to play from a MIDI keyboard.</source>
+        <translation>Nessun ingresso MIDI: il server JACK si è fermato. Riavvialo per suonare da una tastiera MIDI.</translation>
+    </message>
+    <message>
+        <source>The MIDI source %1 could not be connected (%2); trying again.</source>
+        <translation>Impossibile collegare la sorgente MIDI %1 (%2); nuovo tentativo in corso.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n piece(s) of MIDI came faster than they could be read and were lost.</source>
+        <translation>
+            <numerusform>%n frammento MIDI è arrivato più in fretta di quanto si potesse leggere ed è andato perso.</numerusform>
+            <numerusform>%n frammenti MIDI sono arrivati più in fretta di quanto si potessero leggere e sono andati persi.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NoteReadout</name>
@@ -203,6 +241,25 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
     <message>
         <source>Midi Note: %1</source>
         <translation>Nota MIDI: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RealtimeGrant</name>
+    <message>
+        <source>it grants no real-time priority</source>
+        <translation>non concede alcuna priorità in tempo reale</translation>
+    </message>
+    <message>
+        <source>the time limit it requires (%1 µs) could not be set</source>
+        <translation>impossibile impostare il limite di tempo richiesto (%1 µs)</translation>
+    </message>
+    <message>
+        <source>at normal priority (the kernel refused real-time priority: %1; RealtimeKit: %2)</source>
+        <translation>con priorità normale (il kernel ha rifiutato la priorità in tempo reale: %1; RealtimeKit: %2)</translation>
+    </message>
+    <message>
+        <source>at real-time priority %1 from RealtimeKit</source>
+        <translation>con priorità in tempo reale %1 da RealtimeKit</translation>
     </message>
 </context>
 <context>
@@ -263,12 +320,16 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
         <translation>Audio disattivato: %1 non è un soundfont utilizzabile (%2). Installa il pacchetto timgm6mb-soundfont o imposta SOLVARIO_SOUNDFONT su un file .sf2.</translation>
     </message>
     <message>
-        <source>Sound is off: no audio output (%1). Start PulseAudio or PipeWire, or connect a sound device, and restart Solvario.</source>
-        <translation>Audio disattivato: nessuna uscita audio (%1). Avvia PulseAudio o PipeWire, oppure collega un dispositivo audio, e riavvia Solvario.</translation>
-    </message>
-    <message>
         <source>Sound is off: the audio output went away (%1).</source>
         <translation>Audio disattivato: l&apos;uscita audio non è più disponibile (%1).</translation>
+    </message>
+    <message>
+        <source>Sound is off: no audio output (%1). Start PulseAudio or PipeWire, or connect a sound device; the sound comes back by itself.</source>
+        <translation>Audio disattivato: nessuna uscita audio (%1). Avvia PulseAudio o PipeWire, o collega un dispositivo audio; l&apos;audio tornerà da solo.</translation>
+    </message>
+    <message>
+        <source>The sound now plays %1.</source>
+        <translation>L&apos;audio ora suona %1.</translation>
     </message>
 </context>
 <context>
@@ -540,6 +601,49 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
     </message>
 </context>
 <context>
+    <name>frmMidiInput</name>
+    <message>
+        <source>MIDI Input</source>
+        <translation>Ingresso MIDI</translation>
+    </message>
+    <message>
+        <source>&amp;Play the piano from these MIDI sources:</source>
+        <translation>&amp;Suonare il pianoforte da queste sorgenti MIDI:</translation>
+    </message>
+    <message>
+        <source>MIDI sources</source>
+        <translation>Sorgenti MIDI</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>A MIDI keyboard: joined unless you uncheck it.</source>
+        <translation>Una tastiera MIDI: collegata a meno che non la deselezioni.</translation>
+    </message>
+    <message>
+        <source>Another program&apos;s MIDI output, or another source.</source>
+        <translation>L&apos;uscita MIDI di un altro programma o un&apos;altra sorgente.</translation>
+    </message>
+    <message>
+        <source>Not connected now (%1); tried again as it comes.</source>
+        <translation>Al momento non collegata (%1); nuovo tentativo appena compare.</translation>
+    </message>
+    <message>
+        <source>This piano has no MIDI input.</source>
+        <translation>Questo pianoforte non ha un ingresso MIDI.</translation>
+    </message>
+    <message>
+        <source>Looking for MIDI sources…</source>
+        <translation>Ricerca delle sorgenti MIDI…</translation>
+    </message>
+    <message>
+        <source>No MIDI source is there. Plug in a MIDI keyboard, or start a program that sends MIDI: it is listed here as it comes.</source>
+        <translation>Nessuna sorgente MIDI. Collega una tastiera MIDI o avvia un programma che invia MIDI: comparirà qui appena disponibile.</translation>
+    </message>
+</context>
+<context>
     <name>frmSettings</name>
     <message>
         <source>English: %1</source>
@@ -596,6 +700,14 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
     <message>
         <source>Scientific: middle C is %1</source>
         <translation>Scientifica: il do centrale è %1</translation>
+    </message>
+    <message>
+        <source>MIDI &amp;Input…</source>
+        <translation>&amp;Ingresso MIDI…</translation>
+    </message>
+    <message>
+        <source>Chooses the MIDI keyboards and programs that play the piano</source>
+        <translation>Sceglie le tastiere MIDI e i programmi che suonano il pianoforte</translation>
     </message>
 </context>
 <context>

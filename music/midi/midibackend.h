@@ -8,11 +8,13 @@
 /// A port that can send MIDI: a device, or another program's output.
 struct MidiSource
 {
-    int address = 0;     ///< how the back end tells this port's bytes apart (see Receiver)
-    int client = -1;     ///< the ALSA sequencer client, or -1 where there is none (JACK)
-    int port = -1;       ///< the port within the client, or -1
-    std::string name;    ///< "client name:port name", as the MIDI system gives it
-    bool device = false; ///< a keyboard (hardware or Bluetooth), joined without asking
+    int address = 0;        ///< how the back end tells this port's bytes apart (see Receiver)
+    int client = -1;        ///< the ALSA sequencer client, or -1 where there is none (JACK)
+    int port = -1;          ///< the port within the client, or -1
+    std::string name;       ///< "client name:port name", as the MIDI system gives it
+    bool device = false;    ///< a keyboard (hardware or Bluetooth), joined without asking
+    std::string clientName; ///< the two halves of the name, as the MIDI system gives them:
+    std::string portName;   ///< what the user's choice of sources is kept by
 
     /// Whether this is the same port: the same client, port and name.
     bool sameAs(const MidiSource &other) const
@@ -28,10 +30,13 @@ class MidiBackend
 {
 public:
     /// Called on a MIDI system's thread with one message's bytes; source is the sending
-    /// port's address (MidiSource::address): each has a running status of its own.
+    /// port's address (MidiSource::address): each has a running status of its own. The thread
+    /// may be a real-time one (JACK's process callback): the receiver must not lock, allocate
+    /// or wait. The back end calls it from one thread at a time.
     using Receiver = void (*)(void *context, int source, const std::uint8_t *bytes,
                               std::size_t size);
-    /// Called on a MIDI system's thread when it announces that ports came or went.
+    /// Called on a MIDI system's thread when it announces that ports came or went, or that
+    /// connections changed. Not on a real-time thread, but just as brief.
     using Announcer = void (*)(void *context);
 
     virtual ~MidiBackend() = default;
@@ -47,8 +52,14 @@ public:
     /// Ends a connection that connect() made, if it is still there.
     virtual void disconnect(const MidiSource &source) = 0;
     /// Whether bytes from the address still reach our port. A device unplugged and plugged back
-    /// between two looks keeps its name and address, but not its connection.
+    /// between two looks keeps its name and address, but not its connection. False for every
+    /// address once the MIDI system itself has gone (a JACK server that stopped).
     virtual bool connected(int address) = 0;
+    /// Whether the MIDI system is still there: false once it went away for good.
+    virtual bool alive() { return true; }
+    /// Folders in which a MIDI system that is not running would show itself when it starts
+    /// (its device files, its server's sockets), to be watched while there is none.
+    virtual std::vector<std::string> watchedFolders() { return {}; }
 };
 
 /// The symbol the MIDI module exports: a new back end, owned by the caller.

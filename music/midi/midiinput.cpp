@@ -5,7 +5,8 @@
 Q_LOGGING_CATEGORY(lcMidi, "solvario.midi")
 
 MidiInput::MidiInput(QString portName, MidiBackendFactory factory, QObject *parent)
-    : QObject(parent), m_portName(std::move(portName)), m_factory(std::move(factory))
+    : QObject(parent), m_portName(std::move(portName)), m_factory(std::move(factory)),
+      m_messages(new MidiMessages(this))
 {
     m_thread.setObjectName(QStringLiteral("MIDI"));
 }
@@ -19,37 +20,50 @@ MidiInput::~MidiInput()
     m_thread.wait();
 }
 
+void MidiInput::setChoice(const MidiChoice &choice)
+{
+    m_choice = choice;
+    if (m_worker)
+        QMetaObject::invokeMethod(m_worker,
+                                  [worker = m_worker, choice] { worker->setChoice(choice); });
+}
+
+void MidiInput::join(const MidiSourceId &id, bool device, bool joined)
+{
+    if (!m_choice.choose(id, device, joined))
+        return;
+    if (m_worker)
+        QMetaObject::invokeMethod(m_worker, [worker = m_worker, id, device, joined] {
+            worker->join(id, device, joined);
+        });
+    emit choiceChanged(m_choice);
+}
+
 void MidiInput::start()
 {
     if (!m_load.begin())
         return;
-    m_worker = new MidiWorker(m_portName, m_factory);
+    m_worker = new MidiWorker(m_portName, m_factory, *m_messages);
+    m_worker->setChoice(m_choice);
     m_worker->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     connect(m_worker, &MidiWorker::ready, this,
-            [this](const QString &description) { finish(true, description); });
+            [this](const QString &description) { finish(true, description, Missing::Nothing); });
     connect(m_worker, &MidiWorker::unavailable, this,
-            [this](const QString &reason) { finish(false, reason); });
+            [this](const QString &reason, Missing missing) { finish(false, reason, missing); });
     connect(m_worker, &MidiWorker::notice, this,
             [](const QString &text) { qCWarning(lcMidi).noquote() << text; });
-    // Emitted on MIDI threads; queued, they arrive on ours, in the order they were sent.
-    connect(m_worker, &MidiWorker::notePlayed, this, &MidiInput::notePlayed, Qt::QueuedConnection);
-    connect(m_worker, &MidiWorker::sustainChanged, this, &MidiInput::sustainChanged,
-            Qt::QueuedConnection);
-    connect(m_worker, &MidiWorker::notesOff, this, &MidiInput::notesOff, Qt::QueuedConnection);
-    connect(m_worker, &MidiWorker::soundOff, this, &MidiInput::soundOff, Qt::QueuedConnection);
-    connect(m_worker, &MidiWorker::pitchBendChanged, this, &MidiInput::pitchBendChanged,
-            Qt::QueuedConnection);
-    connect(m_worker, &MidiWorker::modulationChanged, this, &MidiInput::modulationChanged,
-            Qt::QueuedConnection);
-    connect(m_worker, &MidiWorker::sourceGone, this, &MidiInput::sourceGone, Qt::QueuedConnection);
+    connect(m_worker, &MidiWorker::sourcesChanged, this, [this](const MidiSourceStates &sources) {
+        m_sources = sources;
+        emit sourcesChanged();
+    });
     m_thread.start();
     QMetaObject::invokeMethod(m_worker, &MidiWorker::open, Qt::QueuedConnection);
 }
 
-void MidiInput::finish(bool open, const QString &status)
+void MidiInput::finish(bool open, const QString &status, Missing missing)
 {
-    if (!m_load.finish(open, status))
+    if (!m_load.finish(open, status, missing))
         return;
     if (open)
         qCInfo(lcMidi).noquote() << status;

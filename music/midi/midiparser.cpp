@@ -16,6 +16,13 @@ int dataLength(std::uint8_t status)
 std::vector<MidiMessage> MidiParser::feed(const std::uint8_t *bytes, std::size_t size)
 {
     std::vector<MidiMessage> messages;
+    feed(bytes, size, messages);
+    return messages;
+}
+
+void MidiParser::feed(const std::uint8_t *bytes, std::size_t size,
+                      std::vector<MidiMessage> &messages)
+{
     for (std::size_t i = 0; i < size; ++i) {
         const std::uint8_t byte = bytes[i];
         if (byte >= FirstRealTime)
@@ -27,7 +34,6 @@ std::vector<MidiMessage> MidiParser::feed(const std::uint8_t *bytes, std::size_t
             data(byte, messages);
         }
     }
-    return messages;
 }
 
 void MidiParser::data(std::uint8_t byte, std::vector<MidiMessage> &messages)

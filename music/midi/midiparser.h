@@ -27,11 +27,15 @@ struct MidiMessage
 /// Reads a MIDI byte stream, in pieces as they come, into the messages above. Running status
 /// is followed; real-time bytes may come anywhere; system exclusive, system common and the
 /// other channel messages (program change, pressure) are skipped; a message cut short by the
-/// next status byte is dropped; data bytes with no status to belong to are ignored.
+/// next status byte is dropped; data bytes with no status to belong to are ignored. A system
+/// exclusive ends at its F7 or, as MIDI has it, at any other status byte but a real-time one:
+/// one that never ends (a cable pulled, a device reset) costs nothing after it.
 class MidiParser
 {
 public:
     std::vector<MidiMessage> feed(const std::uint8_t *bytes, std::size_t size);
+    /// The same, adding the messages to `messages`.
+    void feed(const std::uint8_t *bytes, std::size_t size, std::vector<MidiMessage> &messages);
 
 private:
     void data(std::uint8_t byte, std::vector<MidiMessage> &messages);

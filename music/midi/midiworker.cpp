@@ -1,7 +1,10 @@
 #include "music/midi/midiworker.h"
 
+#include "music/midi/midimessages.h"
 #include "music/modules/moduleloader.h"
+#include "music/modules/retrywatch.h"
 
+#include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
 
@@ -9,16 +12,17 @@ namespace {
 
 constexpr auto PollInterval = std::chrono::seconds(2);
 
-// The controllers a keyboard sends that are more than a value to pass on.
-enum Controller : std::uint8_t {
-    Modulation = 1,
-    Sustain = 64,
-    AllSoundOff = 120,
-    ResetAllControllers = 121,
-    AllNotesOff = 123,
-    // Omni off, omni on, mono, poly: each ends every note too.
-    LastModeMessage = 127,
-};
+MidiSourceId idOf(const MidiSource &source)
+{
+    return {QByteArray::fromStdString(source.clientName),
+            QByteArray::fromStdString(source.portName)};
+}
+
+bool among(const std::vector<MidiSource> &sources, const MidiSource &source)
+{
+    return std::any_of(sources.begin(), sources.end(),
+                       [&](const MidiSource &s) { return s.sameAs(source); });
+}
 
 } // namespace
 
@@ -33,54 +37,96 @@ MidiBackendFactory MidiWorker::moduleBackend(const QStringList &moduleDirs)
     };
 }
 
-MidiWorker::MidiWorker(QString portName, MidiBackendFactory factory)
-    : m_portName(std::move(portName)), m_factory(std::move(factory)), m_poll(new QTimer(this))
+MidiWorker::MidiWorker(QString portName, MidiBackendFactory factory, MidiMessages &messages)
+    : m_portName(std::move(portName)), m_factory(std::move(factory)), m_messages(messages),
+      m_poll(new QTimer(this)), m_retry(new RetryWatch(this))
 {
     m_poll->setInterval(PollInterval);
     // Hot-plug is a human act; a coarse timer lets the system batch the wake-ups.
     m_poll->setTimerType(Qt::VeryCoarseTimer);
     connect(m_poll, &QTimer::timeout, this, &MidiWorker::look);
+    connect(m_retry, &RetryWatch::tryAgain, this, &MidiWorker::open);
 }
 
-MidiWorker::~MidiWorker() = default;
+MidiWorker::~MidiWorker()
+{
+    // The MIDI system's threads go before the inbox they write to, and the notifier before the
+    // descriptor it watches.
+    m_backend.reset();
+    delete m_woken;
+}
+
+void MidiWorker::setChoice(const MidiChoice &choice)
+{
+    m_choice = choice;
+    look();
+}
 
 void MidiWorker::open()
 {
+    if (m_backend)
+        return;
+    if (!m_woken) {
+        // Made on the worker's thread, where it is read.
+        m_woken = new QSocketNotifier(m_inbox.wakeup().fd(), QSocketNotifier::Read, this);
+        connect(m_woken, &QSocketNotifier::activated, this, &MidiWorker::woken);
+    }
     QString error;
     std::unique_ptr<MidiBackend> backend = m_factory(error);
     if (!backend) {
-        // Qualified: lupdate loses the class here after moduleBackend()'s lambda.
-        emit unavailable(MidiWorker::tr("No MIDI input: the MIDI module could not be loaded (%1). "
-                                        "Reinstall Solvario with its MIDI module.")
-                             .arg(error));
+        fail(MidiWorker::tr("No MIDI input: the MIDI module could not be loaded (%1). "
+                            "Reinstall Solvario with its MIDI module.")
+                 .arg(error),
+             Missing::Module);
         return;
     }
     std::string description, reason;
     if (!backend->open(m_portName.toStdString(), &MidiWorker::receive, &MidiWorker::announce, this,
                        description, reason)) {
-        emit unavailable(
-            MidiWorker::tr("No MIDI input: neither the ALSA sequencer nor JACK is running (%1). "
-                           "Load the snd-seq kernel module or start JACK to play from a MIDI "
-                           "keyboard.")
-                .arg(QString::fromStdString(reason)));
+        QStringList folders;
+        for (const std::string &folder : backend->watchedFolders())
+            folders << QString::fromStdString(folder);
+        fail(MidiWorker::tr(
+                 "No MIDI input: neither the ALSA sequencer nor JACK is running (%1). "
+                 "Load the snd-seq kernel module or start JACK to play from a MIDI keyboard.")
+                 .arg(QString::fromStdString(reason)),
+             Missing::MidiSystem);
+        if (!folders.isEmpty())
+            m_retry->watch(folders);
         return;
     }
+    m_retry->stop();
     m_backend = std::move(backend);
+    m_refused.clear();
+    m_refusals.clear();
     look();
     m_poll->start();
     emit ready(QString::fromStdString(description));
 }
 
+void MidiWorker::fail(const QString &reason, Missing missing)
+{
+    emit unavailable(reason, missing);
+    tell({});
+}
+
 void MidiWorker::shutDown()
 {
     m_poll->stop();
+    m_retry->stop();
     m_backend.reset(); // closes the port and joins the MIDI threads
 }
 
-bool MidiWorker::joined(const MidiSource &source) const
+bool MidiWorker::wanted(const MidiSource &source) const
 {
-    return std::any_of(m_joined.begin(), m_joined.end(),
-                       [&](const MidiSource &j) { return j.sameAs(source); });
+    return m_choice.wants(idOf(source), source.device);
+}
+
+void MidiWorker::leave(std::vector<MidiSource>::iterator joined)
+{
+    m_backend->disconnect(*joined);
+    m_messages.forget(joined->address);
+    m_joined.erase(joined);
 }
 
 void MidiWorker::look()
@@ -88,86 +134,108 @@ void MidiWorker::look()
     m_lookPending = false;
     if (!m_backend)
         return;
-    const std::vector<MidiSource> now = m_backend->sources();
-    const auto listed = [&](const MidiSource &source) {
-        return std::any_of(now.begin(), now.end(),
-                           [&](const MidiSource &s) { return s.sameAs(source); });
-    };
-
-    // Devices that went, or came back between two looks: their old connection is gone.
-    for (auto it = m_joined.begin(); it != m_joined.end();) {
-        if (listed(*it) && m_backend->connected(it->address)) {
-            ++it;
-            continue;
+    readInbox(); // what came before a source went is its own
+    if (!m_backend->alive()) {
+        for (int address : m_messages.addresses())
+            m_messages.forget(address);
+        m_joined.clear();
+        m_backend.reset();
+        m_poll->stop();
+        fail(MidiWorker::tr(
+                 "No MIDI input: the JACK server stopped. Start it again to play from a MIDI "
+                 "keyboard."),
+             Missing::MidiSystem);
+        QString error;
+        if (std::unique_ptr<MidiBackend> prober = m_factory(error)) {
+            QStringList folders;
+            for (const std::string &folder : prober->watchedFolders())
+                folders << QString::fromStdString(folder);
+            m_retry->watch(folders);
         }
-        m_backend->disconnect(*it);
-        forget(it->address);
-        it = m_joined.erase(it);
+        return;
+    }
+    const std::vector<MidiSource> now = m_backend->sources();
+
+    // Sources that went, came back between two looks, or are no longer wanted: their old
+    // connection is gone, or to go.
+    for (auto it = m_joined.begin(); it != m_joined.end();) {
+        if (among(now, *it) && m_backend->connected(it->address) && wanted(*it))
+            ++it;
+        else
+            leave(it);
     }
     // Whatever else has sent to us (a program the user connected) and is no longer connected.
-    // The MIDI threads wait on the lock, so the MIDI system is asked with it open.
-    std::vector<int> senders;
-    {
-        QMutexLocker lock(&m_sendersLock);
-        for (const auto &[address, sender] : m_senders)
-            senders.push_back(address);
-    }
-    for (int address : senders) {
+    for (int address : m_messages.addresses()) {
         if (!m_backend->connected(address))
-            forget(address);
+            m_messages.forget(address);
     }
 
-    std::erase_if(m_refused, [&](const MidiSource &source) { return !listed(source); });
+    for (std::size_t i = 0; i < m_refused.size();) {
+        if (among(now, m_refused[i]) && wanted(m_refused[i])) {
+            ++i;
+            continue;
+        }
+        m_refused.erase(m_refused.begin() + std::ptrdiff_t(i));
+        m_refusals.erase(m_refusals.begin() + std::ptrdiff_t(i));
+    }
     for (const MidiSource &source : now) {
-        if (!source.device || joined(source))
+        if (!wanted(source) || among(m_joined, source))
             continue;
         std::string error;
+        const auto refused = std::find_if(m_refused.begin(), m_refused.end(),
+                                          [&](const MidiSource &s) { return s.sameAs(source); });
         if (m_backend->connect(source, error)) {
             m_joined.push_back(source);
-            std::erase_if(m_refused, [&](const MidiSource &s) { return s.sameAs(source); });
+            if (refused != m_refused.end()) {
+                m_refusals.erase(m_refusals.begin() + (refused - m_refused.begin()));
+                m_refused.erase(refused);
+            }
             continue;
         }
         // Tried again at the next look; said once.
-        const bool said = std::any_of(m_refused.begin(), m_refused.end(),
-                                      [&](const MidiSource &s) { return s.sameAs(source); });
-        if (!said) {
+        if (refused == m_refused.end()) {
             m_refused.push_back(source);
+            m_refusals.push_back(error);
+            const QString text =
+                source.device
+                    ? MidiWorker::tr(
+                          "The MIDI keyboard %1 could not be connected (%2); trying again.")
+                    : MidiWorker::tr(
+                          "The MIDI source %1 could not be connected (%2); trying again.");
             emit notice(
-                tr("The MIDI keyboard %1 could not be connected (%2); trying again.")
-                    .arg(QString::fromStdString(source.name), QString::fromStdString(error)));
+                text.arg(QString::fromStdString(source.name), QString::fromStdString(error)));
         }
     }
+    tell(now);
 }
 
-void MidiWorker::forget(int address)
+void MidiWorker::tell(const std::vector<MidiSource> &now)
 {
-    quint32 id = 0;
-    {
-        QMutexLocker lock(&m_sendersLock);
-        const auto found = m_senders.find(address);
-        if (found == m_senders.end())
-            return;
-        id = found->second.id;
-        m_senders.erase(found);
+    MidiSourceStates states;
+    for (const MidiSource &source : now) {
+        MidiSourceState state{idOf(source), source.device, wanted(source), {}};
+        for (std::size_t i = 0; i < m_refused.size(); ++i) {
+            if (m_refused[i].sameAs(source))
+                state.trouble = QString::fromStdString(m_refusals[i]);
+        }
+        states << state;
     }
-    emit sourceGone(id);
+    if (m_toldOnce && states == m_told)
+        return;
+    m_toldOnce = true;
+    m_told = states;
+    emit sourcesChanged(states);
+}
+
+void MidiWorker::join(const MidiSourceId &id, bool device, bool joined)
+{
+    if (m_choice.choose(id, device, joined))
+        look();
 }
 
 void MidiWorker::receive(void *context, int source, const std::uint8_t *bytes, std::size_t size)
 {
-    auto *worker = static_cast<MidiWorker *>(context);
-    std::vector<MidiMessage> messages;
-    quint32 id = 0;
-    {
-        QMutexLocker lock(&worker->m_sendersLock);
-        auto found = worker->m_senders.find(source);
-        if (found == worker->m_senders.end())
-            found = worker->m_senders.emplace(source, Sender{{}, worker->m_nextId++}).first;
-        messages = found->second.parser.feed(bytes, size);
-        id = found->second.id;
-    }
-    for (const MidiMessage &message : messages)
-        worker->act(id, message);
+    static_cast<MidiWorker *>(context)->m_inbox.put(source, bytes, size);
 }
 
 void MidiWorker::announce(void *context)
@@ -175,44 +243,31 @@ void MidiWorker::announce(void *context)
     auto *worker = static_cast<MidiWorker *>(context);
     // A device plugged in announces several ports and a client at once: one look for them all.
     if (!worker->m_lookPending.exchange(true))
-        QMetaObject::invokeMethod(worker, &MidiWorker::look, Qt::QueuedConnection);
+        worker->m_inbox.wakeup().wake();
 }
 
-void MidiWorker::act(quint32 source, const MidiMessage &message)
+void MidiWorker::woken()
 {
-    const int channel = message.channel;
-    switch (message.kind) {
-    case MidiMessage::NoteOn:
-        emit notePlayed(source, channel, Note::on(message.number, message.value));
-        return;
-    case MidiMessage::NoteOff:
-        emit notePlayed(source, channel, Note::off(message.number));
-        return;
-    case MidiMessage::PitchBend:
-        emit pitchBendChanged(message.value);
-        return;
-    case MidiMessage::Control:
-        break;
-    }
-    switch (message.number) {
-    case Modulation:
-        emit modulationChanged(message.value);
-        break;
-    case Sustain:
-        emit sustainChanged(source, channel, message.value >= 64);
-        break;
-    case AllSoundOff:
-        emit notesOff(source);
-        emit soundOff();
-        break;
-    case ResetAllControllers:
-        emit sustainChanged(source, channel, false);
-        emit pitchBendChanged(MidiMessage::BendCentre);
-        emit modulationChanged(0);
-        break;
-    default:
-        if (message.number >= AllNotesOff && message.number <= LastModeMessage)
-            emit notesOff(source);
-        break; // any other controller: nothing here plays it
-    }
+    m_inbox.wakeup().clear();
+    if (m_lookPending)
+        look(); // reads the inbox first
+    else
+        readInbox();
+}
+
+void MidiWorker::drain()
+{
+    m_inbox.wakeup().clear();
+    readInbox();
+}
+
+void MidiWorker::readInbox()
+{
+    m_inbox.take([this](int source, const std::uint8_t *bytes, std::size_t size) {
+        m_messages.feed(source, bytes, size);
+    });
+    if (const std::size_t dropped = m_inbox.takeDropped())
+        emit notice(
+            MidiWorker::tr("%n piece(s) of MIDI came faster than they could be read and were lost.",
+                           nullptr, int(dropped)));
 }

@@ -1,6 +1,6 @@
 // The entry point of the MIDI module, opened by the program at run time.
 #include "music/midi/alsa/alsasequencerbackend.h"
-#include "music/midi/rtmidi/rtmidibackend.h"
+#include "music/midi/jack/jackbackend.h"
 
 #include <alsa/asoundlib.h>
 #include <memory>
@@ -28,7 +28,7 @@ public:
             return false;
         };
         if (tryOne(std::make_unique<AlsaSequencerBackend>(), "ALSA") ||
-            tryOne(std::make_unique<RtMidiBackend>(), "Jack"))
+            tryOne(std::make_unique<JackBackend>(), "JACK"))
             return true;
         error = reasons;
         return false;
@@ -40,6 +40,14 @@ public:
     }
     void disconnect(const MidiSource &source) override { m_open->disconnect(source); }
     bool connected(int address) override { return m_open->connected(address); }
+    bool alive() override { return m_open->alive(); }
+    std::vector<std::string> watchedFolders() override
+    {
+        std::vector<std::string> folders = AlsaSequencerBackend().watchedFolders();
+        for (std::string &folder : JackBackend().watchedFolders())
+            folders.push_back(std::move(folder));
+        return folders;
+    }
 
 private:
     std::unique_ptr<MidiBackend> m_open;

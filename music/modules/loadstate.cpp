@@ -8,12 +8,17 @@ bool LoadState::begin()
     return true;
 }
 
-bool LoadState::finish(bool ready, const QString &status)
+bool LoadState::finish(bool ready, const QString &status, Missing missing)
 {
-    const bool changes = m_state == Loading || (m_state == Ready && !ready);
+    if (m_state == NotStarted)
+        return false;
+    const State now = ready ? Ready : Unavailable;
+    // A ready part's later news is only its going; its description does not change.
+    const bool changes = m_state == Loading || m_state != now || (!ready && status != m_status);
     if (!changes)
         return false;
-    m_state = ready ? Ready : Unavailable;
+    m_state = now;
     m_status = status;
+    m_missing = ready ? Missing::Nothing : missing;
     return true;
 }

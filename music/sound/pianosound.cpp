@@ -34,61 +34,22 @@ void PianoSound::start()
     m_worker->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     connect(m_worker, &SoundWorker::ready, this,
-            [this](const QString &description) { finish(true, description); });
+            [this](const QString &description) { finish(true, description, Missing::Nothing); });
     connect(m_worker, &SoundWorker::silent, this,
-            [this](const QString &reason) { finish(false, reason); });
+            [this](const QString &reason, Missing missing) { finish(false, reason, missing); });
     connect(m_worker, &SoundWorker::notice, this,
             [](const QString &text) { qCInfo(lcLatency).noquote() << text; });
     m_thread.start(QThread::HighPriority);
     QMetaObject::invokeMethod(m_worker, &SoundWorker::load, Qt::QueuedConnection);
 }
 
-void PianoSound::finish(bool ready, const QString &status)
+void PianoSound::finish(bool ready, const QString &status, Missing missing)
 {
-    if (!m_load.finish(ready, status))
+    if (!m_load.finish(ready, status, missing))
         return;
     if (ready)
         qCInfo(lcSound).noquote() << status;
     else
         qCWarning(lcSound).noquote() << status;
     emit stateChanged();
-}
-
-template <typename Call> void PianoSound::send(Call call)
-{
-    // What comes while the synthesizer loads is silent rather than late.
-    if (!m_load.isReady())
-        return;
-    QMetaObject::invokeMethod(
-        m_worker, [worker = m_worker, call] { call(*worker); }, Qt::QueuedConnection);
-}
-
-void PianoSound::play(Note note)
-{
-    send([note](SoundWorker &worker) { worker.play(note); });
-}
-
-void PianoSound::setSustain(bool down)
-{
-    send([down](SoundWorker &worker) { worker.sustain(down); });
-}
-
-void PianoSound::pitchBend(int value)
-{
-    send([value](SoundWorker &worker) { worker.pitchBend(value); });
-}
-
-void PianoSound::modulation(int value)
-{
-    send([value](SoundWorker &worker) { worker.modulation(value); });
-}
-
-void PianoSound::allSoundOff()
-{
-    send([](SoundWorker &worker) { worker.allSoundOff(); });
-}
-
-void PianoSound::allNotesOff()
-{
-    send([](SoundWorker &worker) { worker.allNotesOff(); });
 }

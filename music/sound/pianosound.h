@@ -9,8 +9,9 @@
 
 /// The piano's sound: plays notes, the pedal and the wheels through a synthesizer (that of the
 /// sound module, unless another factory is given) that loads on a thread of its own after
-/// start(), so that nothing waits for it. Until it is ready, and for good when it cannot be (no
-/// module, soundfont or audio output), everything is silent; the reason is logged once.
+/// start(), so that nothing waits for it. Until it is ready, and while it cannot be (no module,
+/// soundfont or audio output), everything is silent; the reason is logged once, and the sound
+/// comes back by itself when what was missing comes.
 class PianoSound : public QObject
 {
     Q_OBJECT
@@ -27,25 +28,29 @@ public:
     LoadState::State state() const { return m_load.state(); }
     /// What is playing the sound (driver, period), or why there is none.
     QString status() const { return m_load.status(); }
+    Missing missing() const { return m_load.missing(); }
 
-    /// A key goes down, as hard as its velocity says, or up.
-    void play(Note note);
-    /// The sustain pedal goes down or up.
-    void setSustain(bool down);
-    /// The pitch-bend wheel: 0 to 16383, 8192 at rest.
-    void pitchBend(int value);
-    /// The modulation wheel: 0 to 127.
-    void modulation(int value);
-    /// Silences everything at once.
-    void allSoundOff();
-    void allNotesOff();
+    /// Has the synthesizer's thread run one of SoundWorker's slots with these arguments, such
+    /// as send(&SoundWorker::play, note); what comes while it is not ready is silent rather
+    /// than late.
+    template <typename... Params, typename... Args>
+    void send(void (SoundWorker::*slot)(Params...), Args &&...args)
+    {
+        if (!m_load.isReady())
+            return;
+        QMetaObject::invokeMethod(
+            m_worker,
+            [worker = m_worker, slot, ... args = std::forward<Args>(args)] {
+                (worker->*slot)(args...);
+            },
+            Qt::QueuedConnection);
+    }
 
 signals:
     void stateChanged();
 
 private:
-    void finish(bool ready, const QString &status);
-    template <typename Call> void send(Call call);
+    void finish(bool ready, const QString &status, Missing missing);
 
     SoundSetup m_setup;
     SynthFactory m_factory;

@@ -1,9 +1,13 @@
 #include "music/sound/soundworker.h"
 
 #include "music/modules/moduleloader.h"
+#include "music/modules/retrywatch.h"
+#include "music/sound/realtimekitbus.h"
 
 #include <QFileInfo>
+#include <QSocketNotifier>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -23,7 +27,31 @@ SoundSetup SoundSetup::standard()
     setup.moduleDirs = defaultModuleDirs();
     const QString own = qEnvironmentVariable("SOLVARIO_SOUNDFONT");
     setup.soundfont = own.isEmpty() ? QString::fromLatin1(DefaultSoundfont) : own;
+    setup.outputFolders =
+        audioFolders(qEnvironmentVariable("PULSE_SERVER"), qEnvironmentVariable("XDG_RUNTIME_DIR"));
+    setup.realtimeKit = [] { return std::make_unique<RealtimeKitBus>(); };
     return setup;
+}
+
+QStringList SoundSetup::audioFolders(const QString &pulseServer, const QString &runtimeDir)
+{
+    QStringList folders;
+    if (!pulseServer.trimmed().isEmpty()) {
+        // A list of servers, tried in turn; only local ones have a socket to watch for.
+        for (QString server : pulseServer.split(u' ', Qt::SkipEmptyParts)) {
+            if (server.startsWith(u'{'))
+                server = server.mid(server.indexOf(u'}') + 1); // {machine id}unix:/path
+            if (server.startsWith(QLatin1String("unix:")))
+                server = server.mid(5);
+            if (server.startsWith(u'/'))
+                folders << QFileInfo(server).path();
+        }
+    } else if (!runtimeDir.isEmpty()) {
+        folders << runtimeDir + QStringLiteral("/pulse");
+    }
+    folders << QStringLiteral("/dev/snd");
+    folders.removeDuplicates();
+    return folders;
 }
 
 SynthFactory SoundWorker::moduleSynth(const QStringList &moduleDirs)
@@ -39,50 +67,96 @@ SynthFactory SoundWorker::moduleSynth(const QStringList &moduleDirs)
 
 SoundWorker::SoundWorker(SoundSetup setup, SynthFactory factory)
     : m_setup(std::move(setup)), m_factory(std::move(factory)), m_idle(m_setup.quiet),
-      m_idleTimer(new QTimer(this))
+      m_idleTimer(new QTimer(this)), m_retry(new RetryWatch(this))
 {
     m_idleTimer->setSingleShot(true);
     connect(m_idleTimer, &QTimer::timeout, this, &SoundWorker::stopIfIdle);
+    connect(m_retry, &RetryWatch::tryAgain, this, &SoundWorker::retry);
 }
 
-SoundWorker::~SoundWorker() = default;
+SoundWorker::~SoundWorker()
+{
+    // The output's thread goes before the wake-up it writes to, and the notifier before the
+    // descriptor it watches.
+    m_synth.reset();
+    delete m_woken;
+}
+
+void SoundWorker::goSilent(const QString &reason, Missing missing)
+{
+    m_missing = missing;
+    m_synth.reset();
+    m_idleTimer->stop();
+    emit silent(reason, missing);
+    // Looked for again where it would come: a soundfont installed, a server started.
+    if (missing == Missing::Soundfont)
+        m_retry->watch({QFileInfo(m_setup.soundfont).path()});
+    else if (missing == Missing::AudioOutput)
+        m_retry->watch(m_setup.outputFolders);
+}
+
+void SoundWorker::retry()
+{
+    // A change where nothing of what is missing has appeared yet (another program's file in the
+    // runtime folder) is no reason to read the soundfont again.
+    if (m_missing == Missing::Soundfont && !QFileInfo::exists(m_setup.soundfont))
+        return;
+    if (m_missing == Missing::AudioOutput &&
+        std::none_of(m_setup.outputFolders.begin(), m_setup.outputFolders.end(),
+                     [](const QString &folder) { return QFileInfo(folder).isDir(); }))
+        return;
+    load();
+}
 
 void SoundWorker::load()
 {
+    if (m_synth)
+        return;
+    if (!m_woken) {
+        // Made on the worker's thread, where it is read.
+        m_woken = new QSocketNotifier(m_wakeup.fd(), QSocketNotifier::Read, this);
+        connect(m_woken, &QSocketNotifier::activated, this, &SoundWorker::tend);
+    }
     QString error;
     std::unique_ptr<SynthBackend> synth = m_factory(error);
     if (!synth) {
-        emit silent(tr("Sound is off: the sound module could not be loaded (%1). "
-                       "Reinstall Solvario with its sound module.")
-                        .arg(error));
+        goSilent(tr("Sound is off: the sound module could not be loaded (%1). "
+                    "Reinstall Solvario with its sound module.")
+                     .arg(error),
+                 Missing::Module);
         return;
     }
     const QFileInfo soundfont(m_setup.soundfont);
     if (!soundfont.isFile() || !soundfont.isReadable()) {
-        emit silent(tr("Sound is off: no soundfont at %1. Install the package "
-                       "timgm6mb-soundfont, or set SOLVARIO_SOUNDFONT to a .sf2 file.")
-                        .arg(m_setup.soundfont));
+        goSilent(tr("Sound is off: no soundfont at %1. Install the package "
+                    "timgm6mb-soundfont, or set SOLVARIO_SOUNDFONT to a .sf2 file.")
+                     .arg(m_setup.soundfont),
+                 Missing::Soundfont);
         return;
     }
     std::string loadError;
     if (!synth->loadSoundfont(m_setup.soundfont.toStdString(), loadError)) {
-        emit silent(tr("Sound is off: %1 is not a usable soundfont (%2). Install the package "
-                       "timgm6mb-soundfont, or set SOLVARIO_SOUNDFONT to a .sf2 file.")
-                        .arg(m_setup.soundfont, fromStd(loadError)));
+        goSilent(tr("Sound is off: %1 is not a usable soundfont (%2). Install the package "
+                    "timgm6mb-soundfont, or set SOLVARIO_SOUNDFONT to a .sf2 file.")
+                     .arg(m_setup.soundfont, fromStd(loadError)),
+                 Missing::Soundfont);
         return;
     }
-    synth->setNotifier(&SoundWorker::notified, this);
+    synth->setWaker(&SoundWorker::woken, this);
     m_synth = std::move(synth);
     // Open the output once now, so that a missing server is reported at start and the first
     // key does not wait for it; it closes again after the quiet time.
     QString description;
     if (!startOutput(description, error)) {
-        m_synth.reset();
-        emit silent(tr("Sound is off: no audio output (%1). Start PulseAudio or PipeWire, or "
-                       "connect a sound device, and restart Solvario.")
-                        .arg(error));
+        goSilent(tr("Sound is off: no audio output (%1). Start PulseAudio or PipeWire, or "
+                    "connect a sound device; the sound comes back by itself.")
+                     .arg(error),
+                 Missing::AudioOutput);
         return;
     }
+    m_retry->stop();
+    m_missing = Missing::Nothing;
+    m_idle = IdlePolicy(m_setup.quiet);
     emit ready(description);
     m_idle.outputOpened(IdlePolicy::Clock::now());
     scheduleStop();
@@ -96,7 +170,33 @@ bool SoundWorker::startOutput(QString &description, QString &error)
     const bool started = m_synth->startOutput(output, text, reason);
     description = fromStd(text);
     error = fromStd(reason);
-    return started;
+    if (!started)
+        return false;
+    if (const QString priority = makeRealtime(); !priority.isEmpty()) {
+        description += QStringLiteral(", ") + priority;
+        // Said once, and again only when it changes.
+        if (!m_priority.isEmpty() && priority != m_priority)
+            emit notice(tr("The sound now plays %1.").arg(priority));
+        m_priority = priority;
+    }
+    return true;
+}
+
+QString SoundWorker::makeRealtime()
+{
+    const OutputThread thread = m_synth->outputThread();
+    if (thread.id == 0 || thread.wanted <= 0 || thread.realtime || !m_setup.realtimeKit)
+        return {};
+    if (!m_realtimeKit)
+        m_realtimeKit = m_setup.realtimeKit();
+    return RealtimeGrant::ask(*m_realtimeKit, quint64(thread.id), thread.wanted,
+                              fromStd(thread.refusal))
+        .how;
+}
+
+void SoundWorker::outputLost(const QString &why)
+{
+    goSilent(tr("Sound is off: the audio output went away (%1).").arg(why), Missing::AudioOutput);
 }
 
 void SoundWorker::play(Note note)
@@ -119,10 +219,8 @@ void SoundWorker::noteOn(int note, int velocity)
     if (m_synth->outputRunning())
         return;
     QString description, error;
-    if (!startOutput(description, error)) {
-        m_synth.reset();
-        emit silent(tr("Sound is off: the audio output went away (%1).").arg(error));
-    }
+    if (!startOutput(description, error))
+        outputLost(error);
 }
 
 void SoundWorker::noteOff(int note)
@@ -173,9 +271,34 @@ void SoundWorker::allNotesOff()
     scheduleStop();
 }
 
+void SoundWorker::tend()
+{
+    m_wakeup.clear();
+    if (!m_synth)
+        return;
+    for (const OutputNews &news : m_synth->tend()) {
+        if (news.kind == OutputNews::LatencyGrew) {
+            emit notice(fromStd(news.text));
+            continue;
+        }
+        // Gone while open: at once again, should the server have come straight back; else it
+        // is said now, not at the next key.
+        m_synth->stopOutput();
+        QString description, error;
+        if (!startOutput(description, error)) {
+            outputLost(fromStd(news.text));
+            return;
+        }
+        if (!m_idle.anyHeld())
+            m_idle.outputOpened(IdlePolicy::Clock::now());
+        scheduleStop();
+    }
+}
+
 void SoundWorker::shutDown()
 {
     m_idleTimer->stop();
+    m_retry->stop();
     if (m_synth)
         m_synth->allNotesOff();
     m_synth.reset();
@@ -200,8 +323,8 @@ void SoundWorker::stopIfIdle()
         scheduleStop(); // a coarse timer may fire a little early
 }
 
-void SoundWorker::notified(void *self, const std::string &text)
+void SoundWorker::woken(void *self)
 {
-    // On the output's thread: the signal is queued to whoever listens.
-    emit static_cast<SoundWorker *>(self)->notice(QString::fromStdString(text));
+    // On the output's real-time thread: only the wake-up.
+    static_cast<SoundWorker *>(self)->m_wakeup.wake();
 }

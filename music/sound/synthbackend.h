@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 /// Where the sound goes, and what the desktop calls it.
 struct OutputSetup
@@ -12,14 +13,33 @@ struct OutputSetup
     std::string iconName;
 };
 
+/// What the audio output has to tell as it plays.
+struct OutputNews
+{
+    enum Kind {
+        LatencyGrew, ///< an underrun, and the longer period that follows
+        Gone,        ///< the audio server went away
+    } kind;
+    std::string text;
+};
+
+/// The audio output's thread and its priority.
+struct OutputThread
+{
+    long id = 0;           ///< its kernel id; 0 while there is none of ours
+    int wanted = 0;        ///< the real-time priority it asks for; 0 for none
+    bool realtime = false; ///< the kernel granted it
+    std::string refusal;   ///< why the kernel did not
+};
+
 /// What the sound module offers the program. Plain C++ so that the program needs no
 /// FluidSynth header; the module is built by the same compiler from the same tree.
 class SynthBackend
 {
 public:
-    /// Something the output has to say while it plays, such as a period grown after an
-    /// underrun; called on the output's own thread.
-    using Notifier = void (*)(void *context, const std::string &text);
+    /// Wakes the owner's thread to call tend(): the output's real-time thread has news (an
+    /// underrun, the server gone). Called on that thread: it must not lock, allocate or wait.
+    using Waker = void (*)(void *context);
 
     virtual ~SynthBackend() = default;
 
@@ -37,8 +57,11 @@ public:
     /// The pitch-bend wheel: 0 to 16383, 8192 at rest.
     virtual void pitchBend(int value) = 0;
 
-    /// Whom the output tells what it has to say; nobody until this is called.
-    virtual void setNotifier(Notifier notifier, void *context) = 0;
+    /// Whom the output wakes when it has news; nobody until this is called.
+    virtual void setWaker(Waker waker, void *context) = 0;
+    /// On the owner's thread, once woken: acts on what the output's thread handed over (after
+    /// an underrun it asks for a longer period) and returns what is worth telling.
+    virtual std::vector<OutputNews> tend() = 0;
     /// Opens the first audio driver of the setup's list that works. On success, description
     /// says which and with what period; on failure, error says why.
     virtual bool startOutput(const OutputSetup &setup, std::string &description,
@@ -47,6 +70,8 @@ public:
     virtual void stopOutput() = 0;
     /// Whether the output is open and working: false once its server has gone away.
     virtual bool outputRunning() const = 0;
+    /// The output's own thread while it is open, as far as real-time priority goes.
+    virtual OutputThread outputThread() const = 0;
 
     /// Renders frames of stereo sound without any driver, as the driver would hear them (for
     /// tests and measurements).

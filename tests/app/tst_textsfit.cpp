@@ -1,6 +1,8 @@
 #include "app/frmMain.h"
 #include "app/notereadout.h"
+#include "controls/instrumentnotices.h"
 #include "help/frmAbout.h"
+#include "runtime/noticebar/noticebar.h"
 #include "runtime/statusbar/statusbar.h"
 #include "settings/frmSettings.h"
 #include "tests/settings/settingsfixture.h"
@@ -153,6 +155,8 @@ private slots:
     void aboutBoxTextsShowWhole();
     void settingsDialogTextsShowWhole_data();
     void settingsDialogTextsShowWhole();
+    void noticesShowWhole_data();
+    void noticesShowWhole();
 
 private:
     void useFont(int pointSize);
@@ -274,7 +278,8 @@ void TestTextsFit::settingsDialogTextsShowWhole()
     dialog->showModeless();
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     const QList<QWidget *> controls{dialog->Check1,     dialog->lblNoteNames, dialog->cboNoteNames,
-                                    dialog->lblOctaves, dialog->cboOctaves,   dialog->Command1};
+                                    dialog->lblOctaves, dialog->cboOctaves,   dialog->cmdMidiInput,
+                                    dialog->Command1};
     // Every system chosen in turn: the texts that name middle C follow it. A list's size hint
     // is that of its widest item.
     for (int names = 0; names < dialog->cboNoteNames->count(); ++names) {
@@ -290,6 +295,43 @@ void TestTextsFit::settingsDialogTextsShowWhole()
             const QString why = tooSmall(*control, text);
             QVERIFY2(why.isEmpty(), qPrintable(why));
             QVERIFY(dialog->clientArea()->rect().contains(control->geometry()));
+        }
+    }
+}
+
+void TestTextsFit::noticesShowWhole_data()
+{
+    mainWindowTextsShowWhole_data();
+}
+
+void TestTextsFit::noticesShowWhole()
+{
+    QFETCH(int, pointSize);
+    useFont(pointSize);
+    m_settings.clear();
+    frmMain main(std::make_shared<FakeControls>());
+    main.showModeless();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    // Every pair the sound and the MIDI input can say at once, side by side along the keys.
+    QList<Notice> sound, midi;
+    for (Missing missing : {Missing::AudioOutput, Missing::Soundfont, Missing::Module})
+        sound << InstrumentNotices::notices({LoadState::Unavailable, missing, {}}, {});
+    for (Missing missing : {Missing::MidiSystem, Missing::Module})
+        midi << InstrumentNotices::notices({}, {LoadState::Unavailable, missing, {}});
+    for (const Notice &fromSound : std::as_const(sound)) {
+        for (const Notice &fromMidi : std::as_const(midi)) {
+            main.noticeBar->setNotices({fromSound, fromMidi});
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            for (const NoticeItem *item : main.noticeBar->items()) {
+                const QSize needed = item->sizeHint();
+                QVERIFY2(needed.width() <= item->width() && needed.height() <= item->height(),
+                         qPrintable(QStringLiteral("\"%1\" needs %2x%3, has %4x%5")
+                                        .arg(item->notice().text)
+                                        .arg(needed.width())
+                                        .arg(needed.height())
+                                        .arg(item->width())
+                                        .arg(item->height())));
+            }
         }
     }
 }

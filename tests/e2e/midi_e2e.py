@@ -78,7 +78,7 @@ def main(path, screenshot=None):
         try:
             opened = program.wait_for_log("solvario.midi: MIDI input port")
             print(opened[0])
-            check("the port is on JACK when there is no sequencer", "Jack" in opened[0], True)
+            check("the port is on JACK when there is no sequencer", "JACK" in opened[0], True)
             sender = Sender()
             try:
                 for note, channel in ((69, 0), (40, 9)):

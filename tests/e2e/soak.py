@@ -46,8 +46,9 @@ def xdotool(*args):
     subprocess.run(["xdotool", *map(str, args)], check=False, stderr=subprocess.DEVNULL)
 
 
-# From the middle-C box, Tab goes through the naming lists to OK.
-TO_OK = ["Tab"] * 3
+# From the middle-C box, Tab goes through the naming lists and the MIDI Input button to OK.
+TO_MIDI_INPUT = ["Tab"] * 3
+TO_OK = ["Tab"] * 4
 
 
 def dialogs():
@@ -174,14 +175,19 @@ class Hands:
 
     def settings(self):
         # One or two Settings dialogs (each click opens a new one), the box toggled, then
-        # OK or the close box.
+        # OK, the MIDI Input dialog, or the close box.
         for _ in range(self.random.randint(1, 2)):
             xdotool("windowactivate", "--sync", self.window, "key", "alt+s", "sleep", "0.1")
         for dialog in dialogs():
             xdotool("windowactivate", "--sync", dialog, "key",
                     *["space"] * self.random.randint(0, 3))
-            if self.random.random() < 0.5:
+            chance = self.random.random()
+            if chance < 0.4:
                 xdotool("key", *TO_OK, "space")
+            elif chance < 0.55:  # the MIDI Input dialog, opened and closed with Escape
+                xdotool("key", *TO_MIDI_INPUT, "space", "sleep", "0.3", "key", "Escape",
+                        "sleep", "0.1")
+                xdotool("windowactivate", "--sync", dialog, "key", "alt+F4")
             else:
                 xdotool("key", "alt+F4")
 

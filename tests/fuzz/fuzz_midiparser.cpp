@@ -1,6 +1,7 @@
 // Bytes from a MIDI port come from any device or program. Whatever they are, the parser gives
 // notes, controllers and bends in range, and the same messages however the stream is cut into
-// pieces as it arrives.
+// pieces as it arrives; and whatever came before (a system exclusive never ended, a message
+// cut short), a note-on after it is heard.
 #include "music/midi/midiparser.h"
 
 #include <cstdint>
@@ -54,5 +55,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (!inRange(message))
             std::abort();
     }
+
+    // Nothing that came before deafens the input: a note-on after it, in a piece of its own as
+    // the MIDI system hands it over, is heard as itself.
+    const std::uint8_t note[] = {0x93, 0x3C, 0x40};
+    const MidiMessage heard{MidiMessage::NoteOn, 3, 0x3C, 0x40};
+    if (whole.feed(note, sizeof note) != std::vector<MidiMessage>{heard})
+        std::abort();
+    if (cut.feed(note, sizeof note) != std::vector<MidiMessage>{heard})
+        std::abort();
     return 0;
 }

@@ -28,6 +28,8 @@ bool allowed(const StoredSettings::Entry &entry, const QVariant &value)
         return value.toInt() >= 0 && size_t(value.toInt()) < entry.choices.size();
     case Kind::Whole:
         return value.toInt() >= entry.low && value.toInt() <= entry.high;
+    case Kind::Text:
+        return value.typeId() == QMetaType::QString;
     }
     return false;
 }

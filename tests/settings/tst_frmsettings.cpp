@@ -93,7 +93,8 @@ QList<qint32> TestFrmSettings::markCalls() const
 void TestFrmSettings::dialogAsLaidOut_data()
 {
     // Twips at 15 to the pixel, inside the client area of 5055 by 1920 grown by the two rows
-    // that name the notes (1440): the check box where it always was, OK still at the bottom.
+    // that name the notes (1440) and the MIDI Input row (600): the check box where it always
+    // was, OK still at the bottom.
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("pixels");
     QTest::addColumn<QString>("caption");
@@ -103,7 +104,9 @@ void TestFrmSettings::dialogAsLaidOut_data()
     QTest::newRow("note names list") << "cboNoteNames" << QRect(24, 91, 265, 23) << "";
     QTest::newRow("octaves label") << "lblOctaves" << QRect(24, 121, 265, 17) << "&Octave numbers:";
     QTest::newRow("octaves list") << "cboOctaves" << QRect(24, 139, 265, 23) << "";
-    QTest::newRow("OK button") << "Command1" << QRect(232, 184, 89, 25) << "OK";
+    QTest::newRow("MIDI Input button")
+        << "cmdMidiInput" << QRect(24, 172, 129, 25) << "MIDI &Input…";
+    QTest::newRow("OK button") << "Command1" << QRect(232, 224, 89, 25) << "OK";
 }
 
 void TestFrmSettings::dialogAsLaidOut()
@@ -115,7 +118,7 @@ void TestFrmSettings::dialogAsLaidOut()
     frmSettings *dialog = openSettings();
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Settings"));
-    QCOMPARE(dialog->clientArea()->size(), QSize(337, 224));
+    QCOMPARE(dialog->clientArea()->size(), QSize(337, 264));
     auto *control = dialog->clientArea()->findChild<QWidget *>(name);
     QVERIFY(control);
     QCOMPARE(control->geometry(), pixels);
@@ -143,13 +146,17 @@ void TestFrmSettings::dialogFrameFocusAndButtons()
     QVERIFY(!dialog->Check1->isTristate());
     QVERIFY(!dialog->Command1->isDefault());
     QVERIFY(!dialog->Command1->autoDefault());
+    QCOMPARE(dialog->cboOctaves->nextInFocusChain(), dialog->cmdMidiInput);
+    QCOMPARE(dialog->cmdMidiInput->nextInFocusChain(), dialog->Command1);
+    QVERIFY(!dialog->cmdMidiInput->isDefault());
+    QVERIFY(!dialog->cmdMidiInput->autoDefault());
     QApplication::setActiveWindow(dialog);
     QVERIFY(QTest::qWaitForWindowActive(dialog));
     QTRY_COMPARE(QApplication::focusWidget(), dialog->Check1);
     // Tab goes down the dialog, as it is laid out, and each label's access key reaches its list.
     for (QWidget *next :
          {static_cast<QWidget *>(dialog->cboNoteNames), static_cast<QWidget *>(dialog->cboOctaves),
-          static_cast<QWidget *>(dialog->Command1)}) {
+          static_cast<QWidget *>(dialog->cmdMidiInput), static_cast<QWidget *>(dialog->Command1)}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }

@@ -117,6 +117,10 @@ void TestStoredSettings::storedTextReadsAs_data()
     row("round length", "Practice/round_length", "50", 50);
     row("a round length not offered", "Practice/round_length", "30", missing);
     row("a round length in words", "Practice/round_length", "ten", missing);
+
+    // The MIDI sources: text, read by its owner.
+    row("MIDI sources joined", "MIDI/joined", "Player:out", QStringLiteral("Player:out"));
+    row("MIDI keyboards left out", "MIDI/left_out", "", QString());
 }
 
 void TestStoredSettings::storedTextReadsAs()
@@ -148,7 +152,9 @@ void TestStoredSettings::everyEntryReadsItsDefaultWhenNothingIsStored()
                                             {"Notes/octaves", 0},
                                             {"Practice/ledger_lines", 2},
                                             {"Practice/accidentals", 0},
-                                            {"Practice/round_length", 20}};
+                                            {"Practice/round_length", 20},
+                                            {"MIDI/joined", QString()},
+                                            {"MIDI/left_out", QString()}};
     for (const Entry *entry : StoredSettings::All) {
         const QString name = entry->groupName() + u'/' + entry->keyName();
         QVERIFY2(
@@ -189,6 +195,10 @@ void TestStoredSettings::everyValueWrittenReadsBack()
                     values << i;
             }
             break;
+        case StoredSettings::Kind::Text:
+            values = {QString(), QStringLiteral("Player:out Digital%20Piano:Port%201"),
+                      QStringLiteral(" a, b; \"c\" = d ")};
+            break;
         }
         QVERIFY(!values.isEmpty());
         for (const QVariant &value : std::as_const(values)) {
@@ -221,10 +231,12 @@ void TestStoredSettings::aFileFromEarlierVersionsReadsTheSame()
     QCOMPARE(value(PracticeLedgerLines), QVariant(3));
     QCOMPARE(value(PracticeAccidentals), QVariant(2));
     QCOMPARE(value(PracticeRoundLength), QVariant(10));
-    // Written again, each text stays as it was.
+    // Written again, each text stays as it was (entries added since are not in it).
     const QByteArray before = m_settings.contents();
-    for (const Entry *entry : All)
-        setValue(*entry, value(*entry));
+    for (const Entry *entry : All) {
+        if (m_settings.value(entry->groupName(), entry->keyName()) != u"(missing)")
+            setValue(*entry, value(*entry));
+    }
     QCOMPARE(m_settings.contents(), before);
 }
 

@@ -181,8 +181,9 @@ std::vector<MidiSource> AlsaSequencerBackend::sources()
             source.client = number;
             source.port = snd_seq_port_info_get_port(port);
             source.address = addressOf(source.client, source.port);
-            source.name = std::string(snd_seq_client_info_get_name(client)) + ":" +
-                          snd_seq_port_info_get_name(port);
+            source.clientName = snd_seq_client_info_get_name(client);
+            source.portName = snd_seq_port_info_get_name(port);
+            source.name = source.clientName + ":" + source.portName;
             source.device = isDevice({number, kernel, bool(type & SND_SEQ_PORT_TYPE_HARDWARE),
                                       bool(type & SND_SEQ_PORT_TYPE_APPLICATION)});
             found.push_back(std::move(source));
@@ -227,4 +228,10 @@ bool AlsaSequencerBackend::connected(int address)
     snd_seq_port_subscribe_set_sender(subscription, &sender);
     snd_seq_port_subscribe_set_dest(subscription, &us);
     return snd_seq_get_port_subscription(m_seq, subscription) >= 0;
+}
+
+std::vector<std::string> AlsaSequencerBackend::watchedFolders()
+{
+    // The sequencer's device appears here when its kernel module is loaded.
+    return {"/dev/snd"};
 }

@@ -28,6 +28,7 @@ public:
     bool connect(const MidiSource &source, std::string &error) override;
     void disconnect(const MidiSource &source) override;
     bool connected(int address) override;
+    std::vector<std::string> watchedFolders() override;
 
 private:
     void read();

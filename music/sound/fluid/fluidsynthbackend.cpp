@@ -22,13 +22,18 @@ constexpr int Periods = 2;
 constexpr float ReleaseSamples = 0.15f * float(SampleRate);
 
 // FluidSynth and ALSA write their complaints to stderr; keep FluidSynth's last error to say
-// it once, our way.
-thread_local std::string lastError;
+// it once, our way. FluidSynth may complain on the audio thread too, where nothing may allocate:
+// the message is kept in a buffer of the thread's own, with no constructor to register.
+thread_local char lastError[256];
 
 void keepError(int level, const char *message, void *)
 {
-    if (level <= FLUID_ERR && message)
-        lastError = message;
+    if (level > FLUID_ERR || !message)
+        return;
+    std::size_t i = 0;
+    for (; message[i] && i + 1 < sizeof lastError; ++i)
+        lastError[i] = message[i];
+    lastError[i] = '\0';
 }
 
 void ignoreAlsa(const char *, int, const char *, int, const char *, ...) {}
@@ -48,8 +53,8 @@ void routeFluidLog()
 
 std::string takeError(const std::string &otherwise)
 {
-    std::string error = lastError.empty() ? otherwise : lastError;
-    lastError.clear();
+    std::string error = lastError[0] ? std::string(lastError) : otherwise;
+    lastError[0] = '\0';
     while (!error.empty() && (error.back() == '\n' || error.back() == '.'))
         error.pop_back();
     return error;
@@ -59,7 +64,7 @@ std::string takeError(const std::string &otherwise)
 
 FluidSynthBackend::FluidSynthBackend()
     : m_limiter(Ceiling, ReleaseSamples),
-      m_pulse(&FluidSynthBackend::renderInterleaved, &FluidSynthBackend::notify, this),
+      m_pulse(&FluidSynthBackend::renderInterleaved, &FluidSynthBackend::wake, this),
       m_period(PeriodFrames)
 {
     routeFluidLog();
@@ -130,10 +135,15 @@ void FluidSynthBackend::pitchBend(int value)
     fluid_synth_pitch_bend(m_synth, Channel, value);
 }
 
-void FluidSynthBackend::setNotifier(Notifier notifier, void *context)
+void FluidSynthBackend::setWaker(Waker waker, void *context)
 {
-    m_notifier = notifier;
-    m_notifyContext = context;
+    m_wakeContext = context;
+    m_waker = waker;
+}
+
+std::vector<OutputNews> FluidSynthBackend::tend()
+{
+    return m_pulse.tend();
 }
 
 bool FluidSynthBackend::startOutput(const OutputSetup &setup, std::string &description,
@@ -202,6 +212,16 @@ bool FluidSynthBackend::outputRunning() const
     return m_driver != nullptr || m_pulse.isOpen();
 }
 
+OutputThread FluidSynthBackend::outputThread() const
+{
+    // FluidSynth's own drivers keep their threads to themselves.
+    if (!m_pulse.isOpen())
+        return {};
+    int priority = 0;
+    fluid_settings_getint(m_settings, "audio.realtime-prio", &priority);
+    return {m_pulse.threadId(), priority, m_pulse.realtime(), m_pulse.realtimeRefusal()};
+}
+
 void FluidSynthBackend::render(float *left, float *right, int frames)
 {
     fluid_synth_write_float(m_synth, frames, left, 0, 1, right, 0, 1);
@@ -228,9 +248,9 @@ int FluidSynthBackend::renderForDriver(void *self, int len, int, float *[], int 
     return FLUID_OK;
 }
 
-void FluidSynthBackend::notify(void *self, const std::string &text)
+void FluidSynthBackend::wake(void *self)
 {
     const auto *backend = static_cast<FluidSynthBackend *>(self);
-    if (backend->m_notifier)
-        backend->m_notifier(backend->m_notifyContext, text);
+    if (const Waker waker = backend->m_waker.load())
+        waker(backend->m_wakeContext.load());
 }

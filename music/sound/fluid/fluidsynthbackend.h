@@ -4,6 +4,7 @@
 #include "music/sound/fluid/pulseoutput.h"
 #include "music/sound/synthbackend.h"
 
+#include <atomic>
 #include <fluidsynth.h>
 
 /// The piano on FluidSynth: a General MIDI soundfont's program 0 on channel 0, no reverb or
@@ -30,11 +31,13 @@ public:
     void allNotesOff() override;
     void controlChange(int controller, int value) override;
     void pitchBend(int value) override;
-    void setNotifier(Notifier notifier, void *context) override;
+    void setWaker(Waker waker, void *context) override;
+    std::vector<OutputNews> tend() override;
     bool startOutput(const OutputSetup &setup, std::string &description,
                      std::string &error) override;
     void stopOutput() override;
     bool outputRunning() const override;
+    OutputThread outputThread() const override;
     void render(float *left, float *right, int frames) override;
     int sampleRate() const override;
 
@@ -42,7 +45,7 @@ private:
     bool startDriver(const std::string &name, std::string &description);
     static void renderInterleaved(void *self, float *frames, int count);
     static int renderForDriver(void *self, int len, int nfx, float *fx[], int nout, float *out[]);
-    static void notify(void *self, const std::string &text);
+    static void wake(void *self);
 
     fluid_settings_t *m_settings;
     fluid_synth_t *m_synth;
@@ -50,6 +53,6 @@ private:
     PulseOutput m_pulse;
     fluid_audio_driver_t *m_driver = nullptr; // FluidSynth's own, when PulseAudio is not there
     int m_period;                             // grows after underruns, for good
-    Notifier m_notifier = nullptr;
-    void *m_notifyContext = nullptr;
+    std::atomic<Waker> m_waker = nullptr;
+    std::atomic<void *> m_wakeContext = nullptr;
 };

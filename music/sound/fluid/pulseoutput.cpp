@@ -3,9 +3,11 @@
 #include <pulse/pulseaudio.h>
 
 #include <algorithm>
+#include <cstring>
 #include <pthread.h>
 #include <sched.h>
 #include <sstream>
+#include <unistd.h>
 
 namespace {
 
@@ -18,6 +20,9 @@ constexpr int PeriodSteps[] = {256, 512, 960};
 constexpr pa_usec_t AnswerUsec = 5 * PA_USEC_PER_SEC;
 // The underruns of one hiccup come together: the period grows at most once in this time.
 constexpr pa_usec_t BurstUsec = 100 * PA_USEC_PER_MSEC;
+
+// What the output's thread hands over.
+enum Event { Underrun, Granted, Broken };
 
 pa_buffer_attr attributes(int periodFrames)
 {
@@ -41,8 +46,8 @@ std::string periodText(int periods, int frames, int rate)
 
 } // namespace
 
-PulseOutput::PulseOutput(Render render, Notify notify, void *context)
-    : m_render(render), m_notify(notify), m_context(context)
+PulseOutput::PulseOutput(Render render, Wake wake, void *context)
+    : m_render(render), m_wake(wake), m_context(context)
 {
 }
 
@@ -73,6 +78,9 @@ bool PulseOutput::open(const Setup &setup, std::string &description, std::string
     m_setup = setup;
     m_period = setup.periodFrames;
     m_broken = false;
+    m_goneTold = false;
+    for (int event; m_events.pop(event);) {
+    } // news of an output closed before
     m_loop = pa_threaded_mainloop_new();
     if (!m_loop) {
         error = "no main loop";
@@ -143,12 +151,14 @@ bool PulseOutput::open(const Setup &setup, std::string &description, std::string
             pa_threaded_mainloop_get_api(m_loop),
             [](pa_mainloop_api *, void *data) {
                 auto *self = static_cast<PulseOutput *>(data);
+                self->m_threadId = long(gettid());
                 sched_param param{};
                 param.sched_priority = self->m_setup.priority;
                 // Children of this thread, if it ever had any, would not inherit it.
-                self->m_realtime =
-                    pthread_setschedparam(pthread_self(), SCHED_FIFO | SCHED_RESET_ON_FORK,
-                                          &param) == 0;
+                const int refused =
+                    pthread_setschedparam(pthread_self(), SCHED_FIFO | SCHED_RESET_ON_FORK, &param);
+                self->m_realtime = refused == 0;
+                self->m_refusal = refused == 0 ? std::string() : std::strerror(refused);
                 self->m_asked = true;
                 pa_threaded_mainloop_signal(self->m_loop, 0);
             },
@@ -207,9 +217,8 @@ std::string PulseOutput::granted() const
 
 std::string PulseOutput::describe() const
 {
-    return granted() + (m_realtime             ? ", at real-time priority"
-                        : m_setup.priority > 0 ? ", at normal priority (real-time refused)"
-                                               : "");
+    // Where the kernel refused, the owner may still get it elsewhere and says so.
+    return granted() + (m_realtime ? ", at real-time priority" : "");
 }
 
 void PulseOutput::dropDeadline()
@@ -244,21 +253,31 @@ void PulseOutput::close()
     pa_threaded_mainloop_free(m_loop);
     m_loop = nullptr;
     m_realtime = false;
+    m_threadId = 0;
+    m_refusal.clear();
+}
+
+void PulseOutput::hand(int event)
+{
+    // On the output's thread: no lock, no allocation, no waiting. A full ring drops the news,
+    // which only repeats what it already holds.
+    m_events.push(event);
+    m_wake(m_context);
 }
 
 void PulseOutput::contextChanged(pa_context *context, void *data)
 {
     auto *self = static_cast<PulseOutput *>(data);
-    if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(context)))
-        self->m_broken = true;
+    if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(context)) && !self->m_broken.exchange(true))
+        self->hand(Broken);
     pa_threaded_mainloop_signal(self->m_loop, 0);
 }
 
 void PulseOutput::streamChanged(pa_stream *stream, void *data)
 {
     auto *self = static_cast<PulseOutput *>(data);
-    if (!PA_STREAM_IS_GOOD(pa_stream_get_state(stream)))
-        self->m_broken = true;
+    if (!PA_STREAM_IS_GOOD(pa_stream_get_state(stream)) && !self->m_broken.exchange(true))
+        self->hand(Broken);
     pa_threaded_mainloop_signal(self->m_loop, 0);
 }
 
@@ -282,27 +301,59 @@ void PulseOutput::writable(pa_stream *stream, std::size_t bytes, void *data)
     }
 }
 
-void PulseOutput::underflow(pa_stream *stream, void *data)
+void PulseOutput::underflow(pa_stream *, void *data)
 {
-    auto *self = static_cast<PulseOutput *>(data);
-    const pa_usec_t now = pa_rtclock_now();
-    if (self->m_grewAt != 0 && now - pa_usec_t(self->m_grewAt) < BurstUsec)
-        return;
-    const int next = nextPeriod(self->m_period);
-    if (next == self->m_period)
-        return; // as long as it goes: the machine is too busy for any latency we would take
-    self->m_period = next;
-    self->m_grewAt = (long long)now;
-    const pa_buffer_attr attr = attributes(next);
-    // Said once the server has granted it, as it granted it.
-    if (pa_operation *operation =
-            pa_stream_set_buffer_attr(stream, &attr, &PulseOutput::grown, self))
-        pa_operation_unref(operation);
+    static_cast<PulseOutput *>(data)->hand(Underrun);
 }
 
 void PulseOutput::grown(pa_stream *, int success, void *data)
 {
-    auto *self = static_cast<PulseOutput *>(data);
     if (success)
-        self->m_notify(self->m_context, "The sound came late; from now on " + self->granted());
+        static_cast<PulseOutput *>(data)->hand(Granted);
+}
+
+std::vector<PulseOutput::News> PulseOutput::tend()
+{
+    std::vector<News> news;
+    for (int event; m_events.pop(event);) {
+        if (!m_loop)
+            continue; // closed since: nothing to grow, nothing to tell
+        if (event == Underrun) {
+            grow();
+        } else if (event == Granted) {
+            pa_threaded_mainloop_lock(m_loop);
+            if (m_stream)
+                news.push_back(
+                    {News::LatencyGrew, "The sound came late; from now on " + granted()});
+            pa_threaded_mainloop_unlock(m_loop);
+        }
+    }
+    // Read from the flag too: a ring full of underruns may have had no room for this.
+    if (m_loop && m_broken && !m_goneTold) {
+        m_goneTold = true;
+        news.push_back({News::Gone, "the audio server went away"});
+    }
+    return news;
+}
+
+void PulseOutput::grow()
+{
+    // The server and the output's thread are asked under the main loop's lock, taken here on
+    // the owner's thread; the output's thread takes it only between two periods.
+    pa_threaded_mainloop_lock(m_loop);
+    const pa_usec_t now = pa_rtclock_now();
+    const int next = nextPeriod(m_period);
+    const bool burst = m_grewAt != 0 && now - pa_usec_t(m_grewAt) < BurstUsec;
+    // One step per hiccup; at the last step, as long as it goes: the machine is too busy for
+    // any latency we would take.
+    if (m_stream && !m_broken && !burst && next != m_period) {
+        m_period = next;
+        m_grewAt = (long long)now;
+        const pa_buffer_attr attr = attributes(next);
+        // Told once the server has granted it, as it granted it.
+        if (pa_operation *operation =
+                pa_stream_set_buffer_attr(m_stream, &attr, &PulseOutput::grown, this))
+            pa_operation_unref(operation);
+    }
+    pa_threaded_mainloop_unlock(m_loop);
 }

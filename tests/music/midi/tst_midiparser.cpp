@@ -54,6 +54,8 @@ private slots:
     void bytesBecomeMessages_data();
     void bytesBecomeMessages();
     void messagesSplitAcrossPiecesStillParse();
+    void sysexOpenAcrossPiecesEndsAtTheNextStatus_data();
+    void sysexOpenAcrossPiecesEndsAtTheNextStatus();
 };
 
 void tst_MidiParser::bytesBecomeMessages_data()
@@ -119,6 +121,21 @@ void tst_MidiParser::bytesBecomeMessages_data()
         << QByteArray("\xB0\x40\x7F\xF0\x01\xF7\x40\x00", 8) << Messages{cc(0, 64, 127)};
     QTest::newRow("sysex cut short by a status byte")
         << QByteArray("\xF0\x43\x12\x80\x3C\x00", 6) << Messages{off(0, 60)};
+    // A system exclusive that never ends (a cable pulled, a device reset mid-message) ends at
+    // the next status byte: what comes after it is heard.
+    QTest::newRow("sysex without its end, then a note")
+        << QByteArray("\xF0\x7E\x7F\x06\x01\x90\x3C\x40") << Messages{on(0, 60, 64)};
+    QTest::newRow("sysex without its end, then a controller")
+        << QByteArray("\xF0\x43\x10\xB0\x40\x7F") << Messages{cc(0, 64, 127)};
+    QTest::newRow("sysex without its end, then another sysex, then notes")
+        << QByteArray("\xF0\x01\x02\xF0\x03\x90\x3C\x40\x3E\x40")
+        << Messages{on(0, 60, 64), on(0, 62, 64)};
+    QTest::newRow("sysex without its end, clock inside, then a note")
+        << QByteArray("\xF0\x01\xF8\x02\xFE\x90\x3C\x40") << Messages{on(0, 60, 64)};
+    QTest::newRow("sysex without its end swallows data with no status")
+        << QByteArray("\xF0\x3C\x40\x3C\x40") << Messages{};
+    QTest::newRow("a lone end of exclusive")
+        << QByteArray("\xF7\x3C\x40\x90\x3C\x40") << Messages{on(0, 60, 64)};
     QTest::newRow("system common ends running status")
         << QByteArray("\x90\x3C\x40\xF2\x01\x02\x3E\x40\xF3\x01") << Messages{on(0, 60, 64)};
     QTest::newRow("truncated note, then a new one")
@@ -154,6 +171,37 @@ void tst_MidiParser::messagesSplitAcrossPiecesStillParse()
     }
     QCOMPARE(all, (Messages{on(0, 60, 64), on(0, 62, 64), cc(0, 64, 127), off(0, 60), bend(0, 8192),
                             cc(0, 64, 0), off(0, 62)}));
+}
+
+void tst_MidiParser::sysexOpenAcrossPiecesEndsAtTheNextStatus_data()
+{
+    // Pieces as the MIDI system hands them over, one message (or part of one) each.
+    QTest::addColumn<QList<QByteArray>>("pieces");
+    QTest::addColumn<Messages>("messages");
+    QTest::newRow("an identity request cut short, then notes")
+        << QList<QByteArray>{QByteArray("\xF0\x7E\x7F\x06"), QByteArray("\x90\x3C\x40"),
+                             QByteArray("\x80\x3C\x00", 3)}
+        << Messages{on(0, 60, 64), off(0, 60)};
+    QTest::newRow("a long dump in pieces, its end lost, then the pedal")
+        << QList<QByteArray>{QByteArray("\xF0\x41\x10"), QByteArray(300, '\x55'),
+                             QByteArray("\xB0\x40\x7F")}
+        << Messages{cc(0, 64, 127)};
+    QTest::newRow("a dump in pieces with its end, then running status needs a status")
+        << QList<QByteArray>{QByteArray("\x90\x3C\x40\xF0\x41"), QByteArray("\x10\xF7"),
+                             QByteArray("\x3E\x40"), QByteArray("\x90\x3E\x40")}
+        << Messages{on(0, 60, 64), on(0, 62, 64)};
+}
+
+void tst_MidiParser::sysexOpenAcrossPiecesEndsAtTheNextStatus()
+{
+    QFETCH(QList<QByteArray>, pieces);
+    QFETCH(Messages, messages);
+    MidiParser parser;
+    Messages all;
+    for (const QByteArray &piece : pieces)
+        parser.feed(reinterpret_cast<const std::uint8_t *>(piece.constData()),
+                    std::size_t(piece.size()), all);
+    QCOMPARE(all, messages);
 }
 
 QTEST_GUILESS_MAIN(tst_MidiParser)

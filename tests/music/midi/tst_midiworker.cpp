@@ -1,105 +1,28 @@
 // The MIDI worker on a MIDI system of the test's own: which sources it joins, what it does
 // when they are unplugged, plugged back within one look or cannot be joined, and what each
 // message a keyboard sends becomes.
+#include "music/midi/midimessages.h"
 #include "music/midi/midiworker.h"
+#include "tests/support/fakemidi.h"
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <set>
+#include <thread>
 
 namespace {
 
-// The MIDI system the fake back end stands for: its ports, the connections to our port, and
-// what the program asked of it.
-struct MidiSystem
-{
-    std::vector<MidiSource> ports;
-    std::set<int> connections; // addresses that reach our port
-    std::set<int> joined;      // addresses the back end connected
-    QStringList refusing;      // names of ports that cannot be connected now
-    QStringList calls;
-    bool opens = true;
-    MidiBackend::Receiver receiver = nullptr;
-    MidiBackend::Announcer announcer = nullptr;
-    void *context = nullptr;
-
-    void plug(int client, int port, const std::string &name, bool device = true)
-    {
-        ports.push_back({client << 8 | port, client, port, name, device});
-    }
-    // The port goes, and every connection from it.
-    void unplug(int client, int port)
-    {
-        const int address = client << 8 | port;
-        std::erase_if(ports, [&](const MidiSource &s) { return s.address == address; });
-        connections.erase(address);
-    }
-    void send(int client, int port, const QByteArray &bytes)
-    {
-        receiver(context, client << 8 | port, reinterpret_cast<const std::uint8_t *>(bytes.data()),
-                 std::size_t(bytes.size()));
-    }
-};
-
-class FakeMidi : public MidiBackend
-{
-public:
-    explicit FakeMidi(MidiSystem &system) : m_system(system) {}
-
-    bool open(const std::string &portName, Receiver receiver, Announcer announcer, void *context,
-              std::string &description, std::string &error) override
-    {
-        if (!m_system.opens) {
-            error = "no sequencer";
-            return false;
-        }
-        m_system.receiver = receiver;
-        m_system.announcer = announcer;
-        m_system.context = context;
-        description = "port " + portName;
-        return true;
-    }
-    std::vector<MidiSource> sources() override { return m_system.ports; }
-    bool connect(const MidiSource &source, std::string &error) override
-    {
-        const QString name = QString::fromStdString(source.name);
-        m_system.calls << "connect " + name;
-        if (m_system.refusing.contains(name)) {
-            error = "device busy";
-            return false;
-        }
-        m_system.connections.insert(source.address);
-        m_system.joined.insert(source.address);
-        return true;
-    }
-    void disconnect(const MidiSource &source) override
-    {
-        m_system.calls << "disconnect " + QString::fromStdString(source.name);
-        m_system.connections.erase(source.address);
-        m_system.joined.erase(source.address);
-    }
-    bool connected(int address) override
-    {
-        // As on the ALSA sequencer: a connection of ours stands or not; anything else is
-        // there while its port is.
-        if (m_system.joined.count(address))
-            return m_system.connections.count(address) > 0;
-        return std::any_of(m_system.ports.begin(), m_system.ports.end(),
-                           [&](const MidiSource &s) { return s.address == address; });
-    }
-
-private:
-    MidiSystem &m_system;
-};
-
-// Every signal of the worker as a line of text, in order.
+// Every message and notice as a line of text, in order, once the worker has read what the
+// MIDI system handed over.
 class Heard : public QObject
 {
 public:
-    explicit Heard(MidiWorker &worker)
+    Heard(MidiWorker &worker, MidiMessages &messages) : m_worker(worker)
     {
-        connect(&worker, &MidiWorker::notePlayed, this, [this](quint32 s, int c, Note n) {
+        connect(&messages, &MidiMessages::notePlayed, this, [this](quint32 s, int c, Note n) {
             lines << (n.kind == Note::On
                           ? QStringLiteral("%1 on %2 %3 ch%4")
                                 .arg(s)
@@ -108,31 +31,34 @@ public:
                                 .arg(c)
                           : QStringLiteral("%1 off %2 ch%3").arg(s).arg(n.number).arg(c));
         });
-        connect(&worker, &MidiWorker::sustainChanged, this, [this](quint32 s, int c, bool down) {
-            lines << QStringLiteral("%1 pedal %2 ch%3").arg(s).arg(down ? "down" : "up").arg(c);
-        });
-        connect(&worker, &MidiWorker::notesOff, this,
+        connect(
+            &messages, &MidiMessages::sustainChanged, this, [this](quint32 s, int c, bool down) {
+                lines << QStringLiteral("%1 pedal %2 ch%3").arg(s).arg(down ? "down" : "up").arg(c);
+            });
+        connect(&messages, &MidiMessages::notesOff, this,
                 [this](quint32 s) { lines << QStringLiteral("%1 notes off").arg(s); });
-        connect(&worker, &MidiWorker::soundOff, this, [this] { lines << "sound off"; });
-        connect(&worker, &MidiWorker::pitchBendChanged, this,
+        connect(&messages, &MidiMessages::soundOff, this, [this] { lines << "sound off"; });
+        connect(&messages, &MidiMessages::pitchBendChanged, this,
                 [this](int v) { lines << QStringLiteral("bend %1").arg(v); });
-        connect(&worker, &MidiWorker::modulationChanged, this,
+        connect(&messages, &MidiMessages::modulationChanged, this,
                 [this](int v) { lines << QStringLiteral("mod %1").arg(v); });
-        connect(&worker, &MidiWorker::sourceGone, this,
+        connect(&messages, &MidiMessages::sourceGone, this,
                 [this](quint32 s) { lines << QStringLiteral("%1 gone").arg(s); });
         connect(&worker, &MidiWorker::notice, this,
                 [this](const QString &text) { lines << QStringLiteral("notice %1").arg(text); });
     }
 
-    QStringList take() { return std::exchange(lines, {}); }
+    QStringList take()
+    {
+        m_worker.drain();
+        return std::exchange(lines, {});
+    }
 
     QStringList lines;
-};
 
-MidiBackendFactory fake(MidiSystem &system)
-{
-    return [&system](QString &) { return std::make_unique<FakeMidi>(system); };
-}
+private:
+    MidiWorker &m_worker;
+};
 
 const QByteArray NoteOn60("\x90\x3C\x64", 3), NoteOff60("\x80\x3C\x00", 3);
 
@@ -156,6 +82,12 @@ private slots:
     void messagesBecomeSignals_data();
     void messagesBecomeSignals();
     void eachSourceHasItsOwnRunningStatus();
+    void messagesAreReadOnceTheWorkerIsWoken();
+    void choiceDecidesWhatIsJoined_data();
+    void choiceDecidesWhatIsJoined();
+    void joiningAndLeavingTakeEffectAtOnce();
+    void theListFollowsSourcesComingAndGoing();
+    void systemThatStopsIsSaidAndOpenedWhenBack();
 };
 
 void tst_MidiWorker::devicesAreJoinedProgramsAreNot()
@@ -164,7 +96,8 @@ void tst_MidiWorker::devicesAreJoinedProgramsAreNot()
     system.plug(20, 0, "Digital Piano:Digital Piano MIDI 1");
     system.plug(128, 0, "VMPK Output:out", false);
     system.plug(129, 0, "Bluetooth Piano:Bluetooth Piano", true);
-    MidiWorker worker(QStringLiteral("Solvario"), fake(system));
+    MidiMessages messages;
+    MidiWorker worker(QStringLiteral("Solvario"), fakeMidi(system), messages);
     QSignalSpy ready(&worker, &MidiWorker::ready);
     worker.open();
     QCOMPARE(ready.size(), 1);
@@ -190,11 +123,14 @@ void tst_MidiWorker::unavailableSaysWhy()
     QFETCH(QString, reasonMentions);
     MidiSystem system;
     system.opens = false;
-    MidiWorker worker(QStringLiteral("Solvario"),
-                      [&system, module](QString &error) -> std::unique_ptr<MidiBackend> {
-                          error = QStringLiteral("not there");
-                          return module ? std::make_unique<FakeMidi>(system) : nullptr;
-                      });
+    MidiMessages messages;
+    MidiWorker worker(
+        QStringLiteral("Solvario"),
+        [&system, module](QString &error) -> std::unique_ptr<MidiBackend> {
+            error = QStringLiteral("not there");
+            return module ? std::make_unique<FakeMidi>(system) : nullptr;
+        },
+        messages);
     QSignalSpy unavailable(&worker, &MidiWorker::unavailable);
     worker.open();
     QCOMPARE(unavailable.size(), 1);
@@ -206,8 +142,9 @@ void tst_MidiWorker::unavailableSaysWhy()
 void tst_MidiWorker::keyboardPluggedInIsJoined()
 {
     MidiSystem system;
-    MidiWorker worker(QStringLiteral("Solvario"), fake(system));
-    Heard heard(worker);
+    MidiMessages messages;
+    MidiWorker worker(QStringLiteral("Solvario"), fakeMidi(system), messages);
+    Heard heard(worker, messages);
     worker.open();
     system.plug(20, 0, "Digital Piano:Digital Piano MIDI 1");
     worker.look();
@@ -222,8 +159,9 @@ void tst_MidiWorker::keyboardUnpluggedWithKeysDownLetsGo()
     MidiSystem system;
     system.plug(20, 0, "Digital Piano:Digital Piano MIDI 1");
     system.plug(24, 0, "Second Keyboard:Port 1");
-    MidiWorker worker(QStringLiteral("Solvario"), fake(system));
-    Heard heard(worker);
+    MidiMessages messages;
+    MidiWorker worker(QStringLiteral("Solvario"), fakeMidi(system), messages);
+    Heard heard(worker, messages);
     worker.open();
     system.send(20, 0, NoteOn60);
     system.send(20, 0, QByteArray("\xB0\x40\x7F"));
@@ -245,8 +183,9 @@ void tst_MidiWorker::keyboardPluggedBackWithinOneLookIsJoinedAgain()
 {
     MidiSystem system;
     system.plug(20, 0, "Digital Piano:Digital Piano MIDI 1");
-    MidiWorker worker(QStringLiteral("Solvario"), fake(system));
-    Heard heard(worker);
+    MidiMessages messages;
+    MidiWorker worker(QStringLiteral("Solvario"), fakeMidi(system), messages);
+    Heard heard(worker, messages);
     worker.open();
     system.send(20, 0, NoteOn60);
     heard.take();
@@ -270,8 +209,9 @@ void tst_MidiWorker::anotherDeviceAtTheSameAddressIsAnotherSource()
 {
     MidiSystem system;
     system.plug(20, 0, "Digital Piano:Digital Piano MIDI 1");
-    MidiWorker worker(QStringLiteral("Solvario"), fake(system));
-    Heard heard(worker);
+    MidiMessages messages;
+    MidiWorker worker(QStringLiteral("Solvario"), fakeMidi(system), messages);
+    Heard heard(worker, messages);
     worker.open();
     system.send(20, 0, NoteOn60);
     heard.take();
@@ -291,8 +231,9 @@ void tst_MidiWorker::refusedConnectionIsTriedAgainAtTheNextLook()
     MidiSystem system;
     system.plug(20, 0, "Digital Piano:Digital Piano MIDI 1");
     system.refusing << "Digital Piano:Digital Piano MIDI 1";
-    MidiWorker worker(QStringLiteral("Solvario"), fake(system));
-    Heard heard(worker);
+    MidiMessages messages;
+    MidiWorker worker(QStringLiteral("Solvario"), fakeMidi(system), messages);
+    Heard heard(worker, messages);
     worker.open();
     QCOMPARE(heard.take(),
              QStringList({"notice The MIDI keyboard Digital Piano:Digital Piano MIDI 1 could not "
@@ -315,8 +256,9 @@ void tst_MidiWorker::programThatQuitsLetsGo()
 {
     MidiSystem system;
     system.plug(130, 0, "Sequencer:out", false);
-    MidiWorker worker(QStringLiteral("Solvario"), fake(system));
-    Heard heard(worker);
+    MidiMessages messages;
+    MidiWorker worker(QStringLiteral("Solvario"), fakeMidi(system), messages);
+    Heard heard(worker, messages);
     worker.open();
     QCOMPARE(system.calls, QStringList()); // the user connects programs
     system.connections.insert(130 << 8);
@@ -331,7 +273,8 @@ void tst_MidiWorker::programThatQuitsLetsGo()
 void tst_MidiWorker::announcementBringsALook()
 {
     MidiSystem system;
-    MidiWorker worker(QStringLiteral("Solvario"), fake(system));
+    MidiMessages messages;
+    MidiWorker worker(QStringLiteral("Solvario"), fakeMidi(system), messages);
     worker.open();
     system.plug(20, 0, "Digital Piano:Digital Piano MIDI 1");
     // A device comes with several announcements at once: one look for them all.
@@ -375,8 +318,9 @@ void tst_MidiWorker::messagesBecomeSignals()
     QFETCH(QStringList, expected);
     MidiSystem system;
     system.plug(20, 0, "Digital Piano:Digital Piano MIDI 1");
-    MidiWorker worker(QStringLiteral("Solvario"), fake(system));
-    Heard heard(worker);
+    MidiMessages messages;
+    MidiWorker worker(QStringLiteral("Solvario"), fakeMidi(system), messages);
+    Heard heard(worker, messages);
     worker.open();
     system.send(20, 0, bytes);
     QCOMPARE(heard.take(), expected);
@@ -387,8 +331,9 @@ void tst_MidiWorker::eachSourceHasItsOwnRunningStatus()
     MidiSystem system;
     system.plug(20, 0, "Digital Piano:Digital Piano MIDI 1");
     system.plug(24, 0, "Second Keyboard:Port 1");
-    MidiWorker worker(QStringLiteral("Solvario"), fake(system));
-    Heard heard(worker);
+    MidiMessages messages;
+    MidiWorker worker(QStringLiteral("Solvario"), fakeMidi(system), messages);
+    Heard heard(worker, messages);
     worker.open();
     system.send(20, 0, QByteArray("\x90\x3C\x40"));
     system.send(24, 0, QByteArray("\xB0\x40\x7F"));
@@ -396,6 +341,170 @@ void tst_MidiWorker::eachSourceHasItsOwnRunningStatus()
     system.send(24, 0, QByteArray("\x40\x00", 2));
     QCOMPARE(heard.take(), QStringList({"1 on 60 64 ch0", "2 pedal down ch0", "1 on 62 64 ch0",
                                         "2 pedal up ch0"}));
+}
+
+void tst_MidiWorker::messagesAreReadOnceTheWorkerIsWoken()
+{
+    MidiSystem system;
+    system.plug(20, 0, "Digital Piano:Digital Piano MIDI 1");
+    MidiMessages messages;
+    MidiWorker worker(QStringLiteral("Solvario"), fakeMidi(system), messages);
+    QStringList lines;
+    connect(&messages, &MidiMessages::notePlayed, this,
+            [&lines](quint32, int, Note note) { lines << QString::number(note.number); });
+    worker.open();
+    // The MIDI system's thread only hands the bytes over; they are read on the worker's.
+    std::thread midiThread([&system] {
+        for (int note = 60; note < 64; ++note)
+            system.send(20, 0, QByteArray("\x90") + char(note) + char(100));
+    });
+    midiThread.join();
+    QCOMPARE(lines, QStringList());
+    QTRY_COMPARE(lines, QStringList({"60", "61", "62", "63"}));
+}
+
+void tst_MidiWorker::choiceDecidesWhatIsJoined_data()
+{
+    QTest::addColumn<QStringList>("chosen");  // programs joined
+    QTest::addColumn<QStringList>("leftOut"); // devices left out
+    QTest::addColumn<QStringList>("calls");
+    const QString piano = QStringLiteral("Digital Piano:Digital Piano MIDI 1"),
+                  player = QStringLiteral("Player:out"), other = QStringLiteral("Sequencer:out");
+    QTest::newRow("nothing chosen: the keyboards")
+        << QStringList{} << QStringList{} << QStringList{"connect " + piano};
+    QTest::newRow("a program chosen") << QStringList{player} << QStringList{}
+                                      << QStringList{"connect " + piano, "connect " + player};
+    QTest::newRow("a keyboard left out") << QStringList{} << QStringList{piano} << QStringList{};
+    QTest::newRow("a program that is not there")
+        << QStringList{"Gone:out"} << QStringList{} << QStringList{"connect " + piano};
+    QTest::newRow("a keyboard's name among the programs changes nothing")
+        << QStringList{piano} << QStringList{} << QStringList{"connect " + piano};
+    QTest::newRow("a program's name among the keyboards changes nothing")
+        << QStringList{} << QStringList{other} << QStringList{"connect " + piano};
+}
+
+void tst_MidiWorker::choiceDecidesWhatIsJoined()
+{
+    QFETCH(QStringList, chosen);
+    QFETCH(QStringList, leftOut);
+    QFETCH(QStringList, calls);
+    const auto ids = [](const QStringList &names) {
+        std::set<MidiSourceId> set;
+        for (const QString &name : names)
+            set.insert({name.section(u':', 0, 0).toUtf8(), name.section(u':', 1).toUtf8()});
+        return set;
+    };
+    MidiSystem system;
+    system.plug(20, 0, "Digital Piano:Digital Piano MIDI 1");
+    system.plug(128, 0, "Player:out", false);
+    system.plug(129, 0, "Sequencer:out", false);
+    MidiMessages messages;
+    MidiWorker worker(QStringLiteral("Solvario"), fakeMidi(system), messages);
+    worker.setChoice(MidiChoice(ids(chosen), ids(leftOut)));
+    worker.open();
+    QCOMPARE(system.calls, calls);
+}
+
+void tst_MidiWorker::joiningAndLeavingTakeEffectAtOnce()
+{
+    MidiSystem system;
+    system.plug(20, 0, "Digital Piano:Digital Piano MIDI 1");
+    system.plug(128, 0, "Player:out", false);
+    MidiMessages messages;
+    MidiWorker worker(QStringLiteral("Solvario"), fakeMidi(system), messages);
+    Heard heard(worker, messages);
+    worker.open();
+    system.calls.clear();
+
+    const MidiSourceId player{"Player", "out"}, piano{"Digital Piano", "Digital Piano MIDI 1"};
+    worker.join(player, false, true);
+    QCOMPARE(system.calls, QStringList({"connect Player:out"}));
+    system.send(128, 0, NoteOn60);
+    system.send(20, 0, QByteArray("\x90\x40\x50"));
+    QCOMPARE(heard.take(), QStringList({"1 on 60 100 ch0", "2 on 64 80 ch0"}));
+
+    // Left: the connection goes, and what the source held is let go.
+    worker.join(player, false, false);
+    worker.join(piano, true, false);
+    QCOMPARE(system.calls, QStringList({"connect Player:out", "disconnect Player:out",
+                                        "disconnect Digital Piano:Digital Piano MIDI 1"}));
+    QCOMPARE(heard.take(), QStringList({"1 gone", "2 gone"}));
+    worker.look();
+    QCOMPARE(system.calls.size(), 3); // and stays left
+
+    worker.join(piano, true, true);
+    QCOMPARE(system.calls.last(), "connect Digital Piano:Digital Piano MIDI 1");
+}
+
+void tst_MidiWorker::theListFollowsSourcesComingAndGoing()
+{
+    MidiSystem system;
+    system.plug(20, 0, "Digital Piano:Digital Piano MIDI 1");
+    MidiMessages messages;
+    MidiWorker worker(QStringLiteral("Solvario"), fakeMidi(system), messages);
+    QList<MidiSourceStates> told;
+    connect(&worker, &MidiWorker::sourcesChanged, this,
+            [&told](const MidiSourceStates &sources) { told << sources; });
+    const auto line = [](const MidiSourceStates &sources) {
+        QStringList names;
+        for (const MidiSourceState &s : sources)
+            names << s.id.name() + (s.device ? " device" : "") + (s.joined ? " joined" : "") +
+                         (s.trouble.isEmpty() ? "" : " (" + s.trouble + ")");
+        return names.join(u", ");
+    };
+    worker.open();
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(line(told.last()), "Digital Piano:Digital Piano MIDI 1 device joined");
+
+    system.plug(128, 0, "Player:out", false);
+    system.refusing << "Busy Keys:in";
+    system.plug(24, 0, "Busy Keys:in");
+    system.announcer(system.context);
+    QTRY_COMPARE(told.size(), 2);
+    QCOMPARE(line(told.last()), "Digital Piano:Digital Piano MIDI 1 device joined, "
+                                "Player:out, Busy Keys:in device joined (device busy)");
+    worker.look();
+    QCOMPARE(told.size(), 2); // nothing changed: nothing told
+
+    system.unplug(128, 0);
+    worker.look();
+    QCOMPARE(line(told.last()), "Digital Piano:Digital Piano MIDI 1 device joined, "
+                                "Busy Keys:in device joined (device busy)");
+    system.plug(128, 0, "Player:out", false);
+    worker.join({"Player", "out"}, false, true);
+    QCOMPARE(line(told.last()), "Digital Piano:Digital Piano MIDI 1 device joined, "
+                                "Busy Keys:in device joined (device busy), Player:out joined");
+}
+
+void tst_MidiWorker::systemThatStopsIsSaidAndOpenedWhenBack()
+{
+    QTemporaryDir shm; // where the fake server shows itself
+    MidiSystem system;
+    system.folders = {shm.path().toStdString()};
+    system.plug(20, 0, "Digital Piano:Digital Piano MIDI 1");
+    MidiMessages messages;
+    MidiWorker worker(QStringLiteral("Solvario"), fakeMidi(system), messages);
+    Heard heard(worker, messages);
+    QSignalSpy ready(&worker, &MidiWorker::ready), unavailable(&worker, &MidiWorker::unavailable);
+    worker.open();
+    system.send(20, 0, NoteOn60);
+    QCOMPARE(heard.take(), QStringList({"1 on 60 100 ch0"}));
+
+    system.alive = false;
+    system.opens = false;
+    system.announcer(system.context);
+    QTRY_COMPARE(unavailable.size(), 1);
+    QCOMPARE(unavailable.at(0).at(1).value<Missing>(), Missing::MidiSystem);
+    QCOMPARE(heard.take(), QStringList({"1 gone"}));
+
+    // The server starts again: its files appear, and the port opens by itself.
+    system.alive = true;
+    system.opens = true;
+    system.calls.clear();
+    QFile file(shm.filePath(QStringLiteral("jack-server")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 2, 15000);
+    QCOMPARE(system.calls, QStringList({"connect Digital Piano:Digital Piano MIDI 1"}));
 }
 
 QTEST_GUILESS_MAIN(tst_MidiWorker)

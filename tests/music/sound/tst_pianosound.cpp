@@ -92,13 +92,13 @@ void tst_PianoSound::missingPieceLeavesItSilentAndHarmless()
     QVERIFY2(sound.status().contains(reasonMentions), qPrintable(sound.status()));
     QCOMPARE(changes.size(), 1);
 
-    sound.play(Note::on(69, 100));
-    sound.play(Note::off(69));
-    sound.play(Note::on(200, 100));
-    sound.setSustain(true);
-    sound.pitchBend(0);
-    sound.allSoundOff();
-    sound.allNotesOff();
+    sound.send(&SoundWorker::play, Note::on(69, 100));
+    sound.send(&SoundWorker::play, Note::off(69));
+    sound.send(&SoundWorker::play, Note::on(200, 100));
+    sound.send(&SoundWorker::sustain, true);
+    sound.send(&SoundWorker::pitchBend, 0);
+    sound.send(&SoundWorker::allSoundOff);
+    sound.send(&SoundWorker::allNotesOff);
     QTest::qWait(50);
     QCOMPARE(changes.size(), 1); // said once, nothing more
 }
@@ -136,10 +136,10 @@ void tst_PianoSound::serverThatNeverAnswersIsGivenUpOn()
 void tst_PianoSound::notesBeforeStartAreSilent()
 {
     PianoSound sound(SoundSetup{});
-    sound.play(Note::on(60, 100));
-    sound.play(Note::off(60));
-    sound.setSustain(true);
-    sound.allNotesOff();
+    sound.send(&SoundWorker::play, Note::on(60, 100));
+    sound.send(&SoundWorker::play, Note::off(60));
+    sound.send(&SoundWorker::sustain, true);
+    sound.send(&SoundWorker::allNotesOff);
     QCOMPARE(sound.state(), LoadState::NotStarted);
 }
 

@@ -1,10 +1,15 @@
 // The sound's worker on a synthesizer of the test's own: what it does when a piece is missing,
 // what reaches the synthesizer of what is played, when the output opens and closes, and what
 // happens when the output goes away.
+#include "music/modules/retrywatch.h"
 #include "music/sound/soundworker.h"
+#include "tests/support/fakerealtimekit.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -18,8 +23,17 @@ struct SynthLog
     bool loads = true;
     bool outputStarts = true;
     bool outputRunning = false;
-    SynthBackend::Notifier notifier = nullptr;
-    void *notifyContext = nullptr;
+    std::vector<OutputNews> news; // what the output's thread has handed over
+    OutputThread thread;          // the output thread, as the fake's output has it
+    SynthBackend::Waker waker = nullptr;
+    void *wakeContext = nullptr;
+
+    // As the output's thread does: news handed over, and the worker woken.
+    void tell(OutputNews::Kind kind, const std::string &text)
+    {
+        news.push_back({kind, text});
+        waker(wakeContext);
+    }
 };
 
 class FakeSynth : public SynthBackend
@@ -46,11 +60,12 @@ public:
         m_log.calls << QStringLiteral("cc %1 %2").arg(controller).arg(value);
     }
     void pitchBend(int value) override { m_log.calls << QStringLiteral("bend %1").arg(value); }
-    void setNotifier(Notifier notifier, void *context) override
+    void setWaker(Waker waker, void *context) override
     {
-        m_log.notifier = notifier;
-        m_log.notifyContext = context;
+        m_log.waker = waker;
+        m_log.wakeContext = context;
     }
+    std::vector<OutputNews> tend() override { return std::exchange(m_log.news, {}); }
     bool startOutput(const OutputSetup &setup, std::string &description,
                      std::string &error) override
     {
@@ -72,6 +87,7 @@ public:
         m_log.outputRunning = false;
     }
     bool outputRunning() const override { return m_log.outputRunning; }
+    OutputThread outputThread() const override { return m_log.thread; }
     void render(float *, float *, int) override {}
     int sampleRate() const override { return 48000; }
 
@@ -111,6 +127,14 @@ private slots:
     void outputThatWentAwayIsOpenedAgain();
     void outputThatCannotComeBackSilences();
     void outputNoticesAreHandedOn();
+    void outputGoneWhileOpenIsTriedAtOnce_data();
+    void outputGoneWhileOpenIsTriedAtOnce();
+    void missingPieceComesBackByItself_data();
+    void missingPieceComesBackByItself();
+    void audioFoldersAreWhereServersAppear_data();
+    void audioFoldersAreWhereServersAppear();
+    void realtimeKitIsAskedWhereTheKernelRefuses_data();
+    void realtimeKitIsAskedWhereTheKernelRefuses();
 };
 
 void tst_SoundWorker::missingPieceIsSaidOnceAndSilences_data()
@@ -120,13 +144,17 @@ void tst_SoundWorker::missingPieceIsSaidOnceAndSilences_data()
     QTest::addColumn<bool>("loads");
     QTest::addColumn<bool>("outputStarts");
     QTest::addColumn<QString>("reasonMentions");
-    QTest::newRow("no sound module") << false << Soundfont << true << true << "sound module";
+    QTest::addColumn<Missing>("missing");
+    QTest::newRow("no sound module")
+        << false << Soundfont << true << true << "sound module" << Missing::Module;
     QTest::newRow("no soundfont") << true << "/nonexistent/piano.sf2" << true << true
-                                  << "no soundfont at /nonexistent/piano.sf2";
+                                  << "no soundfont at /nonexistent/piano.sf2" << Missing::Soundfont;
     QTest::newRow("not a soundfont")
-        << true << Soundfont << false << true << "not a usable soundfont (no piano in it)";
+        << true << Soundfont << false << true << "not a usable soundfont (no piano in it)"
+        << Missing::Soundfont;
     QTest::newRow("no audio output")
-        << true << Soundfont << true << false << "no audio output (connection refused)";
+        << true << Soundfont << true << false << "no audio output (connection refused)"
+        << Missing::AudioOutput;
 }
 
 void tst_SoundWorker::missingPieceIsSaidOnceAndSilences()
@@ -136,6 +164,7 @@ void tst_SoundWorker::missingPieceIsSaidOnceAndSilences()
     QFETCH(bool, loads);
     QFETCH(bool, outputStarts);
     QFETCH(QString, reasonMentions);
+    QFETCH(Missing, missing);
     SynthLog log;
     log.loads = loads;
     log.outputStarts = outputStarts;
@@ -150,6 +179,7 @@ void tst_SoundWorker::missingPieceIsSaidOnceAndSilences()
     const QString reason = silent.at(0).at(0).toString();
     QVERIFY2(reason.startsWith(u"Sound is off: ") && reason.contains(reasonMentions),
              qPrintable(reason));
+    QCOMPARE(silent.at(0).at(1).value<Missing>(), missing);
 
     const QStringList before = log.calls;
     worker.play(Note::on(60, 100));
@@ -293,10 +323,153 @@ void tst_SoundWorker::outputNoticesAreHandedOn()
     SoundWorker worker(setup(), fake(log));
     QSignalSpy notices(&worker, &SoundWorker::notice);
     worker.load();
-    QVERIFY(log.notifier);
-    log.notifier(log.notifyContext, "The sound came late");
-    QCOMPARE(notices.size(), 1);
+    QVERIFY(log.waker);
+    log.tell(OutputNews::LatencyGrew, "The sound came late");
+    QCOMPARE(notices.size(), 0); // told on the worker's thread, once it is woken
+    QTRY_COMPARE(notices.size(), 1);
     QCOMPARE(notices.at(0).at(0).toString(), "The sound came late");
+}
+
+void tst_SoundWorker::outputGoneWhileOpenIsTriedAtOnce_data()
+{
+    QTest::addColumn<bool>("serverBack");
+    QTest::newRow("the server came straight back") << true;
+    QTest::newRow("the server stays away") << false;
+}
+
+void tst_SoundWorker::outputGoneWhileOpenIsTriedAtOnce()
+{
+    QFETCH(bool, serverBack);
+    SynthLog log;
+    SoundWorker worker(setup(), fake(log));
+    QSignalSpy silent(&worker, &SoundWorker::silent);
+    worker.load();
+    worker.play(Note::on(60, 100));
+    log.calls.clear();
+    log.outputStarts = serverBack;
+    log.outputRunning = false;
+    log.tell(OutputNews::Gone, "the audio server went away");
+    QTRY_VERIFY(!log.calls.isEmpty());
+    QCOMPARE(log.calls.mid(0, 2),
+             QStringList({"stop", "start pulseaudio as Solvario (org.solvario.Solvario)"}));
+    if (serverBack) {
+        QCOMPARE(silent.size(), 0);
+        QVERIFY(log.outputRunning);
+        return;
+    }
+    // Said now, not at the next key.
+    QCOMPARE(silent.size(), 1);
+    QCOMPARE(silent.at(0).at(0).toString(),
+             "Sound is off: the audio output went away (the audio server went away).");
+    QCOMPARE(silent.at(0).at(1).value<Missing>(), Missing::AudioOutput);
+}
+
+void tst_SoundWorker::missingPieceComesBackByItself_data()
+{
+    QTest::addColumn<QString>("missingPiece"); // "output" or "soundfont"
+    QTest::newRow("the audio server starts") << "output";
+    QTest::newRow("the soundfont is installed") << "soundfont";
+}
+
+void tst_SoundWorker::missingPieceComesBackByItself()
+{
+    QFETCH(QString, missingPiece);
+    // Where the server's socket and the soundfont would appear.
+    QTemporaryDir runtime;
+    const QString socketFolder = runtime.filePath(QStringLiteral("pulse"));
+    const QString soundfont = runtime.filePath(QStringLiteral("sounds/piano.sf2"));
+    SynthLog log;
+    SoundSetup withFolders = setup(missingPiece == u"soundfont" ? soundfont : Soundfont);
+    withFolders.outputFolders = {socketFolder};
+    SoundWorker worker(withFolders, fake(log));
+    QSignalSpy ready(&worker, &SoundWorker::ready), silent(&worker, &SoundWorker::silent);
+    log.outputStarts = missingPiece != u"output";
+    worker.load();
+    QCOMPARE(silent.size(), 1);
+    QCOMPARE(ready.size(), 0);
+    QTest::qWait(int(RetryWatch::Tries[0].count()) * 2);
+    QCOMPARE(ready.size(), 0); // nothing came, nothing tried
+    // Another program's file where the watch looks: nothing of what is missing, nothing read.
+    const qsizetype loadsBefore = log.calls.filter(QStringLiteral("load ")).size();
+    QFile other(runtime.filePath(QStringLiteral("another-program.lock")));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    QTest::qWait(int(RetryWatch::Tries[1].count()) * 2);
+    QCOMPARE(log.calls.filter(QStringLiteral("load ")).size(), loadsBefore);
+
+    // What was missing arrives, folder first: the watch follows it into the folder made.
+    if (missingPiece == u"output") {
+        QVERIFY(QDir().mkpath(socketFolder));
+        log.outputStarts = true;
+        QFile socket(socketFolder + QStringLiteral("/native"));
+        QVERIFY(socket.open(QIODevice::WriteOnly));
+    } else {
+        QVERIFY(QDir().mkpath(QFileInfo(soundfont).path()));
+        QVERIFY(QFile::copy(Soundfont, soundfont));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 1, 15000);
+    QCOMPARE(silent.size(), 1);
+    worker.play(Note::on(64, 90));
+    QVERIFY(log.calls.contains("on 64 90"));
+}
+
+void tst_SoundWorker::audioFoldersAreWhereServersAppear_data()
+{
+    QTest::addColumn<QString>("pulseServer");
+    QTest::addColumn<QString>("runtimeDir");
+    QTest::addColumn<QStringList>("folders");
+    QTest::newRow("the user's runtime folder")
+        << ""
+        << "/run/user/1000" << QStringList{"/run/user/1000/pulse", "/dev/snd"};
+    QTest::newRow("no runtime folder") << ""
+                                       << "" << QStringList{"/dev/snd"};
+    QTest::newRow("a socket named") << "unix:/tmp/sound/native"
+                                    << "/run/user/1000" << QStringList{"/tmp/sound", "/dev/snd"};
+    QTest::newRow("a bare path") << "/srv/pulse/socket"
+                                 << "" << QStringList{"/srv/pulse", "/dev/snd"};
+    QTest::newRow("a network server has nothing to watch")
+        << "tcp:studio.local:4713"
+        << "/run/user/1000" << QStringList{"/dev/snd"};
+    QTest::newRow("a list, with a machine id")
+        << "tcp:studio.local {0123abcd}unix:/run/pulse/native"
+        << "" << QStringList{"/run/pulse", "/dev/snd"};
+}
+
+void tst_SoundWorker::audioFoldersAreWhereServersAppear()
+{
+    QFETCH(QString, pulseServer);
+    QFETCH(QString, runtimeDir);
+    QFETCH(QStringList, folders);
+    QCOMPARE(SoundSetup::audioFolders(pulseServer, runtimeDir), folders);
+}
+
+void tst_SoundWorker::realtimeKitIsAskedWhereTheKernelRefuses_data()
+{
+    QTest::addColumn<bool>("kernelGrants");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QString>("described");
+    QTest::newRow("the kernel grants it: nobody else is asked")
+        << true << QStringList{} << "Sound through a fake";
+    QTest::newRow("the kernel refuses: RealtimeKit grants it")
+        << false << QStringList{"max priority", "time limit", "set limit 200000", "make 4242 at 20"}
+        << "Sound through a fake, at real-time priority 20 from RealtimeKit";
+}
+
+void tst_SoundWorker::realtimeKitIsAskedWhereTheKernelRefuses()
+{
+    QFETCH(bool, kernelGrants);
+    QFETCH(QStringList, asked);
+    QFETCH(QString, described);
+    SynthLog log;
+    log.thread = {4242, 60, kernelGrants, kernelGrants ? "" : "Operation not permitted"};
+    RealtimeKitLog kit;
+    SoundSetup withKit = setup();
+    withKit.realtimeKit = [&kit] { return std::make_unique<FakeRealtimeKit>(kit); };
+    SoundWorker worker(withKit, fake(log));
+    QSignalSpy ready(&worker, &SoundWorker::ready);
+    worker.load();
+    QCOMPARE(ready.size(), 1);
+    QCOMPARE(ready.at(0).at(0).toString(), described);
+    QCOMPARE(kit.calls, asked); // the fake stands for the process's limit too
 }
 
 QTEST_GUILESS_MAIN(tst_SoundWorker)

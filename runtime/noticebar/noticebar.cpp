@@ -1,0 +1,140 @@
+#include "runtime/noticebar/noticebar.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+// The sign's room and the space around the text, in font heights and pixels.
+constexpr double SignInFontHeights = 1.0;
+constexpr int Padding = 4, Gap = 6, VerticalPadding = 3;
+
+QAccessibleInterface *noticeAccessible(const QString &, QObject *object)
+{
+    if (auto *item = qobject_cast<NoticeItem *>(object))
+        return new QAccessibleWidget(item, QAccessible::AlertMessage);
+    return nullptr;
+}
+
+void installAccessible()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(noticeAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+} // namespace
+
+NoticeItem::NoticeItem(const Notice &notice, QWidget *parent) : QWidget(parent), m_notice(notice)
+{
+    installAccessible();
+    setObjectName(QStringLiteral("notice"));
+    setFocusPolicy(Qt::NoFocus);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    setAccessibleName(notice.text);
+    setAccessibleDescription(notice.details);
+    setToolTip(notice.details);
+}
+
+void NoticeItem::showEvent(QShowEvent *event)
+{
+    // Showing is itself announced (an alert that shows); the alert event is for the platforms
+    // that tell alerts apart.
+    QWidget::showEvent(event);
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+QSize NoticeItem::sizeHint() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const int sign = qRound(metrics.height() * SignInFontHeights);
+    return {Padding + sign + Gap + metrics.horizontalAdvance(m_notice.text) + Padding,
+            metrics.height() + 2 * VerticalPadding};
+}
+
+QSize NoticeItem::minimumSizeHint() const
+{
+    // It may be cut short (its text elided); the whole of it is in its tool tip.
+    const QFontMetrics metrics = fontMetrics();
+    const int sign = qRound(metrics.height() * SignInFontHeights);
+    return {Padding + sign + Gap + metrics.horizontalAdvance(u'…') * 4 + Padding,
+            metrics.height() + 2 * VerticalPadding};
+}
+
+void NoticeItem::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPalette &colours = palette();
+    const QColor ink = colours.color(QPalette::ToolTipText);
+
+    // A rounded frame, its one-pixel line on pixel centres.
+    const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.setPen(QPen(colours.color(QPalette::Mid), 1));
+    painter.setBrush(colours.color(QPalette::ToolTipBase));
+    painter.drawRoundedRect(frame, 3, 3);
+
+    // The sign: a ring with an exclamation mark, as tall as the text.
+    const QFontMetrics metrics = fontMetrics();
+    const double size = metrics.height() * SignInFontHeights * 0.85;
+    const QRectF sign(Padding + 0.5, (height() - size) / 2, size, size);
+    painter.setPen(QPen(ink, std::max(1.0, size / 10)));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(sign.adjusted(0.5, 0.5, -0.5, -0.5));
+    const QPointF centre = sign.center();
+    painter.setPen(QPen(ink, std::max(1.2, size / 8), Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(centre.x(), sign.top() + size * 0.25),
+                     QPointF(centre.x(), sign.top() + size * 0.58));
+    painter.drawPoint(QPointF(centre.x(), sign.top() + size * 0.76));
+
+    const int textLeft = Padding + qRound(metrics.height() * SignInFontHeights) + Gap;
+    const QRect text(textLeft, 0, width() - textLeft - Padding, height());
+    painter.setPen(ink);
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+                     metrics.elidedText(m_notice.text, Qt::ElideRight, text.width()));
+}
+
+NoticeBar::NoticeBar(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("noticeBar"));
+    setFocusPolicy(Qt::NoFocus);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(Gap);
+    layout->addStretch(1);
+    hide();
+}
+
+void NoticeBar::setNotices(const QList<Notice> &notices)
+{
+    auto *layout = static_cast<QHBoxLayout *>(this->layout());
+    while (m_items.size() > notices.size())
+        delete m_items.takeLast();
+    for (qsizetype i = 0; i < notices.size(); ++i) {
+        if (i < m_items.size() && m_items[i]->notice() == notices[i])
+            continue; // the same news: said already
+        auto *item = new NoticeItem(notices[i], this);
+        if (i < m_items.size())
+            delete std::exchange(m_items[i], item);
+        else
+            m_items << item;
+        layout->insertWidget(int(i), item);
+        if (isVisible())
+            item->show();
+    }
+    setVisible(!notices.isEmpty());
+}
+
+QList<Notice> NoticeBar::notices() const
+{
+    QList<Notice> all;
+    for (const NoticeItem *item : m_items)
+        all << item->notice();
+    return all;
+}

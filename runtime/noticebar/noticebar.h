@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+/// One notice of a NoticeBar: what is wrong and what to do, in a line, and more about it.
+struct Notice
+{
+    QString text;    ///< shown, and its accessible name
+    QString details; ///< its tool tip and accessible description
+
+    bool operator==(const Notice &) const = default;
+};
+
+/// A notice as the bar draws it: a sign and its text, in the colours of a tool tip, so that a
+/// dark theme works; drawn as vectors, crisp at any pixel ratio. To assistive technology an
+/// alert, named by its text and described by its details, announced as it appears (a screen
+/// reader speaks an alert that shows).
+class NoticeItem : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit NoticeItem(const Notice &notice, QWidget *parent = nullptr);
+
+    const Notice &notice() const { return m_notice; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    Notice m_notice;
+};
+
+/// A strip of short notices where the user looks without opening anything, side by side, each
+/// saying what is missing and what to do. Hidden while there is nothing to say; a notice whose
+/// cause is gone goes with it. A notice that changes is a new one, so that it is announced.
+class NoticeBar : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit NoticeBar(QWidget *parent = nullptr);
+
+    void setNotices(const QList<Notice> &notices);
+    QList<Notice> notices() const;
+    /// The items shown now, in order.
+    QList<NoticeItem *> items() const { return m_items; }
+
+private:
+    QList<NoticeItem *> m_items;
+};

@@ -1,0 +1,106 @@
+#include "tests/support/fakemidi.h"
+
+#include <algorithm>
+
+using Lock = std::lock_guard<std::recursive_mutex>;
+
+void MidiSystem::plug(int client, int port, const std::string &name, bool device)
+{
+    const Lock locked(lock);
+    const std::size_t colon = name.find(':');
+    ports.push_back({client << 8 | port, client, port, name, device, name.substr(0, colon),
+                     name.substr(colon + 1)});
+}
+
+void MidiSystem::unplug(int client, int port)
+{
+    const Lock locked(lock);
+    const int address = client << 8 | port;
+    std::erase_if(ports, [&](const MidiSource &s) { return s.address == address; });
+    connections.erase(address);
+}
+
+void MidiSystem::send(int client, int port, const QByteArray &bytes)
+{
+    receiver(context, client << 8 | port, reinterpret_cast<const std::uint8_t *>(bytes.data()),
+             std::size_t(bytes.size()));
+}
+
+QStringList MidiSystem::callsSoFar() const
+{
+    const Lock locked(lock);
+    return calls;
+}
+
+bool FakeMidi::open(const std::string &portName, Receiver receiver, Announcer announcer,
+                    void *context, std::string &description, std::string &error)
+{
+    const Lock locked(m_system.lock);
+    if (!m_system.opens) {
+        error = "no sequencer";
+        return false;
+    }
+    m_system.receiver = receiver;
+    m_system.announcer = announcer;
+    m_system.context = context;
+    description = "port " + portName;
+    return true;
+}
+
+std::vector<MidiSource> FakeMidi::sources()
+{
+    const Lock locked(m_system.lock);
+    return m_system.ports;
+}
+
+bool FakeMidi::alive()
+{
+    const Lock locked(m_system.lock);
+    return m_system.alive;
+}
+
+std::vector<std::string> FakeMidi::watchedFolders()
+{
+    const Lock locked(m_system.lock);
+    return m_system.folders;
+}
+
+bool FakeMidi::connect(const MidiSource &source, std::string &error)
+{
+    const Lock locked(m_system.lock);
+    const QString name = QString::fromStdString(source.name);
+    m_system.calls << "connect " + name;
+    if (m_system.refusing.contains(name)) {
+        error = "device busy";
+        return false;
+    }
+    m_system.connections.insert(source.address);
+    m_system.joined.insert(source.address);
+    return true;
+}
+
+void FakeMidi::disconnect(const MidiSource &source)
+{
+    const Lock locked(m_system.lock);
+    m_system.calls << "disconnect " + QString::fromStdString(source.name);
+    m_system.connections.erase(source.address);
+    m_system.joined.erase(source.address);
+}
+
+bool FakeMidi::connected(int address)
+{
+    const Lock locked(m_system.lock);
+    if (!m_system.alive)
+        return false;
+    // As on the ALSA sequencer: a connection of ours stands or not; anything else is there
+    // while its port is.
+    if (m_system.joined.count(address))
+        return m_system.connections.count(address) > 0;
+    return std::any_of(m_system.ports.begin(), m_system.ports.end(),
+                       [&](const MidiSource &s) { return s.address == address; });
+}
+
+MidiBackendFactory fakeMidi(MidiSystem &system)
+{
+    return [&system](QString &) { return std::make_unique<FakeMidi>(system); };
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "music/midi/midibackend.h"
+#include "music/midi/midiworker.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <mutex>
+#include <set>
+#include <vector>
+
+/// The MIDI system the fake back end stands for: its ports, the connections to our port, and
+/// what the program asked of it ("connect NAME", "disconnect NAME"). Shared by the worker's
+/// tests and the dialog's. Where the worker runs on a thread of its own, the test changes the
+/// system only through its functions, which take its lock, as the back end's do.
+struct MidiSystem
+{
+    mutable std::recursive_mutex lock;
+    std::vector<MidiSource> ports;
+    std::set<int> connections; // addresses that reach our port
+    std::set<int> joined;      // addresses the back end connected
+    QStringList refusing;      // names of ports that cannot be connected now
+    QStringList calls;
+    bool opens = true;
+    bool alive = true;                // false: the system stopped (a JACK server)
+    std::vector<std::string> folders; // where it would appear
+    MidiBackend::Receiver receiver = nullptr;
+    MidiBackend::Announcer announcer = nullptr;
+    void *context = nullptr;
+
+    /// A port comes, named "client:port"; a device unless said otherwise.
+    void plug(int client, int port, const std::string &name, bool device = true);
+    /// The port goes, and every connection from it.
+    void unplug(int client, int port);
+    /// The port sends bytes, as the system's thread would hand them on.
+    void send(int client, int port, const QByteArray &bytes);
+    /// What the program asked so far.
+    QStringList callsSoFar() const;
+};
+
+/// A back end on a MidiSystem.
+class FakeMidi : public MidiBackend
+{
+public:
+    explicit FakeMidi(MidiSystem &system) : m_system(system) {}
+
+    bool open(const std::string &portName, Receiver receiver, Announcer announcer, void *context,
+              std::string &description, std::string &error) override;
+    std::vector<MidiSource> sources() override;
+    bool connect(const MidiSource &source, std::string &error) override;
+    void disconnect(const MidiSource &source) override;
+    bool alive() override;
+    std::vector<std::string> watchedFolders() override;
+    bool connected(int address) override;
+
+private:
+    MidiSystem &m_system;
+};
+
+/// Back ends on `system`, for a MidiWorker or a MidiInput.
+MidiBackendFactory fakeMidi(MidiSystem &system);
