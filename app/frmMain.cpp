@@ -203,7 +203,7 @@ void frmMain::mnuPractice_Click()
     runCommand([this] {
         if (!m_practice)
             m_practice = std::make_unique<frmPractice>(
-                [this](std::function<void(int)> notePlayed) {
+                [this](PracticeNotePlayed notePlayed) {
                     return m_controls->createPracticePiano(Keyboard1, std::move(notePlayed));
                 },
                 std::make_unique<StoredPracticeSettings>());

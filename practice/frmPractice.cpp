@@ -1,7 +1,6 @@
 #include "practice/frmPractice.h"
 
 #include "music/modules/moduleloader.h"
-#include "practice/practicemodule.h"
 #include "practice/practiceplacement.h"
 #include "runtime/forms/twips.h"
 
@@ -85,8 +84,10 @@ void frmPractice::createControls()
     }
 
     // The piano outlives the drill's widget, which may let go of keys as it goes.
-    std::shared_ptr<PracticePiano> piano = m_connectPiano([this](int note) { notePlayed(note); });
+    std::shared_ptr<PracticePiano> piano =
+        m_connectPiano([this](int note, PracticeInput input) { notePlayed(note, input); });
     m_drill = create(piano.get(), m_settings.get(), clientArea());
+    m_drill->setNaming(m_naming);
     m_drillWidget = m_drill->widget();
     connect(m_drillWidget, &QObject::destroyed, [piano] {});
     layout->addWidget(m_drillWidget);
@@ -99,8 +100,15 @@ void frmPractice::Form_Unload(qint16 &cancel)
     m_drill = nullptr;
 }
 
-void frmPractice::notePlayed(int note)
+void frmPractice::setNaming(const NoteNames::Naming &naming)
+{
+    m_naming = naming;
+    if (m_drill && m_drillWidget)
+        m_drill->setNaming(naming);
+}
+
+void frmPractice::notePlayed(int note, PracticeInput input)
 {
     if (m_drill && m_drillWidget)
-        m_drill->notePlayed(note);
+        m_drill->notePlayed(note, input);
 }

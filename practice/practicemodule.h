@@ -1,23 +1,42 @@
 #pragma once
 
+#include "music/pitch/notenames.h"
+
 #include <QColor>
 #include <QtGlobal>
+#include <functional>
+#include <utility>
 
+class QKeyEvent;
 class QWidget;
 
 // What the practice window and the module that holds the drill say to each other: plain C++
 // and Qt, so that the program links nothing of the drill, its database or its pictures, and
-// loads them only when Practice is first opened.
+// loads them only when Practice is first opened. The module has its own copies of the static
+// libraries it uses: whatever it needs of the program (the naming of notes, say) is handed to
+// it here, never read from state the program keeps.
+
+/// What played a key: the mouse or a pen, a finger on a touch screen, the computer keys, or a
+/// MIDI keyboard.
+enum class PracticeInput { Mouse, Touch, ComputerKeys, Midi };
+
+/// Told of each note that starts on the piano, and what played it.
+using PracticeNotePlayed = std::function<void(int note, PracticeInput input)>;
 
 /// The main window's piano, as the drill plays it and marks keys on it.
 class PracticePiano
 {
 public:
     virtual ~PracticePiano() = default;
-    /// A computer key went down in the practice window: the piano plays the note as if one of
-    /// its own keys had gone down. `key` tells the practice window's keys apart.
-    virtual void pressKey(quint32 key, int note) = 0;
-    virtual void releaseKey(quint32 key) = 0;
+    /// A key event of the practice window, played by the piano's own computer-key input: the
+    /// same keys by place on every layout, auto-repeat ignored, Page Up and Page Down moving
+    /// the rows, the space bar holding the pedal. Returns whether the piano took it (it then
+    /// accepts the event).
+    virtual bool playComputerKey(QKeyEvent *event) = 0;
+    /// Lets go of every computer key, as when the practice window loses the focus.
+    virtual void releaseComputerKeys() = 0;
+    /// The notes the computer keys reach now, lowest and highest.
+    virtual std::pair<int, int> computerKeyRange() const = 0;
     /// Marks a key for the learner to find.
     virtual void showHint(int note, const QColor &colour) = 0;
     virtual void hideHint() = 0;
@@ -44,8 +63,10 @@ public:
     virtual ~PracticeDrill() = default;
     /// The drill's widget, owned by the parent it was made with.
     virtual QWidget *widget() = 0;
-    /// A key of the main window's piano went down, whoever played it.
-    virtual void notePlayed(int note) = 0;
+    /// A note started on the main window's piano, played by `input`.
+    virtual void notePlayed(int note, PracticeInput input) = 0;
+    /// How notes are named in every text of the drill; English until told otherwise.
+    virtual void setNaming(const NoteNames::Naming &naming) = 0;
 };
 
 /// The symbol the practice module exports: a new drill whose widget is a child of `parent`.

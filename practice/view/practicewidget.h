@@ -1,38 +1,41 @@
 #pragma once
 
 #include "practice/drill/practicechoices.h"
-#include "practice/practicemodule.h"
 
-#include <QSet>
 #include <QWidget>
 #include <memory>
 
 class ChoicesBar;
 class DrillPage;
-class DrillSession;
-class PracticeHistory;
+class PracticePiano;
 class ProgressPage;
 class QTabWidget;
 
-/// What the practice window shows: the learner's choices, the drill and the progress view. Its
-/// computer keys play the main window's piano by place, as the piano's own do; every key that
-/// goes down on the piano is an answer.
-class PracticeWidget : public QWidget, public PracticeDrill
+/// What the practice window shows: the learner's choices, the drill and the progress view.
+/// Its computer keys are the main window's piano's: every key event the window's widgets leave
+/// is handed to the piano's own input, which plays it as the piano plays its own.
+class PracticeWidget : public QWidget
 {
     Q_OBJECT
 
 public:
-    /// `piano` and `settings` outlive the widget. The history is opened at `historyPath`;
-    /// `seed` repeats the draws; a note found stays `nextNoteMs` before the next one comes.
-    PracticeWidget(PracticePiano *piano, PracticeSettings *settings, QWidget *parent,
-                   const QString &historyPath, quint32 seed, int nextNoteMs);
+    /// `piano` outlives the widget.
+    PracticeWidget(PracticePiano *piano, const PracticeChoices &choices, QWidget *parent);
     ~PracticeWidget() override;
 
-    QWidget *widget() override { return this; }
-    void notePlayed(int note) override;
+    ChoicesBar *choices() const { return m_choices; }
+    DrillPage *drill() const { return m_drill; }
+    ProgressPage *progress() const { return m_progress; }
+    bool showsProgress() const;
 
-    const PracticeHistory &history() const { return *m_history; }
-    const DrillSession &session() const { return *m_session; }
+    /// What drives the widget: it goes first when the widget goes.
+    void setDriver(std::unique_ptr<QObject> driver);
+
+signals:
+    /// The Progress tab came to the front.
+    void progressShown();
+    /// The window was shown, or hidden (minimized, say).
+    void shownChanged(bool shown);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -42,20 +45,12 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void choose(const PracticeChoices &choices);
-    void showProgress();
-    void releaseKeys();
-    void showHintIfDue();
-    std::pair<int, int> computerKeys() const;
+    void showComputerKeys();
 
+    std::unique_ptr<QObject> m_driver;
     PracticePiano *m_piano;
-    PracticeSettings *m_settings;
-    std::unique_ptr<PracticeHistory> m_history;
-    DrillSession *m_session;
     ChoicesBar *m_choices;
     QTabWidget *m_tabs;
     DrillPage *m_drill;
     ProgressPage *m_progress;
-    QSet<quint32> m_held;
-    int m_octaveShift = 0;
 };

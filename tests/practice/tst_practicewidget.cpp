@@ -1,11 +1,13 @@
 #include "practice/drill/drillsession.h"
 #include "practice/history/practicehistory.h"
 #include "practice/view/grandstaffview.h"
+#include "practice/view/practicecontroller.h"
 #include "practice/view/practicewidget.h"
 #include "practice/view/progresspictures.h"
 #include "tests/support/fakepracticesettings.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -17,16 +19,30 @@
 
 namespace {
 
-// The main window's piano as a log of what the drill asked of it.
+// The main window's piano as a log of what the drill asked of it. It takes the letters Q to P
+// and Page Up, as the real piano's input takes its keys, and its rows start at `lowest`.
 class RecordingPiano : public PracticePiano
 {
 public:
     QStringList calls;
-    void pressKey(quint32 key, int note) override
+    int lowest = 48;
+    bool playComputerKey(QKeyEvent *event) override
     {
-        calls << QStringLiteral("press %1 %2").arg(key).arg(note);
+        const bool taken = (event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z &&
+                            QStringLiteral("QWERTYUIOP").contains(QChar(event->key()))) ||
+                           event->key() == Qt::Key_PageUp;
+        if (!taken)
+            return false;
+        if (event->key() == Qt::Key_PageUp && event->type() == QEvent::KeyPress)
+            lowest += 12;
+        calls << QStringLiteral("%1 %2")
+                     .arg(event->type() == QEvent::KeyPress ? "press" : "release")
+                     .arg(QKeySequence(event->key()).toString());
+        event->accept();
+        return true;
     }
-    void releaseKey(quint32 key) override { calls << QStringLiteral("release %1").arg(key); }
+    void releaseComputerKeys() override { calls << QStringLiteral("let go"); }
+    std::pair<int, int> computerKeyRange() const override { return {lowest, lowest + 28}; }
     void showHint(int note, const QColor &) override
     {
         calls << QStringLiteral("hint %1").arg(note);
@@ -59,8 +75,8 @@ private slots:
     void showsANoteToFind();
     void rightWrongThenRightRightScoresTwoOfThree();
     void threeWrongKeysMarkTheKeyOnThePiano();
-    void computerKeysPlayThePianoByPlace_data();
-    void computerKeysPlayThePianoByPlace();
+    void computerKeysGoToThePiano_data();
+    void computerKeysGoToThePiano();
     void roundEndsWithASummaryThenAgainOrNew();
     void choicesAreRememberedAndStartANewRound();
     void flatsAreAskedAsFlats();
@@ -69,7 +85,9 @@ private slots:
     void progressShowsWhatWasAnswered();
 
 private:
-    std::unique_ptr<PracticeWidget> make(quint32 seed = 11);
+    std::unique_ptr<QWidget> make(quint32 seed = 11);
+    const DrillSession &session() const { return m_controller->session(); }
+    void play(int note) { m_controller->notePlayed(note, PracticeInput::Mouse); }
     int asked() const;
     QString score() const;
 
@@ -77,7 +95,8 @@ private:
     QString m_historyPath;
     RecordingPiano m_piano;
     FakePracticeSettings m_settings;
-    std::unique_ptr<PracticeWidget> m_widget;
+    std::unique_ptr<QWidget> m_widget;
+    PracticeController *m_controller = nullptr; // goes with the widget
 };
 
 void TestPracticeWidget::init()
@@ -94,11 +113,12 @@ void TestPracticeWidget::cleanup()
     m_widget.reset();
 }
 
-std::unique_ptr<PracticeWidget> TestPracticeWidget::make(quint32 seed)
+std::unique_ptr<QWidget> TestPracticeWidget::make(quint32 seed)
 {
     // The next note at once: the wait is for the learner's eyes, not the test's.
-    auto widget =
-        std::make_unique<PracticeWidget>(&m_piano, &m_settings, nullptr, m_historyPath, seed, 0);
+    m_controller = PracticeController::create(
+        &m_piano, &m_settings, std::make_unique<PracticeHistory>(m_historyPath), seed, 0, nullptr);
+    std::unique_ptr<QWidget> widget(m_controller->widget());
     widget->resize(540, 560);
     return widget;
 }
@@ -125,7 +145,7 @@ void TestPracticeWidget::showsANoteToFind()
     auto *staff = m_widget->findChild<GrandStaffView *>(QStringLiteral("noteToFind"));
     QVERIFY(staff);
     QCOMPARE(staff->accessibleName(), QStringLiteral("Note to find"));
-    const std::optional<Question> waiting = m_widget->session().round().waiting();
+    const std::optional<Question> waiting = session().round().waiting();
     QVERIFY(waiting);
     QCOMPARE(asked(), waiting->midi);
     QCOMPARE(staff->accessibleDescription(),
@@ -142,16 +162,16 @@ void TestPracticeWidget::rightWrongThenRightRightScoresTwoOfThree()
 {
     m_widget = make();
     const int first = asked();
-    m_widget->notePlayed(first);
-    QTRY_VERIFY(asked() != -1 && m_widget->session().round().asked().size() == 2);
+    play(first);
+    QTRY_VERIFY(asked() != -1 && session().round().asked().size() == 2);
     const int second = asked();
-    m_widget->notePlayed(second == 60 ? 62 : 60);
-    QCOMPARE(score(), QStringLiteral("1 of 1 right, median time per note %1 s")
-                          .arg(QLocale().toString(
-                              m_widget->session().round().medianMs().value() / 1000.0, 'f', 1)));
-    m_widget->notePlayed(second);
-    QTRY_COMPARE(m_widget->session().round().asked().size(), 3);
-    m_widget->notePlayed(asked());
+    play(second == 60 ? 62 : 60);
+    QCOMPARE(score(),
+             QStringLiteral("1 of 1 right, median time per note %1 s")
+                 .arg(QLocale().toString(session().round().medianMs().value() / 1000.0, 'f', 1)));
+    play(second);
+    QTRY_COMPARE(session().round().asked().size(), 3);
+    play(asked());
     QVERIFY2(score().startsWith(QStringLiteral("2 of 3 right, median time per note ")),
              qPrintable(score()));
 
@@ -176,7 +196,7 @@ void TestPracticeWidget::threeWrongKeysMarkTheKeyOnThePiano()
     auto *staff = m_widget->findChild<GrandStaffView *>(QStringLiteral("noteToFind"));
     m_piano.calls.clear();
     for (int wrong = 1; wrong <= 3; ++wrong) {
-        m_widget->notePlayed(note + wrong);
+        play(note + wrong);
         // The key played is drawn beside the note, in red, and the note stays.
         QCOMPARE(staff->notes().size(), 2);
         QCOMPARE(staff->notes().first().question.midi, note);
@@ -189,38 +209,37 @@ void TestPracticeWidget::threeWrongKeysMarkTheKeyOnThePiano()
     m_widget->show();
     m_piano.calls.clear();
     m_widget->hide();
-    QCOMPARE(m_piano.calls, QStringList{"no hint"});
+    QCOMPARE(m_piano.calls, (QStringList{"let go", "no hint"}));
     m_widget->show();
     QCOMPARE(m_piano.calls.last(), QStringLiteral("hint %1").arg(note));
     m_piano.calls.clear();
-    m_widget->notePlayed(note);
+    play(note);
     QCOMPARE(m_piano.calls, QStringList{"no hint"});
     QCOMPARE(staff->notes().size(), 1); // the note alone, found
-    QTRY_COMPARE(m_widget->session().round().asked().size(), 2);
-    QCOMPARE(m_widget->session().round().right(), 0);
+    QTRY_COMPARE(session().round().asked().size(), 2);
+    QCOMPARE(session().round().right(), 0);
 }
 
-void TestPracticeWidget::computerKeysPlayThePianoByPlace_data()
+void TestPracticeWidget::computerKeysGoToThePiano_data()
 {
     QTest::addColumn<QList<int>>("keys"); // pressed and released one after another
     QTest::addColumn<QStringList>("calls");
-    const quint32 q = 0x80000000u | Qt::Key_Q, z = 0x80000000u | Qt::Key_Z;
-    QTest::newRow("Q is middle C")
-        << QList<int>{Qt::Key_Q}
-        << QStringList{QStringLiteral("press %1 60").arg(q), QStringLiteral("release %1").arg(q)};
-    QTest::newRow("Page Up moves the rows an octave up")
-        << QList<int>{Qt::Key_PageUp, Qt::Key_Z}
-        << QStringList{QStringLiteral("press %1 60").arg(z), QStringLiteral("release %1").arg(z)};
-    QTest::newRow("Page Down, twice")
-        << QList<int>{Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_Q}
-        << QStringList{QStringLiteral("press %1 36").arg(q), QStringLiteral("release %1").arg(q)};
-    QTest::newRow("a key that plays nothing") << QList<int>{Qt::Key_F1} << QStringList{};
+    QTest::addColumn<QString>("reach"); // what the window says the keys play, after
+    QTest::newRow("a note key") << QList<int>{Qt::Key_Q} << QStringList{"press Q", "release Q"}
+                                << "C3 to E5";
+    QTest::newRow("Page Up moves the rows, and the window says so")
+        << QList<int>{Qt::Key_PageUp, Qt::Key_W}
+        << QStringList{"press PgUp", "release PgUp", "press W", "release W"} << "C4 to E6";
+    QTest::newRow("a key the piano leaves")
+        << QList<int>{Qt::Key_F1} << QStringList{} << "C3 to E5";
 }
 
-void TestPracticeWidget::computerKeysPlayThePianoByPlace()
+void TestPracticeWidget::computerKeysGoToThePiano()
 {
     QFETCH(QList<int>, keys);
     QFETCH(QStringList, calls);
+    QFETCH(QString, reach);
+    m_piano.lowest = 48;
     m_widget = make();
     m_widget->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_widget.get()));
@@ -231,25 +250,27 @@ void TestPracticeWidget::computerKeysPlayThePianoByPlace()
         QTest::keyRelease(staff, Qt::Key(key));
     }
     QCOMPARE(m_piano.calls.filter(QRegularExpression("^(press|release)")), calls);
+    QVERIFY2(labelDescribed(*m_widget, "Computer keys")->text().contains(reach),
+             qPrintable(labelDescribed(*m_widget, "Computer keys")->text()));
 }
 
 void TestPracticeWidget::roundEndsWithASummaryThenAgainOrNew()
 {
     m_settings.values[PracticeSetting::RoundLength] = 10;
     m_widget = make();
-    QCOMPARE(m_widget->session().round().length(), 10);
+    QCOMPARE(session().round().length(), 10);
     QList<int> notes;
     for (int i = 0; i < 10; ++i) {
-        QTRY_COMPARE(m_widget->session().round().asked().size(), i + 1);
+        QTRY_COMPARE(session().round().asked().size(), i + 1);
         notes << asked();
         if (i == 4)
-            m_widget->notePlayed(asked() + 1); // one missed
-        m_widget->notePlayed(asked());
+            play(asked() + 1); // one missed
+        play(asked());
     }
     QLabel *summary = labelDescribed(*m_widget, "Round over");
     QTRY_VERIFY(summary->isVisibleTo(m_widget.get()));
     QVERIFY2(summary->text().startsWith("Round over: 9 of 10 right"), qPrintable(summary->text()));
-    const QString missedName = m_widget->session().round().asked().at(4).name();
+    const QString missedName = session().round().asked().at(4).name();
     QCOMPARE(labelDescribed(*m_widget, "Notes missed")->text(),
              QStringLiteral("Missed: %1.").arg(missedName));
     GrandStaffView *missed = nullptr;
@@ -268,9 +289,9 @@ void TestPracticeWidget::roundEndsWithASummaryThenAgainOrNew()
     QVERIFY(!summary->isVisibleTo(m_widget.get()));
     QList<int> again;
     for (int i = 0; i < 10; ++i) {
-        QTRY_COMPARE(m_widget->session().round().asked().size(), i + 1);
+        QTRY_COMPARE(session().round().asked().size(), i + 1);
         again << asked();
-        m_widget->notePlayed(asked());
+        play(asked());
     }
     std::sort(notes.begin(), notes.end());
     std::sort(again.begin(), again.end());
@@ -281,14 +302,14 @@ void TestPracticeWidget::roundEndsWithASummaryThenAgainOrNew()
         if (button->text() == QStringLiteral("&New round"))
             button->click();
     }
-    QCOMPARE(m_widget->session().round().done(), 0);
-    QCOMPARE(m_widget->session().round().asked().size(), 1);
+    QCOMPARE(session().round().done(), 0);
+    QCOMPARE(session().round().asked().size(), 1);
 }
 
 void TestPracticeWidget::choicesAreRememberedAndStartANewRound()
 {
     m_widget = make();
-    m_widget->notePlayed(asked());
+    play(asked());
     QList<QComboBox *> boxes = m_widget->findChildren<QComboBox *>();
     QCOMPARE(boxes.size(), 4);
     QComboBox *staves = boxes.at(0);
@@ -296,12 +317,12 @@ void TestPracticeWidget::choicesAreRememberedAndStartANewRound()
     QCOMPARE(staves->currentText(), QStringLiteral("Both"));
     staves->setCurrentIndex(1); // bass
     emit staves->activated(1);
-    QCOMPARE(m_widget->session().round().done(), 0); // a new round
-    QCOMPARE(m_widget->session().round().waiting()->clef, StaffLayout::Clef::Bass);
+    QCOMPARE(session().round().done(), 0); // a new round
+    QCOMPARE(session().round().waiting()->clef, StaffLayout::Clef::Bass);
     QCOMPARE(m_settings.values.value(PracticeSetting::Staves), 1); // bass
 
     m_widget = make();
-    QCOMPARE(m_widget->session().choices().staves, PracticeChoices::Staves::Bass);
+    QCOMPARE(session().choices().staves, PracticeChoices::Staves::Bass);
     QCOMPARE(m_widget->findChildren<QComboBox *>().at(0)->currentText(), QStringLiteral("Bass"));
 }
 
@@ -311,8 +332,8 @@ void TestPracticeWidget::flatsAreAskedAsFlats()
     m_widget = make();
     QSet<Question::Accidental> seen;
     for (int i = 0; i < 20; ++i) {
-        QTRY_COMPARE(m_widget->session().round().asked().size(), i + 1);
-        const Question question = *m_widget->session().round().waiting();
+        QTRY_COMPARE(session().round().asked().size(), i + 1);
+        const Question question = *session().round().waiting();
         seen << question.accidental;
         if (question.accidental == Question::Accidental::Flat) {
             const QString name = question.name();
@@ -321,7 +342,7 @@ void TestPracticeWidget::flatsAreAskedAsFlats()
                         ->accessibleDescription()
                         .startsWith(name + ", MIDI "));
         }
-        m_widget->notePlayed(question.midi);
+        play(question.midi);
     }
     QVERIFY(seen.contains(Question::Accidental::Flat));
     QVERIFY(!seen.contains(Question::Accidental::Sharp));
@@ -350,15 +371,15 @@ void TestPracticeWidget::notesFoundHardComeBackMoreOften()
     int hardCount = 0, total = 0;
     for (int round = 0; round < 5; ++round) {
         for (int i = 0; i < 20; ++i) {
-            QTRY_VERIFY(m_widget->session().round().waiting());
-            const Question question = *m_widget->session().round().waiting();
+            QTRY_VERIFY(session().round().waiting());
+            const Question question = *session().round().waiting();
             hardCount += question == hard;
             ++total;
-            m_widget->notePlayed(question == hard ? question.midi + 2 : question.midi);
+            play(question == hard ? question.midi + 2 : question.midi);
             if (question == hard)
-                m_widget->notePlayed(question.midi);
+                play(question.midi);
         }
-        QTRY_VERIFY(!m_widget->session().round().waiting());
+        QTRY_VERIFY(!session().round().waiting());
         for (QPushButton *button : m_widget->findChildren<QPushButton *>()) {
             if (button->text() == QStringLiteral("&New round"))
                 button->click();
@@ -378,7 +399,7 @@ void TestPracticeWidget::aHistoryThatCannotBeKeptIsSaidOnceAndTheDrillGoesOn()
     QVERIFY(problem->isVisibleTo(m_widget.get()));
     QVERIFY(problem->text().contains("will not be kept"));
     QCOMPARE(problem->accessibleName(), problem->text());
-    m_widget->notePlayed(asked());
+    play(asked());
     QCOMPARE(score().left(12), QStringLiteral("1 of 1 right"));
     QVERIFY(QFileInfo(m_historyPath).isDir());
 }
@@ -387,8 +408,8 @@ void TestPracticeWidget::progressShowsWhatWasAnswered()
 {
     m_widget = make();
     const int first = asked();
-    m_widget->notePlayed(first == 60 ? 62 : 60);
-    m_widget->notePlayed(first);
+    play(first == 60 ? 62 : 60);
+    play(first);
     auto *tabs = m_widget->findChild<QTabWidget *>();
     tabs->setCurrentIndex(1);
     QLabel *summary = labelDescribed(*m_widget, "Progress");

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "practice/practicemodule.h"
+
+#include <QObject>
+#include <memory>
+
+class DrillSession;
+class PracticeHistory;
+class PracticeWidget;
+struct PracticeChoices;
+
+/// The drill between its parts: the session's questions and judgements to the widgets, the
+/// learner's choices to the session and to the program's settings, the piano's notes to the
+/// session, the history to the progress view. Made by the module's entry point; it goes with
+/// its widget.
+class PracticeController : public QObject, public PracticeDrill
+{
+    Q_OBJECT
+
+public:
+    /// A drill on `piano` whose choices are kept in `settings` (both outlive it), answering to
+    /// `history`; `seed` repeats the draws, and a note found stays `nextNoteMs` before the next
+    /// one comes. Its widget is a child of `parent`.
+    static PracticeController *create(PracticePiano *piano, PracticeSettings *settings,
+                                      std::unique_ptr<PracticeHistory> history, quint32 seed,
+                                      int nextNoteMs, QWidget *parent);
+    ~PracticeController() override;
+
+    QWidget *widget() override;
+    void notePlayed(int note, PracticeInput input) override;
+    void setNaming(const NoteNames::Naming &naming) override;
+
+    const DrillSession &session() const { return *m_session; }
+    const PracticeHistory &history() const { return *m_history; }
+
+private:
+    PracticeController(PracticePiano *piano, PracticeSettings *settings,
+                       std::unique_ptr<PracticeHistory> history, quint32 seed, int nextNoteMs,
+                       QWidget *parent);
+    void connectSession();
+    void choose(const PracticeChoices &choices);
+    void showProgress();
+    void showHintIfDue();
+
+    PracticePiano *m_piano;
+    PracticeSettings *m_settings;
+    std::unique_ptr<PracticeHistory> m_history;
+    DrillSession *m_session;
+    PracticeWidget *m_widget;
+};
