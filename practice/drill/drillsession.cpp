@@ -1,5 +1,7 @@
 #include "practice/drill/drillsession.h"
 
+#include "practice/drill/noteorder.h"
+
 #include <QDateTime>
 #include <algorithm>
 
@@ -34,13 +36,7 @@ void DrillSession::newRound()
 
 void DrillSession::again()
 {
-    QList<Question> notes = m_round.asked();
-    // Shuffled, but never starting where the last round ended.
-    for (qsizetype i = notes.size() - 1; i > 0; --i)
-        notes.swapItemsAt(i, m_shuffle.bounded(int(i + 1)));
-    if (notes.size() > 1 && notes.first() == m_previous)
-        notes.swapItemsAt(0, notes.size() - 1);
-    start(notes);
+    start(apartOrder(m_round.asked(), m_previousKey, m_shuffle));
 }
 
 void DrillSession::start(QList<Question> notes)
@@ -61,8 +57,8 @@ void DrillSession::askNext()
         return;
     const qsizetype index = m_round.asked().size();
     const Question next =
-        index < m_planned.size() ? m_planned.at(index) : m_leitner.draw(m_pool, m_previous);
-    m_previous = next;
+        index < m_planned.size() ? m_planned.at(index) : m_leitner.draw(m_pool, m_previousKey);
+    m_previousKey = next.midi;
     m_round.ask(next);
     m_shown.start();
     emit asked(next);

@@ -32,7 +32,8 @@ public:
 
     /// A new round of notes drawn afresh.
     void newRound();
-    /// The notes of the round just played once more, in another order.
+    /// The notes of the round just played once more, in another order, never one key twice
+    /// running.
     void again();
     /// A key of the piano went down.
     void notePlayed(int note);
@@ -55,8 +56,8 @@ private:
     Leitner m_leitner;
     QRandomGenerator m_shuffle;
     Round m_round;
-    QList<Question> m_planned; // a round played again: its notes in order
-    std::optional<Question> m_previous;
+    QList<Question> m_planned;        // a round played again: its notes in order
+    std::optional<int> m_previousKey; // the key asked last, never asked twice running
     QElapsedTimer m_shown;
     QTimer m_next;
 };
