@@ -28,17 +28,12 @@ QList<Question> PracticeChoices::questions() const
         clefs << Clef::Treble;
     if (staves != Staves::Treble)
         clefs << Clef::Bass;
-    const int lowest = -(2 * ledgerLines + 1);
-    const int highest = StaffLayout::TopLinePosition + 2 * ledgerLines + 1;
-
     QList<Question> questions;
     for (const Clef clef : clefs) {
         for (int midi = Pitch::Lowest; midi <= Pitch::Highest; ++midi) {
             for (const Question::Accidental accidental : spellingsOf(midi, accidentals)) {
                 const Question question{midi, accidental, clef};
-                const StaffLayout::Placement placement = question.placement();
-                if (placement.shown() && placement.ottava == StaffLayout::Ottava::None &&
-                    placement.position >= lowest && placement.position <= highest)
+                if (question.fitsWithin(ledgerLines))
                     questions << question;
             }
         }

@@ -3,6 +3,7 @@
 #include "practice/drill/median.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <map>
 
 namespace Progress {
@@ -46,6 +47,32 @@ Summary of(const QList<Answer> &answers, qint64 since, const QTimeZone &zone)
     for (const auto &[date, day] : days)
         summary.days << day;
     return summary;
+}
+
+std::optional<double> goodness(const NoteStats &stats, Measure measure)
+{
+    if (measure == Measure::RightAtFirstKey)
+        return stats.rightShare();
+    const std::optional<qint64> median = stats.medianMs();
+    if (!median)
+        return std::nullopt;
+    return 1.0 - std::clamp(double(*median - QuickMs) / (SlowMs - QuickMs), 0.0, 1.0);
+}
+
+QList<int> weakest(const QHash<int, NoteStats> &byKey, const QSet<int> &keys, Measure measure,
+                   int count)
+{
+    QList<std::pair<double, int>> ranked;
+    for (auto it = byKey.cbegin(); it != byKey.cend(); ++it) {
+        const std::optional<double> known = goodness(*it, measure);
+        if (known && *known < 1 && keys.contains(it.key()))
+            ranked.append({*known, it.key()});
+    }
+    std::sort(ranked.begin(), ranked.end());
+    QList<int> notes;
+    for (qsizetype i = 0; i < std::min<qsizetype>(count, ranked.size()); ++i)
+        notes << ranked.at(i).second;
+    return notes;
 }
 
 } // namespace Progress

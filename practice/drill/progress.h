@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QTimeZone>
 #include <optional>
 
@@ -53,5 +54,21 @@ struct Summary
 
 /// The answers given at or after `since` (ms since 1970), days counted in `zone`.
 Summary of(const QList<Answer> &answers, qint64 since, const QTimeZone &zone);
+
+/// How a note's knowing is measured: how often it was right at the first key, or how fast it
+/// was found (within QuickMs is as good as it gets, SlowMs or more as bad).
+enum class Measure { RightAtFirstKey, TimeToFind };
+inline constexpr qint64 QuickMs = 1000;
+inline constexpr qint64 SlowMs = 5000;
+
+/// How well a note is known, from 0 (never right, or slow) to 1 (always right, or quick);
+/// none before it has been asked (or found, for the time).
+std::optional<double> goodness(const NoteStats &stats, Measure measure);
+
+/// The keys among `keys` that are known least well, weakest first and at most `count` of
+/// them: only keys with something to measure, and not those known perfectly. A tie goes to the
+/// lower key.
+QList<int> weakest(const QHash<int, NoteStats> &byKey, const QSet<int> &keys, Measure measure,
+                   int count);
 
 } // namespace Progress

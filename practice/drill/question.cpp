@@ -32,6 +32,13 @@ StaffLayout::Placement Question::placement() const
     return StaffLayout::place(midi, clef, spelling());
 }
 
+bool Question::fitsWithin(int ledgerLines) const
+{
+    const StaffLayout::Placement where = placement();
+    return where.shown() && where.ottava == StaffLayout::Ottava::None &&
+           qAbs(where.ledgerLines) <= ledgerLines;
+}
+
 QString QuestionText::accidental(Question::Accidental accidental)
 {
     switch (accidental) {

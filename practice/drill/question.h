@@ -21,6 +21,10 @@ struct Question
     StaffLayout::Spelling spelling() const;
     /// Where the staff writes it.
     StaffLayout::Placement placement() const;
+    /// Whether a grand staff with room for `ledgerLines` ledger lines shows it: it is placed,
+    /// needs no octave sign and at most that many ledger lines. The drill asks, and draws,
+    /// only such notes.
+    bool fitsWithin(int ledgerLines) const;
 
     bool operator==(const Question &) const = default;
 };

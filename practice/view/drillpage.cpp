@@ -52,10 +52,8 @@ std::optional<Question> playedNote(const Question &asked, int played, int ledger
     std::optional<Question> best;
     for (const Clef clef : {asked.clef, other}) {
         const Question note{played, accidental, clef};
-        const StaffLayout::Placement placement = note.placement();
-        if (placement.shown() && placement.ottava == StaffLayout::Ottava::None &&
-            qAbs(placement.ledgerLines) <= ledgerLines &&
-            (!best || qAbs(placement.ledgerLines) < qAbs(best->placement().ledgerLines)))
+        if (note.fitsWithin(ledgerLines) &&
+            (!best || qAbs(note.placement().ledgerLines) < qAbs(best->placement().ledgerLines)))
             best = note;
     }
     return best;

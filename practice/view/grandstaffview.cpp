@@ -90,11 +90,10 @@ void GrandStaffView::paintEvent(QPaintEvent *)
     const qreal left = layout.notesLeft() + 1.5 * layout.space();
     const qreal right = layout.notesRight() - layout.space();
     for (const StaffNote &note : std::as_const(m_notes)) {
-        const StaffLayout::Placement placement = note.question.placement();
         // A note the staves keep no room for is left out rather than drawn over something.
-        if (!placement.shown() || placement.ottava != StaffLayout::Ottava::None ||
-            qAbs(placement.ledgerLines) > m_ledgerLines)
+        if (!note.question.fitsWithin(m_ledgerLines))
             continue;
+        const StaffLayout::Placement placement = note.question.placement();
         const QPointF offset = layout.offset(note.question.clef);
         painter.save();
         painter.translate(offset);

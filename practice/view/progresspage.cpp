@@ -19,19 +19,7 @@ using StaffLayout::Clef;
 namespace {
 
 constexpr qint64 DayMs = 24 * 3600 * 1000;
-// Found within a second is quick; five seconds or more, slow.
-constexpr qint64 QuickMs = 1000;
-constexpr qint64 SlowMs = 5000;
-
-std::optional<double> goodness(const Progress::NoteStats &stats, bool bySpeed)
-{
-    if (!bySpeed)
-        return stats.rightShare();
-    const std::optional<qint64> median = stats.medianMs();
-    if (!median)
-        return std::nullopt;
-    return 1.0 - std::clamp(double(*median - QuickMs) / (SlowMs - QuickMs), 0.0, 1.0);
-}
+constexpr int WeakestShown = 5;
 
 QString percent(double share)
 {
@@ -85,12 +73,14 @@ void ProgressPage::showAnswers(const QList<Answer> &answers, const PracticeChoic
 void ProgressPage::redraw()
 {
     const bool bySpeed = m_bySpeed->isChecked();
+    const Progress::Measure measure =
+        bySpeed ? Progress::Measure::TimeToFind : Progress::Measure::RightAtFirstKey;
     const QDateTime now = QDateTime::currentDateTime();
     const Progress::Summary summary =
         Progress::of(m_answers, now.toMSecsSinceEpoch() - Days * DayMs, now.timeZone());
     const QPalette &palette = m_staff->palette();
     const auto colourOf = [&](const Progress::NoteStats &stats) {
-        const std::optional<double> t = goodness(stats, bySpeed);
+        const std::optional<double> t = Progress::goodness(stats, measure);
         return t ? PracticeColours::scale(*t, palette) : QColor();
     };
     m_legend->setText(bySpeed ? tr("Green: found within a second; amber: three; red: five or "
@@ -135,17 +125,16 @@ void ProgressPage::redraw()
 
     // The same in words: the totals and the weakest notes.
     int asked = 0, right = 0;
-    QList<std::pair<double, int>> weakest;
-    for (auto it = summary.byKey.cbegin(); it != summary.byKey.cend(); ++it) {
-        asked += it->asked;
-        right += it->right;
-        if (const std::optional<double> t = goodness(*it, bySpeed); t && keys.contains(it.key()))
-            weakest.append({*t, it.key()});
+    for (const Progress::NoteStats &stats : summary.byKey) {
+        asked += stats.asked;
+        right += stats.right;
     }
-    std::sort(weakest.begin(), weakest.end());
+    QSet<int> chosenKeys;
+    for (auto it = keys.cbegin(); it != keys.cend(); ++it)
+        chosenKeys.insert(it.key());
     QStringList names;
-    for (int i = 0; i < std::min<int>(5, int(weakest.size())) && weakest.at(i).first < 1; ++i)
-        names << Pitch::spokenName(weakest.at(i).second);
+    for (const int note : Progress::weakest(summary.byKey, chosenKeys, measure, WeakestShown))
+        names << Pitch::spokenName(note);
     const QString text =
         asked == 0
             ? tr("No notes asked in the last %1 days.").arg(Days)

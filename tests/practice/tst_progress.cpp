@@ -42,6 +42,10 @@ private slots:
     void notesFoundPerMinuteDayByDay();
     void onlyTheAnswersSinceCount();
     void daysAreTheLearnersOwn();
+    void howWellANoteIsKnown_data();
+    void howWellANoteIsKnown();
+    void weakestNotesFirst_data();
+    void weakestNotesFirst();
 };
 
 void TestProgress::perKeyRightAtFirstAndTimeToFind()
@@ -125,6 +129,61 @@ void TestProgress::daysAreTheLearnersOwn()
     const QList<Answer> answers = {answer(0, 23 * 60 + 30, E4, 64, 1000)};
     QCOMPARE(Progress::of(answers, 0, QTimeZone::utc()).days.first().date, QDate(2024, 3, 1));
     QCOMPARE(Progress::of(answers, 0, QTimeZone(2 * 3600)).days.first().date, QDate(2024, 3, 2));
+}
+
+void TestProgress::howWellANoteIsKnown_data()
+{
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<QList<qint64>>("found");
+    QTest::addColumn<double>("byRight"); // -1: nothing to measure
+    QTest::addColumn<double>("bySpeed");
+    QTest::newRow("never asked") << 0 << 0 << QList<qint64>{} << -1.0 << -1.0;
+    QTest::newRow("asked, never found") << 1 << 0 << QList<qint64>{} << 0.0 << -1.0;
+    QTest::newRow("quick and right") << 2 << 2 << QList<qint64>{600, 1000} << 1.0 << 1.0;
+    QTest::newRow("half right, three seconds") << 2 << 1 << QList<qint64>{3000} << 0.5 << 0.5;
+    QTest::newRow("slower than slow") << 1 << 1 << QList<qint64>{9000} << 1.0 << 0.0;
+}
+
+void TestProgress::howWellANoteIsKnown()
+{
+    QFETCH(int, asked);
+    QFETCH(int, right);
+    QFETCH(QList<qint64>, found);
+    QFETCH(double, byRight);
+    QFETCH(double, bySpeed);
+    const Progress::NoteStats stats{asked, right, found};
+    QCOMPARE(Progress::goodness(stats, Progress::Measure::RightAtFirstKey).value_or(-1), byRight);
+    QCOMPARE(Progress::goodness(stats, Progress::Measure::TimeToFind).value_or(-1), bySpeed);
+}
+
+void TestProgress::weakestNotesFirst_data()
+{
+    QTest::addColumn<QList<int>>("keys"); // the keys the learner practises
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<int>>("weakest");
+    // 60 never right, 62 right one time in four, 64 and 65 half the time, 67 always, 69 not
+    // practised any more, 71 asked but never right.
+    QTest::newRow("weakest first, a tie to the lower key")
+        << QList<int>{60, 62, 64, 65, 67} << 5 << QList<int>{60, 62, 64, 65};
+    QTest::newRow("no more than asked for")
+        << QList<int>{60, 62, 64, 65, 67} << 2 << QList<int>{60, 62};
+    QTest::newRow("only the keys practised") << QList<int>{64, 67, 71} << 5 << QList<int>{71, 64};
+    QTest::newRow("keys never asked are not weak") << QList<int>{72, 74} << 5 << QList<int>{};
+}
+
+void TestProgress::weakestNotesFirst()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(int, count);
+    QFETCH(QList<int>, weakest);
+    const QHash<int, Progress::NoteStats> byKey{
+        {60, {3, 0, {}}},    {62, {4, 1, {2000}}}, {64, {2, 1, {900}}}, {65, {4, 2, {900}}},
+        {67, {5, 5, {700}}}, {69, {3, 0, {}}},     {71, {1, 0, {}}},
+    };
+    QCOMPARE(Progress::weakest(byKey, QSet<int>(keys.cbegin(), keys.cend()),
+                               Progress::Measure::RightAtFirstKey, count),
+             weakest);
 }
 
 QTEST_APPLESS_MAIN(TestProgress)
