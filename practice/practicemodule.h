@@ -3,6 +3,7 @@
 #include "music/pitch/notenames.h"
 
 #include <QColor>
+#include <QList>
 #include <QtGlobal>
 #include <functional>
 #include <utility>
@@ -42,11 +43,26 @@ public:
     virtual void hideHint() = 0;
 };
 
-/// The learner's practice choices, kept by the program between runs. Each is a whole number:
-/// a count (LedgerLines, RoundLength) or an index into the module's list of choices (Staves:
-/// treble, bass, both; Accidentals: none, sharps, flats, both). What is stored is always one
-/// the module offers: anything else reads as the default.
-enum class PracticeSetting { Staves, LedgerLines, Accidentals, RoundLength };
+/// The learner's practice choices, kept by the program between runs. Each is a whole number,
+/// or a list of them: a count, a key (a MIDI note), a level, or an index into the module's
+/// list of choices. What is stored is always one the module offers: anything else reads as the
+/// default.
+enum class PracticeSetting {
+    Staves,       ///< treble, bass, both
+    LedgerLines,  ///< 0 to 4
+    Accidentals,  ///< none, sharps, flats, both
+    RoundLength,  ///< 10, 20 or 50 notes
+    Notes,        ///< path, range, picked, landmarks, middle C, lines, spaces, ledger lines
+    Level,        ///< the path's level the learner is on, from 1
+    LevelReached, ///< the highest level reached
+    TrebleFrom,   ///< the range on the treble staff: its lowest key; 0 as far as it reaches
+    TrebleTo,     ///< its highest key; 0 as far as it reaches
+    BassFrom,     ///< the same on the bass staff
+    BassTo,
+    TrebleKeys, ///< a list: the keys picked on the treble staff
+    BassKeys,   ///< a list: the keys picked on the bass staff
+    Goal,       ///< none, 10, 20, 30 or 40 notes a minute, 80, 90 or 100% right
+};
 
 class PracticeSettings
 {
@@ -54,6 +70,9 @@ public:
     virtual ~PracticeSettings() = default;
     virtual int value(PracticeSetting which) const = 0;
     virtual void setValue(PracticeSetting which, int value) = 0;
+    /// The settings that are lists (TrebleKeys, BassKeys).
+    virtual QList<int> values(PracticeSetting which) const = 0;
+    virtual void setValues(PracticeSetting which, const QList<int> &values) = 0;
 };
 
 /// The drill, as the practice window holds it.

@@ -22,6 +22,7 @@ enum class Kind {
     RoundedOn, ///< on when the number, rounded half to even, is not zero (bool)
     Choice,    ///< one of the texts listed, any case, blanks around ignored: its index (int)
     Whole,     ///< a whole number from `low` to `high`; one of the texts listed, if any (int)
+    Wholes,    ///< whole numbers from `low` to `high` apart by blanks, none at all too (QList<int>)
 };
 
 struct Entry
@@ -43,6 +44,16 @@ inline constexpr std::array<const char *, 2> SpellingTexts{"sharps", "flats"};
 inline constexpr std::array<const char *, 3> StavesTexts{"treble", "bass", "both"};
 inline constexpr std::array<const char *, 4> AccidentalsTexts{"none", "sharps", "flats", "both"};
 inline constexpr std::array<const char *, 3> RoundLengthTexts{"10", "20", "50"};
+inline constexpr std::array<const char *, 8> NotesTexts{
+    "path", "range", "picked", "landmarks", "middle_c", "lines", "spaces", "ledger_lines"};
+inline constexpr std::array<const char *, 8> GoalTexts{"none",   "10/min", "20/min", "30/min",
+                                                       "40/min", "80%",    "90%",    "100%"};
+
+/// The levels of the practice path.
+inline constexpr double PracticeLevels = 11;
+/// The keys of the piano, as MIDI notes.
+inline constexpr double LowestKey = 21;
+inline constexpr double HighestKey = 108;
 
 /// No screen is a million twips (about 17 metres at 96 dpi) from the origin.
 inline constexpr double FarthestTwips = 1'000'000;
@@ -66,12 +77,28 @@ inline constexpr Entry PracticeStaves     {"Practice", "staves",       Kind::Cho
 inline constexpr Entry PracticeLedgerLines{"Practice", "ledger_lines", Kind::Whole,  "2",    0,  4};
 inline constexpr Entry PracticeAccidentals{"Practice", "accidentals",  Kind::Choice, "none", 0,  0,  AccidentalsTexts};
 inline constexpr Entry PracticeRoundLength{"Practice", "round_length", Kind::Whole,  "20",   10, 50, RoundLengthTexts};
+// Which notes: the path's level (and the highest reached), a range on each staff (its lowest
+// and highest key; 0 as far as the ledger lines reach), keys picked on each staff, or a set.
+inline constexpr Entry PracticeNotes       {"Practice", "notes",         Kind::Choice, "path", 0, 0, NotesTexts};
+inline constexpr Entry PracticeLevel       {"Practice", "level",         Kind::Whole,  "1",    1, PracticeLevels};
+inline constexpr Entry PracticeLevelReached{"Practice", "level_reached", Kind::Whole,  "1",    1, PracticeLevels};
+inline constexpr Entry PracticeTrebleFrom  {"Practice", "treble_from",   Kind::Whole,  "0",    0, HighestKey};
+inline constexpr Entry PracticeTrebleTo    {"Practice", "treble_to",     Kind::Whole,  "0",    0, HighestKey};
+inline constexpr Entry PracticeBassFrom    {"Practice", "bass_from",     Kind::Whole,  "0",    0, HighestKey};
+inline constexpr Entry PracticeBassTo      {"Practice", "bass_to",       Kind::Whole,  "0",    0, HighestKey};
+inline constexpr Entry PracticeTrebleKeys  {"Practice", "treble_keys",   Kind::Wholes, "",     LowestKey, HighestKey};
+inline constexpr Entry PracticeBassKeys    {"Practice", "bass_keys",     Kind::Wholes, "",     LowestKey, HighestKey};
+// The goal of a round: so many notes a minute, or right at the first key.
+inline constexpr Entry PracticeGoal        {"Practice", "goal",          Kind::Choice, "none", 0, 0, GoalTexts};
 
 /// Every entry, in the order above.
 inline constexpr std::array All{&MainLeft, &MainTop, &MainWidth, &MainHeight,
                                 &MiddleCAtStartup, &MiddleCAtDialog, &BlackKeys,
                                 &PracticeStaves, &PracticeLedgerLines, &PracticeAccidentals,
-                                &PracticeRoundLength};
+                                &PracticeRoundLength, &PracticeNotes, &PracticeLevel,
+                                &PracticeLevelReached, &PracticeTrebleFrom, &PracticeTrebleTo,
+                                &PracticeBassFrom, &PracticeBassTo, &PracticeTrebleKeys,
+                                &PracticeBassKeys, &PracticeGoal};
 // clang-format on
 
 /// The value a text gives the entry: float, bool or int as its kind says; invalid (an empty

@@ -75,4 +75,45 @@ QList<int> weakest(const QHash<int, NoteStats> &byKey, const QSet<int> &keys, Me
     return notes;
 }
 
+QList<Confusion> confusions(const QList<Answer> &answers, int count)
+{
+    struct Seen
+    {
+        Confusion confusion;
+        qsizetype last = 0;
+    };
+    QList<Seen> seen;
+    for (qsizetype i = 0; i < answers.size(); ++i) {
+        const Answer &answer = answers.at(i);
+        if (answer.right)
+            continue;
+        auto found = std::find_if(seen.begin(), seen.end(), [&](const Seen &each) {
+            return each.confusion.asked == answer.asked && each.confusion.played == answer.played;
+        });
+        if (found == seen.end())
+            found = seen.insert(seen.end(), Seen{{answer.asked, answer.played, 0}, 0});
+        ++found->confusion.times;
+        found->last = i;
+    }
+    std::sort(seen.begin(), seen.end(), [](const Seen &a, const Seen &b) {
+        return a.confusion.times != b.confusion.times ? a.confusion.times > b.confusion.times
+                                                      : a.last > b.last;
+    });
+    QList<Confusion> most;
+    for (qsizetype i = 0; i < std::min<qsizetype>(count, seen.size()); ++i)
+        most << seen.at(i).confusion;
+    return most;
+}
+
+QList<Answer> within(const QList<Answer> &answers, const QList<Question> &questions, qint64 since)
+{
+    const QSet<Question> asked(questions.cbegin(), questions.cend());
+    QList<Answer> chosen;
+    for (const Answer &answer : answers) {
+        if (answer.at >= since && asked.contains(answer.asked))
+            chosen << answer;
+    }
+    return chosen;
+}
+
 } // namespace Progress

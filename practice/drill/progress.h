@@ -71,4 +71,19 @@ std::optional<double> goodness(const NoteStats &stats, Measure measure);
 QList<int> weakest(const QHash<int, NoteStats> &byKey, const QSet<int> &keys, Measure measure,
                    int count);
 
+/// A key played for a note that was not it, and how often.
+struct Confusion
+{
+    Question asked;
+    int played = 0;
+    int times = 0;
+    bool operator==(const Confusion &) const = default;
+};
+/// The wrong keys played most often for a note as written, at most `count` of them: most often
+/// first, and of those the most recent first.
+QList<Confusion> confusions(const QList<Answer> &answers, int count);
+
+/// The answers to the questions given, at or after `since`.
+QList<Answer> within(const QList<Answer> &answers, const QList<Question> &questions, qint64 since);
+
 } // namespace Progress

@@ -21,6 +21,15 @@ QString Question::name() const
         .arg(Pitch::octave(midi));
 }
 
+QString Question::name(const NoteNames::Naming &naming) const
+{
+    const NoteNames::Accidental written =
+        accidental == Accidental::Sharp  ? NoteNames::Accidental::Sharp
+        : accidental == Accidental::Flat ? NoteNames::Accidental::Flat
+                                         : NoteNames::Accidental::Natural;
+    return NoteNames::writtenWithOctave(midi, written, naming);
+}
+
 StaffLayout::Spelling Question::spelling() const
 {
     return accidental == Accidental::Flat ? StaffLayout::Spelling::Flat

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "practice/drill/goal.h"
 #include "practice/drill/practicechoices.h"
 #include "practice/practicemodule.h"
 
@@ -9,5 +10,11 @@ namespace StoredChoices {
 
 PracticeChoices read(const PracticeSettings &settings);
 void write(const PracticeChoices &choices, PracticeSettings &settings);
+
+int reached(const PracticeSettings &settings);
+void writeReached(int level, PracticeSettings &settings);
+
+Goal goal(const PracticeSettings &settings);
+void writeGoal(const Goal &goal, PracticeSettings &settings);
 
 } // namespace StoredChoices

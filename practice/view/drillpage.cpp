@@ -3,20 +3,19 @@
 #include "music/pitch/pitch.h"
 #include "practice/view/grandstaffview.h"
 #include "practice/view/practicecolours.h"
+#include "practice/view/practicetexts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 using StaffLayout::Clef;
 
 namespace {
-
-// So many notes fit side by side on the summary's staff.
-constexpr int MissedOnStaff = 12;
 
 QLabel *textLabel(const QString &description, QWidget *parent)
 {
@@ -27,11 +26,17 @@ QLabel *textLabel(const QString &description, QWidget *parent)
     return label;
 }
 
-// A label read out by its text.
+// A label read out by its text; one that has nothing to say is hidden.
 void setText(QLabel *label, const QString &text)
 {
     label->setText(text);
     label->setAccessibleName(text);
+}
+
+void say(QLabel *label, const QString &text)
+{
+    setText(label, text);
+    label->setVisible(!text.isEmpty());
 }
 
 QString seconds(qint64 ms)
@@ -67,10 +72,35 @@ DrillPage::DrillPage(QWidget *parent) : QWidget(parent)
     m_problem = textLabel(tr("History"), this);
     m_problem->hide();
     layout->addWidget(m_problem);
+    m_writing = textLabel(tr("Answers not kept"), this);
+    m_writing->hide();
+    layout->addWidget(m_writing);
+    layout->addWidget(makePending());
+    m_where = textLabel(tr("Where you are"), this);
+    layout->addWidget(m_where);
+    m_pace = textLabel(tr("Time and pace"), this);
+    m_pace->setObjectName(QStringLiteral("pace"));
+    layout->addWidget(m_pace);
     m_pages = new QStackedWidget(this);
     m_pages->addWidget(makeDrill());
     m_pages->addWidget(makeSummary());
     layout->addWidget(m_pages, 1);
+}
+
+QWidget *DrillPage::makePending()
+{
+    m_pending = new QWidget(this);
+    auto *row = new QHBoxLayout(m_pending);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *text = textLabel(tr("Choices waiting"), m_pending);
+    setText(text, tr("Your new choices take effect at the next round."));
+    auto *now = new QPushButton(tr("Start it no&w"), m_pending);
+    now->setToolTip(tr("End this round here, its answers kept, and start one by the new choices"));
+    row->addWidget(text, 1);
+    row->addWidget(now);
+    connect(now, &QPushButton::clicked, this, &DrillPage::startNowClicked);
+    m_pending->hide();
+    return m_pending;
 }
 
 QWidget *DrillPage::makeDrill()
@@ -103,31 +133,54 @@ QWidget *DrillPage::makeSummary()
     layout->setContentsMargins(0, 0, 0, 0);
     m_summaryText = textLabel(tr("Round over"), page);
     layout->addWidget(m_summaryText);
-    m_missed = new GrandStaffView(page);
+    // Every note missed, named under the staves; a long list scrolls sideways.
+    m_missed = new GrandStaffView;
     m_missed->setAccessibleName(tr("Notes missed"));
-    layout->addWidget(m_missed, 1);
+    m_missedArea = new QScrollArea(page);
+    m_missedArea->setWidget(m_missed);
+    m_missedArea->setWidgetResizable(true);
+    m_missedArea->setFrameShape(QFrame::NoFrame);
+    m_missedArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    layout->addWidget(m_missedArea, 1);
     m_missedNames = textLabel(tr("Notes missed"), page);
     layout->addWidget(m_missedNames);
     auto *buttons = new QHBoxLayout;
     m_again = new QPushButton(tr("&Again"), page);
     m_again->setToolTip(tr("The same notes once more, in another order"));
-    auto *newRound = new QPushButton(tr("&New round"), page);
-    newRound->setToolTip(tr("New notes, the ones you find hard more often"));
+    m_newRound = new QPushButton(tr("&New round"), page);
+    m_newRound->setToolTip(tr("New notes, the ones you find hard more often"));
     connect(m_again, &QPushButton::clicked, this, &DrillPage::againClicked);
-    connect(newRound, &QPushButton::clicked, this, &DrillPage::newRoundClicked);
+    connect(m_newRound, &QPushButton::clicked, this, &DrillPage::newRoundClicked);
     buttons->addStretch(1);
     buttons->addWidget(m_again);
-    buttons->addWidget(newRound);
+    buttons->addWidget(m_newRound);
     layout->addLayout(buttons);
     return page;
+}
+
+void DrillPage::setNaming(const NoteNames::Naming &naming)
+{
+    m_naming = naming;
+    showComputerKeys(m_computerKeys.first, m_computerKeys.second);
+}
+
+void DrillPage::showWhere(const QString &where)
+{
+    setText(m_where, where);
+}
+
+void DrillPage::showPace(const Pace &pace, const Goal &goal)
+{
+    setText(m_pace, PracticeTexts::pace(pace, goal));
 }
 
 void DrillPage::showAsked(const Question &question)
 {
     const bool returning = m_pages->currentIndex() != 0;
     m_pages->setCurrentIndex(0);
-    m_staff->setNotes({{question, 0.35, {}}});
-    m_staff->setAccessibleDescription(tr("%1, MIDI %2").arg(question.name()).arg(question.midi));
+    m_staff->setNotes({{question, 0.35, {}, {}}});
+    m_staff->setAccessibleDescription(
+        tr("%1, MIDI %2").arg(question.name(m_naming)).arg(question.midi));
     setText(m_feedback, tr("Find this note on the piano."));
     if (returning)
         m_staff->setFocus();
@@ -139,18 +192,18 @@ void DrillPage::showAnswer(const Question &question, int played, Round::Outcome 
     switch (outcome) {
     case Round::Outcome::Right:
     case Round::Outcome::Found:
-        m_staff->setNotes({{question, 0.35, PracticeColours::right(colours)}});
+        m_staff->setNotes({{question, 0.35, PracticeColours::right(colours), {}}});
         setText(m_feedback, outcome == Round::Outcome::Right
-                                ? tr("Right: %1.").arg(question.name())
-                                : tr("Found: %1.").arg(question.name()));
+                                ? tr("Right: %1.").arg(question.name(m_naming))
+                                : tr("Found: %1.").arg(question.name(m_naming)));
         break;
     case Round::Outcome::Wrong: {
-        QList<StaffNote> notes{{question, 0.35, {}}};
+        QList<StaffNote> notes{{question, 0.35, {}, {}}};
         const std::optional<Question> wrong = playedNote(question, played, m_staff->ledgerLines());
         if (wrong)
-            notes << StaffNote{*wrong, 0.75, PracticeColours::wrong(colours)};
+            notes << StaffNote{*wrong, 0.75, PracticeColours::wrong(colours), {}};
         m_staff->setNotes(notes);
-        const QString name = Pitch::spokenName(played);
+        const QString name = PracticeTexts::key(played, m_naming);
         setText(m_feedback, hint ? tr("Not that one: you played %1. The key to play is marked "
                                       "on the piano.")
                                        .arg(name)
@@ -172,28 +225,42 @@ void DrillPage::showScore(const Round &round)
                             : tr("%1 of %2 right").arg(round.right()).arg(round.done()));
 }
 
-void DrillPage::showSummary(const Round &round)
+void DrillPage::showSummary(const Round &round, const QString &outcome)
 {
     const std::optional<qint64> median = round.medianMs();
-    setText(m_summaryText, tr("Round over: %1 of %2 right, median time per note %3 s.")
-                               .arg(round.right())
-                               .arg(round.done())
-                               .arg(seconds(median.value_or(0))));
+    QString text = tr("Round over: %1 of %2 right, median time per note %3 s.")
+                       .arg(round.right())
+                       .arg(round.done())
+                       .arg(seconds(median.value_or(0)));
+    if (!outcome.isEmpty())
+        text += u' ' + outcome;
+    setText(m_summaryText, text);
     const QList<Question> missed = round.missed();
     QList<StaffNote> notes;
-    QStringList names;
-    const int shown = std::min<int>(int(missed.size()), MissedOnStaff);
-    for (int i = 0; i < missed.size(); ++i) {
-        names << missed.at(i).name();
-        if (i < shown)
-            notes << StaffNote{missed.at(i), shown > 1 ? qreal(i) / (shown - 1) : 0.5, {}};
+    const qsizetype count = missed.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        const Question &note = missed.at(i);
+        notes << StaffNote{
+            note, count > 1 ? qreal(i) / qreal(count - 1) : 0.5, {}, note.name(m_naming)};
     }
     m_missed->setNotes(notes);
-    m_missed->setAccessibleDescription(names.isEmpty() ? tr("None") : names.join(u", "));
-    setText(m_missedNames, names.isEmpty() ? tr("You missed none. Well done!")
-                                           : tr("Missed: %1.").arg(names.join(u", ")));
+    m_missed->setLedgerLines(std::max(m_staff->ledgerLines(), 0));
+    const QString names = PracticeTexts::list(missed, m_naming);
+    m_missed->setAccessibleDescription(names.isEmpty() ? tr("None") : names);
+    m_missedArea->setVisible(!missed.isEmpty());
+    setText(m_missedNames,
+            names.isEmpty() ? tr("You missed none. Well done!") : tr("Missed: %1.").arg(names));
     m_pages->setCurrentIndex(1);
     m_again->setFocus();
+}
+
+void DrillPage::showNothingToAsk()
+{
+    m_pages->setCurrentIndex(0);
+    m_staff->setNotes({});
+    m_staff->setAccessibleDescription(tr("No note"));
+    setText(m_feedback, tr("These choices give no notes to practise: pick some notes, or choose "
+                           "others."));
 }
 
 void DrillPage::setLedgerLines(int ledgerLines)
@@ -204,12 +271,25 @@ void DrillPage::setLedgerLines(int ledgerLines)
 
 void DrillPage::showComputerKeys(int lowest, int highest)
 {
-    setText(m_keys, tr("Computer keys play %1 to %2; Page Up and Page Down move them.")
-                        .arg(Pitch::spokenName(lowest), Pitch::spokenName(highest)));
+    m_computerKeys = {lowest, highest};
+    if (lowest > highest)
+        return;
+    setText(m_keys,
+            tr("Computer keys play %1 to %2; Page Up and Page Down move them.")
+                .arg(PracticeTexts::key(lowest, m_naming), PracticeTexts::key(highest, m_naming)));
 }
 
 void DrillPage::showHistoryProblem(const QString &problem)
 {
-    setText(m_problem, problem);
-    m_problem->setVisible(!problem.isEmpty());
+    say(m_problem, problem);
+}
+
+void DrillPage::showWritingProblem(const QString &problem)
+{
+    say(m_writing, problem);
+}
+
+void DrillPage::showPending(bool pending)
+{
+    m_pending->setVisible(pending);
 }

@@ -1,14 +1,36 @@
 #include "practice/view/practicecontroller.h"
 
 #include "practice/drill/drillsession.h"
+#include "practice/drill/path.h"
 #include "practice/drill/storedchoices.h"
 #include "practice/history/practicehistory.h"
-#include "practice/view/choicesbar.h"
+#include "practice/view/choicespanel.h"
 #include "practice/view/drillpage.h"
 #include "practice/view/grandstaffview.h"
+#include "practice/view/notepicker.h"
 #include "practice/view/practicecolours.h"
+#include "practice/view/practicetexts.h"
 #include "practice/view/practicewidget.h"
 #include "practice/view/progresspage.h"
+
+namespace {
+
+Answer::Input inputOf(PracticeInput input)
+{
+    switch (input) {
+    case PracticeInput::Mouse:
+        return Answer::Input::Mouse;
+    case PracticeInput::Touch:
+        return Answer::Input::Touch;
+    case PracticeInput::ComputerKeys:
+        return Answer::Input::ComputerKeys;
+    case PracticeInput::Midi:
+        break;
+    }
+    return Answer::Input::Midi;
+}
+
+} // namespace
 
 PracticeController *PracticeController::create(PracticePiano *piano, PracticeSettings *settings,
                                                std::unique_ptr<PracticeHistory> history,
@@ -23,14 +45,77 @@ PracticeController *PracticeController::create(PracticePiano *piano, PracticeSet
 PracticeController::PracticeController(PracticePiano *piano, PracticeSettings *settings,
                                        std::unique_ptr<PracticeHistory> history, quint32 seed,
                                        int nextNoteMs, QWidget *parent)
-    : m_piano(piano), m_settings(settings), m_history(std::move(history))
+    : m_piano(piano), m_settings(settings), m_history(std::move(history)),
+      m_goal(StoredChoices::goal(*settings))
 {
     const PracticeChoices choices = StoredChoices::read(*m_settings);
     m_session = new DrillSession(*m_history, choices, seed, nextNoteMs, this);
-    m_widget = new PracticeWidget(piano, choices, parent);
+    m_session->setReached(StoredChoices::reached(*m_settings));
+    m_widget = new PracticeWidget(piano, choices, m_goal, parent);
     m_widget->drill()->showHistoryProblem(m_history->problem());
+    // The round's clock, once a second while a round runs.
+    m_clock.setInterval(1000);
+    connect(&m_clock, &QTimer::timeout, this, &PracticeController::showPace);
     connectSession();
-    connect(m_widget->choices(), &ChoicesBar::chosen, this, &PracticeController::choose);
+    connectWidget();
+    connect(m_history.get(), &PracticeHistory::writingChanged, this,
+            &PracticeController::showWriting);
+    m_session->newRound();
+    if (!m_session->hasNotes())
+        m_widget->drill()->showNothingToAsk();
+    showWhere();
+}
+
+PracticeController::~PracticeController() = default;
+
+void PracticeController::connectSession()
+{
+    DrillPage *drill = m_widget->drill();
+    connect(m_session, &DrillSession::asked, this, [this, drill](const Question &question) {
+        m_piano->hideHint();
+        m_mastered = 0;
+        drill->showAsked(question);
+        drill->showScore(m_session->round());
+        if (!m_clock.isActive())
+            m_clock.start();
+        showPace();
+    });
+    connect(m_session, &DrillSession::answered, this,
+            [this, drill](const Question &question, int played, Round::Outcome outcome) {
+                showHintIfDue();
+                drill->showAnswer(question, played, outcome, m_session->round().hintDue());
+                drill->showScore(m_session->round());
+                showWhere();
+                showPace();
+                showProgress();
+            });
+    connect(m_session, &DrillSession::finished, this, &PracticeController::roundOver);
+    connect(m_session, &DrillSession::choicesChanged, this, [this, drill] {
+        const PracticeChoices &choices = m_session->choices();
+        drill->setLedgerLines(choices.room());
+        drill->showPending(m_session->pendingChoices().has_value());
+        m_widget->choices()->setChoices(m_session->pendingChoices().value_or(choices));
+        showWhere();
+        showProgress();
+    });
+    connect(m_session, &DrillSession::levelMastered, this, [this](int level) {
+        m_mastered = level;
+        StoredChoices::writeReached(m_session->reached(), *m_settings);
+        m_settings->setValue(PracticeSetting::Level, m_session->choices().level);
+    });
+}
+
+void PracticeController::connectWidget()
+{
+    DrillPage *drill = m_widget->drill();
+    connect(drill, &DrillPage::againClicked, m_session, &DrillSession::again);
+    connect(drill, &DrillPage::newRoundClicked, m_session, &DrillSession::newRound);
+    // Cut short: its answers are kept, and a round by the choices waiting begins.
+    connect(drill, &DrillPage::startNowClicked, m_session, &DrillSession::newRound);
+    ChoicesPanel *choices = m_widget->choices();
+    connect(choices, &ChoicesPanel::chosen, this, &PracticeController::choose);
+    connect(choices, &ChoicesPanel::goalChosen, this, &PracticeController::chooseGoal);
+    connect(choices, &ChoicesPanel::pickClicked, this, &PracticeController::pick);
     connect(m_widget, &PracticeWidget::progressShown, this, &PracticeController::showProgress);
     connect(m_widget, &PracticeWidget::shownChanged, this, [this](bool shown) {
         // A window hidden, minimized say, takes its hint with it; shown again, it brings it
@@ -40,30 +125,6 @@ PracticeController::PracticeController(PracticePiano *piano, PracticeSettings *s
         else
             m_piano->hideHint();
     });
-    m_session->newRound();
-}
-
-PracticeController::~PracticeController() = default;
-
-void PracticeController::connectSession()
-{
-    DrillPage *drill = m_widget->drill();
-    connect(drill, &DrillPage::againClicked, m_session, &DrillSession::again);
-    connect(drill, &DrillPage::newRoundClicked, m_session, &DrillSession::newRound);
-    connect(m_session, &DrillSession::asked, this, [this, drill](const Question &question) {
-        m_piano->hideHint();
-        drill->showAsked(question);
-        drill->showScore(m_session->round());
-    });
-    connect(m_session, &DrillSession::answered, this,
-            [this, drill](const Question &question, int played, Round::Outcome outcome) {
-                showHintIfDue();
-                drill->showAnswer(question, played, outcome, m_session->round().hintDue());
-                drill->showScore(m_session->round());
-                showProgress();
-            });
-    connect(m_session, &DrillSession::finished, this,
-            [this, drill] { drill->showSummary(m_session->round()); });
 }
 
 QWidget *PracticeController::widget()
@@ -73,29 +134,93 @@ QWidget *PracticeController::widget()
 
 void PracticeController::notePlayed(int note, PracticeInput input)
 {
-    Q_UNUSED(input);
-    m_session->notePlayed(note);
+    m_session->notePlayed(note, inputOf(input));
 }
 
 void PracticeController::setNaming(const NoteNames::Naming &naming)
 {
-    Q_UNUSED(naming);
+    m_naming = naming;
+    m_widget->drill()->setNaming(naming);
+    m_widget->progress()->setNaming(naming);
+    m_widget->choices()->setNaming(naming);
+    if (const std::optional<Question> waiting = m_session->round().waiting())
+        m_widget->drill()->showAsked(*waiting);
+    showWhere();
 }
 
 void PracticeController::choose(const PracticeChoices &choices)
 {
     StoredChoices::write(choices, *m_settings);
-    m_widget->drill()->setLedgerLines(choices.ledgerLines);
+    // Skipping ahead on the path reaches the level; going back does not unreach it.
+    if (choices.notes == PracticeChoices::Notes::Path && choices.level > m_session->reached()) {
+        m_session->setReached(choices.level);
+        StoredChoices::writeReached(choices.level, *m_settings);
+    }
     m_session->setChoices(choices);
-    showProgress();
-    // Back to the staff, where the computer keys answer rather than choose.
-    m_widget->drill()->staff()->setFocus();
+    if (!m_session->hasNotes())
+        m_widget->drill()->showNothingToAsk();
+}
+
+void PracticeController::chooseGoal(const Goal &goal)
+{
+    m_goal = goal;
+    StoredChoices::writeGoal(goal, *m_settings);
+    showPace();
+}
+
+void PracticeController::pick()
+{
+    PracticeChoices choices = m_session->pendingChoices().value_or(m_session->choices());
+    NotePicker picker(choices.trebleKeys, choices.bassKeys, m_naming, m_widget);
+    if (picker.exec() != QDialog::Accepted)
+        return;
+    choices.notes = PracticeChoices::Notes::Picked;
+    choices.trebleKeys = picker.keys(StaffLayout::Clef::Treble);
+    choices.bassKeys = picker.keys(StaffLayout::Clef::Bass);
+    m_widget->choices()->setChoices(choices);
+    choose(choices);
+}
+
+void PracticeController::roundOver()
+{
+    m_clock.stop();
+    const Pace pace = m_session->pace();
+    QStringList outcome;
+    if (m_goal.kind != Goal::Kind::None)
+        outcome << (pace.meets(m_goal) ? tr("Goal met: %1.") : tr("Goal not met this time: %1."))
+                       .arg(PracticeTexts::pace(pace, m_goal));
+    if (m_mastered > 0)
+        outcome << tr("Level %1 mastered! The next round brings level %2: %3.")
+                       .arg(m_mastered)
+                       .arg(m_mastered + 1)
+                       .arg(PracticeTexts::level(m_mastered + 1, m_naming));
+    m_widget->drill()->showSummary(m_session->round(), outcome.join(u' '));
+    showPace();
+}
+
+void PracticeController::showWhere()
+{
+    const PracticeChoices &choices = m_session->choices();
+    m_widget->drill()->showWhere(
+        choices.notes == PracticeChoices::Notes::Path
+            ? PracticeTexts::levelProgress(
+                  choices.level, Path::mastery(choices.level, m_session->leitner()), m_naming)
+            : tr("Practising: %1.").arg(PracticeTexts::scope(choices, m_naming)));
+}
+
+void PracticeController::showPace()
+{
+    m_widget->drill()->showPace(m_session->pace(), m_goal);
 }
 
 void PracticeController::showProgress()
 {
-    if (m_widget->showsProgress())
-        m_widget->progress()->showAnswers(m_history->answers(), m_session->choices());
+    if (!m_widget->showsProgress())
+        return;
+    const QList<Answer> &answers = m_history->answers();
+    const qsizetype kept = m_history->keptCount();
+    m_widget->progress()->showAnswers(answers.first(kept), answers.size() - kept,
+                                      m_session->choices(), m_session->leitner());
 }
 
 void PracticeController::showHintIfDue()
@@ -105,4 +230,10 @@ void PracticeController::showHintIfDue()
         m_piano->showHint(waiting->midi, PracticeColours::hint());
     else
         m_piano->hideHint();
+}
+
+void PracticeController::showWriting()
+{
+    m_widget->drill()->showWritingProblem(m_history->writeProblem());
+    showProgress();
 }

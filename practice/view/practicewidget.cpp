@@ -1,31 +1,64 @@
 #include "practice/view/practicewidget.h"
 
 #include "practice/practicemodule.h"
-#include "practice/view/choicesbar.h"
+#include "practice/view/choicespanel.h"
 #include "practice/view/drillpage.h"
 #include "practice/view/grandstaffview.h"
 #include "practice/view/progresspage.h"
 
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QTabWidget>
-#include <QVBoxLayout>
+
+namespace {
+
+// The keys a closed choice box moves or opens with, as any combo box does.
+bool choosesInABox(const QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_F4:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
 
 PracticeWidget::PracticeWidget(PracticePiano *piano, const PracticeChoices &choices,
-                               QWidget *parent)
+                               const Goal &goal, QWidget *parent)
     : QWidget(parent), m_piano(piano)
 {
-    auto *layout = new QVBoxLayout(this);
-    m_choices = new ChoicesBar(choices, this);
-    layout->addWidget(m_choices);
+    auto *layout = new QHBoxLayout(this);
+    m_choices = new ChoicesPanel(choices, goal, this);
+    layout->addWidget(m_choices, 0, Qt::AlignTop);
     m_tabs = new QTabWidget(this);
     m_drill = new DrillPage(m_tabs);
     m_progress = new ProgressPage(m_tabs);
     m_tabs->addTab(m_drill, tr("&Drill"));
     m_tabs->addTab(m_progress, tr("Pr&ogress"));
     layout->addWidget(m_tabs, 1);
-    m_drill->setLedgerLines(choices.ledgerLines);
+    m_drill->setLedgerLines(choices.room());
     showComputerKeys();
     setFocusProxy(m_drill->staff());
+    // A note key typed in a choice box plays; it does not choose.
+    for (QComboBox *box : m_choices->findChildren<QComboBox *>())
+        box->installEventFilter(this);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
         if (showsProgress())
             emit progressShown();
@@ -47,6 +80,16 @@ bool PracticeWidget::showsProgress() const
 void PracticeWidget::setDriver(std::unique_ptr<QObject> driver)
 {
     m_driver = std::move(driver);
+}
+
+bool PracticeWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (!choosesInABox(key) && m_piano->playComputerKey(key))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void PracticeWidget::keyPressEvent(QKeyEvent *event)

@@ -4,6 +4,7 @@
 #include "settings/storedsettings.h"
 
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -28,6 +29,12 @@ bool allowed(const StoredSettings::Entry &entry, const QVariant &value)
         return value.toInt() >= 0 && size_t(value.toInt()) < entry.choices.size();
     case Kind::Whole:
         return value.toInt() >= entry.low && value.toInt() <= entry.high;
+    case Kind::Wholes: {
+        const QList<int> values = value.value<QList<int>>();
+        return values.size() <= 88 && std::all_of(values.cbegin(), values.cend(), [&](int each) {
+                   return each >= entry.low && each <= entry.high;
+               });
+    }
     }
     return false;
 }

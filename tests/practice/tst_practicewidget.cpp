@@ -50,6 +50,15 @@ public:
     void hideHint() override { calls << QStringLiteral("no hint"); }
 };
 
+QComboBox *boxNamed(QWidget &widget, const QString &name)
+{
+    for (QComboBox *box : widget.findChildren<QComboBox *>()) {
+        if (box->accessibleName() == name)
+            return box;
+    }
+    return nullptr;
+}
+
 QLabel *labelDescribed(QWidget &widget, const QString &description)
 {
     for (QLabel *label : widget.findChildren<QLabel *>()) {
@@ -78,7 +87,7 @@ private slots:
     void computerKeysGoToThePiano_data();
     void computerKeysGoToThePiano();
     void roundEndsWithASummaryThenAgainOrNew();
-    void choicesAreRememberedAndStartANewRound();
+    void choicesAreRememberedAndWaitForTheNextRound();
     void flatsAreAskedAsFlats();
     void notesFoundHardComeBackMoreOften();
     void aHistoryThatCannotBeKeptIsSaidOnceAndTheDrillGoesOn();
@@ -90,6 +99,7 @@ private:
     void play(int note) { m_controller->notePlayed(note, PracticeInput::Mouse); }
     int asked() const;
     QString score() const;
+    QComboBox *boxNamed(const QString &name) const { return ::boxNamed(*m_widget, name); }
 
     QTemporaryDir m_home;
     QString m_historyPath;
@@ -102,6 +112,9 @@ private:
 void TestPracticeWidget::init()
 {
     m_settings = {};
+    // A range of both staves with two ledger lines, as the drill began; the path has tests of
+    // its own.
+    m_settings.numbers[PracticeSetting::Notes] = int(PracticeChoices::Notes::Range);
     m_historyPath = m_home.filePath(
         QStringLiteral("data-%1/practice.sqlite").arg(QTest::currentTestFunction()));
     QDir(QFileInfo(m_historyPath).absolutePath()).removeRecursively();
@@ -176,6 +189,7 @@ void TestPracticeWidget::rightWrongThenRightRightScoresTwoOfThree()
              qPrintable(score()));
 
     // Every key played is in the history, committed: a fresh look at the file finds them.
+    QTRY_COMPARE(m_controller->history().keptCount(), 4);
     const QList<Answer> answers = PracticeHistory(m_historyPath).answers();
     QCOMPARE(answers.size(), 4);
     QCOMPARE(answers.at(0).asked.midi, first);
@@ -256,7 +270,7 @@ void TestPracticeWidget::computerKeysGoToThePiano()
 
 void TestPracticeWidget::roundEndsWithASummaryThenAgainOrNew()
 {
-    m_settings.values[PracticeSetting::RoundLength] = 10;
+    m_settings.numbers[PracticeSetting::RoundLength] = 10;
     m_widget = make();
     QCOMPARE(session().round().length(), 10);
     QList<int> notes;
@@ -306,29 +320,41 @@ void TestPracticeWidget::roundEndsWithASummaryThenAgainOrNew()
     QCOMPARE(session().round().asked().size(), 1);
 }
 
-void TestPracticeWidget::choicesAreRememberedAndStartANewRound()
+void TestPracticeWidget::choicesAreRememberedAndWaitForTheNextRound()
 {
     m_widget = make();
     play(asked());
-    QList<QComboBox *> boxes = m_widget->findChildren<QComboBox *>();
-    QCOMPARE(boxes.size(), 4);
-    QComboBox *staves = boxes.at(0);
-    QCOMPARE(staves->accessibleName(), QStringLiteral("Staves"));
+    QTRY_COMPARE(session().round().asked().size(), 2);
+    auto *staves = boxNamed(QStringLiteral("Staves"));
+    QVERIFY(staves);
     QCOMPARE(staves->currentText(), QStringLiteral("Both"));
     staves->setCurrentIndex(1); // bass
     emit staves->activated(1);
-    QCOMPARE(session().round().done(), 0); // a new round
+    // The round goes on, and the window says the choice waits for the next one.
+    QCOMPARE(session().round().done(), 1);
+    QCOMPARE(session().choices().staves, PracticeChoices::Staves::Both);
+    QCOMPARE(m_settings.numbers.value(PracticeSetting::Staves), 1); // bass
+    QLabel *waiting = labelDescribed(*m_widget, "Choices waiting");
+    QVERIFY(waiting->isVisibleTo(m_widget.get()));
+    QCOMPARE(waiting->text(), QStringLiteral("Your new choices take effect at the next round."));
+    // Start it now: this round's answer stays kept, and a round on the bass staff begins.
+    for (QPushButton *button : m_widget->findChildren<QPushButton *>()) {
+        if (button->text() == QStringLiteral("Start it no&w"))
+            button->click();
+    }
+    QVERIFY(!waiting->isVisibleTo(m_widget.get()));
+    QCOMPARE(session().round().done(), 0);
     QCOMPARE(session().round().waiting()->clef, StaffLayout::Clef::Bass);
-    QCOMPARE(m_settings.values.value(PracticeSetting::Staves), 1); // bass
+    QTRY_COMPARE(m_controller->history().keptCount(), 1);
 
     m_widget = make();
     QCOMPARE(session().choices().staves, PracticeChoices::Staves::Bass);
-    QCOMPARE(m_widget->findChildren<QComboBox *>().at(0)->currentText(), QStringLiteral("Bass"));
+    QCOMPARE(boxNamed(QStringLiteral("Staves"))->currentText(), QStringLiteral("Bass"));
 }
 
 void TestPracticeWidget::flatsAreAskedAsFlats()
 {
-    m_settings.values[PracticeSetting::Accidentals] = 2; // flats
+    m_settings.numbers[PracticeSetting::Accidentals] = 2; // flats
     m_widget = make();
     QSet<Question::Accidental> seen;
     for (int i = 0; i < 20; ++i) {
@@ -352,7 +378,8 @@ void TestPracticeWidget::notesFoundHardComeBackMoreOften()
 {
     // Yesterday's answers: G3 on the treble staff missed again and again, every other note of
     // the range found quickly three times.
-    const PracticeChoices choices;
+    PracticeChoices choices;
+    choices.notes = PracticeChoices::Notes::Range;
     const Question hard{55, Question::Accidental::Natural, StaffLayout::Clef::Treble};
     {
         PracticeHistory history(m_historyPath);
@@ -410,6 +437,7 @@ void TestPracticeWidget::progressShowsWhatWasAnswered()
     const int first = asked();
     play(first == 60 ? 62 : 60);
     play(first);
+    QTRY_COMPARE(m_controller->history().keptCount(), 2);
     auto *tabs = m_widget->findChild<QTabWidget *>();
     tabs->setCurrentIndex(1);
     QLabel *summary = labelDescribed(*m_widget, "Progress");

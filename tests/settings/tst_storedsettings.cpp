@@ -1,3 +1,5 @@
+#include "practice/drill/goal.h"
+#include "practice/drill/path.h"
 #include "practice/drill/practicechoices.h"
 #include "settings/practicesettings.h"
 #include "settings/storedsettings.h"
@@ -106,6 +108,25 @@ void TestStoredSettings::storedTextReadsAs_data()
     row("round length", "Practice/round_length", "50", 50);
     row("a round length not offered", "Practice/round_length", "30", missing);
     row("a round length in words", "Practice/round_length", "ten", missing);
+    row("notes of the path", "Practice/notes", "path", 0);
+    row("notes picked", "Practice/notes", "picked", 2);
+    row("ledger lines as the notes", "Practice/notes", "ledger_lines", 7);
+    row("notes not known", "Practice/notes", "scales", missing);
+    row("the first level", "Practice/level", "1", 1);
+    row("the last level", "Practice/level", "11", 11);
+    row("no level zero", "Practice/level", "0", missing);
+    row("no level beyond the last", "Practice/level_reached", "12", missing);
+    row("a range to the end", "Practice/treble_from", "0", 0);
+    row("a range from middle C", "Practice/bass_to", "60", 60);
+    row("a range beyond the piano", "Practice/treble_to", "109", missing);
+    row("keys picked", "Practice/treble_keys", "60 62  64",
+        QVariant::fromValue(QList<int>{60, 62, 64}));
+    row("no keys picked", "Practice/bass_keys", "", QVariant::fromValue(QList<int>{}));
+    row("a key off the piano", "Practice/bass_keys", "43 20", missing);
+    row("keys picked in words", "Practice/treble_keys", "C4 E4", missing);
+    row("a goal of notes a minute", "Practice/goal", "20/min", 2);
+    row("a goal of accuracy", "Practice/goal", "100%", 7);
+    row("a goal not offered", "Practice/goal", "15/min", missing);
 }
 
 void TestStoredSettings::storedTextReadsAs()
@@ -128,11 +149,22 @@ void TestStoredSettings::everyEntryReadsItsDefaultWhenNothingIsStored()
 {
     // Defaults as each reader has always passed them.
     const QHash<QString, QVariant> defaults{
-        {"Settings/MainLeft", 0.0f},      {"Settings/MainTop", 0.0f},
-        {"Settings/MainWidth", 13170.0f}, {"Settings/MainHeight", 6975.0f},
-        {"Staff/black_keys", 0},          {"Practice/staves", 2},
-        {"Practice/ledger_lines", 2},     {"Practice/accidentals", 0},
-        {"Practice/round_length", 20}};
+        {"Settings/MainLeft", 0.0f},
+        {"Settings/MainTop", 0.0f},
+        {"Settings/MainWidth", 13170.0f},
+        {"Settings/MainHeight", 6975.0f},
+        {"Staff/black_keys", 0},
+        {"Practice/staves", 2},
+        {"Practice/ledger_lines", 2},
+        {"Practice/accidentals", 0},
+        {"Practice/round_length", 20},
+        {"Practice/notes", 0},
+        {"Practice/level", 1},
+        {"Practice/level_reached", 1},
+        {"Practice/treble_from", 0},
+        {"Practice/bass_to", 0},
+        {"Practice/treble_keys", QVariant::fromValue(QList<int>{})},
+        {"Practice/goal", 0}};
     for (const Entry *entry : StoredSettings::All) {
         const QString name = entry->groupName() + u'/' + entry->keyName();
         QVERIFY2(
@@ -173,6 +205,11 @@ void TestStoredSettings::everyValueWrittenReadsBack()
                     values << i;
             }
             break;
+        case StoredSettings::Kind::Wholes:
+            values = {QVariant::fromValue(QList<int>{}),
+                      QVariant::fromValue(QList<int>{int(entry->low)}),
+                      QVariant::fromValue(QList<int>{60, int(entry->high), 62})};
+            break;
         }
         QVERIFY(!values.isEmpty());
         for (const QVariant &value : std::as_const(values)) {
@@ -204,7 +241,9 @@ void TestStoredSettings::aFileFromEarlierVersionsReadsTheSame()
     QCOMPARE(value(PracticeRoundLength), QVariant(10));
     // Written again, each text stays as it was.
     const QByteArray before = m_settings.contents();
-    for (const Entry *entry : All)
+    for (const Entry *entry :
+         {&PracticeAccidentals, &PracticeLedgerLines, &PracticeRoundLength, &PracticeStaves,
+          &MainHeight, &MainLeft, &MainTop, &MainWidth, &BlackKeys, &MiddleCAtStartup})
         setValue(*entry, value(*entry));
     QCOMPARE(m_settings.contents(), before);
 }
@@ -222,7 +261,17 @@ void TestStoredSettings::practiceChoicesKeepTheModulesOrder()
     QCOMPARE(StoredSettings::AccidentalsTexts[int(Accidentals::Flats)], "flats");
     QCOMPARE(StoredSettings::AccidentalsTexts[int(Accidentals::Both)], "both");
 
+    // A new learner starts on the path, and the path has the levels the module has.
+    QCOMPARE(StoredSettings::NotesTexts[int(PracticeChoices::Notes::Path)], "path");
+    QCOMPARE(StoredSettings::NotesTexts[int(PracticeChoices::Notes::LedgerLines)], "ledger_lines");
+    QCOMPARE(int(StoredSettings::PracticeLevel.high), Path::Levels);
+    QCOMPARE(int(StoredSettings::PracticeLevelReached.high), Path::Levels);
+    QCOMPARE(StoredSettings::GoalTexts.size(), size_t(Goal::offered().size()));
+
     StoredPracticeSettings settings;
+    settings.setValues(PracticeSetting::BassKeys, {43, 48});
+    QCOMPARE(m_settings.value("Practice", "bass_keys"), QStringLiteral("43 48"));
+    QCOMPARE(settings.values(PracticeSetting::BassKeys), (QList<int>{43, 48}));
     settings.setValue(PracticeSetting::Staves, int(Staves::Bass));
     settings.setValue(PracticeSetting::RoundLength, 50);
     QCOMPARE(m_settings.value("Practice", "staves"), QStringLiteral("bass"));
