@@ -29,7 +29,9 @@ void frmPractice::open(QWidget *owner, const QRect &keepClear)
     load();
     if (!isLoaded())
         return;
-    if (!m_placed)
+    // Placed at its first showing, and again should it now cover the keys (the main window
+    // moved, say).
+    if (!m_placed || frameGeometry().intersects(keepClear))
         place(owner, keepClear);
     if (isMinimized())
         showNormal();
@@ -39,8 +41,8 @@ void frmPractice::open(QWidget *owner, const QRect &keepClear)
     activateWindow();
 }
 
-// Above the main window, so that playing its keys does not hide the note; beside it, or at
-// least clear of its keys.
+// Above the main window, so that playing its keys does not hide the note; clear of its keys,
+// in the shape and size the place allows.
 void frmPractice::place(QWidget *owner, const QRect &keepClear)
 {
     m_placed = true;
@@ -51,12 +53,24 @@ void frmPractice::place(QWidget *owner, const QRect &keepClear)
     windowHandle()->setTransientParent(top->windowHandle());
     const QMargins frame = top->windowHandle()->frameMargins();
     const QRect screen = top->screen()->availableGeometry();
-    // The size it will show at: the laid-out size, or more if its contents need more.
-    const QSize client = size().expandedTo(minimumSizeHint());
-    const QPoint corner =
-        PracticePlacement::place(client.grownBy(frame), top->frameGeometry(), keepClear, screen);
+    // The sizes the drill can take, each side by side and one part above the other; without
+    // the module, the window as it is laid out.
+    const auto outer = [&](Qt::Orientation arrangement) {
+        if (!m_drill) {
+            const QSize client = size().expandedTo(minimumSizeHint());
+            return PracticePlacement::Sizes{client.grownBy(frame), client.grownBy(frame)};
+        }
+        const auto [least, preferred] = m_drill->sizes(arrangement);
+        return PracticePlacement::Sizes{least.grownBy(frame), preferred.grownBy(frame)};
+    };
+    const PracticePlacement::Place place = PracticePlacement::place(
+        outer(Qt::Horizontal), outer(Qt::Vertical), top->frameGeometry(), keepClear, screen);
+    if (m_drill)
+        m_drill->arrange(place.arrangement);
+    if (!place.clear)
+        qCWarning(lcPracticeWindow) << "No place on the screen leaves the piano clear";
     // An unmapped window is placed by its client area.
-    setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), client));
+    setGeometry(place.frame.marginsRemoved(frame));
 }
 
 void frmPractice::createControls()

@@ -27,9 +27,9 @@ public:
                 QStringList moduleDirs = {});
     ~frmPractice() override;
 
-    /// Loads and shows the window, or brings the open one forward. The first time it stays
-    /// above `owner` and is placed clear of `keepClear` (in screen coordinates): the keys to
-    /// play.
+    /// Loads and shows the window, or brings the open one forward. It stays above `owner` and
+    /// is placed, and shaped, clear of `keepClear` (in screen coordinates): the keys to play. It
+    /// is placed at its first showing, and again whenever it would cover them.
     void open(QWidget *owner, const QRect &keepClear);
 
     /// How the drill names notes, now and whenever it is loaded again; English until set.

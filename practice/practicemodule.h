@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QSize>
 #include <QtGlobal>
 #include <functional>
 #include <utility>
@@ -86,6 +87,11 @@ public:
     virtual void notePlayed(int note, PracticeInput input) = 0;
     /// How notes are named in every text of the drill; English until told otherwise.
     virtual void setNaming(const NoteNames::Naming &naming) = 0;
+    /// The least and the preferred size of the widget laid out side by side (Qt::Horizontal)
+    /// or one part above the other (Qt::Vertical), so that the window can take the shape its
+    /// place on the screen allows.
+    virtual std::pair<QSize, QSize> sizes(Qt::Orientation arrangement) = 0;
+    virtual void arrange(Qt::Orientation arrangement) = 0;
 };
 
 /// The symbol the practice module exports: a new drill whose widget is a child of `parent`.

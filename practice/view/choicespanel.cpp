@@ -27,6 +27,13 @@ QList<int> rangeKeys(Clef clef, int ledgerLines)
     return keys;
 }
 
+// A box that can be narrower than its longest item, for a narrow window.
+void narrow(QComboBox *box)
+{
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(6);
+}
+
 bool isSet(Notes notes)
 {
     return notes != Notes::Path && notes != Notes::Range && notes != Notes::Picked;
@@ -79,6 +86,7 @@ QComboBox *ChoicesPanel::addBox(const QString &label, const QStringList &items, 
     auto *box = new QComboBox(this);
     box->addItems(items);
     box->setAccessibleName(name);
+    narrow(box);
     m_form->addRow(label, box);
     connect(box, &QComboBox::activated, this, &ChoicesPanel::changed);
     return box;
@@ -115,6 +123,8 @@ void ChoicesPanel::addRange()
         layout->setContentsMargins(0, 0, 0, 0);
         from = new QComboBox(row);
         to = new QComboBox(row);
+        narrow(from);
+        narrow(to);
         from->setAccessibleName(tr("%1 from").arg(name));
         to->setAccessibleName(tr("%1 to").arg(name));
         layout->addWidget(from, 1);

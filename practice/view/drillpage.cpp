@@ -33,12 +33,6 @@ void setText(QLabel *label, const QString &text)
     label->setAccessibleName(text);
 }
 
-void say(QLabel *label, const QString &text)
-{
-    setText(label, text);
-    label->setVisible(!text.isEmpty());
-}
-
 QString seconds(qint64 ms)
 {
     return QLocale().toString(ms / 1000.0, 'f', 1);
@@ -69,15 +63,6 @@ std::optional<Question> playedNote(const Question &asked, int played, int ledger
 DrillPage::DrillPage(QWidget *parent) : QWidget(parent)
 {
     auto *layout = new QVBoxLayout(this);
-    m_problem = textLabel(tr("History"), this);
-    m_problem->hide();
-    layout->addWidget(m_problem);
-    m_writing = textLabel(tr("Answers not kept"), this);
-    m_writing->hide();
-    layout->addWidget(m_writing);
-    layout->addWidget(makePending());
-    m_where = textLabel(tr("Where you are"), this);
-    layout->addWidget(m_where);
     m_pace = textLabel(tr("Time and pace"), this);
     m_pace->setObjectName(QStringLiteral("pace"));
     layout->addWidget(m_pace);
@@ -85,22 +70,6 @@ DrillPage::DrillPage(QWidget *parent) : QWidget(parent)
     m_pages->addWidget(makeDrill());
     m_pages->addWidget(makeSummary());
     layout->addWidget(m_pages, 1);
-}
-
-QWidget *DrillPage::makePending()
-{
-    m_pending = new QWidget(this);
-    auto *row = new QHBoxLayout(m_pending);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto *text = textLabel(tr("Choices waiting"), m_pending);
-    setText(text, tr("Your new choices take effect at the next round."));
-    auto *now = new QPushButton(tr("Start it no&w"), m_pending);
-    now->setToolTip(tr("End this round here, its answers kept, and start one by the new choices"));
-    row->addWidget(text, 1);
-    row->addWidget(now);
-    connect(now, &QPushButton::clicked, this, &DrillPage::startNowClicked);
-    m_pending->hide();
-    return m_pending;
 }
 
 QWidget *DrillPage::makeDrill()
@@ -111,6 +80,7 @@ QWidget *DrillPage::makeDrill()
     m_staff = new GrandStaffView(page);
     m_staff->setObjectName(QStringLiteral("noteToFind"));
     m_staff->setAccessibleName(tr("Note to find"));
+    m_staff->setPreferredSpace(12);
     m_staff->setFocusPolicy(Qt::StrongFocus);
     layout->addWidget(m_staff, 1);
     m_feedback = textLabel(tr("Feedback"), page);
@@ -162,11 +132,6 @@ void DrillPage::setNaming(const NoteNames::Naming &naming)
 {
     m_naming = naming;
     showComputerKeys(m_computerKeys.first, m_computerKeys.second);
-}
-
-void DrillPage::showWhere(const QString &where)
-{
-    setText(m_where, where);
 }
 
 void DrillPage::showPace(const Pace &pace, const Goal &goal)
@@ -277,19 +242,4 @@ void DrillPage::showComputerKeys(int lowest, int highest)
     setText(m_keys,
             tr("Computer keys play %1 to %2; Page Up and Page Down move them.")
                 .arg(PracticeTexts::key(lowest, m_naming), PracticeTexts::key(highest, m_naming)));
-}
-
-void DrillPage::showHistoryProblem(const QString &problem)
-{
-    say(m_problem, problem);
-}
-
-void DrillPage::showWritingProblem(const QString &problem)
-{
-    say(m_writing, problem);
-}
-
-void DrillPage::showPending(bool pending)
-{
-    m_pending->setVisible(pending);
 }

@@ -12,11 +12,10 @@ class QPushButton;
 class QScrollArea;
 class QStackedWidget;
 
-/// The drill as the learner sees it: where they are (the level and what comes next, or the
-/// notes chosen), the round's clock and pace against the goal, the note to find on the grand
-/// staff, what the last key played was, the score of the round so far; at the round's end, the
-/// score, every note missed, drawn and named, and the way on (Again, New round). Messages that
-/// bear on the round (choices waiting for the next one, answers not kept) stand above it.
+/// The drill as the learner sees it: the round's clock and pace against the goal, the note to
+/// find on the grand staff, what the last key played was, the score of the round so far; at the
+/// round's end, the score, every note missed, drawn and named, and the way on (Again, New
+/// round).
 class DrillPage : public QWidget
 {
     Q_OBJECT
@@ -28,8 +27,6 @@ public:
     GrandStaffView *staff() const { return m_staff; }
 
     void setNaming(const NoteNames::Naming &naming);
-    /// Where the learner is: the level on the path, or the notes chosen.
-    void showWhere(const QString &where);
     void showPace(const Pace &pace, const Goal &goal);
     void showAsked(const Question &question);
     void showAnswer(const Question &question, int played, Round::Outcome outcome, bool hint);
@@ -42,31 +39,18 @@ public:
     void setLedgerLines(int ledgerLines);
     /// The computer keys' reach, as "C3 to E5".
     void showComputerKeys(int lowest, int highest);
-    /// Why this session's answers will not be kept, or what became of a damaged history.
-    void showHistoryProblem(const QString &problem);
-    /// Why answers are not kept yet; empty once they are.
-    void showWritingProblem(const QString &problem);
-    /// Whether choices wait for the next round.
-    void showPending(bool pending);
 
 signals:
     void againClicked();
     void newRoundClicked();
-    /// The learner wants the choices waiting now, the round cut short.
-    void startNowClicked();
 
 private:
     QWidget *makeDrill();
     QWidget *makeSummary();
-    QWidget *makePending();
 
     NoteNames::Naming m_naming;
     std::pair<int, int> m_computerKeys{0, -1};
     QStackedWidget *m_pages;
-    QLabel *m_problem;
-    QLabel *m_writing;
-    QWidget *m_pending;
-    QLabel *m_where;
     QLabel *m_pace;
     GrandStaffView *m_staff;
     QLabel *m_feedback;

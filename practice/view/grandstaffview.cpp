@@ -83,7 +83,8 @@ QSize GrandStaffView::sizeHint() const
 
 QSize GrandStaffView::minimumSizeHint() const
 {
-    const QSize size = sizeForSpace(MinimumSpace, m_ledgerLines);
+    // Room for the most ledger lines, so that the least size never grows with a choice.
+    const QSize size = sizeForSpace(MinimumSpace, StaffLayout::MaxLedgerLines);
     return {std::max(size.width(), labelledWidth()), size.height() + labelHeight()};
 }
 

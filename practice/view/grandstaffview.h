@@ -36,7 +36,8 @@ public:
     const QList<StaffNote> &notes() const { return m_notes; }
     /// The staff space the size hint is made for.
     void setPreferredSpace(int space);
-    /// The least staff space it is readable at: its minimum size keeps it.
+    /// The least staff space it is readable at: its minimum size keeps it at any number of
+    /// ledger lines.
     static constexpr int MinimumSpace = 8;
     /// How many ledger lines the notes may need: the staves keep room for them.
     void setLedgerLines(int ledgerLines);

@@ -9,6 +9,7 @@
 #include "practice/view/grandstaffview.h"
 #include "practice/view/notepicker.h"
 #include "practice/view/practicecolours.h"
+#include "practice/view/practicenotices.h"
 #include "practice/view/practicetexts.h"
 #include "practice/view/practicewidget.h"
 #include "practice/view/progresspage.h"
@@ -52,7 +53,7 @@ PracticeController::PracticeController(PracticePiano *piano, PracticeSettings *s
     m_session = new DrillSession(*m_history, choices, seed, nextNoteMs, this);
     m_session->setReached(StoredChoices::reached(*m_settings));
     m_widget = new PracticeWidget(piano, choices, m_goal, parent);
-    m_widget->drill()->showHistoryProblem(m_history->problem());
+    m_widget->notices()->showHistoryProblem(m_history->problem());
     // The round's clock, once a second while a round runs.
     m_clock.setInterval(1000);
     connect(&m_clock, &QTimer::timeout, this, &PracticeController::showPace);
@@ -93,7 +94,7 @@ void PracticeController::connectSession()
     connect(m_session, &DrillSession::choicesChanged, this, [this, drill] {
         const PracticeChoices &choices = m_session->choices();
         drill->setLedgerLines(choices.room());
-        drill->showPending(m_session->pendingChoices().has_value());
+        m_widget->notices()->showPending(m_session->pendingChoices().has_value());
         m_widget->choices()->setChoices(m_session->pendingChoices().value_or(choices));
         showWhere();
         showProgress();
@@ -111,7 +112,8 @@ void PracticeController::connectWidget()
     connect(drill, &DrillPage::againClicked, m_session, &DrillSession::again);
     connect(drill, &DrillPage::newRoundClicked, m_session, &DrillSession::newRound);
     // Cut short: its answers are kept, and a round by the choices waiting begins.
-    connect(drill, &DrillPage::startNowClicked, m_session, &DrillSession::newRound);
+    connect(m_widget->notices(), &PracticeNotices::startNowClicked, m_session,
+            &DrillSession::newRound);
     ChoicesPanel *choices = m_widget->choices();
     connect(choices, &ChoicesPanel::chosen, this, &PracticeController::choose);
     connect(choices, &ChoicesPanel::goalChosen, this, &PracticeController::chooseGoal);
@@ -146,6 +148,16 @@ void PracticeController::setNaming(const NoteNames::Naming &naming)
     if (const std::optional<Question> waiting = m_session->round().waiting())
         m_widget->drill()->showAsked(*waiting);
     showWhere();
+}
+
+std::pair<QSize, QSize> PracticeController::sizes(Qt::Orientation arrangement)
+{
+    return m_widget->sizes(arrangement);
+}
+
+void PracticeController::arrange(Qt::Orientation arrangement)
+{
+    m_widget->arrange(arrangement);
 }
 
 void PracticeController::choose(const PracticeChoices &choices)
@@ -201,7 +213,7 @@ void PracticeController::roundOver()
 void PracticeController::showWhere()
 {
     const PracticeChoices &choices = m_session->choices();
-    m_widget->drill()->showWhere(
+    m_widget->notices()->showWhere(
         choices.notes == PracticeChoices::Notes::Path
             ? PracticeTexts::levelProgress(
                   choices.level, Path::mastery(choices.level, m_session->leitner()), m_naming)
@@ -234,6 +246,6 @@ void PracticeController::showHintIfDue()
 
 void PracticeController::showWriting()
 {
-    m_widget->drill()->showWritingProblem(m_history->writeProblem());
+    m_widget->notices()->showWritingProblem(m_history->writeProblem());
     showProgress();
 }

@@ -32,6 +32,8 @@ public:
     QWidget *widget() override;
     void notePlayed(int note, PracticeInput input) override;
     void setNaming(const NoteNames::Naming &naming) override;
+    std::pair<QSize, QSize> sizes(Qt::Orientation arrangement) override;
+    void arrange(Qt::Orientation arrangement) override;
 
     const DrillSession &session() const { return *m_session; }
     const PracticeHistory &history() const { return *m_history; }

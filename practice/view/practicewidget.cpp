@@ -4,11 +4,13 @@
 #include "practice/view/choicespanel.h"
 #include "practice/view/drillpage.h"
 #include "practice/view/grandstaffview.h"
+#include "practice/view/practicenotices.h"
 #include "practice/view/progresspage.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QScrollArea>
 #include <QTabWidget>
 
 namespace {
@@ -44,15 +46,30 @@ PracticeWidget::PracticeWidget(PracticePiano *piano, const PracticeChoices &choi
                                const Goal &goal, QWidget *parent)
     : QWidget(parent), m_piano(piano)
 {
-    auto *layout = new QHBoxLayout(this);
-    m_choices = new ChoicesPanel(choices, goal, this);
-    layout->addWidget(m_choices, 0, Qt::AlignTop);
+    m_layout = new QBoxLayout(QBoxLayout::LeftToRight, this);
+    auto *side = new QWidget(this);
+    auto *sideLayout = new QVBoxLayout(side);
+    sideLayout->setContentsMargins(0, 0, 0, 0);
+    m_notices = new PracticeNotices(side);
+    sideLayout->addWidget(m_notices);
+    m_choices = new ChoicesPanel(choices, goal);
+    auto *scroll = new QScrollArea(side);
+    scroll->setWidget(m_choices);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // As tall as the choices shown, and no taller; a small window scrolls them.
+    scroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    scroll->setMinimumHeight(scroll->fontMetrics().height() * 5);
+    sideLayout->addWidget(scroll);
+    sideLayout->addStretch(1);
+    m_layout->addWidget(side);
     m_tabs = new QTabWidget(this);
     m_drill = new DrillPage(m_tabs);
     m_progress = new ProgressPage(m_tabs);
     m_tabs->addTab(m_drill, tr("&Drill"));
     m_tabs->addTab(m_progress, tr("Pr&ogress"));
-    layout->addWidget(m_tabs, 1);
+    m_layout->addWidget(m_tabs, 1);
     m_drill->setLedgerLines(choices.room());
     showComputerKeys();
     setFocusProxy(m_drill->staff());
@@ -80,6 +97,21 @@ bool PracticeWidget::showsProgress() const
 void PracticeWidget::setDriver(std::unique_ptr<QObject> driver)
 {
     m_driver = std::move(driver);
+}
+
+std::pair<QSize, QSize> PracticeWidget::sizes(Qt::Orientation arrangement)
+{
+    const QBoxLayout::Direction was = m_layout->direction();
+    arrange(arrangement);
+    const std::pair<QSize, QSize> sizes{m_layout->totalMinimumSize(), m_layout->totalSizeHint()};
+    m_layout->setDirection(was);
+    return sizes;
+}
+
+void PracticeWidget::arrange(Qt::Orientation arrangement)
+{
+    m_layout->setDirection(arrangement == Qt::Horizontal ? QBoxLayout::LeftToRight
+                                                         : QBoxLayout::TopToBottom);
 }
 
 bool PracticeWidget::eventFilter(QObject *watched, QEvent *event)

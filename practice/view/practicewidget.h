@@ -8,14 +8,17 @@
 
 class ChoicesPanel;
 class DrillPage;
+class PracticeNotices;
 class PracticePiano;
 class ProgressPage;
+class QBoxLayout;
 class QTabWidget;
 
-/// What the practice window shows: the learner's choices beside the drill and the progress
-/// view. Its computer keys are the main window's piano's: every key event the window's widgets
-/// leave is handed to the piano's own input, which plays it as the piano plays its own; a
-/// choice box keeps its arrow keys and the like, and hands note keys on.
+/// What the practice window shows: the learner's choices and notices beside the drill and the
+/// progress view (or above them, where the window is tall rather than wide). Its computer keys are
+/// the main window's piano's: every key event the window's widgets leave is handed to the piano's
+/// own input, which plays it as the piano plays its own; a choice box keeps its arrow keys and the
+/// like, and hands note keys on.
 class PracticeWidget : public QWidget
 {
     Q_OBJECT
@@ -27,12 +30,19 @@ public:
     ~PracticeWidget() override;
 
     ChoicesPanel *choices() const { return m_choices; }
+    PracticeNotices *notices() const { return m_notices; }
     DrillPage *drill() const { return m_drill; }
     ProgressPage *progress() const { return m_progress; }
     bool showsProgress() const;
 
     /// What drives the widget: it goes first when the widget goes.
     void setDriver(std::unique_ptr<QObject> driver);
+
+    /// The least and the preferred size side by side (Qt::Horizontal) or one above the other
+    /// (Qt::Vertical). Neither grows with the choices: the choices scroll, the staves keep room
+    /// for the most ledger lines.
+    std::pair<QSize, QSize> sizes(Qt::Orientation arrangement);
+    void arrange(Qt::Orientation arrangement);
 
 signals:
     /// The Progress tab came to the front.
@@ -53,6 +63,8 @@ private:
 
     std::unique_ptr<QObject> m_driver;
     PracticePiano *m_piano;
+    QBoxLayout *m_layout;
+    PracticeNotices *m_notices;
     ChoicesPanel *m_choices;
     QTabWidget *m_tabs;
     DrillPage *m_drill;
