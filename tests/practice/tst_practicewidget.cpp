@@ -5,70 +5,20 @@
 #include "practice/view/practicewidget.h"
 #include "practice/view/progresspictures.h"
 #include "tests/support/fakepracticesettings.h"
+#include "tests/support/practicewindowtesting.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
-
-namespace {
-
-// The main window's piano as a log of what the drill asked of it. It takes the letters Q to P
-// and Page Up, as the real piano's input takes its keys, and its rows start at `lowest`.
-class RecordingPiano : public PracticePiano
-{
-public:
-    QStringList calls;
-    int lowest = 48;
-    bool playComputerKey(QKeyEvent *event) override
-    {
-        const bool taken = (event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z &&
-                            QStringLiteral("QWERTYUIOP").contains(QChar(event->key()))) ||
-                           event->key() == Qt::Key_PageUp;
-        if (!taken)
-            return false;
-        if (event->key() == Qt::Key_PageUp && event->type() == QEvent::KeyPress)
-            lowest += 12;
-        calls << QStringLiteral("%1 %2")
-                     .arg(event->type() == QEvent::KeyPress ? "press" : "release")
-                     .arg(QKeySequence(event->key()).toString());
-        event->accept();
-        return true;
-    }
-    void releaseComputerKeys() override { calls << QStringLiteral("let go"); }
-    std::pair<int, int> computerKeyRange() const override { return {lowest, lowest + 28}; }
-    void showHint(int note, const QColor &) override
-    {
-        calls << QStringLiteral("hint %1").arg(note);
-    }
-    void hideHint() override { calls << QStringLiteral("no hint"); }
-};
-
-QComboBox *boxNamed(QWidget &widget, const QString &name)
-{
-    for (QComboBox *box : widget.findChildren<QComboBox *>()) {
-        if (box->accessibleName() == name)
-            return box;
-    }
-    return nullptr;
-}
-
-QLabel *labelDescribed(QWidget &widget, const QString &description)
-{
-    for (QLabel *label : widget.findChildren<QLabel *>()) {
-        if (label->accessibleDescription() == description)
-            return label;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 // The drill as a learner uses it, on a piano that only records: the note to find, each key
 // judged and kept, the right key shown after three wrong ones, the score, the round's end,
@@ -92,6 +42,8 @@ private slots:
     void notesFoundHardComeBackMoreOften();
     void aHistoryThatCannotBeKeptIsSaidOnceAndTheDrillGoesOn();
     void progressShowsWhatWasAnswered();
+    void aLockMidSessionIsSaidAtOnceAndNothingUnkeptCounted();
+    void theSummaryNamesEveryNoteMissed();
 
 private:
     std::unique_ptr<QWidget> make(quint32 seed = 11);
@@ -459,6 +411,79 @@ void TestPracticeWidget::progressShowsWhatWasAnswered()
     for (const StaffNote &note : staff->notes())
         colours << note.colour.rgb();
     QCOMPARE(colours.size(), 2);
+}
+
+void TestPracticeWidget::aLockMidSessionIsSaidAtOnceAndNothingUnkeptCounted()
+{
+    m_widget = make();
+    play(asked());
+    QTRY_COMPARE(m_controller->history().keptCount(), 1);
+    QLabel *notice = labelDescribed(*m_widget, "Answers not kept");
+    QVERIFY(!notice->isVisibleTo(m_widget.get()));
+    {
+        // Another program holds the history's write lock.
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "holder");
+        db.setDatabaseName(m_historyPath);
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec("BEGIN EXCLUSIVE"));
+        QTRY_COMPARE(session().round().asked().size(), 2);
+        play(asked());
+        QTRY_VERIFY(notice->isVisibleTo(m_widget.get()));
+        QCOMPARE(notice->text(),
+                 QStringLiteral("Your practice history is in use by another program. 1 answer "
+                                "is not kept yet; Solvario tries again while Practice is open."));
+        QCOMPARE(notice->accessibleName(), notice->text());
+        // The round counts the answer; the history, which has not kept it, does not.
+        QCOMPARE(score().left(12), QStringLiteral("2 of 2 right"));
+        m_widget->findChild<QTabWidget *>()->setCurrentIndex(1);
+        const QString progress = labelDescribed(*m_widget, "Progress")->text();
+        QVERIFY2(progress.startsWith(QStringLiteral("1 notes asked")), qPrintable(progress));
+        QVERIFY2(progress.endsWith(
+                     QStringLiteral("1 answer of this session is not kept, and not counted here.")),
+                 qPrintable(progress));
+        db.rollback();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("holder");
+    QTRY_VERIFY(!notice->isVisibleTo(m_widget.get()));
+    QCOMPARE(m_controller->history().keptCount(), 2);
+    QVERIFY(
+        labelDescribed(*m_widget, "Progress")->text().startsWith(QStringLiteral("2 notes asked")));
+}
+
+void TestPracticeWidget::theSummaryNamesEveryNoteMissed()
+{
+    m_settings.numbers[PracticeSetting::RoundLength] = 50;
+    m_widget = make();
+    for (int i = 0; i < 50; ++i) {
+        QTRY_COMPARE(session().round().asked().size(), i + 1);
+        play(asked() == 108 ? 107 : asked() + 1);
+        play(asked());
+    }
+    QLabel *names = labelDescribed(*m_widget, "Notes missed");
+    QTRY_VERIFY(names->isVisibleTo(m_widget.get()));
+    const QList<Question> missed = session().round().missed();
+    QVERIFY(missed.size() > 12);
+    QStringList expected;
+    for (const Question &note : missed)
+        expected << note.name();
+    const QString last = expected.takeLast();
+    QCOMPARE(names->text(),
+             QStringLiteral("Missed: %1 and %2.").arg(expected.join(QStringLiteral(", ")), last));
+    // Drawn on the staves too, every one, each with its name under it.
+    GrandStaffView *drawn = nullptr;
+    for (GrandStaffView *view : m_widget->findChildren<GrandStaffView *>()) {
+        if (view->accessibleName() == QStringLiteral("Notes missed"))
+            drawn = view;
+    }
+    QVERIFY(drawn);
+    QCOMPARE(drawn->notes().size(), missed.size());
+    for (qsizetype i = 0; i < missed.size(); ++i) {
+        QCOMPARE(drawn->notes().at(i).question, missed.at(i));
+        QCOMPARE(drawn->notes().at(i).label, missed.at(i).name());
+    }
+    // Wide enough that no two names run into each other: it scrolls.
+    QVERIFY(drawn->minimumSizeHint().width() > 25 * drawn->fontMetrics().horizontalAdvance("C#4"));
 }
 
 QTEST_MAIN(TestPracticeWidget)
