@@ -19,6 +19,11 @@ frmPractice::frmPractice(PianoConnector connectPiano, std::unique_ptr<PracticeSe
       m_moduleDirs(moduleDirs.isEmpty() ? defaultModuleDirs() : std::move(moduleDirs))
 {
     setWindowTitle(QStringLiteral("Practice"));
+    // A window of its own that stays above the main window, so that a click on the main
+    // window's keys never hides the note to find: the window system keeps a dialog above the
+    // window it belongs to. It can still be minimized and maximized.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setDesignClientSize(8100, 7800);
 }
 
@@ -33,6 +38,10 @@ void frmPractice::open(QWidget *owner, const QRect &keepClear)
     // moved, say).
     if (!m_placed || frameGeometry().intersects(keepClear))
         place(owner, keepClear);
+    if (owner && owner->window()->windowHandle()) {
+        winId();
+        windowHandle()->setTransientParent(owner->window()->windowHandle());
+    }
     if (isMinimized())
         showNormal();
     else
@@ -49,8 +58,6 @@ void frmPractice::place(QWidget *owner, const QRect &keepClear)
     if (!owner || !owner->window()->windowHandle())
         return;
     QWidget *top = owner->window();
-    winId();
-    windowHandle()->setTransientParent(top->windowHandle());
     const QMargins frame = top->windowHandle()->frameMargins();
     const QRect screen = top->screen()->availableGeometry();
     // The sizes the drill can take, each side by side and one part above the other; without
