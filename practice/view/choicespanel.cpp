@@ -162,8 +162,12 @@ void ChoicesPanel::show(const PracticeChoices &choices)
     m_staves->setCurrentIndex(int(choices.staves));
     m_ledgerLines->setCurrentIndex(choices.ledgerLines);
     m_accidentals->setCurrentIndex(int(choices.accidentals));
-    fillRange(Clef::Treble);
-    fillRange(Clef::Bass);
+    // The ranges' boxes hold a key each of four staves' worth: filled only while shown.
+    m_rangeShown = choices.notes == Notes::Range;
+    if (m_rangeShown) {
+        fillRange(Clef::Treble);
+        fillRange(Clef::Bass);
+    }
     m_roundLength->setCurrentIndex(
         int(std::find(std::begin(PracticeChoices::RoundLengths),
                       std::end(PracticeChoices::RoundLengths), choices.roundLength) -
@@ -230,8 +234,10 @@ void ChoicesPanel::changed()
     next.roundLength = PracticeChoices::RoundLengths[m_roundLength->currentIndex()];
     m_choices = next;
     // The range is read before the ledger lines move its ends.
-    readRange(Clef::Treble);
-    readRange(Clef::Bass);
+    if (m_rangeShown) {
+        readRange(Clef::Treble);
+        readRange(Clef::Bass);
+    }
     m_choices.ledgerLines = m_ledgerLines->currentIndex();
     show(m_choices);
     emit chosen(m_choices);

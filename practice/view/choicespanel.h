@@ -59,4 +59,5 @@ private:
     QComboBox *m_roundLength;
     QComboBox *m_goal;
     bool m_showing = false;
+    bool m_rangeShown = false; // the ranges' boxes are filled
 };

@@ -67,8 +67,8 @@ DrillPage::DrillPage(QWidget *parent) : QWidget(parent)
     m_pace->setObjectName(QStringLiteral("pace"));
     layout->addWidget(m_pace);
     m_pages = new QStackedWidget(this);
+    // The summary is made at the first round's end.
     m_pages->addWidget(makeDrill());
-    m_pages->addWidget(makeSummary());
     layout->addWidget(m_pages, 1);
 }
 
@@ -192,6 +192,8 @@ void DrillPage::showScore(const Round &round)
 
 void DrillPage::showSummary(const Round &round, const QString &outcome)
 {
+    if (!m_missed)
+        m_pages->addWidget(makeSummary());
     const std::optional<qint64> median = round.medianMs();
     QString text = tr("Round over: %1 of %2 right, median time per note %3 s.")
                        .arg(round.right())
@@ -231,7 +233,8 @@ void DrillPage::showNothingToAsk()
 void DrillPage::setLedgerLines(int ledgerLines)
 {
     m_staff->setLedgerLines(ledgerLines);
-    m_missed->setLedgerLines(ledgerLines);
+    if (m_missed)
+        m_missed->setLedgerLines(ledgerLines);
 }
 
 void DrillPage::showComputerKeys(int lowest, int highest)

@@ -56,10 +56,10 @@ private:
     QLabel *m_feedback;
     QLabel *m_score;
     QLabel *m_keys;
-    QLabel *m_summaryText;
-    QScrollArea *m_missedArea;
-    GrandStaffView *m_missed;
-    QLabel *m_missedNames;
-    QPushButton *m_again;
-    QPushButton *m_newRound;
+    QLabel *m_summaryText = nullptr;
+    QScrollArea *m_missedArea = nullptr;
+    GrandStaffView *m_missed = nullptr;
+    QLabel *m_missedNames = nullptr;
+    QPushButton *m_again = nullptr;
+    QPushButton *m_newRound = nullptr;
 };

@@ -143,7 +143,6 @@ void PracticeController::setNaming(const NoteNames::Naming &naming)
 {
     m_naming = naming;
     m_widget->drill()->setNaming(naming);
-    m_widget->progress()->setNaming(naming);
     m_widget->choices()->setNaming(naming);
     if (const std::optional<Question> waiting = m_session->round().waiting())
         m_widget->drill()->showAsked(*waiting);
@@ -231,6 +230,7 @@ void PracticeController::showProgress()
         return;
     const QList<Answer> &answers = m_history->answers();
     const qsizetype kept = m_history->keptCount();
+    m_widget->progress()->setNaming(m_naming);
     m_widget->progress()->showAnswers(answers.first(kept), answers.size() - kept,
                                       m_session->choices(), m_session->leitner());
 }

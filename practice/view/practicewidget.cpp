@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -66,9 +67,12 @@ PracticeWidget::PracticeWidget(PracticePiano *piano, const PracticeChoices &choi
     m_layout->addWidget(side);
     m_tabs = new QTabWidget(this);
     m_drill = new DrillPage(m_tabs);
-    m_progress = new ProgressPage(m_tabs);
+    // The progress view is made when first looked at: a session may never look.
+    m_progressTab = new QWidget(m_tabs);
+    auto *progressLayout = new QVBoxLayout(m_progressTab);
+    progressLayout->setContentsMargins(0, 0, 0, 0);
     m_tabs->addTab(m_drill, tr("&Drill"));
-    m_tabs->addTab(m_progress, tr("Pr&ogress"));
+    m_tabs->addTab(m_progressTab, tr("Pr&ogress"));
     m_layout->addWidget(m_tabs, 1);
     m_drill->setLedgerLines(choices.room());
     showComputerKeys();
@@ -77,8 +81,13 @@ PracticeWidget::PracticeWidget(PracticePiano *piano, const PracticeChoices &choi
     for (QComboBox *box : m_choices->findChildren<QComboBox *>())
         box->installEventFilter(this);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
-        if (showsProgress())
-            emit progressShown();
+        if (!showsProgress())
+            return;
+        if (!m_progress) {
+            m_progress = new ProgressPage(m_progressTab);
+            m_progressTab->layout()->addWidget(m_progress);
+        }
+        emit progressShown();
     });
 }
 
@@ -91,7 +100,7 @@ PracticeWidget::~PracticeWidget()
 
 bool PracticeWidget::showsProgress() const
 {
-    return m_tabs->currentWidget() == m_progress;
+    return m_tabs->currentWidget() == m_progressTab;
 }
 
 void PracticeWidget::setDriver(std::unique_ptr<QObject> driver)

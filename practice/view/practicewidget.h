@@ -32,6 +32,7 @@ public:
     ChoicesPanel *choices() const { return m_choices; }
     PracticeNotices *notices() const { return m_notices; }
     DrillPage *drill() const { return m_drill; }
+    /// The progress view, made when its tab first comes to the front; null before.
     ProgressPage *progress() const { return m_progress; }
     bool showsProgress() const;
 
@@ -68,5 +69,6 @@ private:
     ChoicesPanel *m_choices;
     QTabWidget *m_tabs;
     DrillPage *m_drill;
-    ProgressPage *m_progress;
+    QWidget *m_progressTab;
+    ProgressPage *m_progress = nullptr;
 };

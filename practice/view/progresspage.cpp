@@ -96,7 +96,6 @@ ProgressPage::ProgressPage(QWidget *parent) : QWidget(parent)
 void ProgressPage::setNaming(const NoteNames::Naming &naming)
 {
     m_naming = naming;
-    redraw();
 }
 
 void ProgressPage::showAnswers(const QList<Answer> &kept, qsizetype notKept,

@@ -29,6 +29,7 @@ public:
 
     explicit ProgressPage(QWidget *parent = nullptr);
 
+    /// The naming of the notes drawn next.
     void setNaming(const NoteNames::Naming &naming);
     /// Draws the answers kept; `notKept` more were given and are not counted. The boxes say
     /// how far each level of the path is mastered.

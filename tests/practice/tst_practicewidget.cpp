@@ -233,8 +233,10 @@ void TestPracticeWidget::roundEndsWithASummaryThenAgainOrNew()
             play(asked() + 1); // one missed
         play(asked());
     }
-    QLabel *summary = labelDescribed(*m_widget, "Round over");
-    QTRY_VERIFY(summary->isVisibleTo(m_widget.get()));
+    // The summary is made at the first round's end.
+    QLabel *summary = nullptr;
+    QTRY_VERIFY((summary = labelDescribed(*m_widget, "Round over")) &&
+                summary->isVisibleTo(m_widget.get()));
     QVERIFY2(summary->text().startsWith("Round over: 9 of 10 right"), qPrintable(summary->text()));
     const QString missedName = session().round().asked().at(4).name();
     QCOMPARE(labelDescribed(*m_widget, "Notes missed")->text(),
@@ -359,10 +361,8 @@ void TestPracticeWidget::notesFoundHardComeBackMoreOften()
                 play(question.midi);
         }
         QTRY_VERIFY(!session().round().waiting());
-        for (QPushButton *button : m_widget->findChildren<QPushButton *>()) {
-            if (button->text() == QStringLiteral("&New round"))
-                button->click();
-        }
+        // The way on shows at the round's end.
+        QTRY_VERIFY(clickButton(*m_widget, QStringLiteral("&New round")));
     }
     const double share = double(hardCount) / total;
     const double fair = 1.0 / choices.questions().size();
@@ -460,8 +460,9 @@ void TestPracticeWidget::theSummaryNamesEveryNoteMissed()
         play(asked() == 108 ? 107 : asked() + 1);
         play(asked());
     }
-    QLabel *names = labelDescribed(*m_widget, "Notes missed");
-    QTRY_VERIFY(names->isVisibleTo(m_widget.get()));
+    QLabel *names = nullptr;
+    QTRY_VERIFY((names = labelDescribed(*m_widget, "Notes missed")) &&
+                names->isVisibleTo(m_widget.get()));
     const QList<Question> missed = session().round().missed();
     QVERIFY(missed.size() > 12);
     QStringList expected;
