@@ -3,6 +3,7 @@
 #include "app/notereadout.h"
 #include "appinfo/applicationinfo.h"
 #include "controls/controlcalls.h"
+#include "controls/controlnaming.h"
 #include "help/frmAbout.h"
 #include "help/helpcommands.h"
 #include "practice/frmPractice.h"
@@ -15,6 +16,7 @@
 #include "runtime/winhelp/winhelp.h"
 #include "settings/frmSettings.h"
 #include "settings/middlecoption.h"
+#include "settings/notenamingoption.h"
 #include "settings/practicesettings.h"
 #include "settings/staffspellingoption.h"
 #include "settings/windowplacement.h"
@@ -70,30 +72,28 @@ void frmMain::createControls()
 void frmMain::createMenus()
 {
     QMenuBar *bar = menuBar();
-    mnuFile = bar->addMenu(QStringLiteral("&File"));
+    mnuFile = bar->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuFileExit = mnuFile->addAction(QStringLiteral("E&xit"), this, &frmMain::mnuFileExit_Click);
+    mnuFileExit = mnuFile->addAction(tr("E&xit"), this, &frmMain::mnuFileExit_Click);
     mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
 
     // A command of its own on the menu bar, with no menu under it.
-    mnuSettings = bar->addAction(QStringLiteral("&Settings"), this, &frmMain::mnuSettings_Click);
+    mnuSettings = bar->addAction(tr("&Settings"), this, &frmMain::mnuSettings_Click);
     mnuSettings->setObjectName(QStringLiteral("mnuSettings"));
 
-    mnuPractice = bar->addAction(QStringLiteral("&Practice"), this, &frmMain::mnuPractice_Click);
+    mnuPractice = bar->addAction(tr("&Practice"), this, &frmMain::mnuPractice_Click);
     mnuPractice->setObjectName(QStringLiteral("mnuPractice"));
 
-    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+    mnuHelp = bar->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHelpContents =
-        mnuHelp->addAction(QStringLiteral("&Contents"), this, &frmMain::mnuHelpContents_Click);
+    mnuHelpContents = mnuHelp->addAction(tr("&Contents"), this, &frmMain::mnuHelpContents_Click);
     mnuHelpContents->setObjectName(QStringLiteral("mnuHelpContents"));
-    mnuHelpSearchForHelpOn = mnuHelp->addAction(QStringLiteral("&Search For Help On..."), this,
+    mnuHelpSearchForHelpOn = mnuHelp->addAction(tr("&Search For Help On..."), this,
                                                 &frmMain::mnuHelpSearchForHelpOn_Click);
     mnuHelpSearchForHelpOn->setObjectName(QStringLiteral("mnuHelpSearchForHelpOn"));
     mnuHelpBar0 = mnuHelp->addSeparator();
     mnuHelpBar0->setObjectName(QStringLiteral("mnuHelpBar0"));
-    mnuHelpAbout =
-        mnuHelp->addAction(QStringLiteral("&About "), this, &frmMain::mnuHelpAbout_Click);
+    mnuHelpAbout = mnuHelp->addAction(tr("&About "), this, &frmMain::mnuHelpAbout_Click);
     mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
 }
 
@@ -102,19 +102,24 @@ void frmMain::createStatusBar()
     sbStatusBar = new StatusBar(clientArea());
     sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));
     using Style = StatusPanel::Style;
-    sbStatusBar->addPanel(Style::Text, PanelAutoSize::Spring, 8310, 1440, QStringLiteral("Note"))
-        .setAccessibleDescription(QStringLiteral("Note and octave"));
-    sbStatusBar->addPanel(Style::Text, PanelAutoSize::None, 1440, 1440, QStringLiteral("Midi Note"))
-        .setAccessibleDescription(QStringLiteral("MIDI note number"));
+    sbStatusBar->addPanel(Style::Text, PanelAutoSize::Spring, 8310, 1440, tr("Note"))
+        .setAccessibleDescription(tr("Note and octave"));
+    sbStatusBar->addPanel(Style::Text, PanelAutoSize::None, 1440, 1440, tr("Midi Note"))
+        .setAccessibleDescription(tr("MIDI note number"));
     sbStatusBar->addPanel(Style::Date, PanelAutoSize::Contents, 1440, 1440)
-        .setAccessibleDescription(QStringLiteral("Date"));
+        .setAccessibleDescription(tr("Date"));
     sbStatusBar->addPanel(Style::Time, PanelAutoSize::Contents, 1440, 1440)
-        .setAccessibleDescription(QStringLiteral("Time"));
-    // As wide as any note needs from the start, so the panels do not move as keys are played.
-    sbStatusBar->panel(1).reserveWidthFor(NoteReadout::notePanelTexts());
-    sbStatusBar->panel(2).reserveWidthFor(NoteReadout::midiPanelTexts());
+        .setAccessibleDescription(tr("Time"));
+    reserveReadoutWidths();
     // Where a low window makes them overlap, the status bar stays in front of the keyboard.
     sbStatusBar->raise();
+}
+
+void frmMain::reserveReadoutWidths()
+{
+    // As wide as any note needs, so the panels do not move as keys are played.
+    sbStatusBar->panel(1).reserveWidthFor(m_readoutTexts.notePanelTexts());
+    sbStatusBar->panel(2).reserveWidthFor(m_readoutTexts.midiPanelTexts());
 }
 
 void frmMain::createInstruments()
@@ -139,12 +144,11 @@ void frmMain::createInstruments()
 
 void frmMain::createLabels()
 {
-    Label1 = opaqueLabel(QStringLiteral("Label1"), QStringLiteral("Note name"), formFont(24, true),
-                         clientArea());
+    Label1 =
+        opaqueLabel(QStringLiteral("Label1"), tr("Note name"), formFont(24, true), clientArea());
     place(Label1, 180, 660, 3135, 1575);
     // Label2 covers the lower part of Label1 and is drawn in front of it.
-    Label2 =
-        opaqueLabel(QStringLiteral("Label2"), QStringLiteral("Octave"), formFont(18), clientArea());
+    Label2 = opaqueLabel(QStringLiteral("Label2"), tr("Octave"), formFont(18), clientArea());
     place(Label2, 180, 1320, 3195, 1155);
 }
 
@@ -152,7 +156,7 @@ void frmMain::createPicture()
 {
     Image1 = new QLabel(clientArea());
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setAccessibleName(QStringLiteral("Grand piano"));
+    Image1->setAccessibleName(tr("Grand piano"));
     // Sharp on the sharpest screen the program can be shown on.
     const QPixmap piano = Pictures::piano(qApp->devicePixelRatio());
     Image1->setPixmap(piano);
@@ -165,6 +169,20 @@ void frmMain::Form_Load()
     WindowPlacement::restore(*this);
     StaffCalls::setClef(*Staff2, QStringLiteral("BASS"));
     MiddleCOption::applyAtStartup(*Keyboard1);
+    setNaming(NoteNamingOption::naming(NoteNamingOption::stored()));
+}
+
+void frmMain::setNaming(const NoteNames::Naming &naming)
+{
+    m_readoutTexts = ReadoutTexts(naming);
+    // The practice module keeps no copy of the program's state: it is told.
+    if (m_practice)
+        m_practice->setNaming(naming);
+    if (!isLoaded())
+        return;
+    reserveReadoutWidths();
+    for (QWidget *control : {Keyboard1.widget, Staff1.widget, Staff2.widget})
+        ControlNaming::apply(control, naming);
 }
 
 void frmMain::Form_Unload(qint16 &cancel)
@@ -181,7 +199,8 @@ void frmMain::Form_Unload(qint16 &cancel)
 
 void frmMain::Timer1_Timer()
 {
-    NoteReadout::tick({*Keyboard1, *Label1, *Label2, *sbStatusBar, *Staff1, *Staff2});
+    NoteReadout::tick(
+        {*Keyboard1, *Label1, *Label2, *sbStatusBar, *Staff1, *Staff2, m_readoutTexts});
 }
 
 void frmMain::mnuFileExit_Click()
@@ -193,7 +212,11 @@ void frmMain::mnuSettings_Click()
 {
     // A new dialog at every click, with no owner; it releases itself when it closes. It acts
     // on this window's keyboard: the keyboard of the one main window.
-    runCommand([this] { (new frmSettings(*Keyboard1))->showModeless(); });
+    runCommand([this] {
+        (new frmSettings(*Keyboard1, [this](const NoteNames::Naming &naming) {
+            setNaming(naming);
+        }))->showModeless();
+    });
 }
 
 void frmMain::mnuPractice_Click()
@@ -207,6 +230,7 @@ void frmMain::mnuPractice_Click()
                     return m_controls->createPracticePiano(Keyboard1, std::move(notePlayed));
                 },
                 std::make_unique<StoredPracticeSettings>());
+        m_practice->setNaming(naming());
         QWidget *keys = Keyboard1.widget;
         m_practice->open(this, QRect(keys->mapToGlobal(QPoint(0, 0)), keys->size()));
     });

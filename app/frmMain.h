@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/readouttexts.h"
 #include "controls/controlfactory.h"
 #include "runtime/forms/form.h"
 
@@ -40,6 +41,13 @@ public:
     QAction *mnuHelpBar0 = nullptr;
     QAction *mnuHelpAbout = nullptr;
 
+    /// How notes are named in every display: the readout, the keys, the staves.
+    const NoteNames::Naming &naming() const { return m_readoutTexts.naming(); }
+    /// The readout's texts in that naming and the language in use.
+    const ReadoutTexts &readoutTexts() const { return m_readoutTexts; }
+    /// Names the notes another way, at once.
+    void setNaming(const NoteNames::Naming &naming);
+
 protected:
     void createControls() override;
     void Form_Load() override;
@@ -51,6 +59,7 @@ private:
     void createInstruments();
     void createLabels();
     void createPicture();
+    void reserveReadoutWidths();
 
     void Timer1_Timer();
     void mnuFileExit_Click();
@@ -62,4 +71,5 @@ private:
 
     std::shared_ptr<const ControlFactory> m_controls;
     std::unique_ptr<frmPractice> m_practice; // made at the first click on Practice
+    ReadoutTexts m_readoutTexts;
 };

@@ -1,5 +1,7 @@
 #include "appinfo/applicationinfo.h"
 
+#include "appinfo/languages.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -7,6 +9,17 @@
 namespace {
 
 const QString HelpFileName = QStringLiteral("SOLVARIO.HLP");
+
+// The installed path, unless only the build tree's exists: a program run from the build tree.
+QString installedOrBuilt(const QString &programDir, const QString &installed, const QString &built)
+{
+    const QDir dir(programDir);
+    const QString installedPath = QDir::cleanPath(dir.filePath(installed));
+    const QString builtPath = QDir::cleanPath(dir.filePath(built));
+    if (!QFileInfo::exists(installedPath) && QFileInfo::exists(builtPath))
+        return builtPath;
+    return installedPath;
+}
 
 } // namespace
 
@@ -22,19 +35,34 @@ QString ApplicationInfo::iconName()
 
 QString ApplicationInfo::helpFile()
 {
-    return helpFileBeside(QCoreApplication::applicationDirPath());
+    return helpFileBeside(QCoreApplication::applicationDirPath(), Languages::ofSystem());
 }
 
-QString ApplicationInfo::helpFileBeside(const QString &programDir)
+QString ApplicationInfo::helpFileBeside(const QString &programDir, const QString &language)
 {
-    const QDir dir(programDir);
-    const QString installed = QDir::cleanPath(
-        dir.filePath(QStringLiteral(SOLVARIO_INSTALLED_HELP_DIR "/") + HelpFileName));
-    const QString built =
-        QDir::cleanPath(dir.filePath(QStringLiteral(SOLVARIO_BUILD_HELP_DIR "/") + HelpFileName));
-    if (!QFileInfo::exists(installed) && QFileInfo::exists(built))
-        return built;
-    return installed;
+    // Each translated help lies in a folder named by its language, beside the English one.
+    const auto find = [&programDir](const QString &folder) {
+        return installedOrBuilt(
+            programDir, QStringLiteral(SOLVARIO_INSTALLED_HELP_DIR "/") + folder + HelpFileName,
+            QStringLiteral(SOLVARIO_BUILD_HELP_DIR "/") + folder + HelpFileName);
+    };
+    if (language != QLatin1String("en")) {
+        const QString translated = find(language + u'/');
+        if (QFileInfo::exists(translated))
+            return translated;
+    }
+    return find(QString());
+}
+
+QString ApplicationInfo::translationsDir()
+{
+    return translationsDirBeside(QCoreApplication::applicationDirPath());
+}
+
+QString ApplicationInfo::translationsDirBeside(const QString &programDir)
+{
+    return installedOrBuilt(programDir, QStringLiteral(SOLVARIO_INSTALLED_TRANSLATIONS_DIR),
+                            QStringLiteral(SOLVARIO_BUILD_TRANSLATIONS_DIR));
 }
 
 QString ApplicationInfo::versionText()

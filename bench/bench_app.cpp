@@ -46,8 +46,8 @@ protected:
 void tick(frmMain *w, std::uint64_t &allocations)
 {
     const std::uint64_t before = Allocations::count();
-    NoteReadout::tick(
-        {*w->Keyboard1, *w->Label1, *w->Label2, *w->sbStatusBar, *w->Staff1, *w->Staff2});
+    NoteReadout::tick({*w->Keyboard1, *w->Label1, *w->Label2, *w->sbStatusBar, *w->Staff1,
+                       *w->Staff2, w->readoutTexts()});
     allocations += Allocations::count() - before;
 }
 

@@ -33,7 +33,7 @@ void setTextColour(QWidget *control, const QColor &colour)
 
 frmAbout::frmAbout() : Form(QStringLiteral("frmAbout"))
 {
-    setWindowTitle(QStringLiteral("About Solvario"));
+    setWindowTitle(tr("About %1").arg(ApplicationInfo::title()));
     setAccessibleRole(Role::Dialog);
     setProperty("Tag", QStringLiteral("About Solvario"));
     // A fixed dialog frame: a title bar with a close box, nothing to minimize or resize.
@@ -73,12 +73,12 @@ void frmAbout::createControls()
     lblTitle = label(QStringLiteral("lblTitle"), 1050, 240, 4092, 480,
                      QStringLiteral("Application Title"), QStringLiteral("Application Title"));
     setTextColour(lblTitle, Black);
-    lblDescription = label(QStringLiteral("lblDescription"), 1050, 1125, 4095, 330,
-                           QStringLiteral("Play the piano keyboard with your mouse."),
-                           QStringLiteral("App Description"));
+    lblDescription =
+        label(QStringLiteral("lblDescription"), 1050, 1125, 4095, 330,
+              tr("Play the piano keyboard with your mouse."), QStringLiteral("App Description"));
     setTextColour(lblDescription, Black);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), clientArea());
+    cmdOK = new QPushButton(tr("OK"), clientArea());
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setProperty("Tag", QStringLiteral("OK"));
     cmdOK->setFont(formFont());
@@ -93,7 +93,7 @@ void frmAbout::createControls()
     // The icon sizes the box to itself plus its sunken border.
     picIcon = new QLabel(clientArea());
     picIcon->setObjectName(QStringLiteral("picIcon"));
-    picIcon->setAccessibleName(QStringLiteral("Application icon"));
+    picIcon->setAccessibleName(tr("Application icon"));
     picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picIcon->setLineWidth(IconBorderPixels);
     picIcon->setAutoFillBackground(true);
@@ -113,7 +113,7 @@ void frmAbout::createControls()
 
 void frmAbout::Form_Load()
 {
-    lblVersion->setText(QStringLiteral("Version ") + ApplicationInfo::versionText());
+    lblVersion->setText(tr("Version %1").arg(ApplicationInfo::versionText()));
     lblTitle->setText(ApplicationInfo::title());
 }
 

@@ -4,6 +4,7 @@
 #include "runtime/forms/runtimeerror.h"
 #include "runtime/winhelp/winhelp.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <optional>
 
@@ -26,8 +27,9 @@ void HelpCommands::open(QWidget *mainWindow, quint32 command,
 
     if (readHelpFile().isEmpty()) {
         messageBox(mainWindow, QMessageBox::Information, mainWindow->windowTitle(),
-                   QStringLiteral("Unable to display Help Contents. There is no Help associated "
-                                  "with this project."));
+                   QCoreApplication::translate("HelpCommands",
+                                               "Unable to display Help Contents. There is no "
+                                               "Help associated with this project."));
         return;
     }
 

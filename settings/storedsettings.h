@@ -54,6 +54,10 @@ inline constexpr double PracticeLevels = 11;
 /// The keys of the piano, as MIDI notes.
 inline constexpr double LowestKey = 21;
 inline constexpr double HighestKey = 108;
+// "automatic" first, then the naming systems in the order of NoteNames::Systems.
+inline constexpr std::array<const char *, 7> NoteNamesTexts{
+    "automatic", "english", "german", "french", "italian", "spanish", "portuguese"};
+inline constexpr std::array<const char *, 2> OctavesTexts{"taught", "scientific"};
 
 /// No screen is a million twips (about 17 metres at 96 dpi) from the origin.
 inline constexpr double FarthestTwips = 1'000'000;
@@ -70,6 +74,10 @@ inline constexpr Entry MainHeight{"Settings", "MainHeight",   Kind::Length,    "
 // dialog read it each in its own way, with defaults of their own.
 inline constexpr Entry MiddleCAtStartup{"Startup", "middle_c", Kind::NonZero,  "0"};
 inline constexpr Entry MiddleCAtDialog {"Startup", "middle_c", Kind::RoundedOn, "1"};
+// How notes are named everywhere: the naming system (automatic follows the system's language)
+// and how octaves are numbered.
+inline constexpr Entry NoteNaming     {"Notes", "names",   Kind::Choice,    "automatic", 0, 0, NoteNamesTexts};
+inline constexpr Entry OctaveNumbering{"Notes", "octaves", Kind::Choice,    "taught",    0, 0, OctavesTexts};
 // How the main window's staves write black keys.
 inline constexpr Entry BlackKeys {"Staff",    "black_keys",   Kind::Choice,    "sharps", 0, 0, SpellingTexts};
 // The practice choices.
@@ -93,7 +101,8 @@ inline constexpr Entry PracticeGoal        {"Practice", "goal",          Kind::C
 
 /// Every entry, in the order above.
 inline constexpr std::array All{&MainLeft, &MainTop, &MainWidth, &MainHeight,
-                                &MiddleCAtStartup, &MiddleCAtDialog, &BlackKeys,
+                                &MiddleCAtStartup, &MiddleCAtDialog, &NoteNaming,
+                                &OctaveNumbering, &BlackKeys,
                                 &PracticeStaves, &PracticeLedgerLines, &PracticeAccidentals,
                                 &PracticeRoundLength, &PracticeNotes, &PracticeLevel,
                                 &PracticeLevelReached, &PracticeTrebleFrom, &PracticeTrebleTo,

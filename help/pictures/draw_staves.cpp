@@ -1,13 +1,17 @@
 // Draws the help's pictures of the staves with the staff's own painter and its own table of
 // octave signs, so that the help shows exactly what the program draws:
-//   draw_staves FOLDER   writes FOLDER/staves.png and FOLDER/octavesigns.png
+//   draw_staves FOLDER [LANGUAGE TRANSLATIONS]
+// writes FOLDER/staves.png and FOLDER/octavesigns.png, in English, or in LANGUAGE ("de", …)
+// with its words from the .qm files in TRANSLATIONS and its learners' names of the notes.
 // Both are drawn at twice the size the help shows them, so that they stay sharp at 2x.
+#include "music/pitch/notenames.h"
 #include "music/pitch/pitch.h"
 #include "music/staff/octavesigns.h"
 #include "music/staff/staffgeometry.h"
 #include "music/staff/stafflayout.h"
 #include "music/staff/staffpainter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
@@ -16,6 +20,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QStringList>
+#include <QTranslator>
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -23,6 +28,14 @@
 using StaffLayout::Clef;
 
 namespace {
+
+class Words
+{
+    Q_DECLARE_TR_FUNCTIONS(HelpPictures)
+};
+
+// How the notes are named in the pictures: as the help's readers learn them.
+NoteNames::Naming naming;
 
 constexpr qreal Scale = 2;
 // One staff as the help shows it: narrower than the main window's, as tall for its notes.
@@ -57,15 +70,15 @@ QFont sans(qreal pixelSize, bool bold = false)
     return font;
 }
 
-// A white key's name as the staves' captions give it: "C4".
+// A white key's name as the staves' captions give it: "C4", "Do3".
 QString keyName(int midi)
 {
-    return Pitch::name(Pitch::pitchClass(midi)) + QString::number(Pitch::octave(midi));
+    return NoteNames::writtenWithOctave(midi, NoteNames::Accidental::Natural, naming);
 }
 
 QString clefName(Clef clef)
 {
-    return clef == Clef::Treble ? QStringLiteral("treble") : QStringLiteral("bass");
+    return clef == Clef::Treble ? Words::tr("treble") : Words::tr("bass");
 }
 
 // The staves of one row side by side, as tall as the staff's drawing needs.
@@ -151,13 +164,32 @@ Panel note(Clef clef, int midi)
 QList<std::pair<QString, QList<Panel>>> staves()
 {
     return {
-        {QStringLiteral("Treble staff: middle C on one ledger line below"),
+        {Words::tr("Treble staff: middle C on one ledger line below"),
          {note(Clef::Treble, 60), note(Clef::Treble, 64), note(Clef::Treble, 67),
           note(Clef::Treble, 72), note(Clef::Treble, 77)}},
-        {QStringLiteral("Bass staff: middle C on one ledger line above"),
+        {Words::tr("Bass staff: middle C on one ledger line above"),
          {note(Clef::Bass, 60), note(Clef::Bass, 57), note(Clef::Bass, 53), note(Clef::Bass, 48),
           note(Clef::Bass, 43)}},
     };
+}
+
+QString sounds(const OctaveSigns::Sign &sign)
+{
+    switch (sign.octaves * (sign.above ? 1 : -1)) {
+    case 1:
+        return Words::tr("sounds an octave higher");
+    case -1:
+        return Words::tr("sounds an octave lower");
+    case 2:
+        return Words::tr("sounds two octaves higher");
+    case -2:
+        return Words::tr("sounds two octaves lower");
+    case 3:
+        return Words::tr("sounds three octaves higher");
+    case -3:
+        return Words::tr("sounds three octaves lower");
+    }
+    return {};
 }
 
 // The piano key that shows a sign best: on the staff whose side the sign is on if any key
@@ -180,19 +212,10 @@ std::optional<Panel> example(const OctaveSigns::Sign &sign)
                 best = midi;
         }
         if (best) {
-            const QString direction =
-                sign.above ? QStringLiteral("higher") : QStringLiteral("lower");
-            static const QStringList counts{QStringLiteral("an octave"),
-                                            QStringLiteral("two octaves"),
-                                            QStringLiteral("three octaves")};
-            const QString distance =
-                (sign.octaves <= counts.size() ? counts.at(sign.octaves - 1)
-                                               : QStringLiteral("%1 octaves").arg(sign.octaves)) +
-                u' ' + direction;
             return Panel{clef, *best,
-                         QStringLiteral("%1: %2, %3")
+                         Words::tr("%1: %2, %3")
                              .arg(QLatin1String(sign.text), keyName(*best), clefName(clef)),
-                         QStringLiteral("sounds %1").arg(distance)};
+                         sounds(sign)};
         }
     }
     return std::nullopt;
@@ -211,8 +234,8 @@ QList<std::pair<QString, QList<Panel>>> octaveSigns(bool &everySign)
         }
         (sign.above ? above : below) << *panel;
     }
-    return {{QStringLiteral("Above the staff: the note sounds higher than written"), above},
-            {QStringLiteral("Below the staff: the note sounds lower than written"), below}};
+    return {{Words::tr("Above the staff: the note sounds higher than written"), above},
+            {Words::tr("Below the staff: the note sounds lower than written"), below}};
 }
 
 } // namespace
@@ -222,11 +245,21 @@ int main(int argc, char *argv[])
     // Drawn without a display, at build time.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: draw_staves FOLDER\n");
+    if (argc != 2 && argc != 4) {
+        std::fprintf(stderr, "usage: draw_staves FOLDER [LANGUAGE TRANSLATIONS]\n");
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
+    QTranslator words;
+    if (argc == 4) {
+        const QString language = QString::fromLocal8Bit(argv[2]);
+        if (!words.load(QStringLiteral("solvario_") + language, QString::fromLocal8Bit(argv[3])) ||
+            !QCoreApplication::installTranslator(&words)) {
+            std::fprintf(stderr, "draw_staves: no translation into %s in %s\n", argv[2], argv[3]);
+            return 1;
+        }
+        naming.system = NoteNames::forLanguages({language});
+    }
     bool everySign = false;
     const QList<std::pair<QString, QList<Panel>>> signs = octaveSigns(everySign);
     if (!everySign || !draw(staves()).save(folder.filePath(QStringLiteral("staves.png"))) ||

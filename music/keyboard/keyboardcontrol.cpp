@@ -15,14 +15,15 @@ constexpr int NaturalHeight = 90;
 
 // What assistive technology reads: the current key, whether middle C carries its mark and
 // whether the sustain pedal is down.
-QString describe(int current, bool middleCShown, bool sustained)
+QString describe(int current, bool middleCShown, bool sustained, const NoteNames::Naming &naming)
 {
-    QString text;
-    if (middleCShown)
-        text += QStringLiteral("Middle C marked; ");
+    QString text = NoteNames::spokenNote(current, naming);
     if (sustained)
-        text += QStringLiteral("sustain pedal down; ");
-    text += Pitch::spokenNote(current);
+        //: Said before the current key while the sustain pedal is down.
+        text = KeyboardControl::tr("sustain pedal down; %1").arg(text);
+    if (middleCShown)
+        //: Said first while middle C carries its mark on the keyboard.
+        text = KeyboardControl::tr("Middle C marked; %1").arg(text);
     text[0] = text[0].toUpper();
     return text;
 }
@@ -37,7 +38,16 @@ KeyboardControl::KeyboardControl(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAccessibleName(tr("Piano keyboard"));
-    setAccessibleDescription(describe(m_current, m_middleCShown, false));
+    setAccessibleDescription(describe(m_current, m_middleCShown, false, m_naming));
+}
+
+void KeyboardControl::setNaming(const NoteNames::Naming &naming)
+{
+    if (naming == m_naming)
+        return;
+    m_naming = naming;
+    updateDescription();
+    update(); // the names on the C keys
 }
 
 void KeyboardControl::showMiddleC()
@@ -186,6 +196,7 @@ void KeyboardControl::paintEvent(QPaintEvent *event)
     look.computerKeys = computerKeyRange();
     look.colours = m_colours;
     look.sustained = sustained();
+    look.naming = m_naming;
 
     QPainter painter(this);
     KeyboardPainter(painter, m_layout, palette(), font()).paint(look, event->rect());
@@ -207,7 +218,7 @@ void KeyboardControl::setCurrent(int note)
 void KeyboardControl::updateDescription()
 {
     // Setting the text raises an accessibility event; only a change should.
-    const QString description = describe(m_current, m_middleCShown, sustained());
+    const QString description = describe(m_current, m_middleCShown, sustained(), m_naming);
     if (description != accessibleDescription())
         setAccessibleDescription(description);
 }

@@ -3,6 +3,7 @@
 #include "music/keyboard/keyholders.h"
 #include "music/keyboard/pianolayout.h"
 #include "music/pitch/note.h"
+#include "music/pitch/notenames.h"
 #include "music/pitch/pitch.h"
 
 #include <QColor>
@@ -51,6 +52,11 @@ public:
     /// Removes the middle-C mark.
     void hideMiddleC();
     bool middleCShown() const { return m_middleCShown; }
+
+    /// How the keys' names are written on the C keys and told to assistive technology: English
+    /// letters with middle C as C4 until told otherwise.
+    void setNaming(const NoteNames::Naming &naming);
+    const NoteNames::Naming &naming() const { return m_naming; }
 
     /// Keys drawn in colours of their own, such as a key to find; an empty map brings back
     /// the plain keys.
@@ -142,6 +148,7 @@ private:
     KeyHolders m_holders;
     int m_current = Pitch::MiddleC;
     bool m_middleCShown = false;
+    NoteNames::Naming m_naming;
     QHash<int, QColor> m_colours;
     int m_octaveShift = 0;
     bool m_dragging = false;                    // the left button went down here and is still down

@@ -138,16 +138,27 @@ void KeyboardPainter::paintWhiteKey(int note, const KeyboardLook &look)
 
 void KeyboardPainter::paintCName(int note, const QRectF &key, const KeyboardLook &look)
 {
-    const QString name = QStringLiteral("C%1").arg(Pitch::octave(note));
-    const QFontMetricsF metrics(m_nameFont);
-    // The ink must fit between the key's edges; the advance's side bearings may not.
-    if (metrics.boundingRect(name).width() > key.width() - 2 * m_line)
+    const QString name =
+        NoteNames::writtenWithOctave(note, NoteNames::Accidental::Natural, look.naming);
+    // Narrower letters rather than smaller ones where a name is long ("Do3", "Dó3"): the ink
+    // must fit between the key's edges; the advance's side bearings may not.
+    QFont font = m_nameFont;
+    const auto fits = [&] {
+        return QFontMetricsF(font).boundingRect(name).width() <= key.width() - 2 * m_line;
+    };
+    for (const QFont::Stretch narrower : {QFont::Condensed, QFont::ExtraCondensed}) {
+        if (fits())
+            break;
+        font.setStretch(narrower);
+    }
+    if (!fits())
         return; // keys this narrow have no room for it
+    const QFontMetricsF metrics(font);
     const QRectF box(key.left(), key.bottom() - lipHeight(key, false) - metrics.height(),
                      key.width(), metrics.height());
     // Quiet, but legible on a plain key and on a highlighted one, in any theme. Small print
     // loses contrast to its anti-aliased edges, so the ink aims at 7:1 to keep 4.5:1.
-    m_painter.setFont(m_nameFont);
+    m_painter.setFont(font);
     m_painter.setPen(Contrast::legibleInk(fillOf(note, look), m_black, m_white, 0.3, 7));
     m_painter.drawText(box, Qt::AlignHCenter | Qt::AlignBottom, name);
     m_painter.setPen(Qt::NoPen);

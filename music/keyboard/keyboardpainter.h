@@ -1,6 +1,7 @@
 #pragma once
 
 #include "music/keyboard/pianolayout.h"
+#include "music/pitch/notenames.h"
 #include "music/pitch/pitch.h"
 
 #include <QColor>
@@ -27,12 +28,14 @@ struct KeyboardLook
     QHash<int, QColor> colours;
     /// Whether the sustain pedal is down; shown by a pedal mark on the highest key.
     bool sustained = false;
+    /// How the C keys are named: "C4", or "Do3".
+    NoteNames::Naming naming;
 };
 
 /// Draws a piano keyboard as vectors in the painter's logical coordinates, in the colours of a
 /// palette, so it is sharp at any device pixel ratio and follows a dark theme. Edges are
 /// snapped to whole device pixels so thin lines never blur. The C keys carry their names
-/// (C1 … C8) small at their foot, in a smaller size of `font`.
+/// (C1 … C8, or Do0 … Do7) small at their foot, in a smaller size of `font`.
 class KeyboardPainter
 {
 public:

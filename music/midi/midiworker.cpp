@@ -49,18 +49,20 @@ void MidiWorker::open()
     QString error;
     std::unique_ptr<MidiBackend> backend = m_factory(error);
     if (!backend) {
-        emit unavailable(tr("No MIDI input: the MIDI module could not be loaded (%1). "
-                            "Reinstall Solvario with its MIDI module.")
+        // Qualified: lupdate loses the class here after moduleBackend()'s lambda.
+        emit unavailable(MidiWorker::tr("No MIDI input: the MIDI module could not be loaded (%1). "
+                                        "Reinstall Solvario with its MIDI module.")
                              .arg(error));
         return;
     }
     std::string description, reason;
     if (!backend->open(m_portName.toStdString(), &MidiWorker::receive, &MidiWorker::announce, this,
                        description, reason)) {
-        emit unavailable(tr("No MIDI input: neither the ALSA sequencer nor JACK is running (%1). "
-                            "Load the snd-seq kernel module or start JACK to play from a MIDI "
-                            "keyboard.")
-                             .arg(QString::fromStdString(reason)));
+        emit unavailable(
+            MidiWorker::tr("No MIDI input: neither the ALSA sequencer nor JACK is running (%1). "
+                           "Load the snd-seq kernel module or start JACK to play from a MIDI "
+                           "keyboard.")
+                .arg(QString::fromStdString(reason)));
         return;
     }
     m_backend = std::move(backend);

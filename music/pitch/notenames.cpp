@@ -140,6 +140,18 @@ QString spokenKey(int note, const Naming &naming)
            spoken(note, Accidental::Flat, naming);
 }
 
+QString spokenName(int note, const Naming &naming)
+{
+    if (!Pitch::isBlack(note))
+        return writtenWithOctave(note, Accidental::Natural, naming);
+    return spokenKey(note, naming);
+}
+
+QString spokenNote(int note, const Naming &naming)
+{
+    return spokenName(note, naming) + QStringLiteral(", MIDI ") + QString::number(note);
+}
+
 QStringList letters(System system)
 {
     QStringList names;

@@ -57,6 +57,12 @@ QString writtenWithOctave(int note, Accidental accidental, const Naming &naming)
 QString spoken(int note, Accidental accidental, const Naming &naming);
 QString spokenKey(int note, const Naming &naming);
 
+/// A key as a listener hears it named: a white key as written with its octave ("C4", "Do3",
+/// "H4"), a black key with both spellings said ("C sharp 4 or D flat 4").
+QString spokenName(int note, const Naming &naming);
+/// The same with its MIDI number: "G sharp 4 or A flat 4, MIDI 68", "Do3, MIDI 60".
+QString spokenNote(int note, const Naming &naming);
+
 /// The names of the seven white keys, from C: "C" … "B", "C" … "H", "Do" … "Si".
 QStringList letters(System system);
 

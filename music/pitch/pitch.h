@@ -71,7 +71,8 @@ constexpr int whiteKey(qint64 step)
 /// The name a note is shown by for a pitch class 0..11: "C", "C#/Db", …; empty otherwise.
 QString name(int pitchClass);
 
-/// The words a speech synthesizer reads well: "C4", "G sharp 4 or A flat 4".
+/// The words a speech synthesizer reads well, in English letters: "C4", "G sharp 4 or A flat
+/// 4". NoteNames::spokenName() says it in any naming system.
 QString spokenName(int note);
 
 /// The spoken name with its MIDI number: "G sharp 4 or A flat 4, MIDI 68".

@@ -92,6 +92,14 @@ void StaffControl::focusOutEvent(QFocusEvent *event)
     QWidget::focusOutEvent(event);
 }
 
+void StaffControl::setNaming(const NoteNames::Naming &naming)
+{
+    if (naming == m_naming)
+        return;
+    m_naming = naming;
+    updateAccessibleText(); // the drawing names no note
+}
+
 void StaffControl::changed()
 {
     updateAccessibleText();
@@ -101,10 +109,9 @@ void StaffControl::changed()
 void StaffControl::updateAccessibleText()
 {
     // Each set raises an accessibility event, so only a text that changed is set.
-    const QString name =
-        m_clef == Clef::Treble ? QStringLiteral("Treble staff") : QStringLiteral("Bass staff");
+    const QString name = m_clef == Clef::Treble ? tr("Treble staff") : tr("Bass staff");
     const QString description =
-        m_note ? StaffLayout::describe(*m_note, m_clef, m_spelling) : QStringLiteral("No note");
+        m_note ? StaffLayout::describe(*m_note, m_clef, m_spelling, m_naming) : tr("No note");
     if (name != accessibleName())
         setAccessibleName(name);
     if (description != accessibleDescription())

@@ -24,6 +24,10 @@ public:
     StaffLayout::Spelling spelling() const { return m_spelling; }
     void setSpelling(StaffLayout::Spelling spelling);
 
+    /// How the note is named to assistive technology: English letters until told otherwise.
+    const NoteNames::Naming &naming() const { return m_naming; }
+    void setNaming(const NoteNames::Naming &naming);
+
     /// Shows a note; any number is accepted, the ones the staff cannot write are shown as out
     /// of range. Showing the note already shown does nothing.
     void showNote(int note);
@@ -46,5 +50,6 @@ private:
     StaffLayout::Clef m_clef = StaffLayout::Clef::Treble;
     StaffLayout::Spelling m_spelling = StaffLayout::Spelling::Sharp;
     std::optional<int> m_note;
+    NoteNames::Naming m_naming;
     StaffPainter m_painter;
 };

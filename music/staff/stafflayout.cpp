@@ -2,37 +2,71 @@
 
 #include "music/pitch/pitch.h"
 
-#include <QStringList>
+#include <QCoreApplication>
 #include <cstdlib>
 
 namespace StaffLayout {
 
 namespace {
 
-QString ordinal(int n)
+class Words
 {
-    static const QStringList words = {
-        QStringLiteral("first"),   QStringLiteral("second"), QStringLiteral("third"),
-        QStringLiteral("fourth"),  QStringLiteral("fifth"),  QStringLiteral("sixth"),
-        QStringLiteral("seventh"), QStringLiteral("eighth"), QStringLiteral("ninth")};
-    return n >= 1 && n <= words.size() ? words.at(n - 1) : QString::number(n);
+    Q_DECLARE_TR_FUNCTIONS(StaffLayout)
+};
+
+// Ordinals agree with the noun they count in many languages, so each noun has its own.
+struct Ordinal
+{
+    const char *source;
+    const char *noun;
+};
+constexpr Ordinal LineOrdinals[] = {
+    QT_TRANSLATE_NOOP3("StaffLayout", "first", "line"),
+    QT_TRANSLATE_NOOP3("StaffLayout", "second", "line"),
+    QT_TRANSLATE_NOOP3("StaffLayout", "third", "line"),
+    QT_TRANSLATE_NOOP3("StaffLayout", "fourth", "line"),
+    QT_TRANSLATE_NOOP3("StaffLayout", "fifth", "line"),
+};
+constexpr Ordinal SpaceOrdinals[] = {
+    QT_TRANSLATE_NOOP3("StaffLayout", "first", "space"),
+    QT_TRANSLATE_NOOP3("StaffLayout", "second", "space"),
+    QT_TRANSLATE_NOOP3("StaffLayout", "third", "space"),
+    QT_TRANSLATE_NOOP3("StaffLayout", "fourth", "space"),
+};
+constexpr Ordinal LedgerOrdinals[] = {
+    QT_TRANSLATE_NOOP3("StaffLayout", "first", "ledger line"),
+    QT_TRANSLATE_NOOP3("StaffLayout", "second", "ledger line"),
+    QT_TRANSLATE_NOOP3("StaffLayout", "third", "ledger line"),
+    QT_TRANSLATE_NOOP3("StaffLayout", "fourth", "ledger line"),
+};
+
+template <size_t N> QString ordinal(int n, const Ordinal (&ordinals)[N])
+{
+    if (n < 1 || size_t(n) > N)
+        return QString::number(n);
+    const Ordinal &word = ordinals[n - 1];
+    return QCoreApplication::translate("StaffLayout", word.source, word.noun);
 }
 
 QString whereOnStaff(int position)
 {
     if (position >= 0 && position <= TopLinePosition) {
-        return position % 2 == 0 ? QStringLiteral("on the %1 line").arg(ordinal(position / 2 + 1))
-                                 : QStringLiteral("in the %1 space").arg(ordinal(position / 2 + 1));
+        const int n = position / 2 + 1;
+        return position % 2 == 0 ? Words::tr("on the %1 line").arg(ordinal(n, LineOrdinals))
+                                 : Words::tr("in the %1 space").arg(ordinal(n, SpaceOrdinals));
     }
     const bool above = position > TopLinePosition;
-    const QString side = above ? QStringLiteral("above") : QStringLiteral("below");
     const int distance = above ? position - TopLinePosition : -position;
     if (distance == 1)
-        return QStringLiteral("just %1 the staff").arg(side);
+        return above ? Words::tr("just above the staff") : Words::tr("just below the staff");
+    const QString ledger = ordinal(distance / 2, LedgerOrdinals);
     if (distance % 2 == 0)
-        return QStringLiteral("on the %1 ledger line %2 the staff")
-            .arg(ordinal(distance / 2), side);
-    return QStringLiteral("%1 the %2 ledger line %1 the staff").arg(side, ordinal(distance / 2));
+        return (above ? Words::tr("on the %1 ledger line above the staff")
+                      : Words::tr("on the %1 ledger line below the staff"))
+            .arg(ledger);
+    return (above ? Words::tr("above the %1 ledger line above the staff")
+                  : Words::tr("below the %1 ledger line below the staff"))
+        .arg(ledger);
 }
 
 QString ottavaWords(Ottava ottava)
@@ -41,17 +75,17 @@ QString ottavaWords(Ottava ottava)
     case Ottava::None:
         return {};
     case Ottava::OttavaAlta:
-        return QStringLiteral(", sounding an octave higher");
+        return Words::tr(", sounding an octave higher");
     case Ottava::OttavaBassa:
-        return QStringLiteral(", sounding an octave lower");
+        return Words::tr(", sounding an octave lower");
     case Ottava::QuindicesimaAlta:
-        return QStringLiteral(", sounding two octaves higher");
+        return Words::tr(", sounding two octaves higher");
     case Ottava::QuindicesimaBassa:
-        return QStringLiteral(", sounding two octaves lower");
+        return Words::tr(", sounding two octaves lower");
     case Ottava::VentiduesimaAlta:
-        return QStringLiteral(", sounding three octaves higher");
+        return Words::tr(", sounding three octaves higher");
     case Ottava::VentiduesimaBassa:
-        return QStringLiteral(", sounding three octaves lower");
+        return Words::tr(", sounding three octaves lower");
     }
     return {};
 }
@@ -132,18 +166,16 @@ Placement place(int midi, Clef clef, Spelling spelling)
     return placement;
 }
 
-QString describe(int midi, Clef clef, Spelling spelling)
+QString describe(int midi, Clef clef, Spelling spelling, const NoteNames::Naming &naming)
 {
     const Placement placement = place(midi, clef, spelling);
     if (!placement.shown()) {
-        return QStringLiteral("MIDI %1, out of range (too %2)")
-            .arg(midi)
-            .arg(placement.range == Range::TooHigh ? QStringLiteral("high")
-                                                   : QStringLiteral("low"));
+        return (placement.range == Range::TooHigh ? Words::tr("MIDI %1, out of range (too high)")
+                                                  : Words::tr("MIDI %1, out of range (too low)"))
+            .arg(midi);
     }
-    return QStringLiteral("%1, %2%3")
-        .arg(Pitch::spokenNote(midi), whereOnStaff(placement.position),
-             ottavaWords(placement.ottava));
+    return NoteNames::spokenNote(midi, naming) + QStringLiteral(", ") +
+           whereOnStaff(placement.position) + ottavaWords(placement.ottava);
 }
 
 } // namespace StaffLayout

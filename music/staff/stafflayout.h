@@ -1,5 +1,7 @@
 #pragma once
 
+#include "music/pitch/notenames.h"
+
 #include <QString>
 
 /// Where a note goes on a five-line staff: pure music arithmetic, no drawing.
@@ -72,7 +74,8 @@ int ottavaShift(Ottava ottava);
 Placement place(int midi, Clef clef, Spelling spelling = Spelling::Sharp);
 
 /// What a listener needs to picture the staff, e.g. "G4, MIDI 67, on the second line", with
-/// the note in the words the piano uses for it.
-QString describe(int midi, Clef clef, Spelling spelling = Spelling::Sharp);
+/// the note in the words the piano uses for it, in the naming system given.
+QString describe(int midi, Clef clef, Spelling spelling = Spelling::Sharp,
+                 const NoteNames::Naming &naming = {});
 
 } // namespace StaffLayout

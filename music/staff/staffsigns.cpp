@@ -3,6 +3,7 @@
 #include "music/staff/staffengraving.h"
 #include "music/staff/staffgeometry.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -112,7 +113,8 @@ void drawOutOfRange(QPainter &painter, const StaffGeometry &geometry, bool tooHi
                     const QColor &ink)
 {
     const qreal space = geometry.space();
-    const QString text = QStringLiteral("out of range");
+    //: Written on the staff, beside an arrow, for a note it cannot show; keep it short.
+    const QString text = QCoreApplication::translate("StaffControl", "out of range");
     QFont font = painter.font();
     font.setPixelSize(std::max(6, qRound(OutOfRangeTextHeight * space)));
     const QFontMetricsF metrics(font);

@@ -65,9 +65,11 @@ QString DisplayCheck::missingDisplay(const QString &program, const QStringList &
         if (!environment(name).trimmed().isEmpty())
             return {};
     }
-    return QStringLiteral("%1 cannot open its window: no display was found (DISPLAY and "
-                          "WAYLAND_DISPLAY are not set).\nStart %1 from a desktop session, or "
-                          "choose a Qt platform with QT_QPA_PLATFORM.")
+    return QCoreApplication::translate("DisplayCheck",
+                                       "%1 cannot open its window: no display was found "
+                                       "(DISPLAY and WAYLAND_DISPLAY are not set).\nStart %1 "
+                                       "from a desktop session, or choose a Qt platform with "
+                                       "QT_QPA_PLATFORM.")
         .arg(program);
 }
 

@@ -23,6 +23,7 @@ void answerHelpAndVersion(int &argc, char *argv[], const QString &name, const QS
 
 /// What stops `program` from opening a window, judged before Qt starts: no display for X11
 /// or Wayland and no platform chosen (QT_QPA_PLATFORM or -platform). Empty when one is given.
+/// In the application's language where one exists with its translators, else in English.
 QString missingDisplay(const QString &program, const QStringList &arguments,
                        const Environment &environment);
 

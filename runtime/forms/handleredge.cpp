@@ -2,6 +2,7 @@
 
 #include "runtime/forms/runtimeerror.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QMessageBox>
@@ -20,7 +21,7 @@ void HandlerEdge::runCommand(QWidget *window, const std::function<void()> &handl
         handler();
     } catch (const RuntimeError &error) {
         QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-                        QStringLiteral("Run-time error '%1':\n\n%2")
+                        QCoreApplication::translate("RuntimeError", "Run-time error '%1':\n\n%2")
                             .arg(error.number())
                             .arg(error.description()),
                         QMessageBox::Ok, window);

@@ -1,28 +1,34 @@
 #include "runtime/forms/runtimeerror.h"
 
+#include <QCoreApplication>
+
 RuntimeError::RuntimeError(int number, QString description)
     : m_number(number), m_description(std::move(description)),
       m_what(QStringLiteral("Run-time error %1: %2").arg(number).arg(m_description).toUtf8())
 {
 }
 
+// The descriptions a message box shows, in the words of the user's language.
 RuntimeError RuntimeError::standard(Number number)
 {
     switch (number) {
     case InvalidProcedureCall:
-        return {number, QStringLiteral("Invalid procedure call or argument")};
+        return {number,
+                QCoreApplication::translate("RuntimeError", "Invalid procedure call or argument")};
     case Overflow:
-        return {number, QStringLiteral("Overflow")};
+        return {number, QCoreApplication::translate("RuntimeError", "Overflow")};
     case SubscriptOutOfRange:
-        return {number, QStringLiteral("Subscript out of range")};
+        return {number, QCoreApplication::translate("RuntimeError", "Subscript out of range")};
     case TypeMismatch:
-        return {number, QStringLiteral("Type mismatch")};
+        return {number, QCoreApplication::translate("RuntimeError", "Type mismatch")};
     case InvalidPropertyValue:
-        return {number, QStringLiteral("Invalid property value")};
+        return {number, QCoreApplication::translate("RuntimeError", "Invalid property value")};
     case NotSupported:
-        return {number, QStringLiteral("Object doesn't support this property or method")};
+        return {number, QCoreApplication::translate(
+                            "RuntimeError", "Object doesn't support this property or method")};
     case IndexOutOfBounds:
-        return {number, QStringLiteral("Index out of bounds")};
+        return {number, QCoreApplication::translate("RuntimeError", "Index out of bounds")};
     }
-    return {number, QStringLiteral("Application-defined or object-defined error")};
+    return {number, QCoreApplication::translate("RuntimeError",
+                                                "Application-defined or object-defined error")};
 }

@@ -6,7 +6,7 @@
 HelpBrowser::HelpBrowser(QWidget *parent) : QTextBrowser(parent)
 {
     setObjectName(QStringLiteral("topic"));
-    setAccessibleName(QStringLiteral("Topic"));
+    setAccessibleName(tr("Topic"));
     setOpenLinks(true);
     setOpenExternalLinks(true);
 }

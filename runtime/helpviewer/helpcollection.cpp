@@ -1,5 +1,6 @@
 #include "runtime/helpviewer/helpcollection.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,11 @@
 #include <QStandardPaths>
 
 namespace {
+
+class Words
+{
+    Q_DECLARE_TR_FUNCTIONS(HelpCollection)
+};
 
 QString copyFolder(const QString &original)
 {
@@ -19,7 +25,7 @@ QString copyFolder(const QString &original)
 
 QString cannotRead(const QString &file, const QString &why)
 {
-    return QStringLiteral("The help file %1 cannot be shown: %2")
+    return Words::tr("The help file %1 cannot be shown: %2")
         .arg(QDir::toNativeSeparators(file), why);
 }
 
@@ -28,13 +34,13 @@ bool makeCopy(const QString &original, const QString &copy, QString *error)
     QHelpEngineCore source(original);
     source.setReadOnly(true);
     if (!source.setupData() || source.registeredDocumentations().isEmpty()) {
-        *error = cannotRead(original, QStringLiteral("it is not a help collection."));
+        *error = cannotRead(original, Words::tr("it is not a help collection."));
         return false;
     }
     QDir().mkpath(QFileInfo(copy).path());
     QFile::remove(copy);
     if (!QFile::copy(original, copy)) {
-        *error = cannotRead(original, QStringLiteral("no copy could be made in %1.")
+        *error = cannotRead(original, Words::tr("no copy could be made in %1.")
                                           .arg(QDir::toNativeSeparators(QFileInfo(copy).path())));
         return false;
     }
@@ -48,7 +54,7 @@ bool makeCopy(const QString &original, const QString &copy, QString *error)
         target.unregisterDocumentation(name);
         if (!target.registerDocumentation(documentation)) {
             QFile::remove(copy);
-            *error = cannotRead(original, QStringLiteral("its part %1 is missing or damaged.")
+            *error = cannotRead(original, Words::tr("its part %1 is missing or damaged.")
                                               .arg(QDir::toNativeSeparators(documentation)));
             return false;
         }
@@ -62,11 +68,11 @@ QString HelpCollection::workingCopy(const QString &file, QString *error)
 {
     const QFileInfo info(file);
     if (!info.exists()) {
-        *error = cannotRead(file, QStringLiteral("there is no such file."));
+        *error = cannotRead(file, Words::tr("there is no such file."));
         return {};
     }
     if (!info.isFile() || !info.isReadable()) {
-        *error = cannotRead(file, QStringLiteral("it cannot be read."));
+        *error = cannotRead(file, Words::tr("it cannot be read."));
         return {};
     }
     const QString original = info.canonicalFilePath();

@@ -44,7 +44,7 @@ QWidget *column(QWidget *top, QWidget *rest)
 HelpViewerWindow::HelpViewerWindow()
 {
     setObjectName(QStringLiteral("helpViewer"));
-    setWindowTitle(QStringLiteral("Solvario Help"));
+    setWindowTitle(tr("Solvario Help"));
     resize(980, 660);
     m_stack = new QStackedWidget(this);
     setCentralWidget(m_stack);
@@ -87,18 +87,18 @@ bool HelpViewerWindow::eventFilter(QObject *watched, QEvent *event)
 
 void HelpViewerWindow::createActions()
 {
-    QToolBar *bar = addToolBar(QStringLiteral("Navigation"));
+    QToolBar *bar = addToolBar(tr("Navigation"));
     bar->setObjectName(QStringLiteral("navigation"));
     bar->setMovable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    QAction *back = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack),
-                                   QStringLiteral("&Back"), m_topic, &QTextBrowser::backward);
+    QAction *back = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), tr("&Back"),
+                                   m_topic, &QTextBrowser::backward);
     back->setObjectName(QStringLiteral("back"));
     back->setShortcut(QKeySequence::Back);
     back->setEnabled(false);
     connect(m_topic, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
     QAction *forward = bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward),
-                                      QStringLiteral("&Forward"), m_topic, &QTextBrowser::forward);
+                                      tr("&Forward"), m_topic, &QTextBrowser::forward);
     forward->setObjectName(QStringLiteral("forward"));
     forward->setShortcut(QKeySequence::Forward);
     forward->setEnabled(false);
@@ -111,21 +111,21 @@ void HelpViewerWindow::createPanes()
     m_tabs->setObjectName(QStringLiteral("navigator"));
 
     QHelpContentWidget *contents = m_engine->contentWidget();
-    contents->setAccessibleName(QStringLiteral("Contents"));
+    contents->setAccessibleName(tr("Contents"));
     connect(contents, &QHelpContentWidget::linkActivated, this, &HelpViewerWindow::showTopic);
     connect(m_engine->contentModel(), &QHelpContentModel::contentsCreated, this, [this, contents] {
         contents->expandToDepth(0);
         if (m_firstTopicPending)
             showFirstTopic();
     });
-    m_tabs->insertTab(ContentsTab, contents, QStringLiteral("&Contents"));
+    m_tabs->insertTab(ContentsTab, contents, tr("&Contents"));
 
     QHelpIndexWidget *index = m_engine->indexWidget();
-    index->setAccessibleName(QStringLiteral("Keywords"));
+    index->setAccessibleName(tr("Keywords"));
     m_indexFilter = new QLineEdit;
     m_indexFilter->setObjectName(QStringLiteral("indexFilter"));
-    m_indexFilter->setPlaceholderText(QStringLiteral("Type a keyword"));
-    m_indexFilter->setAccessibleName(QStringLiteral("Look for keyword"));
+    m_indexFilter->setPlaceholderText(tr("Type a keyword"));
+    m_indexFilter->setAccessibleName(tr("Look for keyword"));
     m_indexFilter->setClearButtonEnabled(true);
     m_indexFilter->installEventFilter(this);
     connect(m_indexFilter, &QLineEdit::textChanged, index,
@@ -138,7 +138,7 @@ void HelpViewerWindow::createPanes()
             [this](const QHelpLink &link) { showTopic(link.url); });
     connect(index, &QHelpIndexWidget::documentsActivated, this,
             [this](const QList<QHelpLink> &links) { showTopic(links.first().url); });
-    m_tabs->insertTab(IndexTab, column(m_indexFilter, index), QStringLiteral("&Index"));
+    m_tabs->insertTab(IndexTab, column(m_indexFilter, index), tr("&Index"));
 
     QHelpSearchEngine *search = m_engine->searchEngine();
     QHelpSearchQueryWidget *query = search->queryWidget();
@@ -146,7 +146,7 @@ void HelpViewerWindow::createPanes()
     connect(query, &QHelpSearchQueryWidget::search, search,
             [search, query] { search->search(query->searchInput()); });
     connect(results, &QHelpSearchResultWidget::requestShowLink, this, &HelpViewerWindow::showTopic);
-    m_tabs->insertTab(SearchTab, column(query, results), QStringLiteral("&Search"));
+    m_tabs->insertTab(SearchTab, column(query, results), tr("&Search"));
 
     auto *splitter = new QSplitter;
     splitter->addWidget(m_tabs);
@@ -168,8 +168,7 @@ bool HelpViewerWindow::openCollection(const QString &file)
     }
     m_engine = new QHelpEngine(copy, this);
     if (!m_engine->setupData()) {
-        showProblem(
-            QStringLiteral("The help file %1 cannot be shown: %2").arg(file, m_engine->error()));
+        showProblem(tr("The help file %1 cannot be shown: %2").arg(file, m_engine->error()));
         return false;
     }
     m_topic->setEngine(m_engine);

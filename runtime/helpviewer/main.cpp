@@ -1,7 +1,9 @@
 #include "appinfo/applicationinfo.h"
+#include "appinfo/languages.h"
 #include "runtime/displaycheck/displaycheck.h"
 #include "runtime/helpviewer/helpviewerwindow.h"
 #include "runtime/helpviewer/viewerserver.h"
+#include "runtime/translations/translations.h"
 #include "runtime/winhelp/helprequest.h"
 
 #include <QApplication>
@@ -16,15 +18,34 @@ namespace {
 
 const QString Name = QStringLiteral("solvario-help");
 const QString DisplayName = QStringLiteral("Solvario Help");
-const QCommandLineOption Index(QStringLiteral("index"),
-                               QStringLiteral("Open the keyword index, filtered by <keyword>."),
-                               QStringLiteral("keyword"));
+const QString IndexOption = QStringLiteral("index");
+
+// The viewer's words and Qt's own (its help widgets' too), in the system's language.
+void speakTheUsersLanguage()
+{
+    Translations::install(Languages::ofSystem(), QStringLiteral("solvario"),
+                          ApplicationInfo::translationsDir(),
+                          {QStringLiteral("qtbase"), QStringLiteral("qt_help")});
+}
 
 void describe(QCommandLineParser &parser)
 {
-    parser.setApplicationDescription(QStringLiteral("Shows a Solvario help collection."));
-    parser.addOption(Index);
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The help collection."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("solvario-help", "Shows a Solvario help collection."));
+    parser.addOption(
+        QCommandLineOption(IndexOption,
+                           QCoreApplication::translate(
+                               "solvario-help", "Open the keyword index, filtered by <keyword>."),
+                           QCoreApplication::translate("solvario-help", "keyword")));
+    parser.addPositionalArgument(
+        QStringLiteral("file"),
+        QCoreApplication::translate("solvario-help", "The help collection."));
+}
+
+void describeInTheUsersLanguage(QCommandLineParser &parser)
+{
+    speakTheUsersLanguage();
+    describe(parser);
 }
 
 } // namespace
@@ -33,20 +54,27 @@ void describe(QCommandLineParser &parser)
 // request to the running viewer and ends.
 int main(int argc, char *argv[])
 {
-    DisplayCheck::answerHelpAndVersion(argc, argv, Name, ApplicationInfo::versionText(), describe);
-    const QString noDisplay =
-        DisplayCheck::missingDisplay(DisplayName, QStringList(argv + 1, argv + argc),
-                                     [](const char *name) { return qgetenv(name); });
-    if (!noDisplay.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(noDisplay));
+    DisplayCheck::answerHelpAndVersion(argc, argv, Name, ApplicationInfo::versionText(),
+                                       describeInTheUsersLanguage);
+    const auto noDisplay = [argc, argv] {
+        return DisplayCheck::missingDisplay(DisplayName, QStringList(argv + 1, argv + argc),
+                                            [](const char *name) { return qgetenv(name); });
+    };
+    if (!noDisplay().isEmpty()) {
+        // Said in the user's language, which needs an application of its own.
+        QCoreApplication core(argc, argv);
+        speakTheUsersLanguage();
+        std::fprintf(stderr, "%s\n", qPrintable(noDisplay()));
         return EXIT_FAILURE;
     }
     auto platformGuard = std::make_unique<DisplayCheck::PlatformGuard>(DisplayName);
     QApplication app(argc, argv);
     platformGuard.reset();
+    speakTheUsersLanguage();
     QApplication::setApplicationName(Name);
     QApplication::setApplicationVersion(ApplicationInfo::versionText());
-    QApplication::setApplicationDisplayName(DisplayName);
+    QApplication::setApplicationDisplayName(
+        QCoreApplication::translate("HelpViewerWindow", "Solvario Help"));
     QApplication::setOrganizationName(ApplicationInfo::title());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/solvario.ico")));
 
@@ -60,9 +88,9 @@ int main(int argc, char *argv[])
 
     HelpRequest request;
     request.file = parser.positionalArguments().first();
-    if (parser.isSet(Index)) {
+    if (parser.isSet(IndexOption)) {
         request.page = HelpRequest::Page::Index;
-        request.keyword = parser.value(Index);
+        request.keyword = parser.value(IndexOption);
     }
 
     if (request.sendToRunningViewer())

@@ -51,16 +51,18 @@ int WinHelp::send(const QString &viewer, const char *lpszHelp, quint32 uCommand,
 
     const QFileInfo info(viewer);
     if (!info.isFile() || !info.isExecutable()) {
-        throw RuntimeError(FileNotFound,
-                           QStringLiteral("Help cannot be shown: the help viewer %1 is missing. "
-                                          "Reinstall Solvario to bring it back.")
-                               .arg(QDir::toNativeSeparators(viewer)));
+        throw RuntimeError(FileNotFound, QCoreApplication::translate(
+                                             "WinHelp", "Help cannot be shown: the help viewer %1 "
+                                                        "is missing. Reinstall Solvario to bring "
+                                                        "it back.")
+                                             .arg(QDir::toNativeSeparators(viewer)));
     }
     // An argument list, never a shell: the path goes to the viewer exactly as it is.
     if (!QProcess::startDetached(viewer, request.arguments())) {
         throw RuntimeError(PathFileAccessError,
-                           QStringLiteral("Help cannot be shown: the help viewer %1 could not "
-                                          "be started.")
+                           QCoreApplication::translate("WinHelp",
+                                                       "Help cannot be shown: the help viewer %1 "
+                                                       "could not be started.")
                                .arg(QDir::toNativeSeparators(viewer)));
     }
     return 1;

@@ -3,9 +3,11 @@
 #include "runtime/forms/runtimeerror.h"
 #include "runtime/statusbar/statusbar.h"
 #include "tests/support/fakecontrol.h"
+#include "tests/support/language.h"
 
 #include <QLabel>
 #include <QTest>
+#include <limits>
 
 class TestNoteReadout : public QObject
 {
@@ -18,16 +20,23 @@ private slots:
     void unconvertibleNoteEndsTheTickBeforeAnyWrite();
     void failingStaffEndsTheTickThere();
     void everyTickReadsTheNoteFiveTimesAndRewrites();
+    void tickNamesTheNoteInTheNamingAndLanguageInUse_data();
+    void tickNamesTheNoteInTheNamingAndLanguageInUse();
+    void patternsAreFilledInAnyOrder_data();
+    void patternsAreFilledInAnyOrder();
+    void decimalTextOfEveryWholeNumber_data();
+    void decimalTextOfEveryWholeNumber();
 
 private:
     std::shared_ptr<CallLog> m_log;
     std::unique_ptr<FakeControl> m_keyboard, m_staff1, m_staff2;
     std::unique_ptr<QLabel> m_label1, m_label2;
     std::unique_ptr<StatusBar> m_statusBar;
+    ReadoutTexts m_texts;
 
     NoteReadout::Targets targets()
     {
-        return {*m_keyboard, *m_label1, *m_label2, *m_statusBar, *m_staff1, *m_staff2};
+        return {*m_keyboard, *m_label1, *m_label2, *m_statusBar, *m_staff1, *m_staff2, m_texts};
     }
     QList<RecordedCall> staffCalls() const
     {
@@ -179,6 +188,115 @@ void TestNoteReadout::everyTickReadsTheNoteFiveTimesAndRewrites()
         order << call.control;
     QCOMPARE(order, (QStringList{"Staff1", "Staff2", "Staff1", "Staff2"}));
     QCOMPARE(m_label1->text(), QStringLiteral("A"));
+}
+
+using NoteNames::Naming;
+using NoteNames::Octaves;
+using NoteNames::System;
+
+void TestNoteReadout::tickNamesTheNoteInTheNamingAndLanguageInUse_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<Naming>("naming");
+    QTest::addColumn<int>("note");
+    QTest::addColumn<QString>("label1");
+    QTest::addColumn<QString>("label2");
+    QTest::addColumn<QString>("panel1");
+    QTest::addColumn<QString>("panel2");
+    const Naming french{System::French, Octaves::AsTaught};
+    const Naming german{System::German, Octaves::AsTaught};
+    const QString nbsp(QChar(0x00a0));
+    auto row = [](const char *name, const char *language, Naming naming, int note, const char *l1,
+                  const char *l2, const QString &p1, const QString &p2) {
+        QTest::newRow(name) << QString::fromLatin1(language) << naming << note
+                            << QString::fromUtf8(l1) << QString::fromUtf8(l2) << p1 << p2;
+    };
+    row("French middle C", "fr", french, 60, "Do", "(Octave 3)", "Note" + nbsp + ": Do (Octave 3)",
+        "Note MIDI" + nbsp + ": 60");
+    row("French black key", "fr", french, 61, "Do#/Réb", "(Octave 3)",
+        "Note" + nbsp + QStringLiteral(": Do#/Réb (Octave 3)"), "Note MIDI" + nbsp + ": 61");
+    row("French, octaves counted scientifically", "fr", {System::French, Octaves::Scientific}, 60,
+        "Do", "(Octave 4)", "Note" + nbsp + ": Do (Octave 4)", "Note MIDI" + nbsp + ": 60");
+    row("German H", "de", german, 71, "H", "(Oktave 4)", "Note: H (Oktave 4)", "MIDI-Note: 71");
+    row("German B flat", "de", german, 70, "Ais/B", "(Oktave 4)", "Note: Ais/B (Oktave 4)",
+        "MIDI-Note: 70");
+    row("Italian lowest key", "it", {System::Italian, Octaves::AsTaught}, 21, "La", "(Ottava -1)",
+        "Nota: La (Ottava -1)", "Nota MIDI: 21");
+    row("Spanish highest key", "es", {System::Spanish, Octaves::AsTaught}, 108, "Do", "(Octava 7)",
+        "Nota: Do (Octava 7)", "Nota MIDI: 108");
+    // The words follow the language, the names the naming chosen.
+    row("English words, French names", "en", french, 60, "Do", "(Octave 3)", "Note: Do (Octave 3)",
+        "Midi Note: 60");
+    row("English words, Portuguese names", "en", {System::Portuguese, Octaves::AsTaught}, 65, "Fá",
+        "(Octave 3)", QStringLiteral("Note: Fá (Octave 3)"), "Midi Note: 65");
+    row("French words, English names", "fr", Naming{}, 60, "C", "(Octave 4)",
+        "Note" + nbsp + ": C (Octave 4)", "Note MIDI" + nbsp + ": 60");
+    row("below MIDI, one octave less", "en", french, -1, "", "(Octave -3)", "Note:  (Octave -3)",
+        "Midi Note: -1");
+}
+
+void TestNoteReadout::tickNamesTheNoteInTheNamingAndLanguageInUse()
+{
+    QFETCH(QString, language);
+    QFETCH(Naming, naming);
+    QFETCH(int, note);
+    QFETCH(QString, label1);
+    QFETCH(QString, label2);
+    QFETCH(QString, panel1);
+    QFETCH(QString, panel2);
+    const Language words(language);
+    QVERIFY(words.loaded());
+    m_texts = ReadoutTexts(naming); // made in the language in use, as the main window makes it
+    m_keyboard->answer(DispatchId::CurrentNote, note);
+    NoteReadout::tick(targets());
+    QCOMPARE(m_label1->text(), label1);
+    QCOMPARE(m_label2->text(), label2);
+    QCOMPARE(m_statusBar->panel(1).text(), panel1);
+    QCOMPARE(m_statusBar->panel(2).text(), panel2);
+    m_texts = ReadoutTexts();
+}
+
+void TestNoteReadout::patternsAreFilledInAnyOrder_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("filled"); // with "A" and "B"
+    QTest::newRow("in order") << "Note: %1 (Octave %2)"
+                              << "Note: A (Octave B)";
+    QTest::newRow("turned round") << "%2 before %1"
+                                  << "B before A";
+    QTest::newRow("one used twice") << "%1-%1"
+                                    << "A-A";
+    QTest::newRow("a place with nothing for it") << "%1 %3."
+                                                 << "A .";
+    QTest::newRow("a percent sign that is no place") << "100% %1 %0"
+                                                     << "100% A %0";
+    QTest::newRow("no place") << "plain"
+                              << "plain";
+    QTest::newRow("a place last") << "x%2"
+                                  << "xB";
+}
+
+void TestNoteReadout::patternsAreFilledInAnyOrder()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QString, filled);
+    QCOMPARE(FillPattern(pattern).fill({u"A", u"B"}), filled);
+}
+
+void TestNoteReadout::decimalTextOfEveryWholeNumber_data()
+{
+    QTest::addColumn<qint64>("value");
+    for (const qint64 value :
+         {qint64(0), qint64(7), qint64(-1), qint64(60), qint64(-2732), qint64(2147483647),
+          qint64(-2147483648LL), std::numeric_limits<qint64>::max(),
+          std::numeric_limits<qint64>::min()})
+        QTest::addRow("%lld", static_cast<long long>(value)) << value;
+}
+
+void TestNoteReadout::decimalTextOfEveryWholeNumber()
+{
+    QFETCH(qint64, value);
+    QCOMPARE(DecimalText(value).view().toString(), QString::number(value));
 }
 
 QTEST_MAIN(TestNoteReadout)

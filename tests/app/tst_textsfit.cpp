@@ -5,9 +5,11 @@
 #include "settings/frmSettings.h"
 #include "tests/settings/settingsfixture.h"
 #include "tests/support/fakecontrols.h"
+#include "tests/support/language.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
@@ -92,6 +94,40 @@ void checkEvery(QLabel &label, const QStringList &texts)
     label.setText(before);
 }
 
+// Every naming of the notes: each system, its octaves as taught and counted scientifically.
+const QList<NoteNames::Naming> Namings = [] {
+    QList<NoteNames::Naming> namings;
+    for (const NoteNames::System system : NoteNames::Systems)
+        for (const NoteNames::Octaves octaves :
+             {NoteNames::Octaves::AsTaught, NoteNames::Octaves::Scientific})
+            namings.append({system, octaves});
+    return namings;
+}();
+
+// Each language at each size people choose.
+void addLanguageRows()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("pointSize");
+    for (const QString &language : Language::all())
+        for (int size = 9; size <= 14; ++size)
+            QTest::addRow("%s, Noto Sans %d", qPrintable(language), size) << language << size;
+}
+
+// A widget that shows its text, or a list of texts, whole: what it needs fits what it has.
+QString tooSmall(const QWidget &widget, const QString &text)
+{
+    const QSize needed = widget.sizeHint();
+    if (needed.width() <= widget.width() && needed.height() <= widget.height())
+        return {};
+    return QStringLiteral("%1 \"%2\" needs %3x%4, has %5x%6")
+        .arg(widget.objectName(), text)
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(widget.width())
+        .arg(widget.height());
+}
+
 // The notes a keyboard plays, and the extremes of the number the readout is handed.
 const QList<qint32> Notes = [] {
     QList<qint32> notes{-32768, -1, 32767, 32768};
@@ -150,34 +186,39 @@ void TestTextsFit::useFont(int pointSize)
 
 void TestTextsFit::mainWindowTextsShowWhole_data()
 {
-    QTest::addColumn<int>("pointSize");
-    for (int size = 9; size <= 14; ++size)
-        QTest::addRow("Noto Sans %d", size) << size;
+    addLanguageRows();
 }
 
 void TestTextsFit::mainWindowTextsShowWhole()
 {
+    QFETCH(QString, language);
     QFETCH(int, pointSize);
+    const Language words(language);
+    QVERIFY(words.loaded());
     useFont(pointSize);
     m_settings.clear();
     frmMain main(std::make_shared<FakeControls>());
     main.showModeless();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
 
-    QStringList names{QString()}, octaves, notePanel, midiPanel;
-    for (qint32 pitchClass = 0; pitchClass < 12; ++pitchClass)
-        names << NoteReadout::noteName(pitchClass);
-    for (const qint32 note : Notes) {
-        const qint32 octave = NoteReadout::octaveOf(note);
-        const QString name = NoteReadout::noteName(NoteReadout::pitchClassOf(note));
-        octaves << NoteReadout::octaveCaption(octave);
-        notePanel << NoteReadout::notePanelText(name, octave);
-        midiPanel << NoteReadout::midiPanelText(note);
+    for (const NoteNames::Naming &naming : Namings) {
+        main.setNaming(naming);
+        const ReadoutTexts texts(naming);
+        QStringList names{QString()}, octaves, notePanel, midiPanel;
+        for (qint32 pitchClass = 0; pitchClass < 12; ++pitchClass)
+            names << texts.noteName(pitchClass);
+        for (const qint32 note : Notes) {
+            const qint32 octave = texts.octaveOf(note);
+            const QString name = texts.noteName(NoteReadout::pitchClassOf(note));
+            octaves << texts.octaveCaption(octave);
+            notePanel << texts.notePanelText(name, octave);
+            midiPanel << texts.midiPanelText(note);
+        }
+        checkEvery(*main.Label1, names);
+        checkEvery(*main.Label2, octaves);
+        checkEvery(main.sbStatusBar->panel(1), notePanel);
+        checkEvery(main.sbStatusBar->panel(2), midiPanel);
     }
-    checkEvery(*main.Label1, names);
-    checkEvery(*main.Label2, octaves);
-    checkEvery(main.sbStatusBar->panel(1), notePanel);
-    checkEvery(main.sbStatusBar->panel(2), midiPanel);
 
     // The clock's panels: today's texts, and the widest of the year and the day.
     const QLocale locale = main.sbStatusBar->locale();
@@ -201,7 +242,10 @@ void TestTextsFit::aboutBoxTextsShowWhole_data()
 
 void TestTextsFit::aboutBoxTextsShowWhole()
 {
+    QFETCH(QString, language);
     QFETCH(int, pointSize);
+    const Language words(language);
+    QVERIFY(words.loaded());
     useFont(pointSize);
     frmAbout about;
     about.showModeless();
@@ -219,25 +263,34 @@ void TestTextsFit::settingsDialogTextsShowWhole_data()
 
 void TestTextsFit::settingsDialogTextsShowWhole()
 {
+    QFETCH(QString, language);
     QFETCH(int, pointSize);
+    const Language words(language);
+    QVERIFY(words.loaded());
     useFont(pointSize);
     m_settings.clear();
     FakeControl keyboard(QStringLiteral("Keyboard1"));
     auto *dialog = new frmSettings(keyboard); // it deletes itself when it unloads
     dialog->showModeless();
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
-    for (QAbstractButton *button : {static_cast<QAbstractButton *>(dialog->Check1),
-                                    static_cast<QAbstractButton *>(dialog->Command1)}) {
-        // A button's size hint is its text and whatever it draws beside it.
-        const QSize needed = button->sizeHint();
-        QVERIFY2(needed.width() <= button->width() && needed.height() <= button->height(),
-                 qPrintable(QStringLiteral("%1 \"%2\" needs %3x%4, has %5x%6")
-                                .arg(button->objectName(), button->text())
-                                .arg(needed.width())
-                                .arg(needed.height())
-                                .arg(button->width())
-                                .arg(button->height())));
-        QVERIFY(dialog->clientArea()->rect().contains(button->geometry()));
+    const QList<QWidget *> controls{dialog->Check1,     dialog->lblNoteNames, dialog->cboNoteNames,
+                                    dialog->lblOctaves, dialog->cboOctaves,   dialog->Command1};
+    // Every system chosen in turn: the texts that name middle C follow it. A list's size hint
+    // is that of its widest item.
+    for (int names = 0; names < dialog->cboNoteNames->count(); ++names) {
+        dialog->cboNoteNames->setCurrentIndex(names);
+        for (QWidget *control : controls) {
+            QString text;
+            if (auto *button = qobject_cast<QAbstractButton *>(control))
+                text = button->text();
+            else if (auto *label = qobject_cast<QLabel *>(control))
+                text = label->text();
+            else if (auto *list = qobject_cast<QComboBox *>(control))
+                text = list->currentText();
+            const QString why = tooSmall(*control, text);
+            QVERIFY2(why.isEmpty(), qPrintable(why));
+            QVERIFY(dialog->clientArea()->rect().contains(control->geometry()));
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "appinfo/applicationinfo.h"
+#include "appinfo/languages.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,24 +20,37 @@ private slots:
         QCOMPARE(ApplicationInfo::versionText(), QStringLiteral("1.0.0"));
     }
 
-    // The program finds its help from its own folder, wherever the tree was installed or built.
+    // The program finds its help from its own folder, wherever the tree was installed or built,
+    // in the language asked for where there is one, else in English.
     void helpFileIsFoundBesideTheProgram_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("present");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("installed")
-            << QStringList{"share/solvario/SOLVARIO.HLP"} << "share/solvario/SOLVARIO.HLP";
-        QTest::newRow("build tree")
-            << QStringList{"bin/resources/help/SOLVARIO.HLP"} << "bin/resources/help/SOLVARIO.HLP";
+        const QString installed = QStringLiteral("share/solvario/SOLVARIO.HLP");
+        const QString built = QStringLiteral("bin/resources/help/SOLVARIO.HLP");
+        const QString installedFrench = QStringLiteral("share/solvario/fr/SOLVARIO.HLP");
+        const QString builtFrench = QStringLiteral("bin/resources/help/fr/SOLVARIO.HLP");
+        QTest::newRow("installed") << "en" << QStringList{installed} << installed;
+        QTest::newRow("build tree") << "en" << QStringList{built} << built;
         QTest::newRow("both: the installed one")
-            << QStringList{"share/solvario/SOLVARIO.HLP", "bin/resources/help/SOLVARIO.HLP"}
-            << "share/solvario/SOLVARIO.HLP";
+            << "en" << QStringList{installed, built} << installed;
         // Missing altogether: the installed place, for the viewer to say it is not there.
-        QTest::newRow("neither") << QStringList{} << "share/solvario/SOLVARIO.HLP";
+        QTest::newRow("neither") << "en" << QStringList{} << installed;
+        QTest::newRow("French installed")
+            << "fr" << QStringList{installed, installedFrench} << installedFrench;
+        QTest::newRow("French in the build tree")
+            << "fr" << QStringList{built, builtFrench} << builtFrench;
+        QTest::newRow("French asked, only English there")
+            << "fr" << QStringList{installed} << installed;
+        QTest::newRow("English asked, French there too")
+            << "en" << QStringList{installed, installedFrench} << installed;
+        QTest::newRow("a language with no help at all") << "ja" << QStringList{} << installed;
     }
 
     void helpFileIsFoundBesideTheProgram()
     {
+        QFETCH(QString, language);
         QFETCH(QStringList, present);
         QFETCH(QString, expected);
         QTemporaryDir prefix;
@@ -48,9 +62,49 @@ private slots:
             QFile help(root.filePath(file));
             QVERIFY(help.open(QIODevice::WriteOnly));
         }
-        const QString found = ApplicationInfo::helpFileBeside(root.filePath(QStringLiteral("bin")));
+        const QString found =
+            ApplicationInfo::helpFileBeside(root.filePath(QStringLiteral("bin")), language);
         QCOMPARE(found, root.filePath(expected));
         QVERIFY(QFileInfo(found).isAbsolute());
+    }
+
+    // The translations are found as the help is: installed, else in the build tree.
+    void translationsAreFoundBesideTheProgram()
+    {
+        QTemporaryDir prefix;
+        QVERIFY(prefix.isValid());
+        QDir root(prefix.path());
+        QVERIFY(root.mkpath(QStringLiteral("bin/translations")));
+        const QString bin = root.filePath(QStringLiteral("bin"));
+        QCOMPARE(ApplicationInfo::translationsDirBeside(bin),
+                 root.filePath(QStringLiteral("bin/translations")));
+        QVERIFY(root.mkpath(QStringLiteral("share/solvario/translations")));
+        QCOMPARE(ApplicationInfo::translationsDirBeside(bin),
+                 root.filePath(QStringLiteral("share/solvario/translations")));
+    }
+
+    // The language spoken: the first asked for that the program has, English where none is
+    // or where English comes first.
+    void languageSpokenFromThoseAskedFor_data()
+    {
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("German of Germany") << QStringList{"de-DE"} << "de";
+        QTest::newRow("French of Canada, underscore") << QStringList{"fr_CA"} << "fr";
+        QTest::newRow("Spanish of Mexico") << QStringList{"es-MX", "es"} << "es";
+        QTest::newRow("Italian, upper case") << QStringList{"IT"} << "it";
+        QTest::newRow("Portuguese: no translation") << QStringList{"pt-BR"} << "en";
+        QTest::newRow("the first translated one") << QStringList{"ja-JP", "it-IT", "de"} << "it";
+        QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "en";
+        QTest::newRow("nothing asked") << QStringList{} << "en";
+        QTest::newRow("the C locale") << QStringList{"C"} << "en";
+    }
+
+    void languageSpokenFromThoseAskedFor()
+    {
+        QFETCH(QStringList, asked);
+        QFETCH(QString, spoken);
+        QCOMPARE(Languages::chosen(asked), spoken);
     }
 };
 

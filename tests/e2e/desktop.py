@@ -68,16 +68,18 @@ def find_app(name="Solvario"):
     return None
 
 
-def start_accessible(program, env=None, **popen):
+def start_accessible(program, env=None, keyboard_name="Piano keyboard", **popen):
     """Starts the program with its accessibility tree on the bus and waits until its piano
-    keyboard is laid out; returns the process, its application node and the keyboard. A program
-    that does not get that far is killed."""
+    keyboard (by its accessible name, in the program's language) is laid out; returns the
+    process, its application node and the keyboard. A program that does not get that far is
+    killed. An environment value of None takes the variable out."""
     full_env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
     full_env.update(env or {})
+    full_env = {name: value for name, value in full_env.items() if value is not None}
     process = subprocess.Popen([program], env=full_env, **popen)
     try:
         app = wait_for("the program on the accessibility bus", find_app)
-        keyboard = wait_for("the piano keyboard", lambda: by(app, name="Piano keyboard"))
+        keyboard = wait_for("the piano keyboard", lambda: by(app, name=keyboard_name))
         settled(keyboard)
     except BaseException:
         process.kill()

@@ -14,11 +14,11 @@ check = checks.check
 class Program:
     """The real program with the accessibility bus on and its log in a file."""
 
-    def __init__(self, path, **env):
+    def __init__(self, path, keyboard_name="Piano keyboard", **env):
         self.log_file = tempfile.NamedTemporaryFile("w", prefix="solvario-log-", delete=False)
         self.log_path = self.log_file.name
-        self.process, self.app, self.keyboard = ui.start_accessible(path, env,
-                                                                    stderr=self.log_file)
+        self.process, self.app, self.keyboard = ui.start_accessible(
+            path, env, keyboard_name=keyboard_name, stderr=self.log_file)
 
     def log(self):
         with open(self.log_path) as f:
@@ -35,9 +35,10 @@ class Program:
         node = ui.by(self.app, description="MIDI note number")
         return node.name if node is not None else None
 
-    def exit(self):
-        ui.click(*ui.centre(ui.by(self.app, name="File")))
-        item = ui.wait_for("the Exit item on screen", lambda: ui.shown(ui.by(self.app, name="Exit")))
+    def exit(self, file_menu="File", exit_item="Exit"):
+        ui.click(*ui.centre(ui.by(self.app, name=file_menu)))
+        item = ui.wait_for("the Exit item on screen",
+                           lambda: ui.shown(ui.by(self.app, name=exit_item)))
         ui.click(*ui.centre(item))
         try:
             self.process.wait(timeout=5)

@@ -209,8 +209,10 @@ def main(program, screenshots=None):
         fourth.exit()
     finally:
         fourth.stop()
+    # OK stores the naming of notes too, as the dialog showed it: automatic, octaves as taught.
     check("the settings file after the session",
-          stored(), {**twips(moved), "Startup/middle_c": "0"})
+          stored(), {**twips(moved), "Startup/middle_c": "0", "Notes/names": "automatic",
+                     "Notes/octaves": "taught"})
     print(open(SETTINGS).read())
 
     return CHECKS.summary()

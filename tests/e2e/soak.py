@@ -46,6 +46,10 @@ def xdotool(*args):
     subprocess.run(["xdotool", *map(str, args)], check=False, stderr=subprocess.DEVNULL)
 
 
+# From the middle-C box, Tab goes through the naming lists to OK.
+TO_OK = ["Tab"] * 3
+
+
 def dialogs():
     found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Settings$"],
                            capture_output=True, text=True)
@@ -66,7 +70,7 @@ def middle_c_off(app, window):
     wait_for("the Settings dialog to have the focus", lambda: active_window() in dialogs())
     if box.getState().contains(pyatspi.STATE_CHECKED):
         xdotool("key", "space")
-    xdotool("key", "Tab", "space")
+    xdotool("key", *TO_OK, "space")
     wait_for("the Settings dialog to close", lambda: not dialogs())
 
 
@@ -177,7 +181,7 @@ class Hands:
             xdotool("windowactivate", "--sync", dialog, "key",
                     *["space"] * self.random.randint(0, 3))
             if self.random.random() < 0.5:
-                xdotool("key", "Tab", "space")
+                xdotool("key", *TO_OK, "space")
             else:
                 xdotool("key", "alt+F4")
 

@@ -8,8 +8,26 @@
 
 namespace {
 
-const QDir Pages(QStringLiteral(SOLVARIO_HELP_SOURCE_DIR));
-const QDir Drawn(QStringLiteral(SOLVARIO_HELP_DRAWN_DIR));
+// The help in each language: English at the top, each translation in a folder of its own.
+const QStringList Languages{QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("es"),
+                            QStringLiteral("fr"), QStringLiteral("it")};
+
+QDir pagesOf(const QString &language)
+{
+    const QDir top(QStringLiteral(SOLVARIO_HELP_SOURCE_DIR));
+    return language == QLatin1String("en") ? top : QDir(top.filePath(language));
+}
+
+QDir drawnOf(const QString &language)
+{
+    const QDir top(QStringLiteral(SOLVARIO_HELP_BUILD_DIR));
+    return QDir(language == QLatin1String("en")
+                    ? top.filePath(QStringLiteral("images"))
+                    : top.filePath(language + QStringLiteral("/images")));
+}
+
+// The folder the functions below read, set by each test for the language of its row.
+QDir Pages = pagesOf(QStringLiteral("en"));
 
 struct Entry
 {
@@ -52,8 +70,9 @@ QString text(const QString &html)
 
 } // namespace
 
-// The help tells the truth about the program: its index and pages name every sign the staff
-// writes and no other, and every link leads somewhere.
+// The help tells the truth about the program, in every language: its index and pages name every
+// sign the staff writes and no other, every link leads somewhere, and each translation has every
+// page, anchor and picture the English help has.
 class TestHelpPages : public QObject
 {
     Q_OBJECT
@@ -61,23 +80,43 @@ class TestHelpPages : public QObject
 private slots:
     void everyOctaveSignIsInTheIndexAndItsPage_data();
     void everyOctaveSignIsInTheIndexAndItsPage();
+    void indexNamesNoSignTheStaffDoesNotWrite_data();
     void indexNamesNoSignTheStaffDoesNotWrite();
     void everyEntryLeadsToAnAnchorThatExists_data();
     void everyEntryLeadsToAnAnchorThatExists();
+    void everyPictureExists_data();
     void everyPictureExists();
+    void theFirstPageLeadsToEveryPage_data();
     void theFirstPageLeadsToEveryPage();
+    void eachTranslationHasWhatTheEnglishHelpHas_data();
+    void eachTranslationHasWhatTheEnglishHelpHas();
+
+private:
+    void addLanguages();
 };
+
+void TestHelpPages::addLanguages()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : Languages)
+        QTest::newRow(qPrintable(language)) << language;
+}
 
 void TestHelpPages::everyOctaveSignIsInTheIndexAndItsPage_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("sign");
-    for (const OctaveSigns::Sign &sign : OctaveSigns::All)
-        QTest::newRow(sign.text) << QString::fromLatin1(sign.text);
+    for (const QString &language : Languages)
+        for (const OctaveSigns::Sign &sign : OctaveSigns::All)
+            QTest::addRow("%s %s", qPrintable(language), sign.text)
+                << language << QString::fromLatin1(sign.text);
 }
 
 void TestHelpPages::everyOctaveSignIsInTheIndexAndItsPage()
 {
+    QFETCH(QString, language);
     QFETCH(QString, sign);
+    Pages = pagesOf(language);
     QString ref;
     for (const Entry &keyword : entries(QStringLiteral("keyword"))) {
         if (keyword.name == sign)
@@ -89,8 +128,15 @@ void TestHelpPages::everyOctaveSignIsInTheIndexAndItsPage()
              qPrintable(ref + QStringLiteral(" does not name it")));
 }
 
+void TestHelpPages::indexNamesNoSignTheStaffDoesNotWrite_data()
+{
+    addLanguages();
+}
+
 void TestHelpPages::indexNamesNoSignTheStaffDoesNotWrite()
 {
+    QFETCH(QString, language);
+    Pages = pagesOf(language);
     // Anything written like an octave sign: a number and va, vb, ma, mb, or the number alone.
     static const QRegularExpression signLike(QStringLiteral("^(\\d+)(va|vb|ma|mb)?$"));
     QStringList written;
@@ -104,17 +150,24 @@ void TestHelpPages::indexNamesNoSignTheStaffDoesNotWrite()
 
 void TestHelpPages::everyEntryLeadsToAnAnchorThatExists_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("ref");
-    const QList<Entry> all =
-        entries(QStringLiteral("keyword")) + entries(QStringLiteral("section"));
-    QVERIFY(all.size() > 40);
-    for (const Entry &entry : all)
-        QTest::addRow("%s", qPrintable(entry.name)) << entry.ref;
+    for (const QString &language : Languages) {
+        Pages = pagesOf(language);
+        const QList<Entry> all =
+            entries(QStringLiteral("keyword")) + entries(QStringLiteral("section"));
+        QVERIFY(all.size() > 40);
+        for (const Entry &entry : all)
+            QTest::addRow("%s %s", qPrintable(language), qPrintable(entry.name))
+                << language << entry.ref;
+    }
 }
 
 void TestHelpPages::everyEntryLeadsToAnAnchorThatExists()
 {
+    QFETCH(QString, language);
     QFETCH(QString, ref);
+    Pages = pagesOf(language);
     const QString html = page(ref.section(u'#', 0, 0));
     QVERIFY2(!html.isEmpty(), qPrintable(ref));
     const QString anchor = ref.section(u'#', 1);
@@ -122,24 +175,39 @@ void TestHelpPages::everyEntryLeadsToAnAnchorThatExists()
         QVERIFY2(html.contains(QStringLiteral("name=\"%1\"").arg(anchor)), qPrintable(ref));
 }
 
+void TestHelpPages::everyPictureExists_data()
+{
+    addLanguages();
+}
+
 void TestHelpPages::everyPictureExists()
 {
+    QFETCH(QString, language);
+    Pages = pagesOf(language);
+    const QDir drawn = drawnOf(language);
     static const QRegularExpression image(QStringLiteral("<img src=\"([^\"]+)\""));
     int pictures = 0;
     for (const QString &name : Pages.entryList({QStringLiteral("*.html")})) {
         for (const auto &match : image.globalMatch(page(name))) {
             const QString source = match.captured(1);
             ++pictures;
-            QVERIFY2(Pages.exists(source) || Drawn.exists(QFileInfo(source).fileName()),
+            QVERIFY2(Pages.exists(source) || drawn.exists(QFileInfo(source).fileName()),
                      qPrintable(name + QStringLiteral(": ") + source));
         }
     }
     QVERIFY(pictures >= 3);
 }
 
+void TestHelpPages::theFirstPageLeadsToEveryPage_data()
+{
+    addLanguages();
+}
+
 // The first page's list of topics is how a reader finds a page without the contents tree.
 void TestHelpPages::theFirstPageLeadsToEveryPage()
 {
+    QFETCH(QString, language);
+    Pages = pagesOf(language);
     const QString first = page(QStringLiteral("index.html"));
     QVERIFY(!first.isEmpty());
     const QStringList pages = Pages.entryList({QStringLiteral("*.html")});
@@ -148,6 +216,53 @@ void TestHelpPages::theFirstPageLeadsToEveryPage()
         if (name != QLatin1String("index.html"))
             QVERIFY2(first.contains(QStringLiteral("href=\"%1\"").arg(name)), qPrintable(name));
     }
+}
+
+void TestHelpPages::eachTranslationHasWhatTheEnglishHelpHas_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : Languages.mid(1))
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// Pages, anchors, pictures and the places the contents and index lead to, as the English help
+// has them; and every page says it is in its language.
+void TestHelpPages::eachTranslationHasWhatTheEnglishHelpHas()
+{
+    QFETCH(QString, language);
+    static const QRegularExpression anchor(QStringLiteral("name=\"([^\"]+)\""));
+    static const QRegularExpression image(QStringLiteral("<img src=\"([^\"]+)\""));
+    const auto marks = [](const QString &html, const QRegularExpression &pattern) {
+        QStringList found;
+        for (const auto &match : pattern.globalMatch(html))
+            found << match.captured(1);
+        return found;
+    };
+    const auto refs = [] {
+        QStringList found;
+        for (const Entry &entry :
+             entries(QStringLiteral("keyword")) + entries(QStringLiteral("section")))
+            found << entry.ref;
+        return found;
+    };
+    Pages = pagesOf(QStringLiteral("en"));
+    const QStringList pages = Pages.entryList({QStringLiteral("*.html")});
+    QHash<QString, QString> english;
+    for (const QString &name : pages)
+        english.insert(name, page(name));
+    const QStringList englishRefs = refs();
+
+    Pages = pagesOf(language);
+    QCOMPARE(Pages.entryList({QStringLiteral("*.html")}), pages);
+    for (const QString &name : pages) {
+        const QString translated = page(name);
+        QCOMPARE(marks(translated, anchor), marks(english.value(name), anchor));
+        QCOMPARE(marks(translated, image), marks(english.value(name), image));
+        QVERIFY2(translated.contains(QStringLiteral("<html lang=\"%1\">").arg(language)),
+                 qPrintable(name));
+        QVERIFY2(text(translated) != text(english.value(name)), qPrintable(name));
+    }
+    QCOMPARE(refs(), englishRefs);
 }
 
 QTEST_APPLESS_MAIN(TestHelpPages)

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -30,6 +32,13 @@ private slots:
     void okAppliesThenStoresThenClosesOnlyItsDialog();
     void closeBoxDropsAToggledBox();
     void closingTheMainWindowDropsOpenDialogs();
+    void namingOpensAsStored_data();
+    void namingOpensAsStored();
+    void okNamesTheNotesAtOnceAndStoresTheChoice_data();
+    void okNamesTheNotesAtOnceAndStoresTheChoice();
+    void closeBoxDropsTheNamingChoice();
+    void textsNamingMiddleCFollowTheNamesChosen_data();
+    void textsNamingMiddleCFollowTheNamesChosen();
 
 private:
     frmSettings *openSettings();
@@ -83,13 +92,18 @@ QList<qint32> TestFrmSettings::markCalls() const
 
 void TestFrmSettings::dialogAsLaidOut_data()
 {
-    // Twips at 15 to the pixel, inside the client area of 5055 by 1920.
+    // Twips at 15 to the pixel, inside the client area of 5055 by 1920 grown by the two rows
+    // that name the notes (1440): the check box where it always was, OK still at the bottom.
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("pixels");
     QTest::addColumn<QString>("caption");
     QTest::newRow("check box") << "Check1" << QRect(24, 40, 265, 25)
                                << "Show \"Middle C\" on the piano keyboard.";
-    QTest::newRow("OK button") << "Command1" << QRect(232, 88, 89, 25) << "OK";
+    QTest::newRow("note names label") << "lblNoteNames" << QRect(24, 73, 265, 17) << "&Note names:";
+    QTest::newRow("note names list") << "cboNoteNames" << QRect(24, 91, 265, 23) << "";
+    QTest::newRow("octaves label") << "lblOctaves" << QRect(24, 121, 265, 17) << "&Octave numbers:";
+    QTest::newRow("octaves list") << "cboOctaves" << QRect(24, 139, 265, 23) << "";
+    QTest::newRow("OK button") << "Command1" << QRect(232, 184, 89, 25) << "OK";
 }
 
 void TestFrmSettings::dialogAsLaidOut()
@@ -101,11 +115,14 @@ void TestFrmSettings::dialogAsLaidOut()
     frmSettings *dialog = openSettings();
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Settings"));
-    QCOMPARE(dialog->clientArea()->size(), QSize(337, 128));
-    auto *control = dialog->clientArea()->findChild<QAbstractButton *>(name);
+    QCOMPARE(dialog->clientArea()->size(), QSize(337, 224));
+    auto *control = dialog->clientArea()->findChild<QWidget *>(name);
     QVERIFY(control);
     QCOMPARE(control->geometry(), pixels);
-    QCOMPARE(control->text(), caption);
+    if (auto *button = qobject_cast<QAbstractButton *>(control))
+        QCOMPARE(button->text(), caption);
+    if (auto *label = qobject_cast<QLabel *>(control))
+        QCOMPARE(label->text(), caption);
 
     // Nothing moves when the dialog is resized.
     dialog->resize(200, 80);
@@ -126,10 +143,19 @@ void TestFrmSettings::dialogFrameFocusAndButtons()
     QVERIFY(!dialog->Check1->isTristate());
     QVERIFY(!dialog->Command1->isDefault());
     QVERIFY(!dialog->Command1->autoDefault());
-    QCOMPARE(dialog->Check1->nextInFocusChain(), dialog->Command1);
     QApplication::setActiveWindow(dialog);
     QVERIFY(QTest::qWaitForWindowActive(dialog));
     QTRY_COMPARE(QApplication::focusWidget(), dialog->Check1);
+    // Tab goes down the dialog, as it is laid out, and each label's access key reaches its list.
+    for (QWidget *next :
+         {static_cast<QWidget *>(dialog->cboNoteNames), static_cast<QWidget *>(dialog->cboOctaves),
+          static_cast<QWidget *>(dialog->Command1)}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+    QCOMPARE(dialog->lblNoteNames->buddy(), dialog->cboNoteNames);
+    QCOMPARE(dialog->lblOctaves->buddy(), dialog->cboOctaves);
+    dialog->Check1->setFocus();
 
     // Neither Enter nor Escape presses OK or closes the dialog.
     const QList<qint32> atStart = markCalls();
@@ -251,6 +277,131 @@ void TestFrmSettings::closingTheMainWindowDropsOpenDialogs()
     QCOMPARE(markCalls(), atStart);
     QCOMPARE(stored(), QStringLiteral("(missing)"));
     QCOMPARE(Forms::count(), 0);
+}
+
+using NoteNames::Naming;
+using NoteNames::Octaves;
+using NoteNames::System;
+
+void TestFrmSettings::namingOpensAsStored_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("names");   // 0: automatic, then English, German, French, …
+    QTest::addColumn<int>("octaves"); // 0: as taught, 1: scientific
+    QTest::newRow("nothing stored") << QByteArray() << 0 << 0;
+    QTest::newRow("German") << QByteArray("[Notes]\nnames=german\n") << 2 << 0;
+    QTest::newRow("French, scientific")
+        << QByteArray("[Notes]\nnames=French\noctaves=scientific\n") << 3 << 1;
+    QTest::newRow("Portuguese") << QByteArray("[Notes]\nnames=portuguese\n") << 6 << 0;
+    QTest::newRow("a system not known")
+        << QByteArray("[Notes]\nnames=dutch\noctaves=x\n") << 0 << 0;
+}
+
+void TestFrmSettings::namingOpensAsStored()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(int, names);
+    QFETCH(int, octaves);
+    m_settings.write(stored);
+    m_main->showModeless();
+    frmSettings *dialog = openSettings();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->cboNoteNames->count(), 7);
+    QCOMPARE(dialog->cboOctaves->count(), 2);
+    QCOMPARE(dialog->cboNoteNames->currentIndex(), names);
+    QCOMPARE(dialog->cboOctaves->currentIndex(), octaves);
+}
+
+void TestFrmSettings::okNamesTheNotesAtOnceAndStoresTheChoice_data()
+{
+    QTest::addColumn<int>("names");
+    QTest::addColumn<int>("octaves");
+    QTest::addColumn<Naming>("naming"); // what the main window names notes with afterwards
+    QTest::addColumn<QString>("storedNames");
+    QTest::addColumn<QString>("storedOctaves");
+    QTest::newRow("French") << 3 << 0 << Naming{System::French, Octaves::AsTaught} << "french"
+                            << "taught";
+    QTest::newRow("German, scientific")
+        << 2 << 1 << Naming{System::German, Octaves::Scientific} << "german"
+        << "scientific";
+    QTest::newRow("Spanish") << 5 << 0 << Naming{System::Spanish, Octaves::AsTaught} << "spanish"
+                             << "taught";
+    QTest::newRow("automatic")
+        << 0 << 0
+        << Naming{NoteNames::forLanguages(NoteNamingOption::systemLanguages()), Octaves::AsTaught}
+        << "automatic"
+        << "taught";
+}
+
+void TestFrmSettings::okNamesTheNotesAtOnceAndStoresTheChoice()
+{
+    QFETCH(int, names);
+    QFETCH(int, octaves);
+    QFETCH(Naming, naming);
+    QFETCH(QString, storedNames);
+    QFETCH(QString, storedOctaves);
+    m_settings.write("[Notes]\nnames=italian\n");
+    m_main->showModeless();
+    QCOMPARE(m_main->naming(), (Naming{System::Italian, Octaves::AsTaught}));
+    QPointer<frmSettings> dialog = openSettings();
+    QVERIFY(dialog);
+    dialog->cboNoteNames->setCurrentIndex(names);
+    dialog->cboOctaves->setCurrentIndex(octaves);
+    QCOMPARE(m_main->naming(), (Naming{System::Italian, Octaves::AsTaught})); // not before OK
+    QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+    QCOMPARE(m_main->naming(), naming);
+    QCOMPARE(m_settings.value("Notes", "names"), storedNames);
+    QCOMPARE(m_settings.value("Notes", "octaves"), storedOctaves);
+    QTRY_VERIFY(dialog.isNull());
+}
+
+void TestFrmSettings::closeBoxDropsTheNamingChoice()
+{
+    m_main->showModeless();
+    const Naming before = m_main->naming();
+    QPointer<frmSettings> dialog = openSettings();
+    QVERIFY(dialog);
+    dialog->cboNoteNames->setCurrentIndex(before.system == System::German ? 3 : 2);
+    dialog->cboOctaves->setCurrentIndex(1);
+    QVERIFY(dialog->close());
+    QCOMPARE(m_main->naming(), before);
+    QCOMPARE(m_settings.value("Notes", "names"), QStringLiteral("(missing)"));
+    QCOMPARE(m_settings.value("Notes", "octaves"), QStringLiteral("(missing)"));
+}
+
+void TestFrmSettings::textsNamingMiddleCFollowTheNamesChosen_data()
+{
+    QTest::addColumn<int>("names");
+    QTest::addColumn<QString>("checkBox");
+    QTest::addColumn<QString>("asTaught");
+    QTest::addColumn<QString>("scientific");
+    QTest::newRow("English") << 1 << "Show \"Middle C\" on the piano keyboard."
+                             << "As taught: middle C is C4"
+                             << "Scientific: middle C is C4";
+    QTest::newRow("German") << 2 << "Show \"Middle C\" on the piano keyboard."
+                            << "As taught: middle C is C4"
+                            << "Scientific: middle C is C4";
+    QTest::newRow("French") << 3 << "Show \"Middle Do\" on the piano keyboard."
+                            << "As taught: middle C is Do3"
+                            << "Scientific: middle C is Do4";
+    QTest::newRow("Portuguese") << 6 << QStringLiteral("Show \"Middle Dó\" on the piano keyboard.")
+                                << QStringLiteral("As taught: middle C is Dó3")
+                                << QStringLiteral("Scientific: middle C is Dó4");
+}
+
+void TestFrmSettings::textsNamingMiddleCFollowTheNamesChosen()
+{
+    QFETCH(int, names);
+    QFETCH(QString, checkBox);
+    QFETCH(QString, asTaught);
+    QFETCH(QString, scientific);
+    m_main->showModeless();
+    frmSettings *dialog = openSettings();
+    QVERIFY(dialog);
+    dialog->cboNoteNames->setCurrentIndex(names);
+    QCOMPARE(dialog->Check1->text(), checkBox);
+    QCOMPARE(dialog->cboOctaves->itemText(0), asTaught);
+    QCOMPARE(dialog->cboOctaves->itemText(1), scientific);
 }
 
 QTEST_MAIN(TestFrmSettings)

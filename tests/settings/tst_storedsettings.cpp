@@ -87,6 +87,17 @@ void TestStoredSettings::storedTextReadsAs_data()
     row("middle C 0.4 at start-up", "Startup/middle_c", "0.4", true);
     row("middle C a word at start-up", "Startup/middle_c", "yes", false);
 
+    // How notes are named: automatic or a naming system, and how octaves are numbered.
+    row("names automatic", "Notes/names", "automatic", 0);
+    row("names French", "Notes/names", "french", 3);
+    row("names, any case and blanks", "Notes/names", " German ", 2);
+    row("names Portuguese", "Notes/names", "portuguese", 6);
+    row("names not known", "Notes/names", "dutch", missing);
+    row("names a number", "Notes/names", "2", missing);
+    row("octaves as taught", "Notes/octaves", "taught", 0);
+    row("octaves scientific", "Notes/octaves", "Scientific", 1);
+    row("octaves not known", "Notes/octaves", "helmholtz", missing);
+
     // Sharps or flats: either word, any case, blanks around; anything else is missing.
     row("flats", "Staff/black_keys", "flats", 1);
     row("flats, any case and blanks", "Staff/black_keys", " Flats ", 1);
@@ -154,6 +165,8 @@ void TestStoredSettings::everyEntryReadsItsDefaultWhenNothingIsStored()
         {"Settings/MainWidth", 13170.0f},
         {"Settings/MainHeight", 6975.0f},
         {"Staff/black_keys", 0},
+        {"Notes/names", 0},
+        {"Notes/octaves", 0},
         {"Practice/staves", 2},
         {"Practice/ledger_lines", 2},
         {"Practice/accidentals", 0},
@@ -223,8 +236,9 @@ void TestStoredSettings::everyValueWrittenReadsBack()
 
 void TestStoredSettings::aFileFromEarlierVersionsReadsTheSame()
 {
-    // As the program has always written it.
-    m_settings.write("[Practice]\naccidentals=flats\nledger_lines=3\nround_length=10\n"
+    // As the program has always written it, with the naming of notes it writes now.
+    m_settings.write("[Notes]\nnames=german\noctaves=scientific\n\n"
+                     "[Practice]\naccidentals=flats\nledger_lines=3\nround_length=10\n"
                      "staves=treble\n\n[Settings]\nMainHeight=7200\nMainLeft=-15\nMainTop=450\n"
                      "MainWidth=13170\n\n[Staff]\nblack_keys=flats\n\n[Startup]\nmiddle_c=1\n");
     using namespace StoredSettings;
@@ -235,6 +249,8 @@ void TestStoredSettings::aFileFromEarlierVersionsReadsTheSame()
     QCOMPARE(value(MiddleCAtStartup), QVariant(true));
     QCOMPARE(value(MiddleCAtDialog), QVariant(true));
     QCOMPARE(value(BlackKeys), QVariant(1));
+    QCOMPARE(value(NoteNaming), QVariant(2));
+    QCOMPARE(value(OctaveNumbering), QVariant(1));
     QCOMPARE(value(PracticeStaves), QVariant(0));
     QCOMPARE(value(PracticeLedgerLines), QVariant(3));
     QCOMPARE(value(PracticeAccidentals), QVariant(2));

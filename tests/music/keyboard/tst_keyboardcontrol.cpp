@@ -235,13 +235,22 @@ void TestKeyboardControl::cNamesAreTallAndContrastWithTheirKey_data()
     QTest::addColumn<QColor>("text");
     QTest::addColumn<QColor>("highlight");
     QTest::addColumn<bool>("holdC4"); // C4 is the current key; held down, or not
+    QTest::addColumn<NoteNames::Naming>("naming");
     const QColor light(Qt::white), ink(Qt::black), blue(0x30, 0x8c, 0xc6);
     const QColor dark(0x2b, 0x2b, 0x2b), paleInk(0xee, 0xee, 0xee), darkBlue(0x2a, 0x82, 0xda);
-    QTest::newRow("light theme") << light << ink << blue << false;
-    QTest::newRow("light theme, C4 held") << light << ink << blue << true;
-    QTest::newRow("dark theme") << dark << paleInk << darkBlue << false;
-    QTest::newRow("dark theme, C4 held") << dark << paleInk << darkBlue << true;
-    QTest::newRow("grey highlight") << light << ink << QColor(0x80, 0x80, 0x80) << true;
+    const NoteNames::Naming english;
+    QTest::newRow("light theme") << light << ink << blue << false << english;
+    QTest::newRow("light theme, C4 held") << light << ink << blue << true << english;
+    QTest::newRow("dark theme") << dark << paleInk << darkBlue << false << english;
+    QTest::newRow("dark theme, C4 held") << dark << paleInk << darkBlue << true << english;
+    QTest::newRow("grey highlight") << light << ink << QColor(0x80, 0x80, 0x80) << true << english;
+    // The longest names of a C: three letters where English has two.
+    QTest::newRow("French, Do3") << light << ink << blue << true
+                                 << NoteNames::Naming{NoteNames::System::French,
+                                                      NoteNames::Octaves::AsTaught};
+    QTest::newRow("Portuguese, scientific, dark")
+        << dark << paleInk << darkBlue << false
+        << NoteNames::Naming{NoteNames::System::Portuguese, NoteNames::Octaves::Scientific};
 }
 
 void TestKeyboardControl::cNamesAreTallAndContrastWithTheirKey()
@@ -250,9 +259,11 @@ void TestKeyboardControl::cNamesAreTallAndContrastWithTheirKey()
     QFETCH(QColor, text);
     QFETCH(QColor, highlight);
     QFETCH(bool, holdC4);
+    QFETCH(NoteNames::Naming, naming);
     // As the main window has it: the forms' font and its size, at 1x.
     const QSize size(841, 85);
     m_keyboard->resize(size);
+    m_keyboard->setNaming(naming);
     m_keyboard->setFont(QFont(QStringLiteral("Liberation Sans")));
     QPalette palette = m_keyboard->palette();
     palette.setColor(QPalette::Base, base);
@@ -281,10 +292,11 @@ void TestKeyboardControl::cNamesAreTallAndContrastWithTheirKey()
                 contrast = std::max(contrast, here);
             }
         }
-        const QString what = QStringLiteral("C%1: %2 px tall, contrast %3")
-                                 .arg(note / 12 - 1)
-                                 .arg(bottom - top + 1)
-                                 .arg(contrast, 0, 'f', 2);
+        const QString what =
+            QStringLiteral("%1: %2 px tall, contrast %3")
+                .arg(NoteNames::writtenWithOctave(note, NoteNames::Accidental::Natural, naming))
+                .arg(bottom - top + 1)
+                .arg(contrast, 0, 'f', 2);
         QVERIFY2(bottom - top + 1 >= 7, qPrintable(what));
         QVERIFY2(contrast >= Contrast::ForText, qPrintable(what));
     }

@@ -18,6 +18,8 @@ private slots:
     void everyKeyInEverySystem();
     void writtenAndSpoken_data();
     void writtenAndSpoken();
+    void aKeyAsAListenerHearsIt_data();
+    void aKeyAsAListenerHearsIt();
     void theWhiteKeysLetters();
     void systemFromTheLanguages_data();
     void systemFromTheLanguages();
@@ -127,6 +129,39 @@ void TestNoteNames::writtenAndSpoken()
     QCOMPARE(NoteNames::writtenWithOctave(note, accidental, naming), written);
     QCOMPARE(NoteNames::spoken(note, accidental, naming), spoken);
     QCOMPARE(NoteNames::spokenKey(note, naming), key);
+}
+
+// What the piano and the staves tell assistive technology: a white key as written, a black key
+// with both spellings said; in English exactly as the program has always said it.
+void TestNoteNames::aKeyAsAListenerHearsIt_data()
+{
+    QTest::addColumn<Naming>("naming");
+    QTest::addColumn<int>("note");
+    QTest::addColumn<QString>("heard");
+    const Naming english, german{System::German, Octaves::AsTaught},
+        french{System::French, Octaves::AsTaught},
+        frenchScientific{System::French, Octaves::Scientific},
+        spanish{System::Spanish, Octaves::AsTaught};
+    QTest::newRow("English middle C") << english << 60 << "C4, MIDI 60";
+    QTest::newRow("English black key") << english << 68 << "G sharp 4 or A flat 4, MIDI 68";
+    QTest::newRow("English below MIDI") << english << -1 << "B-2, MIDI -1";
+    QTest::newRow("German H") << german << 71 << "H4, MIDI 71";
+    QTest::newRow("German B flat") << german << 70 << "Ais 4 oder B 4, MIDI 70";
+    QTest::newRow("French middle C") << french << 60 << "Do3, MIDI 60";
+    QTest::newRow("French black key") << french << 61 << "Do dièse 3 ou Ré bémol 3, MIDI 61";
+    QTest::newRow("French scientific") << frenchScientific << 60 << "Do4, MIDI 60";
+    QTest::newRow("Spanish lowest key") << spanish << 21 << "La-1, MIDI 21";
+}
+
+void TestNoteNames::aKeyAsAListenerHearsIt()
+{
+    QFETCH(Naming, naming);
+    QFETCH(int, note);
+    QFETCH(QString, heard);
+    QCOMPARE(NoteNames::spokenNote(note, naming), heard);
+    QCOMPARE(NoteNames::spokenName(note, naming), heard.section(QStringLiteral(", MIDI"), 0, 0));
+    if (naming == Naming{})
+        QCOMPARE(Pitch::spokenNote(note), heard);
 }
 
 void TestNoteNames::theWhiteKeysLetters()

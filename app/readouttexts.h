@@ -1,0 +1,77 @@
+#pragma once
+
+#include "music/pitch/notenames.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <array>
+#include <initializer_list>
+
+/// A translated text with numbered places ("Note: %1 (Octave %2)"), taken apart once so that
+/// filling it in makes exactly one string: the readout fills three of them ten times a second.
+/// A translation may put the places in any order.
+class FillPattern
+{
+public:
+    explicit FillPattern(const QString &pattern = {});
+
+    /// The pattern with %1 replaced by the first argument, %2 by the second, and so on; a
+    /// place with no argument stays empty.
+    QString fill(std::initializer_list<QStringView> arguments) const;
+
+private:
+    struct Piece
+    {
+        QString text;   // the literal text before the place
+        int place = -1; // the argument that follows it: 0 for %1; -1 after the last literal
+    };
+    QList<Piece> m_pieces;
+};
+
+/// A whole number written into a buffer of its own, as decimal text: "-" for a negative value,
+/// then the digits. Allocates nothing.
+class DecimalText
+{
+public:
+    explicit DecimalText(qint64 value);
+    QStringView view() const
+    {
+        return QStringView(m_digits.data() + m_start, m_digits.size() - m_start);
+    }
+
+private:
+    std::array<char16_t, 20> m_digits{};
+    size_t m_start = 0;
+};
+
+/// The texts the note readout writes, in the naming system and the language in use: the
+/// names of the twelve pitch classes and the patterns around them, made once for each naming
+/// and reused by every tick.
+class ReadoutTexts
+{
+public:
+    explicit ReadoutTexts(const NoteNames::Naming &naming = {});
+
+    const NoteNames::Naming &naming() const { return m_naming; }
+
+    /// "C", "C#/Db", "Do", "Cis/Des", … for 0..11; the empty text for anything else.
+    QString noteName(qint32 pitchClass) const;
+    /// The octave a note is shown in: 4 for middle C, or 3 where it is taught as Do3.
+    qint32 octaveOf(qint32 note) const;
+
+    QString octaveCaption(qint32 octave) const;                      // "(Octave 4)"
+    QString notePanelText(const QString &name, qint32 octave) const; // "Note: C (Octave 4)"
+    QString midiPanelText(qint32 note) const;                        // "Midi Note: 60"
+
+    /// Every text the first and the second status panel show for a MIDI note (0 to 127), for
+    /// the panels to reserve the room of the widest.
+    QStringList notePanelTexts() const;
+    QStringList midiPanelTexts() const;
+
+private:
+    NoteNames::Naming m_naming;
+    std::array<QString, 12> m_names;
+    FillPattern m_octave, m_notePanel, m_midiPanel;
+};

@@ -1,0 +1,65 @@
+#!/usr/bin/python3
+"""What a translation costs: the program started in English and in each translated language
+(LANG=…), runs alternating between them, each in a fresh home, without audio or MIDI servers;
+start to a mapped window and resident memory one second after start, medians. Needs a display
+with a window manager (tests/e2e/with_display.sh).
+
+    language_costs.py [--runs N] SOLVARIO
+"""
+import argparse
+import statistics
+import sys
+import tempfile
+
+from desktop_probe import Program, WindowWatcher, rss_mb
+
+NO_SERVERS = {"PULSE_SERVER": "unix:/nonexistent/pulse/native",
+              "JACK_DEFAULT_SERVER": "solvario-bench-none"}
+LANGUAGES = ["en_US.UTF-8", "de_DE.UTF-8", "es_ES.UTF-8", "fr_FR.UTF-8", "it_IT.UTF-8"]
+
+
+def one_run(watcher, path, lang):
+    # LANG alone says the language: what Qt reads before it is emptied.
+    env = dict(NO_SERVERS, LANG=lang, LANGUAGE="", LC_ALL="", LC_MESSAGES="")
+    with tempfile.TemporaryDirectory(prefix="solvario-bench-") as home:
+        program = Program(path, home, env)
+        try:
+            start = program.wait_mapped(watcher, "Solvario")
+            program.sleep_until(1.0)
+            return start * 1000, rss_mb(program.pid)
+        finally:
+            program.stop()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--runs", type=int, default=9)
+    parser.add_argument("solvario")
+    args = parser.parse_args()
+    results = {lang: [] for lang in LANGUAGES}
+    watcher = WindowWatcher()
+    try:
+        for run in range(args.runs):
+            order = LANGUAGES if run % 2 == 0 else LANGUAGES[::-1]
+            for lang in order:
+                results[lang].append(one_run(watcher, args.solvario, lang))
+    finally:
+        watcher.stop()
+    start = {lang: statistics.median(r[0] for r in runs) for lang, runs in results.items()}
+    memory = {lang: statistics.median(r[1] for r in runs) for lang, runs in results.items()}
+    english = LANGUAGES[0]
+    print(f"| language | start to mapped window (ms) | | memory 1 s after start (MB) | |")
+    print("|---|---:|---:|---:|---:|")
+    worst = (0.0, 0.0)
+    for lang in LANGUAGES:
+        ratio = start[lang] / start[english]
+        extra = memory[lang] - memory[english]
+        worst = (max(worst[0], ratio), max(worst[1], extra))
+        print(f"| {lang} | {start[lang]:.0f} | {ratio:.2f}x | {memory[lang]:.2f} | {extra:+.2f} MB |")
+    print(f"worst: start {worst[0]:.2f}x of English (target 1.1x), memory {worst[1]:+.2f} MB "
+          f"(target +1 MB), medians of {args.runs} runs")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

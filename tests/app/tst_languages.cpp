@@ -1,0 +1,276 @@
+#include "app/frmMain.h"
+#include "controls/staffspelling.h"
+#include "music/keyboard/keyboardcontrol.h"
+#include "music/staff/staffcontrol.h"
+#include "runtime/helpviewer/helpviewerwindow.h"
+#include "settings/frmSettings.h"
+#include "tests/settings/settingsfixture.h"
+#include "tests/support/fakecontrols.h"
+#include "tests/support/language.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+
+using NoteNames::Naming;
+using NoteNames::Octaves;
+using NoteNames::System;
+
+namespace {
+
+// The access key of a text: the letter after its one "&", lower case; none without one.
+QChar accessKey(const QString &text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) == u'&') {
+            if (text.at(i + 1) != u'&')
+                return text.at(i + 1).toLower();
+            ++i;
+        }
+    }
+    return {};
+}
+
+// Why the texts of one menu or dialog cannot each be reached by their own key, or nothing.
+QString clash(const QString &where, const QStringList &texts)
+{
+    QHash<QChar, QString> taken;
+    for (const QString &text : texts) {
+        const QChar key = accessKey(text);
+        if (key.isNull())
+            continue;
+        if (taken.contains(key))
+            return QStringLiteral("%1: \"%2\" and \"%3\" share the access key %4")
+                .arg(where, taken.value(key), text, key);
+        taken.insert(key, text);
+    }
+    return {};
+}
+
+QStringList texts(const QList<QAction *> &actions)
+{
+    QStringList found;
+    for (const QAction *action : actions) {
+        if (!action->isSeparator())
+            found << action->text();
+    }
+    return found;
+}
+
+} // namespace
+
+// The program in each language it speaks: every menu and dialog keeps one access key per item,
+// and what the piano and the staves tell a screen reader is said in the language and the naming
+// in use.
+class TestLanguages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void accessKeysAreUniqueInEveryMenuAndDialog_data();
+    void accessKeysAreUniqueInEveryMenuAndDialog();
+    void theMenusSpeakTheLanguage_data();
+    void theMenusSpeakTheLanguage();
+    void thePianoAndTheStavesAreDescribedInTheLanguage_data();
+    void thePianoAndTheStavesAreDescribedInTheLanguage();
+
+private:
+    SettingsFile m_settings;
+};
+
+void TestLanguages::initTestCase()
+{
+    m_settings.isolate();
+}
+
+void TestLanguages::cleanup()
+{
+    unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestLanguages::accessKeysAreUniqueInEveryMenuAndDialog_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : Language::all())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void TestLanguages::accessKeysAreUniqueInEveryMenuAndDialog()
+{
+    QFETCH(QString, language);
+    const Language words(language);
+    QVERIFY(words.loaded());
+    m_settings.clear();
+
+    frmMain main(std::make_shared<FakeControls>());
+    main.showModeless();
+    const QMenuBar *bar = main.findChild<QMenuBar *>();
+    QVERIFY(bar);
+    const QStringList menuBar = texts(bar->actions());
+    QCOMPARE(menuBar.size(), 4);
+    for (const QString &text : std::as_const(menuBar))
+        QVERIFY2(!accessKey(text).isNull(), qPrintable(text));
+    QString why = clash(QStringLiteral("menu bar"), menuBar);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    for (QMenu *menu : {main.mnuFile, main.mnuHelp}) {
+        const QStringList items = texts(menu->actions());
+        for (const QString &text : items)
+            QVERIFY2(!accessKey(text).isNull(), qPrintable(text));
+        why = clash(menu->title(), items);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+    }
+
+    FakeControl keyboard(QStringLiteral("Keyboard1"));
+    auto *dialog = new frmSettings(keyboard); // it deletes itself when it unloads
+    dialog->showModeless();
+    why = clash(QStringLiteral("settings dialog"),
+                {dialog->Check1->text(), dialog->lblNoteNames->text(), dialog->lblOctaves->text(),
+                 dialog->Command1->text()});
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QVERIFY(!accessKey(dialog->lblNoteNames->text()).isNull());
+    QVERIFY(!accessKey(dialog->lblOctaves->text()).isNull());
+
+    StaffControl staff;
+    StaffSpelling spelling(StaffLayout::Spelling::Sharp);
+    spelling.attach(&staff);
+    why = clash(QStringLiteral("staff menu"), texts(staff.actions()));
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+
+    // The help viewer's buttons and its tabs share one window.
+    HelpViewerWindow viewer;
+    QStringList viewerTexts;
+    for (const QToolBar *bar : viewer.findChildren<QToolBar *>())
+        viewerTexts << texts(bar->actions());
+    QCOMPARE(viewerTexts.size(), 2);
+    why = clash(QStringLiteral("help viewer"), viewerTexts);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+}
+
+void TestLanguages::theMenusSpeakTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("help");
+    QTest::addColumn<QString>("settings");
+    QTest::newRow("English") << "en"
+                             << "&File"
+                             << "&Help"
+                             << "Settings";
+    QTest::newRow("German") << "de"
+                            << "&Datei"
+                            << "&Hilfe"
+                            << "Einstellungen";
+    QTest::newRow("Spanish") << "es"
+                             << "&Archivo"
+                             << "A&yuda" << QStringLiteral("Configuración");
+    QTest::newRow("French") << "fr"
+                            << "&Fichier"
+                            << "&Aide" << QStringLiteral("Paramètres");
+    QTest::newRow("Italian") << "it"
+                             << "&File"
+                             << "&Aiuto"
+                             << "Impostazioni";
+}
+
+void TestLanguages::theMenusSpeakTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, file);
+    QFETCH(QString, help);
+    QFETCH(QString, settings);
+    const Language words(language);
+    QVERIFY(words.loaded());
+    m_settings.clear();
+    frmMain main(std::make_shared<FakeControls>());
+    main.showModeless();
+    QCOMPARE(main.mnuFile->title(), file);
+    QCOMPARE(main.mnuHelp->title(), help);
+    FakeControl keyboard(QStringLiteral("Keyboard1"));
+    auto *dialog = new frmSettings(keyboard);
+    QCOMPARE(dialog->windowTitle(), settings);
+    dialog->deleteLater();
+}
+
+void TestLanguages::thePianoAndTheStavesAreDescribedInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<Naming>("naming");
+    QTest::addColumn<int>("note");
+    QTest::addColumn<QString>("piano");
+    QTest::addColumn<QString>("treble");
+    QTest::addColumn<QString>("bass");
+    const Naming french{System::French, Octaves::AsTaught};
+    const Naming german{System::German, Octaves::AsTaught};
+    const QString nbsp(QChar(0x00a0));
+    QTest::newRow("English") << "en" << Naming{} << 60 << "Middle C marked; C4, MIDI 60"
+                             << "C4, MIDI 60, on the first ledger line below the staff"
+                             << "C4, MIDI 60, on the first ledger line above the staff";
+    QTest::newRow("French") << "fr" << french << 60
+                            << QStringLiteral("Do central marqué") + nbsp + "; Do3, MIDI 60"
+                            << QStringLiteral("Do3, MIDI 60, sur la première ligne "
+                                              "supplémentaire au-dessous de la portée")
+                            << QStringLiteral("Do3, MIDI 60, sur la première ligne "
+                                              "supplémentaire au-dessus de la portée");
+    QTest::newRow("French, a black key in the spaces")
+        << "fr" << french << 66
+        << QStringLiteral("Do central marqué") + nbsp +
+               QStringLiteral("; Fa dièse 3 ou Sol bémol 3, MIDI 66")
+        << QStringLiteral("Fa dièse 3 ou Sol bémol 3, MIDI 66, dans le premier interligne")
+        << QStringLiteral("Fa dièse 3 ou Sol bémol 3, MIDI 66, au-dessus de la deuxième ligne "
+                          "supplémentaire au-dessus de la portée");
+    QTest::newRow("German") << "de" << german << 71 << "Mittleres C markiert; H4, MIDI 71"
+                            << QStringLiteral("H4, MIDI 71, auf der dritten Linie")
+                            << QStringLiteral("H4, MIDI 71, auf der vierten Hilfslinie über "
+                                              "dem Notensystem");
+    QTest::newRow("Italian, far up")
+        << "it" << Naming{System::Italian, Octaves::AsTaught} << 108
+        << "Do centrale segnato; Do7, MIDI 108"
+        << "Do7, MIDI 108, sul secondo taglio addizionale sopra il pentagramma, suona due "
+           "ottave sopra"
+        << "Do7, MIDI 108, sopra il quarto taglio addizionale sopra il pentagramma, suona tre "
+           "ottave sopra";
+    QTest::newRow("Spanish, the lines") << "es" << Naming{System::Spanish, Octaves::AsTaught} << 43
+                                        << "Do central marcado; Sol1, MIDI 43"
+                                        << QStringLiteral("Sol1, MIDI 43, por debajo de la "
+                                                          "segunda línea adicional por debajo "
+                                                          "del pentagrama, suena una octava por "
+                                                          "debajo")
+                                        << QStringLiteral("Sol1, MIDI 43, en la primera línea");
+}
+
+void TestLanguages::thePianoAndTheStavesAreDescribedInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(Naming, naming);
+    QFETCH(int, note);
+    QFETCH(QString, piano);
+    QFETCH(QString, treble);
+    QFETCH(QString, bass);
+    const Language words(language);
+    QVERIFY(words.loaded());
+    KeyboardControl keyboard;
+    keyboard.setNaming(naming);
+    keyboard.showMiddleC();
+    keyboard.pressNote(KeyHolder{KeyHolder::Midi, quint32(note), 1}, note);
+    QCOMPARE(keyboard.accessibleDescription(), piano);
+    StaffControl trebleStaff, bassStaff;
+    bassStaff.setClef(StaffLayout::Clef::Bass);
+    for (StaffControl *staff : {&trebleStaff, &bassStaff}) {
+        staff->setNaming(naming);
+        staff->showNote(note);
+    }
+    QCOMPARE(trebleStaff.accessibleDescription(), treble);
+    QCOMPARE(bassStaff.accessibleDescription(), bass);
+}
+
+QTEST_MAIN(TestLanguages)
+#include "tst_languages.moc"

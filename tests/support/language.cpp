@@ -1,0 +1,32 @@
+#include "tests/support/language.h"
+
+#include "appinfo/languages.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+
+Language::Language(const QString &code)
+{
+    if (code == QLatin1String("en"))
+        return;
+    m_loaded = m_words.load(QStringLiteral("solvario_") + code,
+                            QStringLiteral(SOLVARIO_TRANSLATIONS_BUILD_DIR));
+    QCoreApplication::installTranslator(&m_words);
+    if (m_qt.load(QStringLiteral("qtbase_") + code,
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&m_qt);
+}
+
+Language::~Language()
+{
+    QCoreApplication::removeTranslator(&m_qt);
+    QCoreApplication::removeTranslator(&m_words);
+}
+
+QStringList Language::all()
+{
+    QStringList codes{QStringLiteral("en")};
+    for (const char *code : Languages::Translated)
+        codes << QLatin1String(code);
+    return codes;
+}

@@ -1,0 +1,11 @@
+// Texts for the translation check to find faults with; never built.
+#include <QCoreApplication>
+
+QString words()
+{
+    return QCoreApplication::translate("Words", "&File") +
+           QCoreApplication::translate("Words", "Octave %1") +
+           QCoreApplication::translate("Words", "Not yet translated") +
+           QCoreApplication::translate("Words", "New in the sources") +
+           QCoreApplication::translate("Words", "Fine");
+}

@@ -1,0 +1,99 @@
+#!/usr/bin/env python3
+"""Fails on every message of the program's translations that is not finished, and on every text
+the sources give tr() that a translation lacks:
+
+- each .ts: a message marked unfinished, obsolete or vanished, or with an empty translation; a
+  translation whose places (%1, %2, ...) are not its source's; an access key (&) in one of source
+  and translation but not in the other;
+- the sources: lupdate is run over them into a copy of each .ts; a text that comes in new
+  (unfinished) is missing from the translation, one that goes (vanished) is no longer in the
+  sources.
+
+    check_translations.py LUPDATE ROOT --sources FOLDER... --ts FILE...
+"""
+import argparse
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+
+PLACE = re.compile(r"%(\d)")
+ACCESS_KEY = re.compile(r"&(?!&)(?=\S)")
+
+
+def messages(path):
+    for context in ET.parse(path).getroot().iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            yield name, message
+
+
+def describe(context, message):
+    comment = message.findtext("comment")
+    source = message.findtext("source") or ""
+    return f"{context} \"{source}\"" + (f" ({comment})" if comment else "")
+
+
+def unfinished(path):
+    """What is not finished in one .ts."""
+    for context, message in messages(path):
+        what = describe(context, message)
+        translation = message.find("translation")
+        kind = translation.get("type") if translation is not None else "missing"
+        source = message.findtext("source") or ""
+        text = translation.text or "" if translation is not None else ""
+        if kind in ("unfinished", "missing") and not text:
+            yield f"{what}: not translated"
+        elif kind:
+            yield f"{what}: marked {kind}"
+        elif not text:
+            yield f"{what}: the translation is empty"
+        else:
+            if sorted(set(PLACE.findall(source))) != sorted(set(PLACE.findall(text))):
+                yield f"{what}: the places differ in \"{text}\""
+            if bool(ACCESS_KEY.search(source)) != bool(ACCESS_KEY.search(text)) or \
+                    len(ACCESS_KEY.findall(text)) > 1:
+                yield f"{what}: the access key differs in \"{text}\""
+
+
+def out_of_step(lupdate, root, sources, path):
+    """What lupdate changes when it reads the sources into a copy of the .ts."""
+    with tempfile.TemporaryDirectory(prefix="solvario-ts-") as work:
+        copy = os.path.join(work, os.path.basename(path))
+        shutil.copyfile(path, copy)
+        subprocess.run([lupdate, "-silent", "-locations", "none", "-extensions", "cpp,h",
+                        "-I", root, *sources, "-ts", copy], cwd=root, check=True)
+        for context, message in messages(copy):
+            kind = message.find("translation").get("type")
+            if kind == "unfinished":
+                yield f"{describe(context, message)}: in the sources, missing from the translation"
+            elif kind in ("vanished", "obsolete"):
+                yield f"{describe(context, message)}: translated, no longer in the sources"
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("lupdate")
+    parser.add_argument("root")
+    parser.add_argument("--sources", nargs="+", required=True)
+    parser.add_argument("--ts", nargs="+", required=True)
+    args = parser.parse_args()
+    problems = 0
+    for path in args.ts:
+        name = os.path.basename(path)
+        count = 0
+        for problem in list(unfinished(path)) + list(
+                out_of_step(args.lupdate, args.root, args.sources, path)):
+            print(f"{name}: {problem}")
+            count += 1
+        total = sum(1 for _ in messages(path))
+        print(f"{name}: {total} messages, " + (f"{count} not finished" if count else "every one finished"))
+        problems += count
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,627 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>%1 cannot open its window: no display was found (DISPLAY and WAYLAND_DISPLAY are not set).
+Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</source>
+        <translation>%1 non può aprire la sua finestra: nessuno schermo trovato (DISPLAY e WAYLAND_DISPLAY non sono impostate).
+Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PLATFORM.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpBrowser</name>
+    <message>
+        <source>Topic</source>
+        <translation>Argomento</translation>
+    </message>
+</context>
+<context>
+    <name>HelpCollection</name>
+    <message>
+        <source>The help file %1 cannot be shown: %2</source>
+        <translation>Impossibile mostrare il file della guida %1: %2</translation>
+    </message>
+    <message>
+        <source>it is not a help collection.</source>
+        <translation>non è una raccolta della guida.</translation>
+    </message>
+    <message>
+        <source>no copy could be made in %1.</source>
+        <translation>non è stato possibile farne una copia in %1.</translation>
+    </message>
+    <message>
+        <source>its part %1 is missing or damaged.</source>
+        <translation>la sua parte %1 manca o è danneggiata.</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>il file non esiste.</translation>
+    </message>
+    <message>
+        <source>it cannot be read.</source>
+        <translation>non può essere letto.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpCommands</name>
+    <message>
+        <source>Unable to display Help Contents. There is no Help associated with this project.</source>
+        <translation>Impossibile visualizzare il sommario della guida. Nessuna guida è associata a questo progetto.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpPictures</name>
+    <message>
+        <source>treble</source>
+        <translation>chiave di violino</translation>
+    </message>
+    <message>
+        <source>bass</source>
+        <translation>chiave di basso</translation>
+    </message>
+    <message>
+        <source>Treble staff: middle C on one ledger line below</source>
+        <translation>Chiave di violino: il do centrale su un taglio addizionale sotto</translation>
+    </message>
+    <message>
+        <source>Bass staff: middle C on one ledger line above</source>
+        <translation>Chiave di basso: il do centrale su un taglio addizionale sopra</translation>
+    </message>
+    <message>
+        <source>sounds an octave higher</source>
+        <translation>suona un&apos;ottava sopra</translation>
+    </message>
+    <message>
+        <source>sounds an octave lower</source>
+        <translation>suona un&apos;ottava sotto</translation>
+    </message>
+    <message>
+        <source>sounds two octaves higher</source>
+        <translation>suona due ottave sopra</translation>
+    </message>
+    <message>
+        <source>sounds two octaves lower</source>
+        <translation>suona due ottave sotto</translation>
+    </message>
+    <message>
+        <source>sounds three octaves higher</source>
+        <translation>suona tre ottave sopra</translation>
+    </message>
+    <message>
+        <source>sounds three octaves lower</source>
+        <translation>suona tre ottave sotto</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Above the staff: the note sounds higher than written</source>
+        <translation>Sopra il pentagramma: la nota suona più acuta di come è scritta</translation>
+    </message>
+    <message>
+        <source>Below the staff: the note sounds lower than written</source>
+        <translation>Sotto il pentagramma: la nota suona più grave di come è scritta</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewerWindow</name>
+    <message>
+        <source>Solvario Help</source>
+        <translation>Guida di Solvario</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigazione</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Indietro</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Avanti</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommario</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommario</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>Parole chiave</translation>
+    </message>
+    <message>
+        <source>Type a keyword</source>
+        <translation>Digita una parola chiave</translation>
+    </message>
+    <message>
+        <source>Look for keyword</source>
+        <translation>Cerca parola chiave</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>In&amp;dice</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Cerca</translation>
+    </message>
+    <message>
+        <source>The help file %1 cannot be shown: %2</source>
+        <translation>Impossibile mostrare il file della guida %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardControl</name>
+    <message>
+        <source>sustain pedal down; %1</source>
+        <extracomment>Said before the current key while the sustain pedal is down.</extracomment>
+        <translation>pedale di risonanza abbassato; %1</translation>
+    </message>
+    <message>
+        <source>Middle C marked; %1</source>
+        <extracomment>Said first while middle C carries its mark on the keyboard.</extracomment>
+        <translation>Do centrale segnato; %1</translation>
+    </message>
+    <message>
+        <source>Piano keyboard</source>
+        <translation>Tastiera del pianoforte</translation>
+    </message>
+</context>
+<context>
+    <name>MidiWorker</name>
+    <message>
+        <source>The MIDI keyboard %1 could not be connected (%2); trying again.</source>
+        <translation>Impossibile collegare la tastiera MIDI %1 (%2); nuovo tentativo in corso.</translation>
+    </message>
+    <message>
+        <source>No MIDI input: the MIDI module could not be loaded (%1). Reinstall Solvario with its MIDI module.</source>
+        <translation>Nessun ingresso MIDI: impossibile caricare il modulo MIDI (%1). Reinstalla Solvario con il suo modulo MIDI.</translation>
+    </message>
+    <message>
+        <source>No MIDI input: neither the ALSA sequencer nor JACK is running (%1). Load the snd-seq kernel module or start JACK to play from a MIDI keyboard.</source>
+        <translation>Nessun ingresso MIDI: né il sequencer ALSA né JACK sono in esecuzione (%1). Carica il modulo del kernel snd-seq o avvia JACK per suonare da una tastiera MIDI.</translation>
+    </message>
+</context>
+<context>
+    <name>NoteReadout</name>
+    <message>
+        <source>(Octave %1)</source>
+        <translation>(Ottava %1)</translation>
+    </message>
+    <message>
+        <source>Note: %1 (Octave %2)</source>
+        <extracomment>The first status panel: the note&apos;s name, then its octave.</extracomment>
+        <translation>Nota: %1 (Ottava %2)</translation>
+    </message>
+    <message>
+        <source>Midi Note: %1</source>
+        <translation>Nota MIDI: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RuntimeError</name>
+    <message>
+        <source>Run-time error &apos;%1&apos;:
+
+%2</source>
+        <translation>Errore di run-time &apos;%1&apos;:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call or argument</source>
+        <translation>Chiamata di routine o argomento non validi</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>Overflow</translation>
+    </message>
+    <message>
+        <source>Subscript out of range</source>
+        <translation>Indice non compreso nell&apos;intervallo</translation>
+    </message>
+    <message>
+        <source>Type mismatch</source>
+        <translation>Tipo non corrispondente</translation>
+    </message>
+    <message>
+        <source>Invalid property value</source>
+        <translation>Valore di proprietà non valido</translation>
+    </message>
+    <message>
+        <source>Object doesn&apos;t support this property or method</source>
+        <translation>Proprietà o metodo non supportati dall&apos;oggetto</translation>
+    </message>
+    <message>
+        <source>Index out of bounds</source>
+        <translation>Indice fuori dai limiti</translation>
+    </message>
+    <message>
+        <source>Application-defined or object-defined error</source>
+        <translation>Errore definito dall&apos;applicazione o dall&apos;oggetto</translation>
+    </message>
+</context>
+<context>
+    <name>SoundWorker</name>
+    <message>
+        <source>Sound is off: the sound module could not be loaded (%1). Reinstall Solvario with its sound module.</source>
+        <translation>Audio disattivato: impossibile caricare il modulo audio (%1). Reinstalla Solvario con il suo modulo audio.</translation>
+    </message>
+    <message>
+        <source>Sound is off: no soundfont at %1. Install the package timgm6mb-soundfont, or set SOLVARIO_SOUNDFONT to a .sf2 file.</source>
+        <translation>Audio disattivato: nessun soundfont in %1. Installa il pacchetto timgm6mb-soundfont o imposta SOLVARIO_SOUNDFONT su un file .sf2.</translation>
+    </message>
+    <message>
+        <source>Sound is off: %1 is not a usable soundfont (%2). Install the package timgm6mb-soundfont, or set SOLVARIO_SOUNDFONT to a .sf2 file.</source>
+        <translation>Audio disattivato: %1 non è un soundfont utilizzabile (%2). Installa il pacchetto timgm6mb-soundfont o imposta SOLVARIO_SOUNDFONT su un file .sf2.</translation>
+    </message>
+    <message>
+        <source>Sound is off: no audio output (%1). Start PulseAudio or PipeWire, or connect a sound device, and restart Solvario.</source>
+        <translation>Audio disattivato: nessuna uscita audio (%1). Avvia PulseAudio o PipeWire, oppure collega un dispositivo audio, e riavvia Solvario.</translation>
+    </message>
+    <message>
+        <source>Sound is off: the audio output went away (%1).</source>
+        <translation>Audio disattivato: l&apos;uscita audio non è più disponibile (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>StaffControl</name>
+    <message>
+        <source>Treble staff</source>
+        <translation>Pentagramma in chiave di violino</translation>
+    </message>
+    <message>
+        <source>Bass staff</source>
+        <translation>Pentagramma in chiave di basso</translation>
+    </message>
+    <message>
+        <source>No note</source>
+        <translation>Nessuna nota</translation>
+    </message>
+    <message>
+        <source>out of range</source>
+        <extracomment>Written on the staff, beside an arrow, for a note it cannot show; keep it short.</extracomment>
+        <translation>fuori estensione</translation>
+    </message>
+</context>
+<context>
+    <name>StaffLayout</name>
+    <message>
+        <source>first</source>
+        <comment>line</comment>
+        <translation>prima</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <comment>line</comment>
+        <translation>seconda</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <comment>line</comment>
+        <translation>terza</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <comment>line</comment>
+        <translation>quarta</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <comment>line</comment>
+        <translation>quinta</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <comment>space</comment>
+        <translation>primo</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <comment>space</comment>
+        <translation>secondo</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <comment>space</comment>
+        <translation>terzo</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <comment>space</comment>
+        <translation>quarto</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <comment>ledger line</comment>
+        <translation>primo</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <comment>ledger line</comment>
+        <translation>secondo</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <comment>ledger line</comment>
+        <translation>terzo</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <comment>ledger line</comment>
+        <translation>quarto</translation>
+    </message>
+    <message>
+        <source>on the %1 line</source>
+        <translation>sulla %1 linea</translation>
+    </message>
+    <message>
+        <source>in the %1 space</source>
+        <translation>nel %1 spazio</translation>
+    </message>
+    <message>
+        <source>just above the staff</source>
+        <translation>appena sopra il pentagramma</translation>
+    </message>
+    <message>
+        <source>just below the staff</source>
+        <translation>appena sotto il pentagramma</translation>
+    </message>
+    <message>
+        <source>on the %1 ledger line above the staff</source>
+        <translation>sul %1 taglio addizionale sopra il pentagramma</translation>
+    </message>
+    <message>
+        <source>on the %1 ledger line below the staff</source>
+        <translation>sul %1 taglio addizionale sotto il pentagramma</translation>
+    </message>
+    <message>
+        <source>above the %1 ledger line above the staff</source>
+        <translation>sopra il %1 taglio addizionale sopra il pentagramma</translation>
+    </message>
+    <message>
+        <source>below the %1 ledger line below the staff</source>
+        <translation>sotto il %1 taglio addizionale sotto il pentagramma</translation>
+    </message>
+    <message>
+        <source>, sounding an octave higher</source>
+        <translation>, suona un&apos;ottava sopra</translation>
+    </message>
+    <message>
+        <source>, sounding an octave lower</source>
+        <translation>, suona un&apos;ottava sotto</translation>
+    </message>
+    <message>
+        <source>, sounding two octaves higher</source>
+        <translation>, suona due ottave sopra</translation>
+    </message>
+    <message>
+        <source>, sounding two octaves lower</source>
+        <translation>, suona due ottave sotto</translation>
+    </message>
+    <message>
+        <source>, sounding three octaves higher</source>
+        <translation>, suona tre ottave sopra</translation>
+    </message>
+    <message>
+        <source>, sounding three octaves lower</source>
+        <translation>, suona tre ottave sotto</translation>
+    </message>
+    <message>
+        <source>MIDI %1, out of range (too high)</source>
+        <translation>MIDI %1, fuori estensione (troppo acuta)</translation>
+    </message>
+    <message>
+        <source>MIDI %1, out of range (too low)</source>
+        <translation>MIDI %1, fuori estensione (troppo grave)</translation>
+    </message>
+</context>
+<context>
+    <name>StaffSpelling</name>
+    <message>
+        <source>Write black keys as &amp;sharps</source>
+        <translation>Scrivere i tasti neri come &amp;diesis</translation>
+    </message>
+    <message>
+        <source>Write black keys as &amp;flats</source>
+        <translation>Scrivere i tasti neri come &amp;bemolle</translation>
+    </message>
+</context>
+<context>
+    <name>WinHelp</name>
+    <message>
+        <source>Help cannot be shown: the help viewer %1 is missing. Reinstall Solvario to bring it back.</source>
+        <translation>Impossibile mostrare la guida: manca il visualizzatore %1. Reinstalla Solvario per ripristinarlo.</translation>
+    </message>
+    <message>
+        <source>Help cannot be shown: the help viewer %1 could not be started.</source>
+        <translation>Impossibile mostrare la guida: non è stato possibile avviare il visualizzatore %1.</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About %1</source>
+        <translation>Informazioni su %1</translation>
+    </message>
+    <message>
+        <source>Play the piano keyboard with your mouse.</source>
+        <translation>Suona la tastiera del pianoforte col mouse.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Application icon</source>
+        <translation>Icona dell&apos;applicazione</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Impostazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Esercizio</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommario</translation>
+    </message>
+    <message>
+        <source>&amp;Search For Help On...</source>
+        <translation>&amp;Cerca argomenti della guida...</translation>
+    </message>
+    <message>
+        <source>&amp;About </source>
+        <translation>&amp;Informazioni</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Note and octave</source>
+        <translation>Nota e ottava</translation>
+    </message>
+    <message>
+        <source>Midi Note</source>
+        <translation>Nota MIDI</translation>
+    </message>
+    <message>
+        <source>MIDI note number</source>
+        <translation>Numero di nota MIDI</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Note name</source>
+        <translation>Nome della nota</translation>
+    </message>
+    <message>
+        <source>Octave</source>
+        <translation>Ottava</translation>
+    </message>
+    <message>
+        <source>Grand piano</source>
+        <translation>Pianoforte a coda</translation>
+    </message>
+</context>
+<context>
+    <name>frmSettings</name>
+    <message>
+        <source>English: %1</source>
+        <translation>Inglese: %1</translation>
+    </message>
+    <message>
+        <source>German: %1</source>
+        <translation>Tedesco: %1</translation>
+    </message>
+    <message>
+        <source>French: %1</source>
+        <translation>Francese: %1</translation>
+    </message>
+    <message>
+        <source>Italian: %1</source>
+        <translation>Italiano: %1</translation>
+    </message>
+    <message>
+        <source>Spanish: %1</source>
+        <translation>Spagnolo: %1</translation>
+    </message>
+    <message>
+        <source>Portuguese: %1</source>
+        <translation>Portoghese: %1</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Note names:</source>
+        <translation>&amp;Nomi delle note:</translation>
+    </message>
+    <message>
+        <source>&amp;Octave numbers:</source>
+        <translation>Numerazione delle &amp;ottave:</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatico (%1)</translation>
+    </message>
+    <message>
+        <source>Show &quot;Middle %1&quot; on the piano keyboard.</source>
+        <translation>Mostra il «%1 centrale» sulla tastiera.</translation>
+    </message>
+    <message>
+        <source>As taught: middle C is %1</source>
+        <translation>Come si insegna: il do centrale è %1</translation>
+    </message>
+    <message>
+        <source>Scientific: middle C is %1</source>
+        <translation>Scientifica: il do centrale è %1</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Play the piano keyboard with your mouse: Solvario names each note you play and writes it on the treble and bass staves.</source>
+        <translation>Suona la tastiera del pianoforte col mouse: Solvario nomina ogni nota che suoni e la scrive sui pentagrammi in chiave di violino e di basso.</translation>
+    </message>
+</context>
+<context>
+    <name>solvario-help</name>
+    <message>
+        <source>Shows a Solvario help collection.</source>
+        <translation>Mostra una raccolta della guida di Solvario.</translation>
+    </message>
+    <message>
+        <source>Open the keyword index, filtered by &lt;keyword&gt;.</source>
+        <translation>Apri l&apos;indice delle parole chiave, filtrato per &lt;parola&gt;.</translation>
+    </message>
+    <message>
+        <source>keyword</source>
+        <translation>parola</translation>
+    </message>
+    <message>
+        <source>The help collection.</source>
+        <translation>La raccolta della guida.</translation>
+    </message>
+</context>
+</TS>
