@@ -190,6 +190,9 @@ void frmMain::Form_Load()
 void frmMain::setNaming(const NoteNames::Naming &naming)
 {
     m_readoutTexts = ReadoutTexts(naming);
+    // The practice module keeps no copy of the program's state: it is told.
+    if (m_practice)
+        m_practice->setNaming(naming);
     if (!isLoaded())
         return;
     reserveReadoutWidths();
@@ -239,10 +242,11 @@ void frmMain::mnuPractice_Click()
     runCommand([this] {
         if (!m_practice)
             m_practice = std::make_unique<frmPractice>(
-                [this](std::function<void(int)> notePlayed) {
+                [this](PracticeNotePlayed notePlayed) {
                     return m_controls->createPracticePiano(Keyboard1, std::move(notePlayed));
                 },
                 std::make_unique<StoredPracticeSettings>());
+        m_practice->setNaming(naming());
         QWidget *keys = Keyboard1.widget;
         m_practice->open(this, QRect(keys->mapToGlobal(QPoint(0, 0)), keys->size()));
     });

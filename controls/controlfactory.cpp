@@ -23,9 +23,8 @@ public:
         auto *staff = new StaffControl(parent);
         return {staff, new StaffAdapter(staff)};
     }
-    std::unique_ptr<PracticePiano>
-    createPracticePiano(const HostedWidget &keyboard,
-                        std::function<void(int)> notePlayed) const override
+    std::unique_ptr<PracticePiano> createPracticePiano(const HostedWidget &keyboard,
+                                                       PracticeNotePlayed notePlayed) const override
     {
         return std::make_unique<KeyboardPracticePiano>(
             static_cast<KeyboardControl *>(keyboard.widget), std::move(notePlayed));

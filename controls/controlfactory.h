@@ -1,11 +1,11 @@
 #pragma once
 
 #include "controls/hostedcontrol.h"
+#include "practice/practicemodule.h"
 
 #include <functional>
 #include <memory>
 
-class PracticePiano;
 class QWidget;
 
 /// A hosted control on a window: the widget that the window places, and the dispatch
@@ -29,8 +29,7 @@ public:
     /// A keyboard made here, as the practice drill plays it; `notePlayed` hears each note that
     /// starts on it. To be dropped before the keyboard goes.
     virtual std::unique_ptr<PracticePiano>
-    createPracticePiano(const HostedWidget &keyboard,
-                        std::function<void(int)> notePlayed) const = 0;
+    createPracticePiano(const HostedWidget &keyboard, PracticeNotePlayed notePlayed) const = 0;
 };
 
 /// The real piano keyboard and staff: the keyboard with its sound and MIDI input.

@@ -4,47 +4,59 @@
 
 namespace {
 
-// The practice window's keys hold notes apart from the piano's own computer keys.
-KeyHolder holder(quint32 key)
+PracticeInput inputOf(std::optional<KeyHolder::Kind> kind)
 {
-    return {KeyHolder::ComputerKey, 0x40000000u | key};
+    switch (kind.value_or(KeyHolder::Mouse)) {
+    case KeyHolder::Touch:
+        return PracticeInput::Touch;
+    case KeyHolder::ComputerKey:
+        return PracticeInput::ComputerKeys;
+    case KeyHolder::Midi:
+        return PracticeInput::Midi;
+    case KeyHolder::Mouse:
+        break;
+    }
+    return PracticeInput::Mouse;
 }
 
 } // namespace
 
 KeyboardPracticePiano::KeyboardPracticePiano(KeyboardControl *keyboard,
-                                             std::function<void(int)> notePlayed)
+                                             PracticeNotePlayed notePlayed)
     : m_keyboard(keyboard)
 {
     connect(keyboard, &KeyboardControl::notePlayed, this,
-            [notePlayed = std::move(notePlayed)](Note note) {
+            [keyboard, notePlayed = std::move(notePlayed)](Note note) {
+                // A note starts with its first holder, the one that holds it now.
                 if (note.kind == Note::On)
-                    notePlayed(note.number);
+                    notePlayed(note.number, inputOf(keyboard->heldBy(note.number)));
             });
 }
 
 KeyboardPracticePiano::~KeyboardPracticePiano()
 {
-    const QList<quint32> held = m_held;
-    for (const quint32 key : held)
-        releaseKey(key);
+    releaseComputerKeys();
     hideHint();
 }
 
-void KeyboardPracticePiano::pressKey(quint32 key, int note)
+bool KeyboardPracticePiano::playComputerKey(QKeyEvent *event)
 {
-    if (!m_keyboard)
-        return;
-    if (!m_held.contains(key))
-        m_held.append(key);
-    m_keyboard->pressNote(holder(key), note);
+    if (!m_keyboard || !m_keyboard->playComputerKey(event))
+        return false;
+    m_playedKeys = true;
+    return true;
 }
 
-void KeyboardPracticePiano::releaseKey(quint32 key)
+void KeyboardPracticePiano::releaseComputerKeys()
 {
-    m_held.removeOne(key);
-    if (m_keyboard)
-        m_keyboard->releaseNote(holder(key));
+    // The piano's own keys are its business: only what this window handed over lets go.
+    if (m_keyboard && std::exchange(m_playedKeys, false))
+        m_keyboard->releaseComputerKeys();
+}
+
+std::pair<int, int> KeyboardPracticePiano::computerKeyRange() const
+{
+    return m_keyboard ? m_keyboard->computerKeyRange() : std::pair{0, -1};
 }
 
 void KeyboardPracticePiano::showHint(int note, const QColor &colour)

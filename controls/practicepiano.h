@@ -4,26 +4,27 @@
 
 #include <QObject>
 #include <QPointer>
-#include <functional>
 
 class KeyboardControl;
 
-/// The real piano as the practice drill plays it: its keys go down with the practice window's
-/// own holders, its hint is a key coloured on it, and every note that starts on it is told to
-/// `notePlayed`. Lets go of what it holds, and of its hint, when it goes.
+/// The real piano as the practice drill plays it: the practice window's computer keys go
+/// through the piano's own computer-key input, its hint is a key coloured on it, and every
+/// note that starts on it is told to `notePlayed` with what played it. Lets go of the keys the
+/// practice window played, and of its hint, when it goes.
 class KeyboardPracticePiano : public QObject, public PracticePiano
 {
 public:
-    KeyboardPracticePiano(KeyboardControl *keyboard, std::function<void(int)> notePlayed);
+    KeyboardPracticePiano(KeyboardControl *keyboard, PracticeNotePlayed notePlayed);
     ~KeyboardPracticePiano() override;
 
-    void pressKey(quint32 key, int note) override;
-    void releaseKey(quint32 key) override;
+    bool playComputerKey(QKeyEvent *event) override;
+    void releaseComputerKeys() override;
+    std::pair<int, int> computerKeyRange() const override;
     void showHint(int note, const QColor &colour) override;
     void hideHint() override;
 
 private:
     QPointer<KeyboardControl> m_keyboard;
-    QList<quint32> m_held;
+    bool m_playedKeys = false; // keys were handed over since the last letting go
     bool m_hinting = false;
 };

@@ -1,7 +1,6 @@
 #include "practice/frmPractice.h"
 
 #include "music/modules/moduleloader.h"
-#include "practice/practicemodule.h"
 #include "practice/practiceplacement.h"
 #include "runtime/forms/twips.h"
 
@@ -20,6 +19,11 @@ frmPractice::frmPractice(PianoConnector connectPiano, std::unique_ptr<PracticeSe
       m_moduleDirs(moduleDirs.isEmpty() ? defaultModuleDirs() : std::move(moduleDirs))
 {
     setWindowTitle(QStringLiteral("Practice"));
+    // A window of its own that stays above the main window, so that a click on the main
+    // window's keys never hides the note to find: the window system keeps a dialog above the
+    // window it belongs to. It can still be minimized and maximized.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setDesignClientSize(8100, 7800);
 }
 
@@ -30,8 +34,14 @@ void frmPractice::open(QWidget *owner, const QRect &keepClear)
     load();
     if (!isLoaded())
         return;
-    if (!m_placed)
+    // Placed at its first showing, and again should it now cover the keys (the main window
+    // moved, say).
+    if (!m_placed || frameGeometry().intersects(keepClear))
         place(owner, keepClear);
+    if (owner && owner->window()->windowHandle()) {
+        winId();
+        windowHandle()->setTransientParent(owner->window()->windowHandle());
+    }
     if (isMinimized())
         showNormal();
     else
@@ -40,24 +50,34 @@ void frmPractice::open(QWidget *owner, const QRect &keepClear)
     activateWindow();
 }
 
-// Above the main window, so that playing its keys does not hide the note; beside it, or at
-// least clear of its keys.
+// Above the main window, so that playing its keys does not hide the note; clear of its keys,
+// in the shape and size the place allows.
 void frmPractice::place(QWidget *owner, const QRect &keepClear)
 {
     m_placed = true;
     if (!owner || !owner->window()->windowHandle())
         return;
     QWidget *top = owner->window();
-    winId();
-    windowHandle()->setTransientParent(top->windowHandle());
     const QMargins frame = top->windowHandle()->frameMargins();
     const QRect screen = top->screen()->availableGeometry();
-    // The size it will show at: the laid-out size, or more if its contents need more.
-    const QSize client = size().expandedTo(minimumSizeHint());
-    const QPoint corner =
-        PracticePlacement::place(client.grownBy(frame), top->frameGeometry(), keepClear, screen);
+    // The sizes the drill can take, each side by side and one part above the other; without
+    // the module, the window as it is laid out.
+    const auto outer = [&](Qt::Orientation arrangement) {
+        if (!m_drill) {
+            const QSize client = size().expandedTo(minimumSizeHint());
+            return PracticePlacement::Sizes{client.grownBy(frame), client.grownBy(frame)};
+        }
+        const auto [least, preferred] = m_drill->sizes(arrangement);
+        return PracticePlacement::Sizes{least.grownBy(frame), preferred.grownBy(frame)};
+    };
+    const PracticePlacement::Place place = PracticePlacement::place(
+        outer(Qt::Horizontal), outer(Qt::Vertical), top->frameGeometry(), keepClear, screen);
+    if (m_drill)
+        m_drill->arrange(place.arrangement);
+    if (!place.clear)
+        qCWarning(lcPracticeWindow) << "No place on the screen leaves the piano clear";
     // An unmapped window is placed by its client area.
-    setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), client));
+    setGeometry(place.frame.marginsRemoved(frame));
 }
 
 void frmPractice::createControls()
@@ -85,8 +105,10 @@ void frmPractice::createControls()
     }
 
     // The piano outlives the drill's widget, which may let go of keys as it goes.
-    std::shared_ptr<PracticePiano> piano = m_connectPiano([this](int note) { notePlayed(note); });
+    std::shared_ptr<PracticePiano> piano =
+        m_connectPiano([this](int note, PracticeInput input) { notePlayed(note, input); });
     m_drill = create(piano.get(), m_settings.get(), clientArea());
+    m_drill->setNaming(m_naming);
     m_drillWidget = m_drill->widget();
     connect(m_drillWidget, &QObject::destroyed, [piano] {});
     layout->addWidget(m_drillWidget);
@@ -99,8 +121,15 @@ void frmPractice::Form_Unload(qint16 &cancel)
     m_drill = nullptr;
 }
 
-void frmPractice::notePlayed(int note)
+void frmPractice::setNaming(const NoteNames::Naming &naming)
+{
+    m_naming = naming;
+    if (m_drill && m_drillWidget)
+        m_drill->setNaming(naming);
+}
+
+void frmPractice::notePlayed(int note, PracticeInput input)
 {
     if (m_drill && m_drillWidget)
-        m_drill->notePlayed(note);
+        m_drill->notePlayed(note, input);
 }

@@ -1,15 +1,12 @@
 #pragma once
 
+#include "practice/practicemodule.h"
 #include "runtime/forms/form.h"
 
 #include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <memory>
-
-class PracticeDrill;
-class PracticePiano;
-class PracticeSettings;
 
 /// The practice window: a reading drill on a grand staff, answered on the main window's piano.
 /// The window is a Form of the program's, so it unloads in turn with the others; what it shows
@@ -21,19 +18,22 @@ class frmPractice : public Form
 
 public:
     /// Connects the drill to the main window's piano: each note that starts on the piano is
-    /// to be told to the function given.
+    /// to be told to the function given, with what played it.
     using PianoConnector =
-        std::function<std::unique_ptr<PracticePiano>(std::function<void(int)> notePlayed)>;
+        std::function<std::unique_ptr<PracticePiano>(PracticeNotePlayed notePlayed)>;
 
     /// The learner's choices are kept in `settings`.
     frmPractice(PianoConnector connectPiano, std::unique_ptr<PracticeSettings> settings,
                 QStringList moduleDirs = {});
     ~frmPractice() override;
 
-    /// Loads and shows the window, or brings the open one forward. The first time it stays
-    /// above `owner` and is placed clear of `keepClear` (in screen coordinates): the keys to
-    /// play.
+    /// Loads and shows the window, or brings the open one forward. It stays above `owner` and
+    /// is placed, and shaped, clear of `keepClear` (in screen coordinates): the keys to play. It
+    /// is placed at its first showing, and again whenever it would cover them.
     void open(QWidget *owner, const QRect &keepClear);
+
+    /// How the drill names notes, now and whenever it is loaded again; English until set.
+    void setNaming(const NoteNames::Naming &naming);
 
     /// The drill while the window is loaded, or null (not loaded, or no module).
     QWidget *drillWidget() const { return m_drillWidget; }
@@ -43,12 +43,13 @@ protected:
     void Form_Unload(qint16 &cancel) override;
 
 private:
-    void notePlayed(int note);
+    void notePlayed(int note, PracticeInput input);
     void place(QWidget *owner, const QRect &keepClear);
 
     PianoConnector m_connectPiano;
     std::unique_ptr<PracticeSettings> m_settings;
     QStringList m_moduleDirs;
+    NoteNames::Naming m_naming;
     PracticeDrill *m_drill = nullptr;
     QPointer<QWidget> m_drillWidget;
     bool m_placed = false;

@@ -1,7 +1,8 @@
-// The entry point of the practice module, opened by the practice window on its first load.
+// The entry point of the practice module, opened by the practice window on its first load: the
+// learner's history, opened where the user's data goes, and the drill on it.
 #include "practice/drill/drillsession.h"
 #include "practice/history/practicehistory.h"
-#include "practice/view/practicewidget.h"
+#include "practice/view/practicecontroller.h"
 
 #include <QRandomGenerator>
 
@@ -9,6 +10,7 @@ extern "C" __attribute__((visibility("default"))) PracticeDrill *
 solvario_create_practice(PracticePiano *piano, PracticeSettings *settings, QWidget *parent)
 {
     static_assert(std::is_same_v<decltype(solvario_create_practice), CreatePracticeDrill>);
-    return new PracticeWidget(piano, settings, parent, PracticeHistory::defaultPath(),
-                              QRandomGenerator::global()->generate(), DrillSession::NextNoteMs);
+    return PracticeController::create(
+        piano, settings, std::make_unique<PracticeHistory>(PracticeHistory::defaultPath()),
+        QRandomGenerator::global()->generate(), DrillSession::NextNoteMs, parent);
 }

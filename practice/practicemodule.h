@@ -1,33 +1,69 @@
 #pragma once
 
-#include <QColor>
-#include <QtGlobal>
+#include "music/pitch/notenames.h"
 
+#include <QColor>
+#include <QList>
+#include <QSize>
+#include <QtGlobal>
+#include <functional>
+#include <utility>
+
+class QKeyEvent;
 class QWidget;
 
 // What the practice window and the module that holds the drill say to each other: plain C++
 // and Qt, so that the program links nothing of the drill, its database or its pictures, and
-// loads them only when Practice is first opened.
+// loads them only when Practice is first opened. The module has its own copies of the static
+// libraries it uses: whatever it needs of the program (the naming of notes, say) is handed to
+// it here, never read from state the program keeps.
+
+/// What played a key: the mouse or a pen, a finger on a touch screen, the computer keys, or a
+/// MIDI keyboard.
+enum class PracticeInput { Mouse, Touch, ComputerKeys, Midi };
+
+/// Told of each note that starts on the piano, and what played it.
+using PracticeNotePlayed = std::function<void(int note, PracticeInput input)>;
 
 /// The main window's piano, as the drill plays it and marks keys on it.
 class PracticePiano
 {
 public:
     virtual ~PracticePiano() = default;
-    /// A computer key went down in the practice window: the piano plays the note as if one of
-    /// its own keys had gone down. `key` tells the practice window's keys apart.
-    virtual void pressKey(quint32 key, int note) = 0;
-    virtual void releaseKey(quint32 key) = 0;
+    /// A key event of the practice window, played by the piano's own computer-key input: the
+    /// same keys by place on every layout, auto-repeat ignored, Page Up and Page Down moving
+    /// the rows, the space bar holding the pedal. Returns whether the piano took it (it then
+    /// accepts the event).
+    virtual bool playComputerKey(QKeyEvent *event) = 0;
+    /// Lets go of every computer key, as when the practice window loses the focus.
+    virtual void releaseComputerKeys() = 0;
+    /// The notes the computer keys reach now, lowest and highest.
+    virtual std::pair<int, int> computerKeyRange() const = 0;
     /// Marks a key for the learner to find.
     virtual void showHint(int note, const QColor &colour) = 0;
     virtual void hideHint() = 0;
 };
 
-/// The learner's practice choices, kept by the program between runs. Each is a whole number:
-/// a count (LedgerLines, RoundLength) or an index into the module's list of choices (Staves:
-/// treble, bass, both; Accidentals: none, sharps, flats, both). What is stored is always one
-/// the module offers: anything else reads as the default.
-enum class PracticeSetting { Staves, LedgerLines, Accidentals, RoundLength };
+/// The learner's practice choices, kept by the program between runs. Each is a whole number,
+/// or a list of them: a count, a key (a MIDI note), a level, or an index into the module's
+/// list of choices. What is stored is always one the module offers: anything else reads as the
+/// default.
+enum class PracticeSetting {
+    Staves,       ///< treble, bass, both
+    LedgerLines,  ///< 0 to 4
+    Accidentals,  ///< none, sharps, flats, both
+    RoundLength,  ///< 10, 20 or 50 notes
+    Notes,        ///< path, range, picked, landmarks, middle C, lines, spaces, ledger lines
+    Level,        ///< the path's level the learner is on, from 1
+    LevelReached, ///< the highest level reached
+    TrebleFrom,   ///< the range on the treble staff: its lowest key; 0 as far as it reaches
+    TrebleTo,     ///< its highest key; 0 as far as it reaches
+    BassFrom,     ///< the same on the bass staff
+    BassTo,
+    TrebleKeys, ///< a list: the keys picked on the treble staff
+    BassKeys,   ///< a list: the keys picked on the bass staff
+    Goal,       ///< none, 10, 20, 30 or 40 notes a minute, 80, 90 or 100% right
+};
 
 class PracticeSettings
 {
@@ -35,6 +71,9 @@ public:
     virtual ~PracticeSettings() = default;
     virtual int value(PracticeSetting which) const = 0;
     virtual void setValue(PracticeSetting which, int value) = 0;
+    /// The settings that are lists (TrebleKeys, BassKeys).
+    virtual QList<int> values(PracticeSetting which) const = 0;
+    virtual void setValues(PracticeSetting which, const QList<int> &values) = 0;
 };
 
 /// The drill, as the practice window holds it.
@@ -44,8 +83,15 @@ public:
     virtual ~PracticeDrill() = default;
     /// The drill's widget, owned by the parent it was made with.
     virtual QWidget *widget() = 0;
-    /// A key of the main window's piano went down, whoever played it.
-    virtual void notePlayed(int note) = 0;
+    /// A note started on the main window's piano, played by `input`.
+    virtual void notePlayed(int note, PracticeInput input) = 0;
+    /// How notes are named in every text of the drill; English until told otherwise.
+    virtual void setNaming(const NoteNames::Naming &naming) = 0;
+    /// The least and the preferred size of the widget laid out side by side (Qt::Horizontal)
+    /// or one part above the other (Qt::Vertical), so that the window can take the shape its
+    /// place on the screen allows.
+    virtual std::pair<QSize, QSize> sizes(Qt::Orientation arrangement) = 0;
+    virtual void arrange(Qt::Orientation arrangement) = 0;
 };
 
 /// The symbol the practice module exports: a new drill whose widget is a child of `parent`.

@@ -2,45 +2,105 @@
 
 #include <QList>
 #include <algorithm>
+#include <optional>
+#include <tuple>
 
 namespace {
 
-// Moved as little as needed to lie on the screen (its top left kept on it if it cannot fit).
-QPoint onScreen(QPoint corner, QSize size, const QRect &screen)
+// Moved as little as needed to lie within `area` (its top left kept in it if it cannot fit).
+QPoint within(QPoint corner, QSize size, const QRect &area)
 {
-    const int x = std::max(screen.left(), std::min(corner.x(), screen.right() + 1 - size.width()));
-    const int y = std::max(screen.top(), std::min(corner.y(), screen.bottom() + 1 - size.height()));
+    const int x = std::max(area.left(), std::min(corner.x(), area.right() + 1 - size.width()));
+    const int y = std::max(area.top(), std::min(corner.y(), area.bottom() + 1 - size.height()));
     return {x, y};
 }
 
-qint64 area(const QRect &rect)
+qint64 areaOf(const QRect &rect)
 {
     return rect.isEmpty() ? 0 : qint64(rect.width()) * rect.height();
 }
 
+// A part of the screen clear of the keyboard, and where in it a window of a size would sit
+// best: as near the main window as the part allows.
+struct Region
+{
+    QRect rect;
+    QPoint (*anchor)(QSize size, const QRect &owner, const QRect &keyboard);
+};
+
 } // namespace
 
-QPoint PracticePlacement::place(QSize size, const QRect &owner, const QRect &keyboard,
-                                const QRect &screen)
+PracticePlacement::Place PracticePlacement::place(const Sizes &wide, const Sizes &tall,
+                                                  const QRect &owner, const QRect &keyboard,
+                                                  const QRect &screen)
 {
-    const QList<QPoint> candidates = {
-        {owner.right() + 1, owner.top()},
-        {owner.left() - size.width(), owner.top()},
-        {owner.right() + 1 - size.width(), keyboard.top() - size.height()},
-        {owner.left(), owner.bottom() + 1},
+    const auto right = [](QSize, const QRect &o, const QRect &) {
+        return QPoint(o.right() + 1, o.top());
     };
-    QPoint best;
-    qint64 leastCovered = -1;
-    for (const QPoint &candidate : candidates) {
-        const QRect rect(candidate, size);
-        if (screen.contains(rect) && !rect.intersects(keyboard))
-            return candidate;
-        const QPoint moved = onScreen(candidate, size, screen);
-        const qint64 covered = area(QRect(moved, size) & keyboard);
-        if (leastCovered < 0 || covered < leastCovered) {
-            best = moved;
-            leastCovered = covered;
+    const auto left = [](QSize s, const QRect &o, const QRect &) {
+        return QPoint(o.left() - s.width(), o.top());
+    };
+    const auto above = [](QSize s, const QRect &o, const QRect &) {
+        return QPoint(o.right() + 1 - s.width(), o.top() - s.height());
+    };
+    // Just above the keys, where the eyes are.
+    const auto aboveKeys = [](QSize s, const QRect &o, const QRect &k) {
+        return QPoint(o.right() + 1 - s.width(), k.top() - s.height());
+    };
+    const auto below = [](QSize, const QRect &o, const QRect &) {
+        return QPoint(o.left(), o.bottom() + 1);
+    };
+    // Beside the main window, clear of all of it; then beside its keyboard, over the rest of
+    // the main window (its staves, say) if need be.
+    const QList<Region> regions = {
+        {QRect(QPoint(owner.right() + 1, screen.top()), screen.bottomRight()), right},
+        {QRect(screen.topLeft(), QPoint(owner.left() - 1, screen.bottom())), left},
+        {QRect(screen.topLeft(), QPoint(screen.right(), owner.top() - 1)), above},
+        {QRect(QPoint(screen.left(), owner.bottom() + 1), screen.bottomRight()), below},
+        {QRect(QPoint(keyboard.right() + 1, screen.top()), screen.bottomRight()), right},
+        {QRect(screen.topLeft(), QPoint(keyboard.left() - 1, screen.bottom())), left},
+        {QRect(screen.topLeft(), QPoint(screen.right(), keyboard.top() - 1)), aboveKeys},
+        {QRect(QPoint(screen.left(), keyboard.bottom() + 1), screen.bottomRight()), below},
+    };
+    const QList<std::pair<Sizes, Qt::Orientation>> shapes = {{wide, Qt::Horizontal},
+                                                             {tall, Qt::Vertical}};
+
+    std::optional<Place> best;
+    std::tuple<bool, bool, qint64> bestScore;
+    for (const Region &region : regions) {
+        for (const auto &[sizes, arrangement] : shapes) {
+            if (region.rect.width() < sizes.least.width() ||
+                region.rect.height() < sizes.least.height())
+                continue;
+            const QSize size =
+                sizes.preferred.boundedTo(region.rect.size()).expandedTo(sizes.least);
+            const QRect frame(within(region.anchor(size, owner, keyboard), size, region.rect),
+                              size);
+            const std::tuple score{!frame.intersects(owner), size == sizes.preferred,
+                                   areaOf(frame)};
+            // On a tie, the first tried: beside before above, side by side before tall.
+            if (!best || score > bestScore) {
+                best = Place{frame, arrangement, true};
+                bestScore = score;
+            }
         }
     }
-    return best;
+    if (best)
+        return *best;
+
+    // No place leaves the keys clear: the least of the keyboard covered, at the least size.
+    Place fallback{{}, Qt::Horizontal, false};
+    qint64 leastCovered = -1;
+    for (const Region &region : regions) {
+        for (const auto &[sizes, arrangement] : shapes) {
+            const QSize size = sizes.least;
+            const QRect frame(within(region.anchor(size, owner, keyboard), size, screen), size);
+            const qint64 covered = areaOf(frame & keyboard);
+            if (leastCovered < 0 || covered < leastCovered) {
+                fallback = Place{frame, arrangement, false};
+                leastCovered = covered;
+            }
+        }
+    }
+    return fallback;
 }

@@ -1,17 +1,37 @@
 #pragma once
 
-#include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <Qt>
 
-/// Where the practice window first appears: beside the main window if the screen has room,
-/// else over it but clear of its piano keyboard, so that the keys stay in reach of the mouse.
+/// Where the practice window first appears, and in what shape: clear of the main window's
+/// piano keyboard, so that every key the drill asks stays in reach and in sight, on the screen
+/// that holds the main window. Pure.
 namespace PracticePlacement {
 
-/// The top left of a window of outer size `size`, given the main window's frame, the keyboard's
-/// area (both in screen coordinates) and the screen's available area. The first place that is
-/// on the screen and leaves the keyboard clear wins: right of the main window, left of it, above
-/// the keyboard, below the main window. Failing all, the one that covers least of the keyboard.
-QPoint place(QSize size, const QRect &owner, const QRect &keyboard, const QRect &screen);
+/// The outer sizes the window can take in one arrangement: the least it needs, and what it
+/// would like.
+struct Sizes
+{
+    QSize least;
+    QSize preferred;
+};
+
+struct Place
+{
+    QRect frame;                                  ///< the window's outer frame
+    Qt::Orientation arrangement = Qt::Horizontal; ///< side by side, or one part above the other
+    bool clear = true; ///< false: no place on the screen left the keys clear
+};
+
+/// The place for a window that can be `wide` (side by side) or `tall` (one part above the
+/// other), given the main window's frame, the keyboard's area (both in screen coordinates) and
+/// the screen's available area. Every place on the screen beside, above or below the main window,
+/// and then beside, above or below its keyboard, is tried, each in both arrangements, as large
+/// as the window would like and the place allows; the best is one clear of the whole main
+/// window, then one where the window gets its preferred size, then the largest. Where no place
+/// leaves the keyboard clear, the window covers as little of it as it can.
+Place place(const Sizes &wide, const Sizes &tall, const QRect &owner, const QRect &keyboard,
+            const QRect &screen);
 
 } // namespace PracticePlacement

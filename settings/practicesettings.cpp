@@ -6,17 +6,38 @@ namespace {
 
 const StoredSettings::Entry &entryOf(PracticeSetting which)
 {
+    using namespace StoredSettings;
     switch (which) {
     case PracticeSetting::Staves:
-        return StoredSettings::PracticeStaves;
+        return PracticeStaves;
     case PracticeSetting::LedgerLines:
-        return StoredSettings::PracticeLedgerLines;
+        return PracticeLedgerLines;
     case PracticeSetting::Accidentals:
-        return StoredSettings::PracticeAccidentals;
+        return PracticeAccidentals;
+    case PracticeSetting::Notes:
+        return PracticeNotes;
+    case PracticeSetting::Level:
+        return PracticeLevel;
+    case PracticeSetting::LevelReached:
+        return PracticeLevelReached;
+    case PracticeSetting::TrebleFrom:
+        return PracticeTrebleFrom;
+    case PracticeSetting::TrebleTo:
+        return PracticeTrebleTo;
+    case PracticeSetting::BassFrom:
+        return PracticeBassFrom;
+    case PracticeSetting::BassTo:
+        return PracticeBassTo;
+    case PracticeSetting::TrebleKeys:
+        return PracticeTrebleKeys;
+    case PracticeSetting::BassKeys:
+        return PracticeBassKeys;
+    case PracticeSetting::Goal:
+        return PracticeGoal;
     case PracticeSetting::RoundLength:
         break;
     }
-    return StoredSettings::PracticeRoundLength;
+    return PracticeRoundLength;
 }
 
 } // namespace
@@ -29,4 +50,14 @@ int StoredPracticeSettings::value(PracticeSetting which) const
 void StoredPracticeSettings::setValue(PracticeSetting which, int value)
 {
     StoredSettings::setValue(entryOf(which), value);
+}
+
+QList<int> StoredPracticeSettings::values(PracticeSetting which) const
+{
+    return StoredSettings::value(entryOf(which)).value<QList<int>>();
+}
+
+void StoredPracticeSettings::setValues(PracticeSetting which, const QList<int> &values)
+{
+    StoredSettings::setValue(entryOf(which), QVariant::fromValue(values));
 }

@@ -8,4 +8,6 @@ class StoredPracticeSettings : public PracticeSettings
 public:
     int value(PracticeSetting which) const override;
     void setValue(PracticeSetting which, int value) override;
+    QList<int> values(PracticeSetting which) const override;
+    void setValues(PracticeSetting which, const QList<int> &values) override;
 };

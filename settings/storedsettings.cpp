@@ -41,6 +41,25 @@ QVariant wholeFrom(const Entry &entry, const QString &text)
     return value;
 }
 
+// No more numbers than a piano has keys.
+constexpr qsizetype MostWholes = 88;
+
+QVariant wholesFrom(const Entry &entry, const QString &text)
+{
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    if (words.size() > MostWholes)
+        return {};
+    QList<int> values;
+    for (const QString &word : words) {
+        bool ok = false;
+        const int value = word.toInt(&ok);
+        if (!ok || value < entry.low || value > entry.high)
+            return {};
+        values << value;
+    }
+    return QVariant::fromValue(values);
+}
+
 } // namespace
 
 QVariant fromText(const Entry &entry, const QString &text)
@@ -61,6 +80,8 @@ QVariant fromText(const Entry &entry, const QString &text)
         return wholeFrom(entry, text);
     case Kind::Text:
         return text;
+    case Kind::Wholes:
+        return wholesFrom(entry, text);
     }
     return {};
 }
@@ -80,6 +101,12 @@ QString toText(const Entry &entry, const QVariant &value)
         return QString::number(value.toInt());
     case Kind::Text:
         return value.toString();
+    case Kind::Wholes: {
+        QStringList words;
+        for (const int each : value.value<QList<int>>())
+            words << QString::number(each);
+        return words.join(u' ');
+    }
     }
     return {};
 }

@@ -23,6 +23,7 @@ enum class Kind {
     Choice,    ///< one of the texts listed, any case, blanks around ignored: its index (int)
     Whole,     ///< a whole number from `low` to `high`; one of the texts listed, if any (int)
     Text,      ///< any text, as it is (QString); its owner reads it
+    Wholes,    ///< whole numbers from `low` to `high` apart by blanks, none at all too (QList<int>)
 };
 
 struct Entry
@@ -44,6 +45,16 @@ inline constexpr std::array<const char *, 2> SpellingTexts{"sharps", "flats"};
 inline constexpr std::array<const char *, 3> StavesTexts{"treble", "bass", "both"};
 inline constexpr std::array<const char *, 4> AccidentalsTexts{"none", "sharps", "flats", "both"};
 inline constexpr std::array<const char *, 3> RoundLengthTexts{"10", "20", "50"};
+inline constexpr std::array<const char *, 8> NotesTexts{
+    "path", "range", "picked", "landmarks", "middle_c", "lines", "spaces", "ledger_lines"};
+inline constexpr std::array<const char *, 8> GoalTexts{"none",   "10/min", "20/min", "30/min",
+                                                       "40/min", "80%",    "90%",    "100%"};
+
+/// The levels of the practice path.
+inline constexpr double PracticeLevels = 11;
+/// The keys of the piano, as MIDI notes.
+inline constexpr double LowestKey = 21;
+inline constexpr double HighestKey = 108;
 // "automatic" first, then the naming systems in the order of NoteNames::Systems.
 inline constexpr std::array<const char *, 7> NoteNamesTexts{
     "automatic", "english", "german", "french", "italian", "spanish", "portuguese"};
@@ -75,6 +86,19 @@ inline constexpr Entry PracticeStaves     {"Practice", "staves",       Kind::Cho
 inline constexpr Entry PracticeLedgerLines{"Practice", "ledger_lines", Kind::Whole,  "2",    0,  4};
 inline constexpr Entry PracticeAccidentals{"Practice", "accidentals",  Kind::Choice, "none", 0,  0,  AccidentalsTexts};
 inline constexpr Entry PracticeRoundLength{"Practice", "round_length", Kind::Whole,  "20",   10, 50, RoundLengthTexts};
+// Which notes: the path's level (and the highest reached), a range on each staff (its lowest
+// and highest key; 0 as far as the ledger lines reach), keys picked on each staff, or a set.
+inline constexpr Entry PracticeNotes       {"Practice", "notes",         Kind::Choice, "path", 0, 0, NotesTexts};
+inline constexpr Entry PracticeLevel       {"Practice", "level",         Kind::Whole,  "1",    1, PracticeLevels};
+inline constexpr Entry PracticeLevelReached{"Practice", "level_reached", Kind::Whole,  "1",    1, PracticeLevels};
+inline constexpr Entry PracticeTrebleFrom  {"Practice", "treble_from",   Kind::Whole,  "0",    0, HighestKey};
+inline constexpr Entry PracticeTrebleTo    {"Practice", "treble_to",     Kind::Whole,  "0",    0, HighestKey};
+inline constexpr Entry PracticeBassFrom    {"Practice", "bass_from",     Kind::Whole,  "0",    0, HighestKey};
+inline constexpr Entry PracticeBassTo      {"Practice", "bass_to",       Kind::Whole,  "0",    0, HighestKey};
+inline constexpr Entry PracticeTrebleKeys  {"Practice", "treble_keys",   Kind::Wholes, "",     LowestKey, HighestKey};
+inline constexpr Entry PracticeBassKeys    {"Practice", "bass_keys",     Kind::Wholes, "",     LowestKey, HighestKey};
+// The goal of a round: so many notes a minute, or right at the first key.
+inline constexpr Entry PracticeGoal        {"Practice", "goal",          Kind::Choice, "none", 0, 0, GoalTexts};
 // The MIDI sources the user joined beyond the keyboards, and the keyboards left out, by client
 // and port name (settings/midisourcestext.h).
 inline constexpr Entry MidiJoined {"MIDI",     "joined",       Kind::Text,      ""};
@@ -82,9 +106,13 @@ inline constexpr Entry MidiLeftOut{"MIDI",     "left_out",     Kind::Text,      
 
 /// Every entry, in the order above.
 inline constexpr std::array All{&MainLeft, &MainTop, &MainWidth, &MainHeight,
-                                &MiddleCAtStartup, &MiddleCAtDialog, &NoteNaming, &OctaveNumbering, &BlackKeys,
+                                &MiddleCAtStartup, &MiddleCAtDialog, &NoteNaming,
+                                &OctaveNumbering, &BlackKeys,
                                 &PracticeStaves, &PracticeLedgerLines, &PracticeAccidentals,
-                                &PracticeRoundLength, &MidiJoined, &MidiLeftOut};
+                                &PracticeRoundLength, &PracticeNotes, &PracticeLevel,
+                                &PracticeLevelReached, &PracticeTrebleFrom, &PracticeTrebleTo,
+                                &PracticeBassFrom, &PracticeBassTo, &PracticeTrebleKeys,
+                                &PracticeBassKeys, &PracticeGoal, &MidiJoined, &MidiLeftOut};
 // clang-format on
 
 /// The value a text gives the entry: float, bool, int or text as its kind says; invalid (an empty

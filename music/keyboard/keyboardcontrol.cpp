@@ -1,7 +1,6 @@
 #include "music/keyboard/keyboardcontrol.h"
 
 #include "music/keyboard/keyboardpainter.h"
-#include "music/keyboard/qwertymap.h"
 #include "music/pitch/pitch.h"
 
 #include <QPaintEvent>
@@ -170,10 +169,10 @@ int KeyboardControl::touchVelocity(qreal pressure)
     return Lightest + qRound(share * (Note::HardestVelocity - Lightest));
 }
 
-std::pair<int, int> KeyboardControl::computerKeyRange() const
+std::optional<KeyHolder::Kind> KeyboardControl::heldBy(int note) const
 {
-    return {std::max(PianoLayout::FirstNote, QwertyMap::LowestNote + 12 * m_octaveShift),
-            std::min(PianoLayout::LastNote, QwertyMap::HighestNote + 12 * m_octaveShift)};
+    const QList<KeyHolder> holders = m_holders.holdersOf(note);
+    return holders.isEmpty() ? std::nullopt : std::optional(holders.first().kind);
 }
 
 QSize KeyboardControl::sizeHint() const

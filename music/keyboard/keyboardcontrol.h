@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 
+class QKeyEvent;
 class QTouchEvent;
 
 /// The 88-key piano. A key is played with the left mouse button or a pen (dragging plays each
@@ -25,6 +26,9 @@ class QTouchEvent;
 /// A note sounds while anything holds it: noteOn() comes with its first holder's press and
 /// noteOff() with its last holder's release. Leaving the keyboard with the button held, losing
 /// focus and hiding end what the mouse and the computer keys hold.
+///
+/// Another window may hand its key events to the piano (playComputerKey()), so that the
+/// computer keys play one way wherever the focus is.
 ///
 /// A key is played as hard as a MIDI key says, as hard as a finger presses where the screen
 /// reports it, and at FixedVelocity from the mouse and the computer keys. The sustain pedal
@@ -84,6 +88,17 @@ public:
 
     /// The notes the computer keyboard reaches now, lowest and highest.
     std::pair<int, int> computerKeyRange() const;
+    /// A key event of the computer keyboard, the piano's own or one another window hands over
+    /// while it has the focus: the note keys play by place, Page Up and Page Down move the
+    /// rows, the space bar holds the pedal. Returns whether the piano took the key (and then
+    /// accepts the event).
+    bool playComputerKey(QKeyEvent *event);
+    /// Every computer key lets go, the space bar's pedal too: a window that handed keys over
+    /// and loses the focus will not see their release.
+    void releaseComputerKeys();
+    /// What holds the note: the mouse, a touch, a computer key or MIDI; none if nothing does.
+    /// Told as a note starts, it is the one holder that started it.
+    std::optional<KeyHolder::Kind> heldBy(int note) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -115,6 +130,8 @@ private:
     /// key on the way.
     void slide(KeyHolder holder, std::optional<QPointF> &from, QPointF to, int velocity);
     void moveHolderTo(KeyHolder holder, int note, int velocity);
+    bool computerKeyDown(const QKeyEvent *event);
+    bool computerKeyUp(const QKeyEvent *event);
     void shiftOctave(int by);
     void releaseLocalInput();
     using Holders = std::function<bool(const KeyHolder &)>;

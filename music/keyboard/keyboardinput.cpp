@@ -1,10 +1,9 @@
-// KeyboardControl's input: the mouse and the pen, touch, the computer keyboard and focus.
+// KeyboardControl's input: the mouse and the pen, touch, and focus. The computer keys are in
+// computerkeys.cpp.
 #include "music/keyboard/keyboardcontrol.h"
 
 #include "music/keyboard/keyboardpainter.h"
-#include "music/keyboard/qwertymap.h"
 
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointingDevice>
 #include <QTouchEvent>
@@ -12,8 +11,6 @@
 namespace {
 
 constexpr KeyHolder MouseHolder{KeyHolder::Mouse, 0};
-// The space bar holds the pedal, wherever it is on the keyboard: it is the one long key.
-constexpr KeyHolder SpaceBar{KeyHolder::ComputerKey, 0x80000000u | Qt::Key_Space};
 
 // The mouse and the pen play. Touch reaches the piano as touch events, and once more as mouse
 // events made from them, which must not play the same key a second time.
@@ -25,21 +22,6 @@ bool playsLikeTheMouse(const QMouseEvent *event)
         return true;
     return event->source() == Qt::MouseEventNotSynthesized &&
            type != QInputDevice::DeviceType::TouchScreen;
-}
-
-// Shortcuts with Ctrl, Alt or Meta belong to the window, not to the piano.
-bool isPlain(const QKeyEvent *event)
-{
-    return !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-}
-
-// A computer key holds its note by its place on the keyboard where that is known, else by its
-// letter; the top bit keeps the two kinds apart.
-KeyHolder computerKey(const QKeyEvent *event)
-{
-    const quint32 scanCode = event->nativeScanCode();
-    return {KeyHolder::ComputerKey,
-            scanCode != 0 ? scanCode : (0x80000000u | quint32(event->key()))};
 }
 
 } // namespace
@@ -157,64 +139,6 @@ void KeyboardControl::moveHolderTo(KeyHolder holder, int note, int velocity)
         pressNote(holder, note, velocity);
 }
 
-void KeyboardControl::keyPressEvent(QKeyEvent *event)
-{
-    if (isPlain(event) && (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown)) {
-        shiftOctave(event->key() == Qt::Key_PageUp ? 1 : -1);
-        event->accept();
-        return;
-    }
-    if (isPlain(event) && event->key() == Qt::Key_Space) {
-        if (!event->isAutoRepeat())
-            holdPedal(SpaceBar, true);
-        event->accept();
-        return;
-    }
-    const int note = QwertyMap::noteFor(event->nativeScanCode(), event->key());
-    if (note < 0 || !isPlain(event)) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    // A held key repeats; it is still the one press. A row moved beyond the piano's ends plays
-    // nothing there.
-    const KeyHolder holder = computerKey(event);
-    const int shifted = note + 12 * m_octaveShift;
-    if (!event->isAutoRepeat() && !m_holders.noteOf(holder) && PianoLayout::isKey(shifted))
-        pressNote(holder, shifted);
-    event->accept();
-}
-
-void KeyboardControl::keyReleaseEvent(QKeyEvent *event)
-{
-    // The pedal comes up with the space bar, whatever was pressed with it meanwhile.
-    if (event->key() == Qt::Key_Space && m_pedals.contains(SpaceBar)) {
-        if (!event->isAutoRepeat())
-            holdPedal(SpaceBar, false);
-        event->accept();
-        return;
-    }
-    const KeyHolder holder = computerKey(event);
-    if (!m_holders.noteOf(holder)) {
-        QWidget::keyReleaseEvent(event);
-        return;
-    }
-    // Auto-repeat sends a release before each repeated press; the key is still down. The note
-    // that ends is the one the key pressed, wherever the rows have moved since.
-    if (!event->isAutoRepeat())
-        releaseNote(holder);
-    event->accept();
-}
-
-void KeyboardControl::shiftOctave(int by)
-{
-    const int shift =
-        std::clamp(m_octaveShift + by, QwertyMap::MinOctaveShift, QwertyMap::MaxOctaveShift);
-    if (shift == m_octaveShift)
-        return;
-    m_octaveShift = shift;
-    update();
-}
-
 void KeyboardControl::focusInEvent(QFocusEvent *event)
 {
     update(KeyboardPainter::frameRegion(rect()));
@@ -240,7 +164,6 @@ void KeyboardControl::releaseLocalInput()
     // MIDI do not.
     m_dragging = false;
     m_lastMousePos.reset();
-    releaseHolders([](const KeyHolder &holder) {
-        return holder.kind == KeyHolder::Mouse || holder.kind == KeyHolder::ComputerKey;
-    });
+    releaseNote(MouseHolder);
+    releaseComputerKeys();
 }

@@ -25,6 +25,16 @@ std::optional<int> KeyHolders::noteOf(KeyHolder holder) const
     return found == m_notes.cend() ? std::nullopt : std::optional<int>(found.value());
 }
 
+QList<KeyHolder> KeyHolders::holdersOf(int note) const
+{
+    QList<KeyHolder> holders;
+    for (auto it = m_notes.cbegin(); it != m_notes.cend(); ++it) {
+        if (it.value() == note)
+            holders << it.key();
+    }
+    return holders;
+}
+
 std::bitset<Pitch::NoteCount> KeyHolders::heldNotes() const
 {
     std::bitset<Pitch::NoteCount> held;

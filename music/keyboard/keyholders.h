@@ -44,6 +44,8 @@ public:
     Released release(KeyHolder holder);
 
     std::optional<int> noteOf(KeyHolder holder) const;
+    /// Who holds the note, in no particular order.
+    QList<KeyHolder> holdersOf(int note) const;
     bool isHeld(int note) const { return Pitch::isMidi(note) && m_count[note] > 0; }
     std::bitset<Pitch::NoteCount> heldNotes() const;
     QList<KeyHolder> holders() const { return m_notes.keys(); }

@@ -7,12 +7,21 @@
 /// One key played for a note of the drill: one row of the learner's log.
 struct Answer
 {
+    /// What played the key.
+    enum class Input { Unknown, Mouse, Touch, ComputerKeys, Midi };
+    /// What the drill asked: the key of a written note. More ways to ask may come.
+    enum class Mode { FindTheKey };
+
     qint64 at = 0; ///< when, in milliseconds since 1970 (UTC)
     Question asked;
     int played = 0;     ///< the MIDI note of the key played
     bool right = false; ///< whether it was the note asked
     int attempt = 1;    ///< which key this was for the note: 1 for the first
     qint64 ms = 0;      ///< from the note shown to this key
+    qint64 round = 0;   ///< the round: when it began, ms since 1970; 0 where not known
+    Mode mode = Mode::FindTheKey;
+    Input input = Input::Unknown;
+    int level = 0; ///< the level of the path it was asked at; 0 off the path, or not known
 
     bool operator==(const Answer &) const = default;
 };
@@ -27,4 +36,16 @@ public:
     virtual const QList<Answer> &answers() const = 0;
     /// Adds an answer.
     virtual void record(const Answer &answer) = 0;
+    /// How many of answers(), from the first, are kept where they will outlive the session:
+    /// the rest wait to be written, or will not be kept at all.
+    virtual qsizetype keptCount() const = 0;
 };
+
+/// The words a database uses for an answer's mode and input.
+namespace AnswerText {
+QString mode(Answer::Mode mode);
+QString input(Answer::Input input);
+/// The reverse; false for a text that names none. An empty input is not known.
+bool modeFrom(const QString &text, Answer::Mode &mode);
+bool inputFrom(const QString &text, Answer::Input &input);
+} // namespace AnswerText

@@ -1,12 +1,16 @@
 #include "practice/drill/drillsession.h"
 
+#include "practice/drill/noteorder.h"
+#include "practice/drill/path.h"
+
 #include <QDateTime>
 #include <algorithm>
 
 DrillSession::DrillSession(AnswerLog &log, const PracticeChoices &choices, quint32 seed,
                            int nextNoteMs, QObject *parent)
-    : QObject(parent), m_log(log), m_choices(choices), m_pool(choices.questions()), m_leitner(seed),
-      m_shuffle(seed ^ 0x5f3759dfu), m_round(choices.roundLength)
+    : QObject(parent), m_log(log), m_choices(choices), m_reached(choices.level),
+      m_pool(choices.questions()), m_leitner(seed), m_shuffle(seed ^ 0x5f3759dfu),
+      m_round(choices.roundLength)
 {
     // The first key played for each note so far puts it in its box.
     for (const Answer &answer : log.answers()) {
@@ -18,29 +22,56 @@ DrillSession::DrillSession(AnswerLog &log, const PracticeChoices &choices, quint
     connect(&m_next, &QTimer::timeout, this, &DrillSession::askNext);
 }
 
-void DrillSession::setChoices(const PracticeChoices &choices)
+DrillSession::Taken DrillSession::setChoices(const PracticeChoices &choices)
 {
-    if (choices == m_choices)
-        return;
+    if (choices == (m_pending ? *m_pending : m_choices))
+        return Taken::Unchanged;
+    if (m_keysPlayed > 0 && !m_round.finished()) {
+        // Back to the choices in play: nothing waits any more.
+        const bool back = choices == m_choices;
+        m_pending = back ? std::nullopt : std::optional(choices);
+        emit choicesChanged();
+        return back ? Taken::Unchanged : Taken::NextRound;
+    }
+    m_pending.reset();
+    apply(choices);
+    if (!m_round.finished())
+        newRound();
+    return Taken::Now;
+}
+
+void DrillSession::setReached(int level)
+{
+    m_reached = std::clamp(level, 1, Path::Levels);
+}
+
+void DrillSession::apply(const PracticeChoices &choices)
+{
     m_choices = choices;
     m_pool = choices.questions();
-    newRound();
+    if (choices.notes == PracticeChoices::Notes::Path)
+        m_reached = std::max(m_reached, choices.level);
+    emit choicesChanged();
+}
+
+Pace DrillSession::pace() const
+{
+    const qint64 ms = m_roundMs                    ? *m_roundMs
+                      : m_sinceFirstNote.isValid() ? m_sinceFirstNote.elapsed()
+                                                   : 0;
+    return {m_round.done(), m_round.right(), ms};
 }
 
 void DrillSession::newRound()
 {
+    if (m_pending)
+        apply(*std::exchange(m_pending, std::nullopt));
     start({});
 }
 
 void DrillSession::again()
 {
-    QList<Question> notes = m_round.asked();
-    // Shuffled, but never starting where the last round ended.
-    for (qsizetype i = notes.size() - 1; i > 0; --i)
-        notes.swapItemsAt(i, m_shuffle.bounded(int(i + 1)));
-    if (notes.size() > 1 && notes.first() == m_previous)
-        notes.swapItemsAt(0, notes.size() - 1);
-    start(notes);
+    start(apartOrder(m_round.asked(), m_previousKey, m_shuffle));
 }
 
 void DrillSession::start(QList<Question> notes)
@@ -48,34 +79,42 @@ void DrillSession::start(QList<Question> notes)
     m_next.stop();
     m_planned = std::move(notes);
     m_round = Round(m_planned.isEmpty() ? m_choices.roundLength : int(m_planned.size()));
+    m_keysPlayed = 0;
+    // Each round its own name, even two begun within a millisecond.
+    m_roundStart = std::max(QDateTime::currentMSecsSinceEpoch(), m_roundStart + 1);
+    m_sinceFirstNote.invalidate();
+    m_roundMs.reset();
     askNext();
 }
 
 void DrillSession::askNext()
 {
     if (m_round.finished()) {
-        emit finished();
+        roundOver();
         return;
     }
-    if (m_pool.isEmpty())
+    if (m_pool.isEmpty() && m_planned.isEmpty())
         return;
     const qsizetype index = m_round.asked().size();
     const Question next =
-        index < m_planned.size() ? m_planned.at(index) : m_leitner.draw(m_pool, m_previous);
-    m_previous = next;
+        index < m_planned.size() ? m_planned.at(index) : m_leitner.draw(m_pool, m_previousKey);
+    m_previousKey = next.midi;
     m_round.ask(next);
+    if (!m_sinceFirstNote.isValid())
+        m_sinceFirstNote.start();
     m_shown.start();
     emit asked(next);
 }
 
-void DrillSession::notePlayed(int note)
+void DrillSession::notePlayed(int note, Answer::Input input)
 {
     const std::optional<Question> waiting = m_round.waiting();
-    if (!waiting)
+    if (!waiting || note < LowestKey || note > HighestKey)
         return;
     const qint64 ms = m_shown.elapsed();
     int attempt = 1;
     const Round::Outcome outcome = m_round.answer(note, ms, &attempt);
+    ++m_keysPlayed;
 
     Answer answer;
     answer.at = QDateTime::currentMSecsSinceEpoch();
@@ -84,11 +123,37 @@ void DrillSession::notePlayed(int note)
     answer.right = note == waiting->midi;
     answer.attempt = attempt;
     answer.ms = ms;
+    answer.round = m_roundStart;
+    answer.input = input;
+    answer.level = m_choices.notes == PracticeChoices::Notes::Path ? m_choices.level : 0;
     m_log.record(answer);
     if (attempt == 1)
         m_leitner.record(*waiting, answer.right, ms);
 
+    if (m_round.finished())
+        m_roundMs = m_sinceFirstNote.elapsed();
     emit answered(*waiting, note, outcome);
+    // A note found stays a moment, green, before the next one, or the round's end.
     if (outcome == Round::Outcome::Right || outcome == Round::Outcome::Found)
         m_next.start();
+}
+
+// The round's time stops, the path moves on if its level is mastered, and choices made
+// meanwhile are the next round's.
+void DrillSession::roundOver()
+{
+    const int level = m_choices.level;
+    if (m_choices.notes == PracticeChoices::Notes::Path && level < Path::Levels &&
+        level >= m_reached && Path::mastery(level, m_leitner).done()) {
+        PracticeChoices next = m_choices;
+        next.level = level + 1;
+        apply(next);
+        if (m_pending && m_pending->notes == PracticeChoices::Notes::Path &&
+            m_pending->level == level)
+            m_pending->level = level + 1;
+        emit levelMastered(level);
+    }
+    if (m_pending)
+        apply(*std::exchange(m_pending, std::nullopt));
+    emit finished();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "practice/drill/answer.h"
+#include "practice/drill/goal.h"
 #include "practice/drill/leitner.h"
 #include "practice/drill/practicechoices.h"
 #include "practice/drill/round.h"
@@ -10,9 +11,12 @@
 #include <QTimer>
 
 /// The drill as it runs: rounds of notes drawn by their Leitner boxes from the learner's
-/// choices, each key played judged, recorded in the learner's log and told to the view. The
-/// boxes start from the log, so the notes a learner found hard come back sooner from the first
-/// round of a session.
+/// choices, never one key twice running; each key played judged, recorded in the learner's log
+/// and told to the view. The boxes start from the log, so the notes a learner found hard come
+/// back sooner from the first round of a session.
+///
+/// A round is never lost to a change: choices made while it runs wait for the next round. On
+/// the path, a round that ends with every note of its level mastered opens the next level.
 class DrillSession : public QObject
 {
     Q_OBJECT
@@ -20,22 +24,42 @@ class DrillSession : public QObject
 public:
     /// How long a found note stays, green, before the next one comes.
     static constexpr int NextNoteMs = 700;
+    /// The piano's keys: a note outside them (from a MIDI keyboard) is no answer.
+    static constexpr int LowestKey = 21;
+    static constexpr int HighestKey = 108;
 
     DrillSession(AnswerLog &log, const PracticeChoices &choices, quint32 seed,
                  int nextNoteMs = NextNoteMs, QObject *parent = nullptr);
 
+    /// The choices the round is played by.
     const PracticeChoices &choices() const { return m_choices; }
-    /// New choices start a new round.
-    void setChoices(const PracticeChoices &choices);
+    /// Choices made while a round ran, waiting for the next.
+    const std::optional<PracticeChoices> &pendingChoices() const { return m_pending; }
+    enum class Taken { Unchanged, Now, NextRound };
+    /// New choices: at once while the round has no answer yet, or once it is over; else they
+    /// wait for the next round.
+    Taken setChoices(const PracticeChoices &choices);
+    /// The highest level of the path reached: the path moves on by itself only from there, so a
+    /// learner who goes back stays where they chose.
+    int reached() const { return m_reached; }
+    void setReached(int level);
+
     const Round &round() const { return m_round; }
     const Leitner &leitner() const { return m_leitner; }
+    /// When the round began, in ms since 1970: it names the round in the log.
+    qint64 roundStart() const { return m_roundStart; }
+    /// The round so far: notes found, right, and the time since its first note was shown.
+    Pace pace() const;
+    /// Whether the choices give any note to ask.
+    bool hasNotes() const { return !m_pool.isEmpty(); }
 
-    /// A new round of notes drawn afresh.
+    /// A new round of notes drawn afresh, by the choices waiting if there are any.
     void newRound();
-    /// The notes of the round just played once more, in another order.
+    /// The notes of the round just played once more, in another order, never one key twice
+    /// running.
     void again();
-    /// A key of the piano went down.
-    void notePlayed(int note);
+    /// A key of the piano went down, played by `input`.
+    void notePlayed(int note, Answer::Input input = Answer::Input::Unknown);
 
 signals:
     /// A note to find is shown.
@@ -44,19 +68,31 @@ signals:
     void answered(const Question &question, int played, Round::Outcome outcome);
     /// The round's last note was found.
     void finished();
+    /// The choices the rounds are played by changed, or the ones waiting did.
+    void choicesChanged();
+    /// Every note of the level was mastered: the next round brings the next level.
+    void levelMastered(int level);
 
 private:
+    void apply(const PracticeChoices &choices);
     void start(QList<Question> notes);
     void askNext();
+    void roundOver();
 
     AnswerLog &m_log;
     PracticeChoices m_choices;
+    std::optional<PracticeChoices> m_pending;
+    int m_reached = 1;
     QList<Question> m_pool;
     Leitner m_leitner;
     QRandomGenerator m_shuffle;
     Round m_round;
-    QList<Question> m_planned; // a round played again: its notes in order
-    std::optional<Question> m_previous;
+    int m_keysPlayed = 0;             // in this round
+    QList<Question> m_planned;        // a round played again: its notes in order
+    std::optional<int> m_previousKey; // the key asked last, never asked twice running
+    qint64 m_roundStart = 0;
+    QElapsedTimer m_sinceFirstNote;  // of this round
+    std::optional<qint64> m_roundMs; // the round's time, once it is over
     QElapsedTimer m_shown;
     QTimer m_next;
 };

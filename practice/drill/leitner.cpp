@@ -38,14 +38,21 @@ std::optional<qint64> Leitner::medianMs() const
     return medianOf(m_recentMs);
 }
 
-Question Leitner::draw(const QList<Question> &pool, const std::optional<Question> &previous)
+Question Leitner::draw(const QList<Question> &pool, std::optional<int> previousKey)
 {
+    // The key just asked is left out, unless it is the only key there is.
+    const bool oneKey = std::all_of(pool.cbegin(), pool.cend(), [&](const Question &question) {
+        return question.midi == pool.first().midi;
+    });
+    const auto weightOf = [&](const Question &question) -> quint32 {
+        return !oneKey && question.midi == previousKey ? 0 : weight(box(question));
+    };
     quint32 total = 0;
     for (const Question &question : pool)
-        total += question == previous && pool.size() > 1 ? 0 : weight(box(question));
+        total += weightOf(question);
     quint32 pick = m_random.bounded(total);
     for (const Question &question : pool) {
-        const quint32 w = question == previous && pool.size() > 1 ? 0 : weight(box(question));
+        const quint32 w = weightOf(question);
         if (pick < w)
             return question;
         pick -= w;

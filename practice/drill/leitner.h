@@ -32,9 +32,9 @@ public:
     /// The median of the learner's recent times to a right first key, once enough are known.
     std::optional<qint64> medianMs() const;
 
-    /// A question from `pool` drawn by the weight of its box, never `previous` unless nothing
-    /// else is left. The pool must not be empty.
-    Question draw(const QList<Question> &pool, const std::optional<Question> &previous);
+    /// A question from `pool` drawn by the weight of its box, never on the key asked last
+    /// (`previousKey`) unless the pool holds no other key. The pool must not be empty.
+    Question draw(const QList<Question> &pool, std::optional<int> previousKey);
 
 private:
     QHash<Question, int> m_boxes;

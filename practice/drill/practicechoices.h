@@ -4,25 +4,59 @@
 
 #include <QList>
 
-/// What the learner chose to practise: which staves, how far onto ledger lines, which black
-/// keys and how they are written, and how many notes a round has. The defaults suit a
-/// beginner.
+/// What the learner chose to practise, and how many notes a round has. The notes are those of
+/// a level of the path, a range on each staff, keys picked on each staff, or one of the sets
+/// teachers use; the staves, ledger lines and accidentals narrow or widen the range and the
+/// sets. The defaults suit a beginner: the path's first level.
 struct PracticeChoices
 {
+    enum class Notes {
+        Path,        ///< the level's notes (see Path)
+        Range,       ///< on each staff chosen, from one key to another within the ledger lines
+        Picked,      ///< the keys picked on each staff
+        Landmarks,   ///< the Cs from C2 to C6, the treble's G and the bass's F
+        MiddleC,     ///< middle C and its neighbours, on both staves
+        Lines,       ///< the notes on each staff's lines
+        Spaces,      ///< the notes in each staff's spaces
+        LedgerLines, ///< the notes on and between ledger lines, within those chosen
+    };
     enum class Staves { Treble, Bass, Both };
     enum class Accidentals { None, Sharps, Flats, Both };
 
     static constexpr int MaxLedgerLines = 4;
     static constexpr int RoundLengths[] = {10, 20, 50};
 
+    Notes notes = Notes::Path;
+    int level = 1;
     Staves staves = Staves::Both;
     int ledgerLines = 2;
     Accidentals accidentals = Accidentals::None;
+    /// The range on each staff: its lowest and highest key (MIDI); 0 for as far as the ledger
+    /// lines reach.
+    int trebleFrom = 0;
+    int trebleTo = 0;
+    int bassFrom = 0;
+    int bassTo = 0;
+    /// The keys picked on each staff (MIDI); a black key in the spellings the accidentals give,
+    /// as a sharp when they give none.
+    QList<int> trebleKeys;
+    QList<int> bassKeys;
     int roundLength = 20;
 
     bool operator==(const PracticeChoices &) const = default;
 
-    /// Every question the choices ask, low to high on each staff, treble first: each key a staff
-    /// writes without an octave sign and within the ledger lines, in each spelling chosen.
+    /// Every question the choices ask, each staff's low to high, treble first: each written
+    /// without an octave sign, in each spelling chosen.
     QList<Question> questions() const;
+    /// The most ledger lines a question asked needs: the room the staves keep.
+    int room() const;
+    /// Whether a staff is among those asked.
+    bool asks(StaffLayout::Clef clef) const;
+    /// The keys a range on a staff may run between: as far as the ledger lines chosen reach.
+    static std::pair<int, int> reach(StaffLayout::Clef clef, int ledgerLines);
 };
+
+/// The spellings a key is asked in: a white key as itself; a black key as a sharp, a flat or
+/// both as the accidentals say, and as `fallback` when they say none.
+QList<Question::Accidental> spellingsOf(int midi, PracticeChoices::Accidentals accidentals,
+                                        std::optional<Question::Accidental> fallback = {});

@@ -3,6 +3,7 @@
 #include "practice/drill/median.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <map>
 
 namespace Progress {
@@ -46,6 +47,73 @@ Summary of(const QList<Answer> &answers, qint64 since, const QTimeZone &zone)
     for (const auto &[date, day] : days)
         summary.days << day;
     return summary;
+}
+
+std::optional<double> goodness(const NoteStats &stats, Measure measure)
+{
+    if (measure == Measure::RightAtFirstKey)
+        return stats.rightShare();
+    const std::optional<qint64> median = stats.medianMs();
+    if (!median)
+        return std::nullopt;
+    return 1.0 - std::clamp(double(*median - QuickMs) / (SlowMs - QuickMs), 0.0, 1.0);
+}
+
+QList<int> weakest(const QHash<int, NoteStats> &byKey, const QSet<int> &keys, Measure measure,
+                   int count)
+{
+    QList<std::pair<double, int>> ranked;
+    for (auto it = byKey.cbegin(); it != byKey.cend(); ++it) {
+        const std::optional<double> known = goodness(*it, measure);
+        if (known && *known < 1 && keys.contains(it.key()))
+            ranked.append({*known, it.key()});
+    }
+    std::sort(ranked.begin(), ranked.end());
+    QList<int> notes;
+    for (qsizetype i = 0; i < std::min<qsizetype>(count, ranked.size()); ++i)
+        notes << ranked.at(i).second;
+    return notes;
+}
+
+QList<Confusion> confusions(const QList<Answer> &answers, int count)
+{
+    struct Seen
+    {
+        Confusion confusion;
+        qsizetype last = 0;
+    };
+    QList<Seen> seen;
+    for (qsizetype i = 0; i < answers.size(); ++i) {
+        const Answer &answer = answers.at(i);
+        if (answer.right)
+            continue;
+        auto found = std::find_if(seen.begin(), seen.end(), [&](const Seen &each) {
+            return each.confusion.asked == answer.asked && each.confusion.played == answer.played;
+        });
+        if (found == seen.end())
+            found = seen.insert(seen.end(), Seen{{answer.asked, answer.played, 0}, 0});
+        ++found->confusion.times;
+        found->last = i;
+    }
+    std::sort(seen.begin(), seen.end(), [](const Seen &a, const Seen &b) {
+        return a.confusion.times != b.confusion.times ? a.confusion.times > b.confusion.times
+                                                      : a.last > b.last;
+    });
+    QList<Confusion> most;
+    for (qsizetype i = 0; i < std::min<qsizetype>(count, seen.size()); ++i)
+        most << seen.at(i).confusion;
+    return most;
+}
+
+QList<Answer> within(const QList<Answer> &answers, const QList<Question> &questions, qint64 since)
+{
+    const QSet<Question> asked(questions.cbegin(), questions.cend());
+    QList<Answer> chosen;
+    for (const Answer &answer : answers) {
+        if (answer.at >= since && asked.contains(answer.asked))
+            chosen << answer;
+    }
+    return chosen;
 }
 
 } // namespace Progress

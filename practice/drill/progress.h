@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QTimeZone>
 #include <optional>
 
@@ -53,5 +54,36 @@ struct Summary
 
 /// The answers given at or after `since` (ms since 1970), days counted in `zone`.
 Summary of(const QList<Answer> &answers, qint64 since, const QTimeZone &zone);
+
+/// How a note's knowing is measured: how often it was right at the first key, or how fast it
+/// was found (within QuickMs is as good as it gets, SlowMs or more as bad).
+enum class Measure { RightAtFirstKey, TimeToFind };
+inline constexpr qint64 QuickMs = 1000;
+inline constexpr qint64 SlowMs = 5000;
+
+/// How well a note is known, from 0 (never right, or slow) to 1 (always right, or quick);
+/// none before it has been asked (or found, for the time).
+std::optional<double> goodness(const NoteStats &stats, Measure measure);
+
+/// The keys among `keys` that are known least well, weakest first and at most `count` of
+/// them: only keys with something to measure, and not those known perfectly. A tie goes to the
+/// lower key.
+QList<int> weakest(const QHash<int, NoteStats> &byKey, const QSet<int> &keys, Measure measure,
+                   int count);
+
+/// A key played for a note that was not it, and how often.
+struct Confusion
+{
+    Question asked;
+    int played = 0;
+    int times = 0;
+    bool operator==(const Confusion &) const = default;
+};
+/// The wrong keys played most often for a note as written, at most `count` of them: most often
+/// first, and of those the most recent first.
+QList<Confusion> confusions(const QList<Answer> &answers, int count);
+
+/// The answers to the questions given, at or after `since`.
+QList<Answer> within(const QList<Answer> &answers, const QList<Question> &questions, qint64 since);
 
 } // namespace Progress

@@ -21,6 +21,15 @@ QString Question::name() const
         .arg(Pitch::octave(midi));
 }
 
+QString Question::name(const NoteNames::Naming &naming) const
+{
+    const NoteNames::Accidental written =
+        accidental == Accidental::Sharp  ? NoteNames::Accidental::Sharp
+        : accidental == Accidental::Flat ? NoteNames::Accidental::Flat
+                                         : NoteNames::Accidental::Natural;
+    return NoteNames::writtenWithOctave(midi, written, naming);
+}
+
 StaffLayout::Spelling Question::spelling() const
 {
     return accidental == Accidental::Flat ? StaffLayout::Spelling::Flat
@@ -30,6 +39,13 @@ StaffLayout::Spelling Question::spelling() const
 StaffLayout::Placement Question::placement() const
 {
     return StaffLayout::place(midi, clef, spelling());
+}
+
+bool Question::fitsWithin(int ledgerLines) const
+{
+    const StaffLayout::Placement where = placement();
+    return where.shown() && where.ottava == StaffLayout::Ottava::None &&
+           qAbs(where.ledgerLines) <= ledgerLines;
 }
 
 QString QuestionText::accidental(Question::Accidental accidental)

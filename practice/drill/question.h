@@ -1,5 +1,6 @@
 #pragma once
 
+#include "music/pitch/notenames.h"
 #include "music/staff/stafflayout.h"
 
 #include <QHashFunctions>
@@ -16,11 +17,17 @@ struct Question
     Accidental accidental = Accidental::Natural;
     StaffLayout::Clef clef = StaffLayout::Clef::Treble;
 
-    /// The note as written, in letters: "E4", "C#4", "Db4".
+    /// The note as written, in English letters: "E4", "C#4", "Db4".
     QString name() const;
+    /// The note as written in a naming system: "Cis4", "Do#3".
+    QString name(const NoteNames::Naming &naming) const;
     StaffLayout::Spelling spelling() const;
     /// Where the staff writes it.
     StaffLayout::Placement placement() const;
+    /// Whether a grand staff with room for `ledgerLines` ledger lines shows it: it is placed,
+    /// needs no octave sign and at most that many ledger lines. The drill asks, and draws,
+    /// only such notes.
+    bool fitsWithin(int ledgerLines) const;
 
     bool operator==(const Question &) const = default;
 };

@@ -1,5 +1,6 @@
 #include "practice/history/historytrouble.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace {
@@ -8,9 +9,23 @@ namespace {
 constexpr int SqliteBusy = 5;
 constexpr int SqliteLocked = 6;
 constexpr int SqliteReadOnly = 8;
+constexpr int SqliteIoError = 10;
 constexpr int SqliteCorrupt = 11;
+constexpr int SqliteFull = 13;
 constexpr int SqliteCantOpen = 14;
 constexpr int SqliteNotADatabase = 26;
+constexpr int SqliteShortRead = SqliteIoError | (2 << 8);
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("HistoryTrouble", text);
+}
+
+// One answer, or several: each its own sentence to translate.
+QString counted(qsizetype n, const char *one, const char *many)
+{
+    return n == 1 ? tr(one) : tr(many).arg(n);
+}
 
 QString withDetail(const QString &detail)
 {
@@ -19,13 +34,20 @@ QString withDetail(const QString &detail)
 
 } // namespace
 
-HistoryTrouble::Kind HistoryTrouble::fromSqliteCode(int code)
+HistoryTrouble::Kind HistoryTrouble::fromSqliteCode(int code, bool diskFull)
 {
-    // An extended code carries its primary code in its low byte.
+    // A read that came back short is a file cut off; any other extended code carries its
+    // primary code in its low byte.
+    if (code == SqliteShortRead)
+        return Kind::Damaged;
     switch (code & 0xff) {
     case SqliteBusy:
     case SqliteLocked:
         return Kind::Locked;
+    case SqliteFull:
+        return Kind::Full;
+    case SqliteIoError:
+        return diskFull ? Kind::Full : Kind::Other;
     case SqliteCorrupt:
     case SqliteNotADatabase:
         return Kind::Damaged;
@@ -38,43 +60,93 @@ HistoryTrouble::Kind HistoryTrouble::fromSqliteCode(int code)
     }
 }
 
-QString HistoryTrouble::message(Kind kind, const QString &path, const QString &detail)
+QString HistoryTrouble::openingMessage(Kind kind, const QString &path, const QString &detail)
 {
     const QString file = QDir::toNativeSeparators(path);
     QString why;
     switch (kind) {
     case Kind::Locked:
-        why = QStringLiteral("Your practice history (%1) is in use by another program.").arg(file);
+        why = tr("Your practice history (%1) is in use by another program.").arg(file);
+        break;
+    case Kind::Full:
+        why = tr("The disk that holds your practice history (%1) is full.").arg(file);
         break;
     case Kind::Damaged:
-        why = QStringLiteral("Your practice history (%1) could not be read: it is damaged or not a "
-                             "practice history%2.")
-                  .arg(file, detail.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(detail));
+        why = tr("Your practice history (%1) could not be read: it is damaged or not a practice "
+                 "history, and it could not be set aside either.")
+                  .arg(file);
         break;
     case Kind::Newer:
-        why = QStringLiteral("Your practice history (%1) was written by a newer version of "
-                             "Solvario; it is left as it is.")
+        why = tr("Your practice history (%1) was written by a newer version of Solvario; it is "
+                 "left as it is.")
                   .arg(file);
         break;
     case Kind::ReadOnly:
-        why = QStringLiteral("Your practice history (%1) cannot be written%2.")
-                  .arg(file, withDetail(detail));
+        why = tr("Your practice history (%1) cannot be written%2.").arg(file, withDetail(detail));
         break;
     case Kind::Unreadable:
-        why = QStringLiteral("Your practice history (%1) cannot be opened%2.")
-                  .arg(file, withDetail(detail));
+        why = tr("Your practice history (%1) cannot be opened%2.").arg(file, withDetail(detail));
         break;
     case Kind::Folder:
-        why =
-            QStringLiteral("Where your practice history belongs (%1) there is a folder.").arg(file);
+        why = tr("Where your practice history belongs (%1) there is a folder.").arg(file);
+        break;
+    case Kind::Link:
+        why = tr("Your practice history (%1) is a link to %2, which is not a file.")
+                  .arg(file, QDir::toNativeSeparators(detail));
+        break;
+    case Kind::NotAFile:
+        why = tr("Where your practice history belongs (%1) there is a device or another special "
+                 "file, not a file.")
+                  .arg(file);
         break;
     case Kind::NoDriver:
-        why = QStringLiteral("Qt's SQLite driver (Debian package libqt6sql6-sqlite) is missing.");
+        why = tr("Qt's SQLite driver (Debian package libqt6sql6-sqlite) is missing.");
         break;
     case Kind::Other:
-        why = QStringLiteral("Your practice history (%1) could not be used%2.")
-                  .arg(file, withDetail(detail));
+        why = tr("Your practice history (%1) could not be used%2.").arg(file, withDetail(detail));
         break;
     }
-    return why + QStringLiteral(" This session's answers will not be kept.");
+    return why + QLatin1Char(' ') + tr("This session's answers will not be kept.");
+}
+
+QString HistoryTrouble::setAsideMessage(const QString &aside)
+{
+    return tr("Your practice history was damaged and has been set aside as %1. A new one "
+              "begins with this session.")
+        .arg(QDir::toNativeSeparators(aside));
+}
+
+QString HistoryTrouble::writingMessage(Kind kind, qsizetype waiting, const QString &detail)
+{
+    QString why;
+    switch (kind) {
+    case Kind::Locked:
+        why = tr("Your practice history is in use by another program.");
+        break;
+    case Kind::Full:
+        why = tr("The disk that holds your practice history is full.");
+        break;
+    case Kind::ReadOnly:
+        why = tr("Your practice history cannot be written%1.").arg(withDetail(detail));
+        break;
+    default:
+        why = tr("Your practice history could not be written%1.").arg(withDetail(detail));
+        break;
+    }
+    return why + QLatin1Char(' ') +
+           counted(waiting,
+                   "1 answer is not kept yet; Solvario tries again while Practice is open.",
+                   "%1 answers are not kept yet; Solvario tries again while Practice is open.");
+}
+
+QString HistoryTrouble::stoppedMessage(Kind kind, qsizetype waiting, const QString &path)
+{
+    Q_UNUSED(kind);
+    return tr("Your practice history (%1) turned out to be damaged while it was written.")
+               .arg(QDir::toNativeSeparators(path)) +
+           QLatin1Char(' ') +
+           counted(waiting,
+                   "1 answer of this session is not kept, and the ones to come will not be either.",
+                   "%1 answers of this session are not kept, and the ones to come will not be "
+                   "either.");
 }

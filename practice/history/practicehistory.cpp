@@ -1,6 +1,6 @@
 #include "practice/history/practicehistory.h"
 
-#include "practice/history/historytrouble.h"
+#include "practice/history/historywriter.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -9,9 +9,8 @@
 #include <QLoggingCategory>
 #include <QSqlDatabase>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QStandardPaths>
-#include <QVariant>
+#include <QThread>
 
 Q_LOGGING_CATEGORY(lcPractice, "solvario.practice")
 
@@ -27,77 +26,98 @@ QString PracticeHistory::defaultPath()
         .filePath(QStringLiteral("practice.sqlite"));
 }
 
-PracticeHistory::PracticeHistory(const QString &path, int busyTimeoutMs)
-    : m_path(path), m_busyTimeoutMs(busyTimeoutMs),
+PracticeHistory::PracticeHistory(const QString &path) : PracticeHistory(path, Timing()) {}
+
+PracticeHistory::PracticeHistory(const QString &path, Timing timing)
+    : m_path(path), m_readBusyMs(timing.readBusyMs), m_closingBusyMs(timing.closingBusyMs),
       m_connection(QStringLiteral("solvario-practice-%1").arg(++connectionCount))
 {
-    if (check() && openForWriting())
+    if (check())
         load();
     if (m_trouble && HistoryTrouble::setsAside(*m_trouble))
         setAside();
-    if (!isKept()) {
-        closeConnection();
+    if (m_problem.isEmpty() || !m_setAside.isEmpty())
+        startWriter(timing);
+    else
         qCWarning(lcPractice).noquote() << m_problem;
-    }
 }
 
 PracticeHistory::~PracticeHistory()
 {
     closeConnection();
+    if (!m_writer)
+        return;
+    qsizetype notWritten = 0;
+    QMetaObject::invokeMethod(
+        m_writer, [this] { return m_writer->finish(m_closingBusyMs); },
+        Qt::BlockingQueuedConnection, &notWritten);
+    m_thread->quit();
+    m_thread->wait();
+    if (notWritten > 0)
+        qCWarning(lcPractice).noquote()
+            << notWritten << "answers of this session could not be written to" << m_path;
 }
 
-void PracticeHistory::load()
+void PracticeHistory::startWriter(Timing timing)
 {
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT at, note, accidental, clef, played, correct, attempt, "
-                                   "ms FROM answers ORDER BY id"))) {
-        failWith(query.lastError());
-        return;
-    }
-    while (query.next()) {
-        Answer answer;
-        answer.at = query.value(0).toLongLong();
-        answer.asked.midi = query.value(1).toInt();
-        answer.played = query.value(4).toInt();
-        answer.right = query.value(5).toInt() != 0;
-        answer.attempt = query.value(6).toInt();
-        answer.ms = query.value(7).toLongLong();
-        // A row this program could not have written is passed over.
-        if (QuestionText::accidentalFrom(query.value(2).toString(), answer.asked.accidental) &&
-            QuestionText::clefFrom(query.value(3).toString(), answer.asked.clef) &&
-            answer.asked.placement().shown() && answer.attempt >= 1 && answer.ms >= 0)
-            m_answers << answer;
-    }
+    m_thread = new QThread(this);
+    m_thread->setObjectName(QStringLiteral("practice history"));
+    m_writer = new HistoryWriter(m_path, m_connection + QStringLiteral("-writer"),
+                                 {timing.writeBusyMs, timing.retryMs});
+    m_writer->moveToThread(m_thread);
+    connect(m_thread, &QThread::finished, m_writer, &QObject::deleteLater);
+    connect(m_writer, &HistoryWriter::kept, this, &PracticeHistory::written);
+    connect(m_writer, &HistoryWriter::failed, this, &PracticeHistory::writeFailed);
+    m_thread->start();
+    QMetaObject::invokeMethod(m_writer, &HistoryWriter::start);
 }
 
 void PracticeHistory::record(const Answer &answer)
 {
     m_answers << answer;
-    if (!isKept())
-        return;
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    query.prepare(QStringLiteral("INSERT INTO answers (at, note, accidental, clef, played, "
-                                 "correct, attempt, ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-    query.addBindValue(answer.at);
-    query.addBindValue(answer.asked.midi);
-    query.addBindValue(QuestionText::accidental(answer.asked.accidental));
-    query.addBindValue(QuestionText::clef(answer.asked.clef));
-    query.addBindValue(answer.played);
-    query.addBindValue(answer.right ? 1 : 0);
-    query.addBindValue(answer.attempt);
-    query.addBindValue(answer.ms);
-    if (!query.exec()) {
-        failWith(query.lastError());
-        qCWarning(lcPractice).noquote() << m_problem;
-    }
+    if (isKept())
+        QMetaObject::invokeMethod(m_writer, [writer = m_writer, answer] { writer->add({answer}); });
+    emit writingChanged();
+}
+
+QString PracticeHistory::writeProblem() const
+{
+    if (m_stopped)
+        return HistoryTrouble::stoppedMessage(*m_writeTrouble, waiting(), m_path);
+    if (!m_writeTrouble || waiting() == 0)
+        return {};
+    return HistoryTrouble::writingMessage(*m_writeTrouble, waiting(), m_writeDetail);
+}
+
+void PracticeHistory::written(qsizetype total)
+{
+    m_written = total;
+    if (m_writeTrouble)
+        qCInfo(lcPractice).noquote() << "Practice history written again:" << m_path;
+    m_writeTrouble.reset();
+    emit writingChanged();
+}
+
+void PracticeHistory::writeFailed(HistoryTrouble::Kind kind, const QString &detail, bool stopped)
+{
+    // Said once per trouble in the log; every try again would flood it.
+    if (m_writeTrouble != kind)
+        qCWarning(lcPractice).noquote()
+            << "Practice history" << m_path << "could not be written:" << detail;
+    m_writeTrouble = kind;
+    m_writeDetail = kind == HistoryTrouble::Kind::Other ? detail : QString();
+    m_stopped = stopped;
+    emit writingChanged();
 }
 
 void PracticeHistory::failWith(const QSqlError &error)
 {
     const HistoryTrouble::Kind kind =
         HistoryTrouble::fromSqliteCode(error.nativeErrorCode().toInt());
-    fail(kind, kind == HistoryTrouble::Kind::Other ? error.text() : error.databaseText());
+    if (kind == HistoryTrouble::Kind::Damaged)
+        qCWarning(lcPractice).noquote()
+            << "Practice history" << m_path << "could not be read:" << error.text();
+    fail(kind, kind == HistoryTrouble::Kind::Other ? error.text() : QString());
 }
 
 void PracticeHistory::fail(HistoryTrouble::Kind kind, const QString &detail)
@@ -105,39 +125,36 @@ void PracticeHistory::fail(HistoryTrouble::Kind kind, const QString &detail)
     if (m_trouble)
         return;
     m_trouble = kind;
-    m_problem = HistoryTrouble::message(kind, m_path, detail);
+    m_problem = HistoryTrouble::openingMessage(kind, m_path, detail);
 }
 
 void PracticeHistory::closeConnection()
 {
     if (!QSqlDatabase::contains(m_connection))
         return;
-    {
-        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-        db.close();
-    }
+    QSqlDatabase::database(m_connection, false).close();
     QSqlDatabase::removeDatabase(m_connection);
 }
 
-// A damaged file moves aside, with its journal files, under a name no file has yet; the next
-// session then starts a history of its own. Nothing is removed.
+// A damaged file moves aside, with its journal files, under a name no file has yet, and a new
+// history begins at its place. Nothing is removed.
 void PracticeHistory::setAside()
 {
     closeConnection();
+    m_answers.clear();
+    m_loaded = 0;
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString aside = QStringLiteral("%1.unusable-%2").arg(m_path, stamp);
     for (int n = 2; QFileInfo::exists(aside) || QFileInfo::exists(aside + QStringLiteral("-wal"));
          ++n)
         aside = QStringLiteral("%1.unusable-%2-%3").arg(m_path, stamp).arg(n);
-    if (!QFile::rename(m_path, aside)) {
-        m_problem += QStringLiteral(" It could not be moved aside and is left as it is.");
+    if (!QFile::rename(m_path, aside))
         return;
-    }
     for (const char *suffix : {"-wal", "-shm"}) {
         if (QFileInfo::exists(m_path + suffix))
             QFile::rename(m_path + suffix, aside + suffix);
     }
     m_setAside = aside;
-    m_problem += QStringLiteral(" It has been kept as %1, and a new history will begin next time.")
-                     .arg(QDir::toNativeSeparators(aside));
+    m_problem = HistoryTrouble::setAsideMessage(aside);
+    qCWarning(lcPractice).noquote() << "Practice history" << m_path << "set aside as" << aside;
 }

@@ -3,20 +3,19 @@
 #include "music/pitch/pitch.h"
 #include "practice/view/grandstaffview.h"
 #include "practice/view/practicecolours.h"
+#include "practice/view/practicetexts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 using StaffLayout::Clef;
 
 namespace {
-
-// So many notes fit side by side on the summary's staff.
-constexpr int MissedOnStaff = 12;
 
 QLabel *textLabel(const QString &description, QWidget *parent)
 {
@@ -27,7 +26,7 @@ QLabel *textLabel(const QString &description, QWidget *parent)
     return label;
 }
 
-// A label read out by its text.
+// A label read out by its text; one that has nothing to say is hidden.
 void setText(QLabel *label, const QString &text)
 {
     label->setText(text);
@@ -52,10 +51,8 @@ std::optional<Question> playedNote(const Question &asked, int played, int ledger
     std::optional<Question> best;
     for (const Clef clef : {asked.clef, other}) {
         const Question note{played, accidental, clef};
-        const StaffLayout::Placement placement = note.placement();
-        if (placement.shown() && placement.ottava == StaffLayout::Ottava::None &&
-            qAbs(placement.ledgerLines) <= ledgerLines &&
-            (!best || qAbs(placement.ledgerLines) < qAbs(best->placement().ledgerLines)))
+        if (note.fitsWithin(ledgerLines) &&
+            (!best || qAbs(note.placement().ledgerLines) < qAbs(best->placement().ledgerLines)))
             best = note;
     }
     return best;
@@ -66,12 +63,12 @@ std::optional<Question> playedNote(const Question &asked, int played, int ledger
 DrillPage::DrillPage(QWidget *parent) : QWidget(parent)
 {
     auto *layout = new QVBoxLayout(this);
-    m_problem = textLabel(tr("History"), this);
-    m_problem->hide();
-    layout->addWidget(m_problem);
+    m_pace = textLabel(tr("Time and pace"), this);
+    m_pace->setObjectName(QStringLiteral("pace"));
+    layout->addWidget(m_pace);
     m_pages = new QStackedWidget(this);
+    // The summary is made at the first round's end.
     m_pages->addWidget(makeDrill());
-    m_pages->addWidget(makeSummary());
     layout->addWidget(m_pages, 1);
 }
 
@@ -83,6 +80,7 @@ QWidget *DrillPage::makeDrill()
     m_staff = new GrandStaffView(page);
     m_staff->setObjectName(QStringLiteral("noteToFind"));
     m_staff->setAccessibleName(tr("Note to find"));
+    m_staff->setPreferredSpace(12);
     m_staff->setFocusPolicy(Qt::StrongFocus);
     layout->addWidget(m_staff, 1);
     m_feedback = textLabel(tr("Feedback"), page);
@@ -105,31 +103,49 @@ QWidget *DrillPage::makeSummary()
     layout->setContentsMargins(0, 0, 0, 0);
     m_summaryText = textLabel(tr("Round over"), page);
     layout->addWidget(m_summaryText);
-    m_missed = new GrandStaffView(page);
+    // Every note missed, named under the staves; a long list scrolls sideways.
+    m_missed = new GrandStaffView;
     m_missed->setAccessibleName(tr("Notes missed"));
-    layout->addWidget(m_missed, 1);
+    m_missedArea = new QScrollArea(page);
+    m_missedArea->setWidget(m_missed);
+    m_missedArea->setWidgetResizable(true);
+    m_missedArea->setFrameShape(QFrame::NoFrame);
+    m_missedArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    layout->addWidget(m_missedArea, 1);
     m_missedNames = textLabel(tr("Notes missed"), page);
     layout->addWidget(m_missedNames);
     auto *buttons = new QHBoxLayout;
     m_again = new QPushButton(tr("&Again"), page);
     m_again->setToolTip(tr("The same notes once more, in another order"));
-    auto *newRound = new QPushButton(tr("&New round"), page);
-    newRound->setToolTip(tr("New notes, the ones you find hard more often"));
+    m_newRound = new QPushButton(tr("&New round"), page);
+    m_newRound->setToolTip(tr("New notes, the ones you find hard more often"));
     connect(m_again, &QPushButton::clicked, this, &DrillPage::againClicked);
-    connect(newRound, &QPushButton::clicked, this, &DrillPage::newRoundClicked);
+    connect(m_newRound, &QPushButton::clicked, this, &DrillPage::newRoundClicked);
     buttons->addStretch(1);
     buttons->addWidget(m_again);
-    buttons->addWidget(newRound);
+    buttons->addWidget(m_newRound);
     layout->addLayout(buttons);
     return page;
+}
+
+void DrillPage::setNaming(const NoteNames::Naming &naming)
+{
+    m_naming = naming;
+    showComputerKeys(m_computerKeys.first, m_computerKeys.second);
+}
+
+void DrillPage::showPace(const Pace &pace, const Goal &goal)
+{
+    setText(m_pace, PracticeTexts::pace(pace, goal));
 }
 
 void DrillPage::showAsked(const Question &question)
 {
     const bool returning = m_pages->currentIndex() != 0;
     m_pages->setCurrentIndex(0);
-    m_staff->setNotes({{question, 0.35, {}}});
-    m_staff->setAccessibleDescription(tr("%1, MIDI %2").arg(question.name()).arg(question.midi));
+    m_staff->setNotes({{question, 0.35, {}, {}}});
+    m_staff->setAccessibleDescription(
+        tr("%1, MIDI %2").arg(question.name(m_naming)).arg(question.midi));
     setText(m_feedback, tr("Find this note on the piano."));
     if (returning)
         m_staff->setFocus();
@@ -141,18 +157,18 @@ void DrillPage::showAnswer(const Question &question, int played, Round::Outcome 
     switch (outcome) {
     case Round::Outcome::Right:
     case Round::Outcome::Found:
-        m_staff->setNotes({{question, 0.35, PracticeColours::right(colours)}});
+        m_staff->setNotes({{question, 0.35, PracticeColours::right(colours), {}}});
         setText(m_feedback, outcome == Round::Outcome::Right
-                                ? tr("Right: %1.").arg(question.name())
-                                : tr("Found: %1.").arg(question.name()));
+                                ? tr("Right: %1.").arg(question.name(m_naming))
+                                : tr("Found: %1.").arg(question.name(m_naming)));
         break;
     case Round::Outcome::Wrong: {
-        QList<StaffNote> notes{{question, 0.35, {}}};
+        QList<StaffNote> notes{{question, 0.35, {}, {}}};
         const std::optional<Question> wrong = playedNote(question, played, m_staff->ledgerLines());
         if (wrong)
-            notes << StaffNote{*wrong, 0.75, PracticeColours::wrong(colours)};
+            notes << StaffNote{*wrong, 0.75, PracticeColours::wrong(colours), {}};
         m_staff->setNotes(notes);
-        const QString name = Pitch::spokenName(played);
+        const QString name = PracticeTexts::key(played, m_naming);
         setText(m_feedback, hint ? tr("Not that one: you played %1. The key to play is marked "
                                       "on the piano.")
                                        .arg(name)
@@ -174,44 +190,59 @@ void DrillPage::showScore(const Round &round)
                             : tr("%1 of %2 right").arg(round.right()).arg(round.done()));
 }
 
-void DrillPage::showSummary(const Round &round)
+void DrillPage::showSummary(const Round &round, const QString &outcome)
 {
+    if (!m_missed)
+        m_pages->addWidget(makeSummary());
     const std::optional<qint64> median = round.medianMs();
-    setText(m_summaryText, tr("Round over: %1 of %2 right, median time per note %3 s.")
-                               .arg(round.right())
-                               .arg(round.done())
-                               .arg(seconds(median.value_or(0))));
+    QString text = tr("Round over: %1 of %2 right, median time per note %3 s.")
+                       .arg(round.right())
+                       .arg(round.done())
+                       .arg(seconds(median.value_or(0)));
+    if (!outcome.isEmpty())
+        text += u' ' + outcome;
+    setText(m_summaryText, text);
     const QList<Question> missed = round.missed();
     QList<StaffNote> notes;
-    QStringList names;
-    const int shown = std::min<int>(int(missed.size()), MissedOnStaff);
-    for (int i = 0; i < missed.size(); ++i) {
-        names << missed.at(i).name();
-        if (i < shown)
-            notes << StaffNote{missed.at(i), shown > 1 ? qreal(i) / (shown - 1) : 0.5, {}};
+    const qsizetype count = missed.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        const Question &note = missed.at(i);
+        notes << StaffNote{
+            note, count > 1 ? qreal(i) / qreal(count - 1) : 0.5, {}, note.name(m_naming)};
     }
     m_missed->setNotes(notes);
-    m_missed->setAccessibleDescription(names.isEmpty() ? tr("None") : names.join(u", "));
-    setText(m_missedNames, names.isEmpty() ? tr("You missed none. Well done!")
-                                           : tr("Missed: %1.").arg(names.join(u", ")));
+    m_missed->setLedgerLines(std::max(m_staff->ledgerLines(), 0));
+    const QString names = PracticeTexts::list(missed, m_naming);
+    m_missed->setAccessibleDescription(names.isEmpty() ? tr("None") : names);
+    m_missedArea->setVisible(!missed.isEmpty());
+    setText(m_missedNames,
+            names.isEmpty() ? tr("You missed none. Well done!") : tr("Missed: %1.").arg(names));
     m_pages->setCurrentIndex(1);
     m_again->setFocus();
+}
+
+void DrillPage::showNothingToAsk()
+{
+    m_pages->setCurrentIndex(0);
+    m_staff->setNotes({});
+    m_staff->setAccessibleDescription(tr("No note"));
+    setText(m_feedback, tr("These choices give no notes to practise: pick some notes, or choose "
+                           "others."));
 }
 
 void DrillPage::setLedgerLines(int ledgerLines)
 {
     m_staff->setLedgerLines(ledgerLines);
-    m_missed->setLedgerLines(ledgerLines);
+    if (m_missed)
+        m_missed->setLedgerLines(ledgerLines);
 }
 
 void DrillPage::showComputerKeys(int lowest, int highest)
 {
-    setText(m_keys, tr("Computer keys play %1 to %2; Page Up and Page Down move them.")
-                        .arg(Pitch::spokenName(lowest), Pitch::spokenName(highest)));
-}
-
-void DrillPage::showHistoryProblem(const QString &problem)
-{
-    setText(m_problem, problem);
-    m_problem->setVisible(!problem.isEmpty());
+    m_computerKeys = {lowest, highest};
+    if (lowest > highest)
+        return;
+    setText(m_keys,
+            tr("Computer keys play %1 to %2; Page Up and Page Down move them.")
+                .arg(PracticeTexts::key(lowest, m_naming), PracticeTexts::key(highest, m_naming)));
 }

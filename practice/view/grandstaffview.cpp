@@ -32,8 +32,32 @@ void GrandStaffView::setNotes(const QList<StaffNote> &notes)
 {
     if (notes == m_notes)
         return;
+    const bool resized = labelledWidth() != 0 ||
+                         std::any_of(notes.cbegin(), notes.cend(),
+                                     [](const StaffNote &note) { return !note.label.isEmpty(); });
     m_notes = notes;
+    if (resized)
+        updateGeometry();
     update();
+}
+
+int GrandStaffView::labelHeight() const
+{
+    const bool any = std::any_of(m_notes.cbegin(), m_notes.cend(),
+                                 [](const StaffNote &note) { return !note.label.isEmpty(); });
+    return any ? fontMetrics().height() + 4 : 0;
+}
+
+// Room for every name side by side, where the notes carry names; else none.
+int GrandStaffView::labelledWidth() const
+{
+    int width = 0;
+    for (const StaffNote &note : m_notes) {
+        if (!note.label.isEmpty())
+            width +=
+                fontMetrics().horizontalAdvance(note.label) + fontMetrics().averageCharWidth() * 2;
+    }
+    return width == 0 ? 0 : width + qCeil(GrandStaffLayout::MinWidthSpaces * MinimumSpace);
 }
 
 void GrandStaffView::setPreferredSpace(int space)
@@ -53,18 +77,42 @@ void GrandStaffView::setLedgerLines(int ledgerLines)
 
 QSize GrandStaffView::sizeHint() const
 {
-    return sizeForSpace(m_space, m_ledgerLines);
+    const QSize size = sizeForSpace(m_space, m_ledgerLines);
+    return {std::max(size.width(), labelledWidth()), size.height() + labelHeight()};
 }
 
 QSize GrandStaffView::minimumSizeHint() const
 {
-    return sizeForSpace(std::min(m_space, 5), m_ledgerLines);
+    // Room for the most ledger lines, so that the least size never grows with a choice.
+    const QSize size = sizeForSpace(MinimumSpace, StaffLayout::MaxLedgerLines);
+    return {std::max(size.width(), labelledWidth()), size.height() + labelHeight()};
+}
+
+std::pair<StaffLayout::Clef, int> GrandStaffView::placeAt(QPointF point) const
+{
+    const GrandStaffLayout layout(size() - QSize(0, labelHeight()), devicePixelRatioF(),
+                                  m_ledgerLines);
+    std::pair<Clef, int> best{Clef::Treble, 0};
+    qreal nearest = -1;
+    for (const Clef clef : {Clef::Treble, Clef::Bass}) {
+        for (int position = -(2 * m_ledgerLines + 1);
+             position <= StaffLayout::TopLinePosition + 2 * m_ledgerLines + 1; ++position) {
+            const qreal distance = qAbs(layout.y(clef, position) - point.y());
+            if (nearest < 0 || distance < nearest) {
+                nearest = distance;
+                best = {clef, position};
+            }
+        }
+    }
+    return best;
 }
 
 void GrandStaffView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const GrandStaffLayout layout(size(), painter.device()->devicePixelRatioF(), m_ledgerLines);
+    const int labels = labelHeight();
+    const GrandStaffLayout layout(size() - QSize(0, labels), painter.device()->devicePixelRatioF(),
+                                  m_ledgerLines);
     const StaffGeometry &geometry = layout.staff();
     const QColor ink = palette().color(QPalette::WindowText);
     painter.fillRect(rect(), palette().color(QPalette::Window));
@@ -90,18 +138,22 @@ void GrandStaffView::paintEvent(QPaintEvent *)
     const qreal left = layout.notesLeft() + 1.5 * layout.space();
     const qreal right = layout.notesRight() - layout.space();
     for (const StaffNote &note : std::as_const(m_notes)) {
-        const StaffLayout::Placement placement = note.question.placement();
         // A note the staves keep no room for is left out rather than drawn over something.
-        if (!placement.shown() || placement.ottava != StaffLayout::Ottava::None ||
-            qAbs(placement.ledgerLines) > m_ledgerLines)
+        if (!note.question.fitsWithin(m_ledgerLines))
             continue;
+        const StaffLayout::Placement placement = note.question.placement();
         const QPointF offset = layout.offset(note.question.clef);
         painter.save();
         painter.translate(offset);
-        m_painter.drawNote(painter, geometry, placement,
-                           left + note.at * (right - left) - offset.x(),
+        const qreal x = left + note.at * (right - left);
+        m_painter.drawNote(painter, geometry, placement, x - offset.x(),
                            note.colour.isValid() ? note.colour : ink);
         painter.restore();
+        if (!note.label.isEmpty()) {
+            painter.setPen(note.colour.isValid() ? note.colour : ink);
+            painter.drawText(QRectF(x - 100, height() - labels, 200, labels),
+                             Qt::AlignHCenter | Qt::AlignVCenter, note.label);
+        }
     }
 
     if (hasFocus()) {

@@ -9,12 +9,14 @@
 #include <QWidget>
 
 /// A note on the grand staff: which (key, spelling, staff), where across the room the clefs
-/// leave for notes (0 at its left end, 1 at its right) and in what colour (invalid: the ink).
+/// leave for notes (0 at its left end, 1 at its right), in what colour (invalid: the ink), and
+/// the name written under the staves, if any.
 struct StaffNote
 {
     Question question;
     qreal at = 0.5;
     QColor colour;
+    QString label;
 
     bool operator==(const StaffNote &) const = default;
 };
@@ -34,9 +36,16 @@ public:
     const QList<StaffNote> &notes() const { return m_notes; }
     /// The staff space the size hint is made for.
     void setPreferredSpace(int space);
+    /// The least staff space it is readable at: its minimum size keeps it at any number of
+    /// ledger lines.
+    static constexpr int MinimumSpace = 8;
     /// How many ledger lines the notes may need: the staves keep room for them.
     void setLedgerLines(int ledgerLines);
     int ledgerLines() const { return m_ledgerLines; }
+
+    /// The place on a staff nearest a point of the widget: its clef and its position (half
+    /// spaces above the bottom line), within the ledger lines it keeps room for.
+    std::pair<StaffLayout::Clef, int> placeAt(QPointF point) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -47,6 +56,9 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    int labelHeight() const;
+    int labelledWidth() const;
+
     QList<StaffNote> m_notes;
     int m_space = 10;
     int m_ledgerLines = StaffLayout::MaxLedgerLines;

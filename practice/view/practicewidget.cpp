@@ -1,210 +1,182 @@
 #include "practice/view/practicewidget.h"
 
-#include "music/keyboard/qwertymap.h"
-#include "practice/drill/drillsession.h"
-#include "practice/history/practicehistory.h"
-#include "practice/view/choicesbar.h"
+#include "practice/practicemodule.h"
+#include "practice/view/choicespanel.h"
 #include "practice/view/drillpage.h"
 #include "practice/view/grandstaffview.h"
-#include "practice/view/practicecolours.h"
+#include "practice/view/practicenotices.h"
 #include "practice/view/progresspage.h"
 
+#include <QBoxLayout>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-// The stored indexes follow the order of the choices' enumerations.
-PracticeChoices storedChoices(const PracticeSettings &settings)
+// The keys a closed choice box moves or opens with, as any combo box does.
+bool choosesInABox(const QKeyEvent *event)
 {
-    PracticeChoices choices;
-    choices.staves = PracticeChoices::Staves(settings.value(PracticeSetting::Staves));
-    choices.ledgerLines = settings.value(PracticeSetting::LedgerLines);
-    choices.accidentals =
-        PracticeChoices::Accidentals(settings.value(PracticeSetting::Accidentals));
-    choices.roundLength = settings.value(PracticeSetting::RoundLength);
-    return choices;
-}
-
-void store(const PracticeChoices &choices, PracticeSettings &settings)
-{
-    settings.setValue(PracticeSetting::Staves, int(choices.staves));
-    settings.setValue(PracticeSetting::LedgerLines, choices.ledgerLines);
-    settings.setValue(PracticeSetting::Accidentals, int(choices.accidentals));
-    settings.setValue(PracticeSetting::RoundLength, choices.roundLength);
-}
-
-// Shortcuts with Ctrl, Alt or Meta belong to the window, not to the piano.
-bool isPlain(const QKeyEvent *event)
-{
-    return !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-}
-
-// A key by its place where that is known, else by its letter, as the piano tells them apart.
-quint32 keyId(const QKeyEvent *event)
-{
-    const quint32 scanCode = event->nativeScanCode();
-    return scanCode != 0 ? scanCode : (0x80000000u | quint32(event->key()));
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_F4:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
 
-PracticeWidget::PracticeWidget(PracticePiano *piano, PracticeSettings *settings, QWidget *parent,
-                               const QString &historyPath, quint32 seed, int nextNoteMs)
-    : QWidget(parent), m_piano(piano), m_settings(settings),
-      m_history(std::make_unique<PracticeHistory>(historyPath))
+PracticeWidget::PracticeWidget(PracticePiano *piano, const PracticeChoices &choices,
+                               const Goal &goal, QWidget *parent)
+    : QWidget(parent), m_piano(piano)
 {
-    const PracticeChoices choices = storedChoices(*m_settings);
-    m_session = new DrillSession(*m_history, choices, seed, nextNoteMs, this);
-
-    auto *layout = new QVBoxLayout(this);
-    m_choices = new ChoicesBar(choices, this);
-    layout->addWidget(m_choices);
+    m_layout = new QBoxLayout(QBoxLayout::LeftToRight, this);
+    auto *side = new QWidget(this);
+    auto *sideLayout = new QVBoxLayout(side);
+    sideLayout->setContentsMargins(0, 0, 0, 0);
+    m_notices = new PracticeNotices(side);
+    sideLayout->addWidget(m_notices);
+    m_choices = new ChoicesPanel(choices, goal);
+    auto *scroll = new QScrollArea(side);
+    scroll->setWidget(m_choices);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // As tall as the choices shown, and no taller; a small window scrolls them.
+    scroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    scroll->setMinimumHeight(scroll->fontMetrics().height() * 5);
+    sideLayout->addWidget(scroll);
+    sideLayout->addStretch(1);
+    m_layout->addWidget(side);
     m_tabs = new QTabWidget(this);
     m_drill = new DrillPage(m_tabs);
-    m_progress = new ProgressPage(m_tabs);
+    // The progress view is made when first looked at: a session may never look.
+    m_progressTab = new QWidget(m_tabs);
+    auto *progressLayout = new QVBoxLayout(m_progressTab);
+    progressLayout->setContentsMargins(0, 0, 0, 0);
     m_tabs->addTab(m_drill, tr("&Drill"));
-    m_tabs->addTab(m_progress, tr("Pr&ogress"));
-    layout->addWidget(m_tabs, 1);
-
-    m_drill->showHistoryProblem(m_history->problem());
-    m_drill->setLedgerLines(choices.ledgerLines);
-    const auto [lowest, highest] = computerKeys();
-    m_drill->showComputerKeys(lowest, highest);
+    m_tabs->addTab(m_progressTab, tr("Pr&ogress"));
+    m_layout->addWidget(m_tabs, 1);
+    m_drill->setLedgerLines(choices.room());
+    showComputerKeys();
     setFocusProxy(m_drill->staff());
-
-    connect(m_choices, &ChoicesBar::chosen, this, &PracticeWidget::choose);
-    connect(m_tabs, &QTabWidget::currentChanged, this, &PracticeWidget::showProgress);
-    connect(m_drill, &DrillPage::againClicked, m_session, &DrillSession::again);
-    connect(m_drill, &DrillPage::newRoundClicked, m_session, &DrillSession::newRound);
-    connect(m_session, &DrillSession::asked, this, [this](const Question &question) {
-        m_piano->hideHint();
-        m_drill->showAsked(question);
-        m_drill->showScore(m_session->round());
+    // A note key typed in a choice box plays; it does not choose.
+    for (QComboBox *box : m_choices->findChildren<QComboBox *>())
+        box->installEventFilter(this);
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
+        if (!showsProgress())
+            return;
+        if (!m_progress) {
+            m_progress = new ProgressPage(m_progressTab);
+            m_progressTab->layout()->addWidget(m_progress);
+        }
+        emit progressShown();
     });
-    connect(m_session, &DrillSession::answered, this,
-            [this](const Question &question, int played, Round::Outcome outcome) {
-                showHintIfDue();
-                m_drill->showAnswer(question, played, outcome, m_session->round().hintDue());
-                m_drill->showScore(m_session->round());
-                if (!m_drill->isVisible())
-                    showProgress();
-            });
-    connect(m_session, &DrillSession::finished, this,
-            [this] { m_drill->showSummary(m_session->round()); });
-    m_session->newRound();
 }
 
 PracticeWidget::~PracticeWidget()
 {
-    releaseKeys();
+    m_driver.reset();
+    m_piano->releaseComputerKeys();
     m_piano->hideHint();
 }
 
-void PracticeWidget::notePlayed(int note)
+bool PracticeWidget::showsProgress() const
 {
-    m_session->notePlayed(note);
+    return m_tabs->currentWidget() == m_progressTab;
 }
 
-void PracticeWidget::choose(const PracticeChoices &choices)
+void PracticeWidget::setDriver(std::unique_ptr<QObject> driver)
 {
-    store(choices, *m_settings);
-    m_drill->setLedgerLines(choices.ledgerLines);
-    m_session->setChoices(choices);
-    showProgress();
-    // Back to the staff, where the computer keys answer rather than choose.
-    m_drill->staff()->setFocus();
+    m_driver = std::move(driver);
 }
 
-void PracticeWidget::showProgress()
+std::pair<QSize, QSize> PracticeWidget::sizes(Qt::Orientation arrangement)
 {
-    if (m_tabs->currentWidget() == m_progress)
-        m_progress->showAnswers(m_history->answers(), m_session->choices());
+    const QBoxLayout::Direction was = m_layout->direction();
+    arrange(arrangement);
+    const std::pair<QSize, QSize> sizes{m_layout->totalMinimumSize(), m_layout->totalSizeHint()};
+    m_layout->setDirection(was);
+    return sizes;
 }
 
-std::pair<int, int> PracticeWidget::computerKeys() const
+void PracticeWidget::arrange(Qt::Orientation arrangement)
 {
-    return {QwertyMap::LowestNote + 12 * m_octaveShift,
-            QwertyMap::HighestNote + 12 * m_octaveShift};
+    m_layout->setDirection(arrangement == Qt::Horizontal ? QBoxLayout::LeftToRight
+                                                         : QBoxLayout::TopToBottom);
+}
+
+bool PracticeWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (!choosesInABox(key) && m_piano->playComputerKey(key))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void PracticeWidget::keyPressEvent(QKeyEvent *event)
 {
-    if (!isPlain(event)) {
+    if (!m_piano->playComputerKey(event)) {
         QWidget::keyPressEvent(event);
         return;
     }
-    if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
-        m_octaveShift = std::clamp(m_octaveShift + (event->key() == Qt::Key_PageUp ? 1 : -1),
-                                   QwertyMap::MinOctaveShift, QwertyMap::MaxOctaveShift);
-        const auto [lowest, highest] = computerKeys();
-        m_drill->showComputerKeys(lowest, highest);
-        event->accept();
-        return;
-    }
-    const int note = QwertyMap::noteFor(event->nativeScanCode(), event->key());
-    if (note < 0) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    // A held key repeats; it is still the one press.
-    const quint32 key = keyId(event);
-    const int shifted = note + 12 * m_octaveShift;
-    if (!event->isAutoRepeat() && !m_held.contains(key) && shifted >= 21 && shifted <= 108) {
-        m_held.insert(key);
-        m_piano->pressKey(key, shifted);
-    }
-    event->accept();
+    if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown)
+        showComputerKeys();
 }
 
 void PracticeWidget::keyReleaseEvent(QKeyEvent *event)
 {
-    const quint32 key = keyId(event);
-    if (!m_held.contains(key)) {
+    if (!m_piano->playComputerKey(event))
         QWidget::keyReleaseEvent(event);
-        return;
-    }
-    if (!event->isAutoRepeat()) {
-        m_held.remove(key);
-        m_piano->releaseKey(key);
-    }
-    event->accept();
 }
 
 void PracticeWidget::changeEvent(QEvent *event)
 {
-    // Keys held when the window loses the focus would never see their release.
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
-        releaseKeys();
+    // Keys held when the window loses the focus would never see their release; the main
+    // window may have moved the rows meanwhile.
+    if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow())
+            showComputerKeys();
+        else
+            m_piano->releaseComputerKeys();
+    }
     QWidget::changeEvent(event);
 }
 
 void PracticeWidget::hideEvent(QHideEvent *event)
 {
-    releaseKeys();
-    m_piano->hideHint();
+    m_piano->releaseComputerKeys();
+    emit shownChanged(false);
     QWidget::hideEvent(event);
 }
 
-// A window hidden, minimized say, takes its hint with it; shown again, it brings it back.
 void PracticeWidget::showEvent(QShowEvent *event)
 {
-    showHintIfDue();
+    emit shownChanged(true);
     QWidget::showEvent(event);
 }
 
-void PracticeWidget::showHintIfDue()
+void PracticeWidget::showComputerKeys()
 {
-    const std::optional<Question> waiting = m_session->round().waiting();
-    if (waiting && m_session->round().hintDue())
-        m_piano->showHint(waiting->midi, PracticeColours::hint());
-    else
-        m_piano->hideHint();
-}
-
-void PracticeWidget::releaseKeys()
-{
-    for (const quint32 key : std::exchange(m_held, {}))
-        m_piano->releaseKey(key);
+    const auto [lowest, highest] = m_piano->computerKeyRange();
+    m_drill->showComputerKeys(lowest, highest);
 }

@@ -1,40 +1,58 @@
 #pragma once
 
+#include "practice/drill/goal.h"
 #include "practice/drill/practicechoices.h"
-#include "practice/practicemodule.h"
 
-#include <QSet>
 #include <QWidget>
 #include <memory>
 
-class ChoicesBar;
+class ChoicesPanel;
 class DrillPage;
-class DrillSession;
-class PracticeHistory;
+class PracticeNotices;
+class PracticePiano;
 class ProgressPage;
+class QBoxLayout;
 class QTabWidget;
 
-/// What the practice window shows: the learner's choices, the drill and the progress view. Its
-/// computer keys play the main window's piano by place, as the piano's own do; every key that
-/// goes down on the piano is an answer.
-class PracticeWidget : public QWidget, public PracticeDrill
+/// What the practice window shows: the learner's choices and notices beside the drill and the
+/// progress view (or above them, where the window is tall rather than wide). Its computer keys are
+/// the main window's piano's: every key event the window's widgets leave is handed to the piano's
+/// own input, which plays it as the piano plays its own; a choice box keeps its arrow keys and the
+/// like, and hands note keys on.
+class PracticeWidget : public QWidget
 {
     Q_OBJECT
 
 public:
-    /// `piano` and `settings` outlive the widget. The history is opened at `historyPath`;
-    /// `seed` repeats the draws; a note found stays `nextNoteMs` before the next one comes.
-    PracticeWidget(PracticePiano *piano, PracticeSettings *settings, QWidget *parent,
-                   const QString &historyPath, quint32 seed, int nextNoteMs);
+    /// `piano` outlives the widget.
+    PracticeWidget(PracticePiano *piano, const PracticeChoices &choices, const Goal &goal,
+                   QWidget *parent);
     ~PracticeWidget() override;
 
-    QWidget *widget() override { return this; }
-    void notePlayed(int note) override;
+    ChoicesPanel *choices() const { return m_choices; }
+    PracticeNotices *notices() const { return m_notices; }
+    DrillPage *drill() const { return m_drill; }
+    /// The progress view, made when its tab first comes to the front; null before.
+    ProgressPage *progress() const { return m_progress; }
+    bool showsProgress() const;
 
-    const PracticeHistory &history() const { return *m_history; }
-    const DrillSession &session() const { return *m_session; }
+    /// What drives the widget: it goes first when the widget goes.
+    void setDriver(std::unique_ptr<QObject> driver);
+
+    /// The least and the preferred size side by side (Qt::Horizontal) or one above the other
+    /// (Qt::Vertical). Neither grows with the choices: the choices scroll, the staves keep room
+    /// for the most ledger lines.
+    std::pair<QSize, QSize> sizes(Qt::Orientation arrangement);
+    void arrange(Qt::Orientation arrangement);
+
+signals:
+    /// The Progress tab came to the front.
+    void progressShown();
+    /// The window was shown, or hidden (minimized, say).
+    void shownChanged(bool shown);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -42,20 +60,15 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void choose(const PracticeChoices &choices);
-    void showProgress();
-    void releaseKeys();
-    void showHintIfDue();
-    std::pair<int, int> computerKeys() const;
+    void showComputerKeys();
 
+    std::unique_ptr<QObject> m_driver;
     PracticePiano *m_piano;
-    PracticeSettings *m_settings;
-    std::unique_ptr<PracticeHistory> m_history;
-    DrillSession *m_session;
-    ChoicesBar *m_choices;
+    QBoxLayout *m_layout;
+    PracticeNotices *m_notices;
+    ChoicesPanel *m_choices;
     QTabWidget *m_tabs;
     DrillPage *m_drill;
-    ProgressPage *m_progress;
-    QSet<quint32> m_held;
-    int m_octaveShift = 0;
+    QWidget *m_progressTab;
+    ProgressPage *m_progress = nullptr;
 };

@@ -1,16 +1,20 @@
 #include "practice/view/progresspage.h"
 
 #include "music/pitch/pitch.h"
+#include "practice/drill/path.h"
 #include "practice/drill/progress.h"
 #include "practice/view/grandstaffview.h"
 #include "practice/view/practicecolours.h"
+#include "practice/view/practicetexts.h"
 #include "practice/view/progresspictures.h"
 
+#include <QComboBox>
 #include <QDateTime>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <map>
 
@@ -19,100 +23,144 @@ using StaffLayout::Clef;
 namespace {
 
 constexpr qint64 DayMs = 24 * 3600 * 1000;
-// Found within a second is quick; five seconds or more, slow.
-constexpr qint64 QuickMs = 1000;
-constexpr qint64 SlowMs = 5000;
-
-std::optional<double> goodness(const Progress::NoteStats &stats, bool bySpeed)
-{
-    if (!bySpeed)
-        return stats.rightShare();
-    const std::optional<qint64> median = stats.medianMs();
-    if (!median)
-        return std::nullopt;
-    return 1.0 - std::clamp(double(*median - QuickMs) / (SlowMs - QuickMs), 0.0, 1.0);
-}
+constexpr int WeakestShown = 5;
+constexpr int ConfusionsShown = 5;
 
 QString percent(double share)
 {
     return QStringLiteral("%1%").arg(qRound(share * 100));
 }
 
+QLabel *wordsLabel(const QString &description, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    label->setAccessibleDescription(description);
+    return label;
+}
+
 } // namespace
 
 ProgressPage::ProgressPage(QWidget *parent) : QWidget(parent)
 {
-    auto *layout = new QVBoxLayout(this);
+    // The pictures keep a readable size and scroll where the window is small.
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *area = new QScrollArea(this);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(area);
+    auto *inside = new QWidget;
+    area->setWidget(inside);
+    auto *layout = new QVBoxLayout(inside);
+
+    auto *form = new QFormLayout;
+    m_scope = new QComboBox(inside);
+    m_scope->setAccessibleName(tr("Answers shown"));
+    form->addRow(tr("Show ans&wers:"), m_scope);
+    layout->addLayout(form);
     auto *mode = new QHBoxLayout;
-    m_byRight = new QRadioButton(tr("&Right at the first key"), this);
-    m_bySpeed = new QRadioButton(tr("&Time to find"), this);
+    m_byRight = new QRadioButton(tr("&Right at the first key"), inside);
+    m_bySpeed = new QRadioButton(tr("&Time to find"), inside);
     m_byRight->setChecked(true);
     mode->addWidget(m_byRight);
     mode->addWidget(m_bySpeed);
     mode->addStretch(1);
     layout->addLayout(mode);
-    m_legend = new QLabel(this);
+    m_legend = new QLabel(inside);
     m_legend->setWordWrap(true);
     layout->addWidget(m_legend);
 
-    m_keyboard = new ProgressKeyboard(this);
+    m_keyboard = new ProgressKeyboard(inside);
     m_keyboard->setAccessibleName(tr("Progress by key"));
     layout->addWidget(m_keyboard);
-    m_staff = new GrandStaffView(this);
+    m_staff = new GrandStaffView(inside);
     m_staff->setAccessibleName(tr("Progress by place on the staff"));
-    m_staff->setPreferredSpace(7);
+    m_staff->setPreferredSpace(GrandStaffView::MinimumSpace + 2);
     layout->addWidget(m_staff, 1);
-    auto *chartCaption = new QLabel(tr("Notes found per minute, day by day"), this);
+    auto *chartCaption = new QLabel(tr("Notes found per minute, day by day"), inside);
     layout->addWidget(chartCaption);
-    m_chart = new ProgressChart(this);
+    m_chart = new ProgressChart(inside);
     m_chart->setAccessibleName(chartCaption->text());
     layout->addWidget(m_chart);
-    m_summary = new QLabel(this);
-    m_summary->setWordWrap(true);
-    m_summary->setAccessibleDescription(tr("Progress"));
+    m_summary = wordsLabel(tr("Progress"), inside);
     layout->addWidget(m_summary);
+    m_levels = wordsLabel(tr("Levels"), inside);
+    layout->addWidget(m_levels);
 
     connect(m_byRight, &QRadioButton::toggled, this, &ProgressPage::redraw);
+    connect(m_scope, &QComboBox::activated, this, &ProgressPage::redraw);
 }
 
-void ProgressPage::showAnswers(const QList<Answer> &answers, const PracticeChoices &choices)
+void ProgressPage::setNaming(const NoteNames::Naming &naming)
 {
-    m_answers = answers;
+    m_naming = naming;
+}
+
+void ProgressPage::showAnswers(const QList<Answer> &kept, qsizetype notKept,
+                               const PracticeChoices &choices, const Leitner &leitner)
+{
+    m_answers = kept;
+    m_notKept = notKept;
     m_choices = choices;
+    m_leitner = &leitner;
     redraw();
 }
 
 void ProgressPage::redraw()
 {
-    const bool bySpeed = m_bySpeed->isChecked();
+    // One scope at a time, named: the notes chosen over the last days, or every answer.
+    const int scope = std::max(0, m_scope->currentIndex());
+    m_scope->clear();
+    m_scope->addItems(
+        {tr("%1, last %2 days").arg(PracticeTexts::scope(m_choices, m_naming)).arg(Days),
+         tr("All answers")});
+    m_scope->setCurrentIndex(scope);
+    const bool all = scope == 1;
     const QDateTime now = QDateTime::currentDateTime();
-    const Progress::Summary summary =
-        Progress::of(m_answers, now.toMSecsSinceEpoch() - Days * DayMs, now.timeZone());
+    QList<Question> questions = m_choices.questions();
+    QList<Answer> answers = m_answers;
+    if (all) {
+        questions.clear();
+        for (const Answer &answer : std::as_const(m_answers)) {
+            if (!questions.contains(answer.asked))
+                questions << answer.asked;
+        }
+    } else {
+        answers = Progress::within(m_answers, questions, now.toMSecsSinceEpoch() - Days * DayMs);
+    }
+    const Progress::Summary summary = Progress::of(answers, 0, now.timeZone());
+
+    const Progress::Measure measure =
+        m_bySpeed->isChecked() ? Progress::Measure::TimeToFind : Progress::Measure::RightAtFirstKey;
     const QPalette &palette = m_staff->palette();
     const auto colourOf = [&](const Progress::NoteStats &stats) {
-        const std::optional<double> t = goodness(stats, bySpeed);
+        const std::optional<double> t = Progress::goodness(stats, measure);
         return t ? PracticeColours::scale(*t, palette) : QColor();
     };
-    m_legend->setText(bySpeed ? tr("Green: found within a second; amber: three; red: five or "
-                                   "more. Keys and notes without colour were not asked.")
-                              : tr("Green: always right at the first key; amber: half the "
-                                   "time; red: never. Keys and notes without colour were not "
-                                   "asked."));
+    m_legend->setText(measure == Progress::Measure::TimeToFind
+                          ? tr("Green: found within a second; amber: three; red: five or more. "
+                               "Keys and notes without colour have no answers here.")
+                          : tr("Green: always right at the first key; amber: half the time; red: "
+                               "never. Keys and notes without colour have no answers here."));
 
-    // Every key and every place the choices ask.
+    // Every key and every place of the scope.
     QHash<int, QColor> keys;
     std::map<std::pair<int, int>, Progress::NoteStats> places; // (clef, position) in order
-    for (const Question &question : m_choices.questions()) {
-        const Progress::NoteStats stats = summary.byKey.value(question.midi);
+    int room = 0;
+    for (const Question &question : std::as_const(questions)) {
         // A black key a shade darker than a white one, so the keys still read as a piano.
-        const QColor colour = colourOf(stats);
+        const QColor colour = colourOf(summary.byKey.value(question.midi));
         if (colour.isValid())
             keys.insert(question.midi, Pitch::isBlack(question.midi) ? colour.darker(150) : colour);
-        const int position = question.placement().position;
-        places[{int(question.clef), position}] = summary.byPlace.value({question.clef, position});
+        const StaffLayout::Placement placement = question.placement();
+        room = std::max(room, qAbs(placement.ledgerLines));
+        places[{int(question.clef), placement.position}] =
+            summary.byPlace.value({question.clef, placement.position});
     }
     m_keyboard->setColours(keys);
-    m_staff->setLedgerLines(m_choices.ledgerLines);
+    m_staff->setLedgerLines(room);
 
     // One natural notehead for each place, each staff's places spread along it.
     QList<StaffNote> notes;
@@ -128,36 +176,74 @@ void ProgressPage::redraw()
         const QColor colour = colourOf(stats);
         notes << StaffNote{{midi, Question::Accidental::Natural, clef},
                            count > 1 ? qreal(index) / (count - 1) : 0.5,
-                           colour.isValid() ? colour : faint};
+                           colour.isValid() ? colour : faint,
+                           {}};
     }
     m_staff->setNotes(notes);
     m_chart->setDays(summary.days, now.date());
 
-    // The same in words: the totals and the weakest notes.
-    int asked = 0, right = 0;
-    QList<std::pair<double, int>> weakest;
-    for (auto it = summary.byKey.cbegin(); it != summary.byKey.cend(); ++it) {
-        asked += it->asked;
-        right += it->right;
-        if (const std::optional<double> t = goodness(*it, bySpeed); t && keys.contains(it.key()))
-            weakest.append({*t, it.key()});
-    }
-    std::sort(weakest.begin(), weakest.end());
-    QStringList names;
-    for (int i = 0; i < std::min<int>(5, int(weakest.size())) && weakest.at(i).first < 1; ++i)
-        names << Pitch::spokenName(weakest.at(i).second);
-    const QString text =
-        asked == 0
-            ? tr("No notes asked in the last %1 days.").arg(Days)
-            : tr("In the last %1 days: %2 notes asked, %3 right at the first key (%4).%5")
-                  .arg(Days)
-                  .arg(asked)
-                  .arg(right)
-                  .arg(percent(double(right) / asked))
-                  .arg(names.isEmpty() ? QString()
-                                       : tr(" Weakest: %1.").arg(names.join(QStringLiteral(", "))));
+    const QString text = words(answers, questions);
     m_summary->setText(text);
     m_summary->setAccessibleName(text);
     m_keyboard->setAccessibleDescription(text);
     m_staff->setAccessibleDescription(text);
+    const QString levelsText = levels();
+    m_levels->setText(levelsText);
+    m_levels->setAccessibleName(levelsText);
+}
+
+// The scope in words: the totals, the weakest notes, the keys played for others.
+QString ProgressPage::words(const QList<Answer> &answers, const QList<Question> &questions) const
+{
+    const Progress::Summary summary = Progress::of(answers, 0, QTimeZone::systemTimeZone());
+    int asked = 0, right = 0;
+    for (const Progress::NoteStats &stats : summary.byKey) {
+        asked += stats.asked;
+        right += stats.right;
+    }
+    QString text = asked == 0 ? tr("No answers here yet.")
+                              : tr("%1 notes asked, %2 right at the first key (%3).")
+                                    .arg(asked)
+                                    .arg(right)
+                                    .arg(percent(double(right) / asked));
+    QSet<int> chosenKeys;
+    for (const Question &question : questions)
+        chosenKeys.insert(question.midi);
+    const Progress::Measure measure =
+        m_bySpeed->isChecked() ? Progress::Measure::TimeToFind : Progress::Measure::RightAtFirstKey;
+    QStringList weakest;
+    for (const int note : Progress::weakest(summary.byKey, chosenKeys, measure, WeakestShown))
+        weakest << PracticeTexts::key(note, m_naming);
+    if (!weakest.isEmpty())
+        text += u' ' + tr("Weakest: %1.").arg(weakest.join(tr(", ")));
+    QStringList mixed;
+    for (const Progress::Confusion &confusion : Progress::confusions(answers, ConfusionsShown))
+        mixed << (confusion.times == 1 ? tr("played %1 instead of %2 (once)")
+                                       : tr("played %1 instead of %2 (%3 times)"))
+                     .arg(PracticeTexts::key(confusion.played, m_naming),
+                          confusion.asked.name(m_naming), QString::number(confusion.times));
+    if (!mixed.isEmpty())
+        text += u' ' + tr("Most often: %1.").arg(mixed.join(tr("; ")));
+    if (m_notKept > 0)
+        text += u' ' + (m_notKept == 1
+                            ? tr("1 answer of this session is not kept, and not counted here.")
+                            : tr("%1 answers of this session are not kept, and not counted here.")
+                                  .arg(m_notKept));
+    return text;
+}
+
+// How far each level of the path is mastered, by the boxes.
+QString ProgressPage::levels() const
+{
+    if (!m_leitner)
+        return {};
+    QStringList lines;
+    for (int level = 1; level <= Path::Levels; ++level) {
+        const Path::Mastery mastery = Path::mastery(level, *m_leitner);
+        lines << tr("Level %1: %2 of %3 notes mastered")
+                     .arg(level)
+                     .arg(mastery.mastered)
+                     .arg(mastery.total);
+    }
+    return tr("The path, by level: %1.").arg(lines.join(tr("; ")));
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "music/pitch/notenames.h"
 #include "practice/drill/answer.h"
+#include "practice/drill/leitner.h"
 #include "practice/drill/practicechoices.h"
 
 #include <QWidget>
@@ -8,12 +10,16 @@
 class GrandStaffView;
 class ProgressChart;
 class ProgressKeyboard;
+class QComboBox;
 class QLabel;
 class QRadioButton;
 
-/// How the learner is doing over the last 30 days, as pictures: every note of the chosen range
-/// on a keyboard and on the grand staff, coloured by how often it was right at the first key
-/// or by how fast it was found; and the notes found per minute, day by day.
+/// How the learner is doing, in one scope at a time, named: the notes chosen now over the
+/// last 30 days, or every answer kept. As pictures (every note of the scope on a keyboard and
+/// on the grand staff, coloured by how often it was right at the first key or by how fast it
+/// was found; the notes found per minute, day by day) and in words (the totals, the weakest
+/// notes, the keys played for others most often, and the path's levels mastered). Only answers
+/// kept in the history are counted.
 class ProgressPage : public QWidget
 {
     Q_OBJECT
@@ -23,12 +29,20 @@ public:
 
     explicit ProgressPage(QWidget *parent = nullptr);
 
-    /// Draws the answers given in the last days, for the notes the choices ask.
-    void showAnswers(const QList<Answer> &answers, const PracticeChoices &choices);
+    /// The naming of the notes drawn next.
+    void setNaming(const NoteNames::Naming &naming);
+    /// Draws the answers kept; `notKept` more were given and are not counted. The boxes say
+    /// how far each level of the path is mastered.
+    void showAnswers(const QList<Answer> &kept, qsizetype notKept, const PracticeChoices &choices,
+                     const Leitner &leitner);
 
 private:
     void redraw();
+    QString words(const QList<Answer> &answers, const QList<Question> &questions) const;
+    QString levels() const;
 
+    NoteNames::Naming m_naming;
+    QComboBox *m_scope;
     QRadioButton *m_byRight;
     QRadioButton *m_bySpeed;
     QLabel *m_legend;
@@ -36,6 +50,9 @@ private:
     GrandStaffView *m_staff;
     ProgressChart *m_chart;
     QLabel *m_summary;
+    QLabel *m_levels;
     QList<Answer> m_answers;
+    qsizetype m_notKept = 0;
     PracticeChoices m_choices;
+    const Leitner *m_leitner = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "settings/storedsettings.h"
 
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -30,6 +31,12 @@ bool allowed(const StoredSettings::Entry &entry, const QVariant &value)
         return value.toInt() >= entry.low && value.toInt() <= entry.high;
     case Kind::Text:
         return value.typeId() == QMetaType::QString;
+    case Kind::Wholes: {
+        const QList<int> values = value.value<QList<int>>();
+        return values.size() <= 88 && std::all_of(values.cbegin(), values.cend(), [&](int each) {
+                   return each >= entry.low && each <= entry.high;
+               });
+    }
     }
     return false;
 }

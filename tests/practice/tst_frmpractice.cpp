@@ -60,7 +60,7 @@ void TestFrmPractice::cleanup()
 std::unique_ptr<frmPractice> TestFrmPractice::make(const QStringList &dirs)
 {
     return std::make_unique<frmPractice>(
-        [this](std::function<void(int)> notePlayed) {
+        [this](PracticeNotePlayed notePlayed) {
             return m_controls.createPracticePiano({}, std::move(notePlayed));
         },
         std::make_unique<FakePracticeSettings>(), dirs);
@@ -100,9 +100,9 @@ void TestFrmPractice::notesOfThePianoAreAnswers()
     QVERIFY(m_controls.pianoLog->play);
     const int note = asked();
     for (int wrong = 1; wrong <= 3; ++wrong)
-        m_controls.pianoLog->play(note + wrong);
+        m_controls.pianoLog->play(note + wrong, PracticeInput::Midi);
     QVERIFY(m_controls.pianoLog->calls.contains(QStringLiteral("hint %1").arg(note)));
-    m_controls.pianoLog->play(note);
+    m_controls.pianoLog->play(note, PracticeInput::Midi);
     QVERIFY(m_controls.pianoLog->calls.endsWith(QStringLiteral("no hint")));
 }
 
@@ -116,7 +116,7 @@ void TestFrmPractice::unloadLetsGoOfThePianoAndReloads()
     QVERIFY(!m_window->drillWidget() || !m_window->drillWidget()->isVisible());
     // A note played now reaches no drill.
     if (m_controls.pianoLog->play)
-        m_controls.pianoLog->play(60);
+        m_controls.pianoLog->play(60, PracticeInput::Midi);
     QTRY_VERIFY(!drill);
     QVERIFY(m_controls.pianoLog->calls.contains(QStringLiteral("gone")));
     QVERIFY(!m_controls.pianoLog->play);

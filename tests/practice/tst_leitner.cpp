@@ -1,5 +1,6 @@
 #include "practice/drill/leitner.h"
 
+#include <QSet>
 #include <QTest>
 
 using Accidental = Question::Accidental;
@@ -42,7 +43,8 @@ private slots:
     void medianOfTheRecentRightTimes_data();
     void medianOfTheRecentRightTimes();
     void aSeedRepeatsTheDraws();
-    void theNoteJustAskedIsNotAskedAgain();
+    void theKeyJustAskedIsNotAskedAgain_data();
+    void theKeyJustAskedIsNotAskedAgain();
     void hardNotesAreDrawnMoreOften();
 };
 
@@ -138,22 +140,42 @@ void TestLeitner::aSeedRepeatsTheDraws()
     Leitner first(42), second(42), other(43);
     QList<Question> a, b, c;
     for (int i = 0; i < 50; ++i) {
-        a << first.draw(pool, a.isEmpty() ? std::nullopt : std::optional(a.last()));
-        b << second.draw(pool, b.isEmpty() ? std::nullopt : std::optional(b.last()));
-        c << other.draw(pool, c.isEmpty() ? std::nullopt : std::optional(c.last()));
+        a << first.draw(pool, a.isEmpty() ? std::nullopt : std::optional(a.last().midi));
+        b << second.draw(pool, b.isEmpty() ? std::nullopt : std::optional(b.last().midi));
+        c << other.draw(pool, c.isEmpty() ? std::nullopt : std::optional(c.last().midi));
     }
     QCOMPARE(a, b);
     QVERIFY(a != c);
 }
 
-void TestLeitner::theNoteJustAskedIsNotAskedAgain()
+void TestLeitner::theKeyJustAskedIsNotAskedAgain_data()
 {
+    QTest::addColumn<QList<Question>>("pool");
+    QTest::addColumn<int>("previous");
+    QTest::addColumn<QList<Question>>("drawn"); // every question that may come
+    QTest::newRow("the note itself") << QList<Question>{E4, G2} << 64 << QList<Question>{G2};
+    QTest::newRow("nor the key's other spelling")
+        << QList<Question>{Db4, Cs4, E4} << 61 << QList<Question>{E4};
+    QTest::newRow("one note: nothing else to ask")
+        << QList<Question>{E4} << 64 << QList<Question>{E4};
+    QTest::newRow("one key in two spellings")
+        << QList<Question>{Db4, Cs4} << 61 << QList<Question>{Db4, Cs4};
+}
+
+void TestLeitner::theKeyJustAskedIsNotAskedAgain()
+{
+    QFETCH(QList<Question>, pool);
+    QFETCH(int, previous);
+    QFETCH(QList<Question>, drawn);
     Leitner leitner(7);
-    leitner.record(E4, false, 0); // the hardest, drawn most
-    const QList<Question> pool{E4, G2};
+    for (const Question &question : pool) {
+        if (question.midi == previous)
+            leitner.record(question, false, 0); // the hardest, drawn most
+    }
+    QSet<Question> seen;
     for (int i = 0; i < 200; ++i)
-        QCOMPARE(leitner.draw(pool, E4), G2);
-    QCOMPARE(leitner.draw({E4}, E4), E4); // nothing else to ask
+        seen << leitner.draw(pool, previous);
+    QCOMPARE(seen, QSet<Question>(drawn.cbegin(), drawn.cend()));
 }
 
 void TestLeitner::hardNotesAreDrawnMoreOften()

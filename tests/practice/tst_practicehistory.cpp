@@ -75,7 +75,7 @@ void execute(const QString &path, const QStringList &statements)
     QSqlDatabase::removeDatabase("test-writer");
 }
 
-// Writes answers into a history until killed, saying each one on stdout once it is recorded.
+// Writes answers into a history until killed, saying each one on stdout once it is kept.
 int runWriter(const QString &path)
 {
     PracticeHistory history(path);
@@ -83,10 +83,22 @@ int runWriter(const QString &path)
         return 2;
     for (int i = 0;; ++i) {
         history.record(sample(i));
+        if (!QTest::qWaitFor([&] { return history.keptCount() == i + 1; }))
+            return 3;
         std::printf("%d\n", i + 1);
         std::fflush(stdout);
         usleep(2000);
     }
+}
+
+// How long a test waits for the history's own: short, so that a lock shows soon.
+PracticeHistory::Timing quick()
+{
+    PracticeHistory::Timing timing;
+    timing.readBusyMs = 200;
+    timing.writeBusyMs = 50;
+    timing.retryMs = 100;
+    return timing;
 }
 
 } // namespace
@@ -112,6 +124,9 @@ private slots:
     void randomDamageIsSurvived();
     void unwritableOrUnreadableIsLeftAlone_data();
     void unwritableOrUnreadableIsLeftAlone();
+    void aFileOfTheFirstVersionIsBroughtUpToDate();
+    void aLinkToWhatIsNotAFileIsLeftAlone_data();
+    void aLinkToWhatIsNotAFileIsLeftAlone();
 
 private:
     QString healthyFile(int answers);
@@ -142,13 +157,15 @@ void TestPracticeHistory::newHistoryHasTheSchema()
         PracticeHistory history(m_path);
         QVERIFY2(history.isKept(), qPrintable(history.problem()));
         QVERIFY(history.answers().isEmpty());
-        QVERIFY(QFile::exists(m_path)); // its folder made too
+        // Made by the writer as the history opens, its folder too.
+        QTRY_COMPARE(ask(m_path, "PRAGMA user_version").toInt(), PracticeHistory::SchemaVersion);
         QCOMPARE(ask(m_path, "PRAGMA journal_mode").toString(), QStringLiteral("wal"));
     }
     QCOMPARE(ask(m_path, "PRAGMA user_version").toInt(), PracticeHistory::SchemaVersion);
     QCOMPARE(
         ask(m_path, "SELECT group_concat(name, ' ') FROM pragma_table_info('answers')").toString(),
-        QStringLiteral("id at note accidental clef played correct attempt ms"));
+        QStringLiteral("id at note accidental clef played correct attempt ms round mode input "
+                       "level"));
     QCOMPARE(ask(m_path, "SELECT count(*) FROM sqlite_master WHERE name = 'answers_at'").toInt(),
              1);
 }
@@ -191,7 +208,8 @@ void TestPracticeHistory::eachAnswerIsCommittedWhenGiven()
     PracticeHistory history(m_path);
     for (int i = 1; i <= 3; ++i) {
         history.record(sample(i));
-        // Another connection sees it at once: nothing waits for a later commit.
+        // Another connection sees it as soon as it is kept: nothing waits for a later commit.
+        QTRY_COMPARE(history.keptCount(), i);
         QCOMPARE(ask(m_path, "SELECT count(*) FROM answers").toInt(), i);
     }
     QCOMPARE(ask(m_path, "SELECT ms FROM answers ORDER BY id DESC LIMIT 1").toLongLong(),
@@ -231,12 +249,12 @@ void TestPracticeHistory::spoiledFileIsNeverLost_data()
     QTest::addColumn<bool>("setAside"); // else left where it is, as it is
     QTest::addColumn<QString>("because");
 
-    QTest::newRow("truncated to half") << "half" << true << "could not be read";
-    QTest::newRow("truncated inside its header") << "header" << true << "could not be read";
-    QTest::newRow("random bytes") << "random" << true << "could not be read";
-    QTest::newRow("a text file") << "text" << true << "could not be read";
-    QTest::newRow("another program's database") << "foreign" << true << "could not be read";
-    QTest::newRow("a version below zero") << "negative" << true << "could not be read";
+    QTest::newRow("truncated to half") << "half" << true << "was damaged";
+    QTest::newRow("truncated inside its header") << "header" << true << "was damaged";
+    QTest::newRow("random bytes") << "random" << true << "was damaged";
+    QTest::newRow("a text file") << "text" << true << "was damaged";
+    QTest::newRow("another program's database") << "foreign" << true << "was damaged";
+    QTest::newRow("a version below zero") << "negative" << true << "was damaged";
     QTest::newRow("a newer version") << "newer" << false << "newer version";
     QTest::newRow("a folder in its place") << "folder" << false << "there is a folder";
 }
@@ -275,19 +293,27 @@ void TestPracticeHistory::spoiledFileIsNeverLost()
     const QByteArray spoiled = bytesOf(m_path);
 
     {
-        PracticeHistory history(m_path, 200);
-        QVERIFY(!history.isKept());
+        PracticeHistory history(m_path, quick());
         QVERIFY2(history.problem().contains(because), qPrintable(history.problem()));
-        QVERIFY(history.problem().contains(QStringLiteral("will not be kept")));
-        QVERIFY(history.problem().contains(QDir::toNativeSeparators(m_path)));
-        // The drill goes on: answers are kept for the session, in memory.
+        // In a sentence or two, whatever SQLite had to say (that goes to the log).
+        QVERIFY2(history.problem().count(QStringLiteral(". ")) <= 1 &&
+                     !history.problem().contains(u'\n'),
+                 qPrintable(history.problem()));
+        // The drill goes on: answers are kept for the session, in memory at least.
         history.record(sample(1));
         QCOMPARE(history.answers().size(), 1);
         QCOMPARE(history.setAsidePath().isEmpty(), !setAside);
         if (setAside) {
-            QVERIFY(!QFileInfo::exists(m_path));
+            // Set aside as it was, and a new history begun in its place at once.
+            QVERIFY(history.isKept());
             QCOMPARE(bytesOf(history.setAsidePath()), spoiled);
             QVERIFY(history.problem().contains(history.setAsidePath()));
+            QTRY_COMPARE(history.keptCount(), 1);
+        } else {
+            QVERIFY(!history.isKept());
+            QVERIFY(history.problem().contains(QStringLiteral("will not be kept")));
+            QVERIFY(history.problem().contains(QDir::toNativeSeparators(m_path)));
+            QCOMPARE(history.keptCount(), 0);
         }
     }
     if (!setAside) {
@@ -297,14 +323,14 @@ void TestPracticeHistory::spoiledFileIsNeverLost()
             QCOMPARE(bytesOf(m_path), spoiled);
         return;
     }
-    // The next session begins a new history, and the old file stays aside.
+    // The next session goes on with the new history, and the old file stays aside.
     const QStringList aside = QDir(QFileInfo(m_path).absolutePath())
                                   .entryList({"practice.sqlite.unusable-*"})
                                   .filter(QRegularExpression("unusable-[0-9-]+$"));
     QCOMPARE(aside.size(), 1);
     PracticeHistory next(m_path);
-    QVERIFY2(next.isKept(), qPrintable(next.problem()));
-    QVERIFY(next.answers().isEmpty());
+    QVERIFY2(next.problem().isEmpty(), qPrintable(next.problem()));
+    QCOMPARE(next.answers(), QList<Answer>{sample(1)});
 }
 
 void TestPracticeHistory::lockedHistoryIsLeftToItsHolder()
@@ -321,7 +347,7 @@ void TestPracticeHistory::lockedHistoryIsLeftToItsHolder()
         QVERIFY(query.exec("BEGIN EXCLUSIVE"));
         QVERIFY(query.exec("SELECT count(*) FROM answers"));
 
-        PracticeHistory history(m_path, 100);
+        PracticeHistory history(m_path, quick());
         QVERIFY(!history.isKept());
         QVERIFY2(history.problem().contains(QStringLiteral("in use by another program")),
                  qPrintable(history.problem()));
@@ -356,15 +382,21 @@ void TestPracticeHistory::randomDamageIsSurvived()
         bytes.truncate(random.bounded(int(bytes.size())));
     writeBytes(m_path, bytes);
 
-    PracticeHistory history(m_path, 200);
+    PracticeHistory history(m_path, quick());
     history.record(sample(1));
-    if (history.isKept()) {
+    if (!history.setAsidePath().isEmpty())
+        QCOMPARE(bytesOf(history.setAsidePath()), bytes);
+    // Kept, or it says why: as it opened, or at its first write.
+    QTRY_VERIFY(history.keptCount() == history.answers().size() || !history.isKept());
+    if (history.keptCount() == history.answers().size()) {
         QVERIFY(history.answers().size() >= 1);
         return;
     }
-    QVERIFY(history.problem().contains(QStringLiteral("will not be kept")));
-    const QString where = history.setAsidePath().isEmpty() ? m_path : history.setAsidePath();
-    QCOMPARE(bytesOf(where), bytes);
+    QVERIFY2(history.problem().contains(QStringLiteral("will not be kept")) ||
+                 history.writeProblem().contains(QStringLiteral("damaged")),
+             qPrintable(history.problem() + history.writeProblem()));
+    if (history.setAsidePath().isEmpty() && !history.problem().isEmpty())
+        QCOMPARE(bytesOf(m_path), bytes);
 }
 
 void TestPracticeHistory::unwritableOrUnreadableIsLeftAlone_data()
@@ -396,7 +428,7 @@ void TestPracticeHistory::unwritableOrUnreadableIsLeftAlone()
     else
         QFile::setPermissions(m_path, QFile::WriteOwner);
     {
-        PracticeHistory history(m_path, 200);
+        PracticeHistory history(m_path, quick());
         QVERIFY(!history.isKept());
         QVERIFY2(history.problem().contains(because), qPrintable(history.problem()));
         QVERIFY(history.setAsidePath().isEmpty());
@@ -405,6 +437,87 @@ void TestPracticeHistory::unwritableOrUnreadableIsLeftAlone()
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
     QCOMPARE(bytesOf(m_path), before);
+}
+
+void TestPracticeHistory::aFileOfTheFirstVersionIsBroughtUpToDate()
+{
+    // A history the program wrote before answers had rounds, modes, inputs and levels: twelve
+    // answers over two days, made by that program's own history class.
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    QVERIFY(QFile::copy(QStringLiteral(SOLVARIO_FIXTURES "/history-v1.sqlite"), m_path));
+    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+    QCOMPARE(ask(m_path, "PRAGMA user_version").toInt(), 1);
+    using A = Accidental;
+    const qint64 day = 1717200000000;
+    const QList<Answer> before = {
+        {day + 1000, {60, A::Natural, Clef::Treble}, 60, true, 1, 1800},
+        {day + 4000, {67, A::Natural, Clef::Treble}, 65, false, 1, 2500},
+        {day + 5200, {67, A::Natural, Clef::Treble}, 67, true, 2, 3700},
+        {day + 9000, {53, A::Natural, Clef::Bass}, 53, true, 1, 1200},
+        {day + 12000, {61, A::Sharp, Clef::Treble}, 61, true, 1, 2100},
+        {day + 15000, {63, A::Flat, Clef::Treble}, 62, false, 1, 1900},
+        {day + 16000, {63, A::Flat, Clef::Treble}, 64, false, 2, 2600},
+        {day + 17500, {63, A::Flat, Clef::Treble}, 63, true, 3, 4100},
+        {day + 86400000, {48, A::Natural, Clef::Bass}, 48, true, 1, 1500},
+        {day + 86405000, {60, A::Natural, Clef::Bass}, 60, true, 1, 900},
+        {day + 86409000, {43, A::Natural, Clef::Bass}, 45, false, 1, 3000},
+        {day + 86411000, {43, A::Natural, Clef::Bass}, 43, true, 2, 4200},
+    };
+    Answer now = sample(5);
+    now.round = day + 2 * 86400000;
+    now.input = Answer::Input::Midi;
+    now.level = 3;
+    {
+        PracticeHistory history(m_path, quick());
+        QVERIFY2(history.problem().isEmpty(), qPrintable(history.problem()));
+        QCOMPARE(history.answers(), before);
+        QCOMPARE(history.keptCount(), 12);
+        QTRY_COMPARE(ask(m_path, "PRAGMA user_version").toInt(), 2);
+        history.record(now);
+        QTRY_COMPARE(history.keptCount(), 13);
+    }
+    // Every row kept where it was, the new ones read back whole, the old ones with what they
+    // never knew left unknown.
+    QCOMPARE(ask(m_path, "SELECT count(*) FROM answers").toInt(), 13);
+    QCOMPARE(ask(m_path, "SELECT count(*) FROM answers WHERE mode = 'find the key'").toInt(), 13);
+    QCOMPARE(ask(m_path, "SELECT count(*) FROM answers WHERE round IS NULL AND input IS NULL "
+                         "AND level IS NULL")
+                 .toInt(),
+             12);
+    QCOMPARE(ask(m_path, "SELECT input FROM answers WHERE id = 13").toString(),
+             QStringLiteral("midi"));
+    PracticeHistory again(m_path);
+    QCOMPARE(again.answers(), before + QList<Answer>{now});
+}
+
+void TestPracticeHistory::aLinkToWhatIsNotAFileIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("a link to /dev/null") << "/dev/null"
+                                         << "is a link to /dev/null, which is not a file.";
+    QTest::newRow("a link to a folder") << "folder"
+                                        << "which is not a file.";
+}
+
+void TestPracticeHistory::aLinkToWhatIsNotAFileIsLeftAlone()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, says);
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    if (target == "folder") {
+        target = m_dir->filePath(QStringLiteral("elsewhere"));
+        QDir().mkpath(target);
+    }
+    QVERIFY(QFile::link(target, m_path));
+    {
+        PracticeHistory history(m_path, quick());
+        QVERIFY(!history.isKept());
+        QVERIFY2(history.problem().contains(says), qPrintable(history.problem()));
+        QVERIFY(!history.problem().contains(QStringLiteral("folder.")));
+        history.record(sample(1));
+    }
+    QCOMPARE(QFileInfo(m_path).symLinkTarget(), target);
 }
 
 int main(int argc, char *argv[])

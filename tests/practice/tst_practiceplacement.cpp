@@ -2,48 +2,141 @@
 
 #include <QTest>
 
-// Where the practice window first appears, on screens of several sizes.
+Q_DECLARE_METATYPE(PracticePlacement::Sizes)
+
+namespace {
+
+using PracticePlacement::Sizes;
+
+// The main window as the program lays it out, with an openbox frame: 878 x 465 outside, its
+// keyboard 841 x 85 at (13, 336) within; the practice window's outer sizes side by side and
+// one part above the other, on the path's first level: all as measured under Xvfb and openbox.
+const QSize Main(878, 465);
+const QRect KeyboardInMain(13, 336, 841, 85);
+const Sizes Wide{{291, 407}, {858, 414}};
+const Sizes Tall{{217, 521}, {562, 578}};
+
+QRect keyboardOf(const QRect &owner)
+{
+    return KeyboardInMain.translated(owner.topLeft());
+}
+
+} // namespace
+
+// Where the practice window first appears, and in what shape: never over the keys, on every
+// screen from 1280 x 720 up, wherever the main window is.
 class TestPracticePlacement : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void besideOrClearOfTheKeyboard_data();
-    void besideOrClearOfTheKeyboard();
+    void whereItGoes_data();
+    void whereItGoes();
+    void neverOverTheKeys_data();
+    void neverOverTheKeys();
+    void noPlaceCoversAsLittleAsItCan();
 };
 
-void TestPracticePlacement::besideOrClearOfTheKeyboard_data()
+void TestPracticePlacement::whereItGoes_data()
 {
     QTest::addColumn<QRect>("screen");
-    QTest::addColumn<QRect>("owner");
-    QTest::addColumn<QPoint>("expected");
-
-    // A main window of 878 x 465 whose keyboard is the band 330 to 420 below its top; the
-    // practice window is 540 x 520.
-    QTest::newRow("wide screen: to the right")
-        << QRect(0, 0, 1920, 1080) << QRect(100, 100, 878, 465) << QPoint(978, 100);
-    QTest::newRow("main window on the right: to the left")
-        << QRect(0, 0, 1920, 1080) << QRect(1000, 100, 878, 465) << QPoint(460, 100);
-    QTest::newRow("no room beside: above the keyboard")
-        << QRect(0, 0, 1280, 1024) << QRect(200, 300, 878, 465) << QPoint(538, 110);
-    QTest::newRow("no room beside or above: below")
-        << QRect(0, 0, 1280, 1100) << QRect(200, 20, 878, 465) << QPoint(200, 485);
-    QTest::newRow("no room anywhere: covering as little of the keyboard as it can")
-        << QRect(0, 0, 1024, 768) << QRect(0, 0, 878, 465) << QPoint(484, 0);
-    QTest::newRow("a screen not at the origin")
-        << QRect(1920, 0, 1920, 1080) << QRect(2020, 100, 878, 465) << QPoint(2898, 100);
+    QTest::addColumn<QPoint>("main");
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<Qt::Orientation>("arrangement");
+    QTest::newRow("wide screen: right of the main window, side by side")
+        << QRect(0, 0, 1920, 1080) << QPoint(100, 100) << QRect(978, 100, 858, 414)
+        << Qt::Horizontal;
+    QTest::newRow("main window on the right: left of it")
+        << QRect(0, 0, 1920, 1080) << QPoint(1000, 100) << QRect(142, 100, 858, 414)
+        << Qt::Horizontal;
+    QTest::newRow("main window in the middle of a wide screen: beside it, tall")
+        << QRect(0, 0, 1920, 1080) << QPoint(521, 307) << QRect(1399, 307, 521, 578)
+        << Qt::Vertical;
+    QTest::newRow("1280 x 800, main window centred: side by side above the keys")
+        << QRect(0, 0, 1280, 800) << QPoint(201, 167) << QRect(221, 89, 858, 414) << Qt::Horizontal;
+    QTest::newRow("1280 x 720, centred: as tall as there is room above the keys")
+        << QRect(0, 0, 1280, 720) << QPoint(201, 127) << QRect(221, 49, 858, 414) << Qt::Horizontal;
+    QTest::newRow("1280 x 720, main window near the top: narrow, right of the keys")
+        << QRect(0, 0, 1280, 720) << QPoint(201, 40) << QRect(1055, 40, 225, 578) << Qt::Vertical;
+    QTest::newRow("1280 x 800, main window top left: narrower, right of it")
+        << QRect(0, 0, 1280, 800) << QPoint(0, 0) << QRect(878, 0, 402, 578) << Qt::Vertical;
+    QTest::newRow("a screen not at the origin") << QRect(1920, 0, 1920, 1080) << QPoint(2020, 100)
+                                                << QRect(2898, 100, 858, 414) << Qt::Horizontal;
 }
 
-void TestPracticePlacement::besideOrClearOfTheKeyboard()
+void TestPracticePlacement::whereItGoes()
 {
     QFETCH(QRect, screen);
-    QFETCH(QRect, owner);
-    QFETCH(QPoint, expected);
-    const QSize size(540, 520);
-    const QRect keyboard(owner.left() + 12, owner.top() + 330, 854, 90);
-    const QPoint corner = PracticePlacement::place(size, owner, keyboard, screen);
-    QCOMPARE(corner, expected);
-    QVERIFY(screen.contains(QRect(corner, size)));
+    QFETCH(QPoint, main);
+    QFETCH(QRect, frame);
+    QFETCH(Qt::Orientation, arrangement);
+    const QRect owner(main, Main);
+    const PracticePlacement::Place place =
+        PracticePlacement::place(Wide, Tall, owner, keyboardOf(owner), screen);
+    QCOMPARE(place.frame, frame);
+    QCOMPARE(place.arrangement, arrangement);
+    QVERIFY(place.clear);
+}
+
+void TestPracticePlacement::neverOverTheKeys_data()
+{
+    // Every common screen from 1280 x 720 up, the main window at its corners, at its edges'
+    // middles and in its middle.
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QPoint>("main");
+    const QSize screens[] = {{1280, 720},  {1280, 800},  {1280, 1024}, {1366, 768},
+                             {1440, 900},  {1600, 900},  {1680, 1050}, {1920, 1080},
+                             {1920, 1200}, {2560, 1440}, {3840, 2160}};
+    for (const QSize &size : screens) {
+        const int right = size.width() - Main.width(), bottom = size.height() - Main.height();
+        const QPoint places[] = {{0, 0},
+                                 {right, 0},
+                                 {0, bottom},
+                                 {right, bottom},
+                                 {right / 2, bottom / 2},
+                                 {right / 2, 0},
+                                 {right / 2, bottom},
+                                 {0, bottom / 2},
+                                 {right, bottom / 2},
+                                 {400, bottom / 2}};
+        for (const QPoint &main : places)
+            QTest::addRow("%dx%d, main at %d,%d", size.width(), size.height(), main.x(), main.y())
+                << QRect(QPoint(0, 0), size) << main;
+    }
+}
+
+void TestPracticePlacement::neverOverTheKeys()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QPoint, main);
+    const QRect owner(main, Main);
+    const QRect keyboard = keyboardOf(owner);
+    const PracticePlacement::Place place =
+        PracticePlacement::place(Wide, Tall, owner, keyboard, screen);
+    QVERIFY(place.clear);
+    QVERIFY2(!place.frame.intersects(keyboard), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                               .arg(place.frame.x())
+                                                               .arg(place.frame.y())
+                                                               .arg(place.frame.width())
+                                                               .arg(place.frame.height())));
+    QVERIFY(screen.contains(place.frame));
+    const Sizes &sizes = place.arrangement == Qt::Horizontal ? Wide : Tall;
+    QVERIFY(place.frame.width() >= sizes.least.width());
+    QVERIFY(place.frame.height() >= sizes.least.height());
+}
+
+void TestPracticePlacement::noPlaceCoversAsLittleAsItCan()
+{
+    // A screen smaller than the program is made for: the window still shows, over as little
+    // of the keyboard as it can.
+    const QRect screen(0, 0, 1024, 600);
+    const QRect owner(QPoint(73, 60), Main);
+    const PracticePlacement::Place place =
+        PracticePlacement::place(Wide, Tall, owner, keyboardOf(owner), screen);
+    QVERIFY(!place.clear);
+    QVERIFY(screen.contains(place.frame));
+    const QRect covered = place.frame & keyboardOf(owner);
+    QVERIFY(covered.width() * covered.height() < Wide.least.width() * KeyboardInMain.height());
 }
 
 QTEST_APPLESS_MAIN(TestPracticePlacement)

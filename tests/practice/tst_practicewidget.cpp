@@ -1,49 +1,24 @@
 #include "practice/drill/drillsession.h"
 #include "practice/history/practicehistory.h"
 #include "practice/view/grandstaffview.h"
+#include "practice/view/practicecontroller.h"
 #include "practice/view/practicewidget.h"
 #include "practice/view/progresspictures.h"
 #include "tests/support/fakepracticesettings.h"
+#include "tests/support/practicewindowtesting.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
-
-namespace {
-
-// The main window's piano as a log of what the drill asked of it.
-class RecordingPiano : public PracticePiano
-{
-public:
-    QStringList calls;
-    void pressKey(quint32 key, int note) override
-    {
-        calls << QStringLiteral("press %1 %2").arg(key).arg(note);
-    }
-    void releaseKey(quint32 key) override { calls << QStringLiteral("release %1").arg(key); }
-    void showHint(int note, const QColor &) override
-    {
-        calls << QStringLiteral("hint %1").arg(note);
-    }
-    void hideHint() override { calls << QStringLiteral("no hint"); }
-};
-
-QLabel *labelDescribed(QWidget &widget, const QString &description)
-{
-    for (QLabel *label : widget.findChildren<QLabel *>()) {
-        if (label->accessibleDescription() == description)
-            return label;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 // The drill as a learner uses it, on a piano that only records: the note to find, each key
 // judged and kept, the right key shown after three wrong ones, the score, the round's end,
@@ -59,30 +34,39 @@ private slots:
     void showsANoteToFind();
     void rightWrongThenRightRightScoresTwoOfThree();
     void threeWrongKeysMarkTheKeyOnThePiano();
-    void computerKeysPlayThePianoByPlace_data();
-    void computerKeysPlayThePianoByPlace();
+    void computerKeysGoToThePiano_data();
+    void computerKeysGoToThePiano();
     void roundEndsWithASummaryThenAgainOrNew();
-    void choicesAreRememberedAndStartANewRound();
+    void choicesAreRememberedAndWaitForTheNextRound();
     void flatsAreAskedAsFlats();
     void notesFoundHardComeBackMoreOften();
     void aHistoryThatCannotBeKeptIsSaidOnceAndTheDrillGoesOn();
     void progressShowsWhatWasAnswered();
+    void aLockMidSessionIsSaidAtOnceAndNothingUnkeptCounted();
+    void theSummaryNamesEveryNoteMissed();
 
 private:
-    std::unique_ptr<PracticeWidget> make(quint32 seed = 11);
+    std::unique_ptr<QWidget> make(quint32 seed = 11);
+    const DrillSession &session() const { return m_controller->session(); }
+    void play(int note) { m_controller->notePlayed(note, PracticeInput::Mouse); }
     int asked() const;
     QString score() const;
+    QComboBox *boxNamed(const QString &name) const { return ::boxNamed(*m_widget, name); }
 
     QTemporaryDir m_home;
     QString m_historyPath;
     RecordingPiano m_piano;
     FakePracticeSettings m_settings;
-    std::unique_ptr<PracticeWidget> m_widget;
+    std::unique_ptr<QWidget> m_widget;
+    PracticeController *m_controller = nullptr; // goes with the widget
 };
 
 void TestPracticeWidget::init()
 {
     m_settings = {};
+    // A range of both staves with two ledger lines, as the drill began; the path has tests of
+    // its own.
+    m_settings.numbers[PracticeSetting::Notes] = int(PracticeChoices::Notes::Range);
     m_historyPath = m_home.filePath(
         QStringLiteral("data-%1/practice.sqlite").arg(QTest::currentTestFunction()));
     QDir(QFileInfo(m_historyPath).absolutePath()).removeRecursively();
@@ -94,11 +78,12 @@ void TestPracticeWidget::cleanup()
     m_widget.reset();
 }
 
-std::unique_ptr<PracticeWidget> TestPracticeWidget::make(quint32 seed)
+std::unique_ptr<QWidget> TestPracticeWidget::make(quint32 seed)
 {
     // The next note at once: the wait is for the learner's eyes, not the test's.
-    auto widget =
-        std::make_unique<PracticeWidget>(&m_piano, &m_settings, nullptr, m_historyPath, seed, 0);
+    m_controller = PracticeController::create(
+        &m_piano, &m_settings, std::make_unique<PracticeHistory>(m_historyPath), seed, 0, nullptr);
+    std::unique_ptr<QWidget> widget(m_controller->widget());
     widget->resize(540, 560);
     return widget;
 }
@@ -125,7 +110,7 @@ void TestPracticeWidget::showsANoteToFind()
     auto *staff = m_widget->findChild<GrandStaffView *>(QStringLiteral("noteToFind"));
     QVERIFY(staff);
     QCOMPARE(staff->accessibleName(), QStringLiteral("Note to find"));
-    const std::optional<Question> waiting = m_widget->session().round().waiting();
+    const std::optional<Question> waiting = session().round().waiting();
     QVERIFY(waiting);
     QCOMPARE(asked(), waiting->midi);
     QCOMPARE(staff->accessibleDescription(),
@@ -142,20 +127,21 @@ void TestPracticeWidget::rightWrongThenRightRightScoresTwoOfThree()
 {
     m_widget = make();
     const int first = asked();
-    m_widget->notePlayed(first);
-    QTRY_VERIFY(asked() != -1 && m_widget->session().round().asked().size() == 2);
+    play(first);
+    QTRY_VERIFY(asked() != -1 && session().round().asked().size() == 2);
     const int second = asked();
-    m_widget->notePlayed(second == 60 ? 62 : 60);
-    QCOMPARE(score(), QStringLiteral("1 of 1 right, median time per note %1 s")
-                          .arg(QLocale().toString(
-                              m_widget->session().round().medianMs().value() / 1000.0, 'f', 1)));
-    m_widget->notePlayed(second);
-    QTRY_COMPARE(m_widget->session().round().asked().size(), 3);
-    m_widget->notePlayed(asked());
+    play(second == 60 ? 62 : 60);
+    QCOMPARE(score(),
+             QStringLiteral("1 of 1 right, median time per note %1 s")
+                 .arg(QLocale().toString(session().round().medianMs().value() / 1000.0, 'f', 1)));
+    play(second);
+    QTRY_COMPARE(session().round().asked().size(), 3);
+    play(asked());
     QVERIFY2(score().startsWith(QStringLiteral("2 of 3 right, median time per note ")),
              qPrintable(score()));
 
     // Every key played is in the history, committed: a fresh look at the file finds them.
+    QTRY_COMPARE(m_controller->history().keptCount(), 4);
     const QList<Answer> answers = PracticeHistory(m_historyPath).answers();
     QCOMPARE(answers.size(), 4);
     QCOMPARE(answers.at(0).asked.midi, first);
@@ -176,7 +162,7 @@ void TestPracticeWidget::threeWrongKeysMarkTheKeyOnThePiano()
     auto *staff = m_widget->findChild<GrandStaffView *>(QStringLiteral("noteToFind"));
     m_piano.calls.clear();
     for (int wrong = 1; wrong <= 3; ++wrong) {
-        m_widget->notePlayed(note + wrong);
+        play(note + wrong);
         // The key played is drawn beside the note, in red, and the note stays.
         QCOMPARE(staff->notes().size(), 2);
         QCOMPARE(staff->notes().first().question.midi, note);
@@ -189,38 +175,37 @@ void TestPracticeWidget::threeWrongKeysMarkTheKeyOnThePiano()
     m_widget->show();
     m_piano.calls.clear();
     m_widget->hide();
-    QCOMPARE(m_piano.calls, QStringList{"no hint"});
+    QCOMPARE(m_piano.calls, (QStringList{"let go", "no hint"}));
     m_widget->show();
     QCOMPARE(m_piano.calls.last(), QStringLiteral("hint %1").arg(note));
     m_piano.calls.clear();
-    m_widget->notePlayed(note);
+    play(note);
     QCOMPARE(m_piano.calls, QStringList{"no hint"});
     QCOMPARE(staff->notes().size(), 1); // the note alone, found
-    QTRY_COMPARE(m_widget->session().round().asked().size(), 2);
-    QCOMPARE(m_widget->session().round().right(), 0);
+    QTRY_COMPARE(session().round().asked().size(), 2);
+    QCOMPARE(session().round().right(), 0);
 }
 
-void TestPracticeWidget::computerKeysPlayThePianoByPlace_data()
+void TestPracticeWidget::computerKeysGoToThePiano_data()
 {
     QTest::addColumn<QList<int>>("keys"); // pressed and released one after another
     QTest::addColumn<QStringList>("calls");
-    const quint32 q = 0x80000000u | Qt::Key_Q, z = 0x80000000u | Qt::Key_Z;
-    QTest::newRow("Q is middle C")
-        << QList<int>{Qt::Key_Q}
-        << QStringList{QStringLiteral("press %1 60").arg(q), QStringLiteral("release %1").arg(q)};
-    QTest::newRow("Page Up moves the rows an octave up")
-        << QList<int>{Qt::Key_PageUp, Qt::Key_Z}
-        << QStringList{QStringLiteral("press %1 60").arg(z), QStringLiteral("release %1").arg(z)};
-    QTest::newRow("Page Down, twice")
-        << QList<int>{Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_Q}
-        << QStringList{QStringLiteral("press %1 36").arg(q), QStringLiteral("release %1").arg(q)};
-    QTest::newRow("a key that plays nothing") << QList<int>{Qt::Key_F1} << QStringList{};
+    QTest::addColumn<QString>("reach"); // what the window says the keys play, after
+    QTest::newRow("a note key") << QList<int>{Qt::Key_Q} << QStringList{"press Q", "release Q"}
+                                << "C3 to E5";
+    QTest::newRow("Page Up moves the rows, and the window says so")
+        << QList<int>{Qt::Key_PageUp, Qt::Key_W}
+        << QStringList{"press PgUp", "release PgUp", "press W", "release W"} << "C4 to E6";
+    QTest::newRow("a key the piano leaves")
+        << QList<int>{Qt::Key_F1} << QStringList{} << "C3 to E5";
 }
 
-void TestPracticeWidget::computerKeysPlayThePianoByPlace()
+void TestPracticeWidget::computerKeysGoToThePiano()
 {
     QFETCH(QList<int>, keys);
     QFETCH(QStringList, calls);
+    QFETCH(QString, reach);
+    m_piano.lowest = 48;
     m_widget = make();
     m_widget->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_widget.get()));
@@ -231,25 +216,29 @@ void TestPracticeWidget::computerKeysPlayThePianoByPlace()
         QTest::keyRelease(staff, Qt::Key(key));
     }
     QCOMPARE(m_piano.calls.filter(QRegularExpression("^(press|release)")), calls);
+    QVERIFY2(labelDescribed(*m_widget, "Computer keys")->text().contains(reach),
+             qPrintable(labelDescribed(*m_widget, "Computer keys")->text()));
 }
 
 void TestPracticeWidget::roundEndsWithASummaryThenAgainOrNew()
 {
-    m_settings.values[PracticeSetting::RoundLength] = 10;
+    m_settings.numbers[PracticeSetting::RoundLength] = 10;
     m_widget = make();
-    QCOMPARE(m_widget->session().round().length(), 10);
+    QCOMPARE(session().round().length(), 10);
     QList<int> notes;
     for (int i = 0; i < 10; ++i) {
-        QTRY_COMPARE(m_widget->session().round().asked().size(), i + 1);
+        QTRY_COMPARE(session().round().asked().size(), i + 1);
         notes << asked();
         if (i == 4)
-            m_widget->notePlayed(asked() + 1); // one missed
-        m_widget->notePlayed(asked());
+            play(asked() + 1); // one missed
+        play(asked());
     }
-    QLabel *summary = labelDescribed(*m_widget, "Round over");
-    QTRY_VERIFY(summary->isVisibleTo(m_widget.get()));
+    // The summary is made at the first round's end.
+    QLabel *summary = nullptr;
+    QTRY_VERIFY((summary = labelDescribed(*m_widget, "Round over")) &&
+                summary->isVisibleTo(m_widget.get()));
     QVERIFY2(summary->text().startsWith("Round over: 9 of 10 right"), qPrintable(summary->text()));
-    const QString missedName = m_widget->session().round().asked().at(4).name();
+    const QString missedName = session().round().asked().at(4).name();
     QCOMPARE(labelDescribed(*m_widget, "Notes missed")->text(),
              QStringLiteral("Missed: %1.").arg(missedName));
     GrandStaffView *missed = nullptr;
@@ -268,9 +257,9 @@ void TestPracticeWidget::roundEndsWithASummaryThenAgainOrNew()
     QVERIFY(!summary->isVisibleTo(m_widget.get()));
     QList<int> again;
     for (int i = 0; i < 10; ++i) {
-        QTRY_COMPARE(m_widget->session().round().asked().size(), i + 1);
+        QTRY_COMPARE(session().round().asked().size(), i + 1);
         again << asked();
-        m_widget->notePlayed(asked());
+        play(asked());
     }
     std::sort(notes.begin(), notes.end());
     std::sort(again.begin(), again.end());
@@ -281,38 +270,50 @@ void TestPracticeWidget::roundEndsWithASummaryThenAgainOrNew()
         if (button->text() == QStringLiteral("&New round"))
             button->click();
     }
-    QCOMPARE(m_widget->session().round().done(), 0);
-    QCOMPARE(m_widget->session().round().asked().size(), 1);
+    QCOMPARE(session().round().done(), 0);
+    QCOMPARE(session().round().asked().size(), 1);
 }
 
-void TestPracticeWidget::choicesAreRememberedAndStartANewRound()
+void TestPracticeWidget::choicesAreRememberedAndWaitForTheNextRound()
 {
     m_widget = make();
-    m_widget->notePlayed(asked());
-    QList<QComboBox *> boxes = m_widget->findChildren<QComboBox *>();
-    QCOMPARE(boxes.size(), 4);
-    QComboBox *staves = boxes.at(0);
-    QCOMPARE(staves->accessibleName(), QStringLiteral("Staves"));
+    play(asked());
+    QTRY_COMPARE(session().round().asked().size(), 2);
+    auto *staves = boxNamed(QStringLiteral("Staves"));
+    QVERIFY(staves);
     QCOMPARE(staves->currentText(), QStringLiteral("Both"));
     staves->setCurrentIndex(1); // bass
     emit staves->activated(1);
-    QCOMPARE(m_widget->session().round().done(), 0); // a new round
-    QCOMPARE(m_widget->session().round().waiting()->clef, StaffLayout::Clef::Bass);
-    QCOMPARE(m_settings.values.value(PracticeSetting::Staves), 1); // bass
+    // The round goes on, and the window says the choice waits for the next one.
+    QCOMPARE(session().round().done(), 1);
+    QCOMPARE(session().choices().staves, PracticeChoices::Staves::Both);
+    QCOMPARE(m_settings.numbers.value(PracticeSetting::Staves), 1); // bass
+    QLabel *waiting = labelDescribed(*m_widget, "Choices waiting");
+    QVERIFY(waiting->isVisibleTo(m_widget.get()));
+    QCOMPARE(waiting->text(), QStringLiteral("Your new choices take effect at the next round."));
+    // Start it now: this round's answer stays kept, and a round on the bass staff begins.
+    for (QPushButton *button : m_widget->findChildren<QPushButton *>()) {
+        if (button->text() == QStringLiteral("Start it no&w"))
+            button->click();
+    }
+    QVERIFY(!waiting->isVisibleTo(m_widget.get()));
+    QCOMPARE(session().round().done(), 0);
+    QCOMPARE(session().round().waiting()->clef, StaffLayout::Clef::Bass);
+    QTRY_COMPARE(m_controller->history().keptCount(), 1);
 
     m_widget = make();
-    QCOMPARE(m_widget->session().choices().staves, PracticeChoices::Staves::Bass);
-    QCOMPARE(m_widget->findChildren<QComboBox *>().at(0)->currentText(), QStringLiteral("Bass"));
+    QCOMPARE(session().choices().staves, PracticeChoices::Staves::Bass);
+    QCOMPARE(boxNamed(QStringLiteral("Staves"))->currentText(), QStringLiteral("Bass"));
 }
 
 void TestPracticeWidget::flatsAreAskedAsFlats()
 {
-    m_settings.values[PracticeSetting::Accidentals] = 2; // flats
+    m_settings.numbers[PracticeSetting::Accidentals] = 2; // flats
     m_widget = make();
     QSet<Question::Accidental> seen;
     for (int i = 0; i < 20; ++i) {
-        QTRY_COMPARE(m_widget->session().round().asked().size(), i + 1);
-        const Question question = *m_widget->session().round().waiting();
+        QTRY_COMPARE(session().round().asked().size(), i + 1);
+        const Question question = *session().round().waiting();
         seen << question.accidental;
         if (question.accidental == Question::Accidental::Flat) {
             const QString name = question.name();
@@ -321,7 +322,7 @@ void TestPracticeWidget::flatsAreAskedAsFlats()
                         ->accessibleDescription()
                         .startsWith(name + ", MIDI "));
         }
-        m_widget->notePlayed(question.midi);
+        play(question.midi);
     }
     QVERIFY(seen.contains(Question::Accidental::Flat));
     QVERIFY(!seen.contains(Question::Accidental::Sharp));
@@ -331,7 +332,8 @@ void TestPracticeWidget::notesFoundHardComeBackMoreOften()
 {
     // Yesterday's answers: G3 on the treble staff missed again and again, every other note of
     // the range found quickly three times.
-    const PracticeChoices choices;
+    PracticeChoices choices;
+    choices.notes = PracticeChoices::Notes::Range;
     const Question hard{55, Question::Accidental::Natural, StaffLayout::Clef::Treble};
     {
         PracticeHistory history(m_historyPath);
@@ -350,19 +352,17 @@ void TestPracticeWidget::notesFoundHardComeBackMoreOften()
     int hardCount = 0, total = 0;
     for (int round = 0; round < 5; ++round) {
         for (int i = 0; i < 20; ++i) {
-            QTRY_VERIFY(m_widget->session().round().waiting());
-            const Question question = *m_widget->session().round().waiting();
+            QTRY_VERIFY(session().round().waiting());
+            const Question question = *session().round().waiting();
             hardCount += question == hard;
             ++total;
-            m_widget->notePlayed(question == hard ? question.midi + 2 : question.midi);
+            play(question == hard ? question.midi + 2 : question.midi);
             if (question == hard)
-                m_widget->notePlayed(question.midi);
+                play(question.midi);
         }
-        QTRY_VERIFY(!m_widget->session().round().waiting());
-        for (QPushButton *button : m_widget->findChildren<QPushButton *>()) {
-            if (button->text() == QStringLiteral("&New round"))
-                button->click();
-        }
+        QTRY_VERIFY(!session().round().waiting());
+        // The way on shows at the round's end.
+        QTRY_VERIFY(clickButton(*m_widget, QStringLiteral("&New round")));
     }
     const double share = double(hardCount) / total;
     const double fair = 1.0 / choices.questions().size();
@@ -378,7 +378,7 @@ void TestPracticeWidget::aHistoryThatCannotBeKeptIsSaidOnceAndTheDrillGoesOn()
     QVERIFY(problem->isVisibleTo(m_widget.get()));
     QVERIFY(problem->text().contains("will not be kept"));
     QCOMPARE(problem->accessibleName(), problem->text());
-    m_widget->notePlayed(asked());
+    play(asked());
     QCOMPARE(score().left(12), QStringLiteral("1 of 1 right"));
     QVERIFY(QFileInfo(m_historyPath).isDir());
 }
@@ -387,8 +387,9 @@ void TestPracticeWidget::progressShowsWhatWasAnswered()
 {
     m_widget = make();
     const int first = asked();
-    m_widget->notePlayed(first == 60 ? 62 : 60);
-    m_widget->notePlayed(first);
+    play(first == 60 ? 62 : 60);
+    play(first);
+    QTRY_COMPARE(m_controller->history().keptCount(), 2);
     auto *tabs = m_widget->findChild<QTabWidget *>();
     tabs->setCurrentIndex(1);
     QLabel *summary = labelDescribed(*m_widget, "Progress");
@@ -410,6 +411,80 @@ void TestPracticeWidget::progressShowsWhatWasAnswered()
     for (const StaffNote &note : staff->notes())
         colours << note.colour.rgb();
     QCOMPARE(colours.size(), 2);
+}
+
+void TestPracticeWidget::aLockMidSessionIsSaidAtOnceAndNothingUnkeptCounted()
+{
+    m_widget = make();
+    play(asked());
+    QTRY_COMPARE(m_controller->history().keptCount(), 1);
+    QLabel *notice = labelDescribed(*m_widget, "Answers not kept");
+    QVERIFY(!notice->isVisibleTo(m_widget.get()));
+    {
+        // Another program holds the history's write lock.
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "holder");
+        db.setDatabaseName(m_historyPath);
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec("BEGIN EXCLUSIVE"));
+        QTRY_COMPARE(session().round().asked().size(), 2);
+        play(asked());
+        QTRY_VERIFY(notice->isVisibleTo(m_widget.get()));
+        QCOMPARE(notice->text(),
+                 QStringLiteral("Your practice history is in use by another program. 1 answer "
+                                "is not kept yet; Solvario tries again while Practice is open."));
+        QCOMPARE(notice->accessibleName(), notice->text());
+        // The round counts the answer; the history, which has not kept it, does not.
+        QCOMPARE(score().left(12), QStringLiteral("2 of 2 right"));
+        m_widget->findChild<QTabWidget *>()->setCurrentIndex(1);
+        const QString progress = labelDescribed(*m_widget, "Progress")->text();
+        QVERIFY2(progress.startsWith(QStringLiteral("1 notes asked")), qPrintable(progress));
+        QVERIFY2(progress.endsWith(
+                     QStringLiteral("1 answer of this session is not kept, and not counted here.")),
+                 qPrintable(progress));
+        db.rollback();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("holder");
+    QTRY_VERIFY(!notice->isVisibleTo(m_widget.get()));
+    QCOMPARE(m_controller->history().keptCount(), 2);
+    QVERIFY(
+        labelDescribed(*m_widget, "Progress")->text().startsWith(QStringLiteral("2 notes asked")));
+}
+
+void TestPracticeWidget::theSummaryNamesEveryNoteMissed()
+{
+    m_settings.numbers[PracticeSetting::RoundLength] = 50;
+    m_widget = make();
+    for (int i = 0; i < 50; ++i) {
+        QTRY_COMPARE(session().round().asked().size(), i + 1);
+        play(asked() == 108 ? 107 : asked() + 1);
+        play(asked());
+    }
+    QLabel *names = nullptr;
+    QTRY_VERIFY((names = labelDescribed(*m_widget, "Notes missed")) &&
+                names->isVisibleTo(m_widget.get()));
+    const QList<Question> missed = session().round().missed();
+    QVERIFY(missed.size() > 12);
+    QStringList expected;
+    for (const Question &note : missed)
+        expected << note.name();
+    const QString last = expected.takeLast();
+    QCOMPARE(names->text(),
+             QStringLiteral("Missed: %1 and %2.").arg(expected.join(QStringLiteral(", ")), last));
+    // Drawn on the staves too, every one, each with its name under it.
+    GrandStaffView *drawn = nullptr;
+    for (GrandStaffView *view : m_widget->findChildren<GrandStaffView *>()) {
+        if (view->accessibleName() == QStringLiteral("Notes missed"))
+            drawn = view;
+    }
+    QVERIFY(drawn);
+    QCOMPARE(drawn->notes().size(), missed.size());
+    for (qsizetype i = 0; i < missed.size(); ++i) {
+        QCOMPARE(drawn->notes().at(i).question, missed.at(i));
+        QCOMPARE(drawn->notes().at(i).label, missed.at(i).name());
+    }
+    // Wide enough that no two names run into each other: it scrolls.
+    QVERIFY(drawn->minimumSizeHint().width() > 25 * drawn->fontMetrics().horizontalAdvance("C#4"));
 }
 
 QTEST_MAIN(TestPracticeWidget)

@@ -1,3 +1,4 @@
+#include "practice/drill/goal.h"
 #include "practice/drill/progress.h"
 
 #include <QTest>
@@ -42,6 +43,14 @@ private slots:
     void notesFoundPerMinuteDayByDay();
     void onlyTheAnswersSinceCount();
     void daysAreTheLearnersOwn();
+    void howWellANoteIsKnown_data();
+    void howWellANoteIsKnown();
+    void weakestNotesFirst_data();
+    void weakestNotesFirst();
+    void playedInsteadMostOftenFirst();
+    void answersWithinAScope();
+    void paceAgainstTheGoal_data();
+    void paceAgainstTheGoal();
 };
 
 void TestProgress::perKeyRightAtFirstAndTimeToFind()
@@ -125,6 +134,118 @@ void TestProgress::daysAreTheLearnersOwn()
     const QList<Answer> answers = {answer(0, 23 * 60 + 30, E4, 64, 1000)};
     QCOMPARE(Progress::of(answers, 0, QTimeZone::utc()).days.first().date, QDate(2024, 3, 1));
     QCOMPARE(Progress::of(answers, 0, QTimeZone(2 * 3600)).days.first().date, QDate(2024, 3, 2));
+}
+
+void TestProgress::howWellANoteIsKnown_data()
+{
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<QList<qint64>>("found");
+    QTest::addColumn<double>("byRight"); // -1: nothing to measure
+    QTest::addColumn<double>("bySpeed");
+    QTest::newRow("never asked") << 0 << 0 << QList<qint64>{} << -1.0 << -1.0;
+    QTest::newRow("asked, never found") << 1 << 0 << QList<qint64>{} << 0.0 << -1.0;
+    QTest::newRow("quick and right") << 2 << 2 << QList<qint64>{600, 1000} << 1.0 << 1.0;
+    QTest::newRow("half right, three seconds") << 2 << 1 << QList<qint64>{3000} << 0.5 << 0.5;
+    QTest::newRow("slower than slow") << 1 << 1 << QList<qint64>{9000} << 1.0 << 0.0;
+}
+
+void TestProgress::howWellANoteIsKnown()
+{
+    QFETCH(int, asked);
+    QFETCH(int, right);
+    QFETCH(QList<qint64>, found);
+    QFETCH(double, byRight);
+    QFETCH(double, bySpeed);
+    const Progress::NoteStats stats{asked, right, found};
+    QCOMPARE(Progress::goodness(stats, Progress::Measure::RightAtFirstKey).value_or(-1), byRight);
+    QCOMPARE(Progress::goodness(stats, Progress::Measure::TimeToFind).value_or(-1), bySpeed);
+}
+
+void TestProgress::weakestNotesFirst_data()
+{
+    QTest::addColumn<QList<int>>("keys"); // the keys the learner practises
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<int>>("weakest");
+    // 60 never right, 62 right one time in four, 64 and 65 half the time, 67 always, 69 not
+    // practised any more, 71 asked but never right.
+    QTest::newRow("weakest first, a tie to the lower key")
+        << QList<int>{60, 62, 64, 65, 67} << 5 << QList<int>{60, 62, 64, 65};
+    QTest::newRow("no more than asked for")
+        << QList<int>{60, 62, 64, 65, 67} << 2 << QList<int>{60, 62};
+    QTest::newRow("only the keys practised") << QList<int>{64, 67, 71} << 5 << QList<int>{71, 64};
+    QTest::newRow("keys never asked are not weak") << QList<int>{72, 74} << 5 << QList<int>{};
+}
+
+void TestProgress::weakestNotesFirst()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(int, count);
+    QFETCH(QList<int>, weakest);
+    const QHash<int, Progress::NoteStats> byKey{
+        {60, {3, 0, {}}},    {62, {4, 1, {2000}}}, {64, {2, 1, {900}}}, {65, {4, 2, {900}}},
+        {67, {5, 5, {700}}}, {69, {3, 0, {}}},     {71, {1, 0, {}}},
+    };
+    QCOMPARE(Progress::weakest(byKey, QSet<int>(keys.cbegin(), keys.cend()),
+                               Progress::Measure::RightAtFirstKey, count),
+             weakest);
+}
+
+void TestProgress::playedInsteadMostOftenFirst()
+{
+    const QList<Answer> answers = {
+        answer(0, 0, E4, 65, 900),     answer(0, 0, E4, 64, 900, 2),  // F4 for E4
+        answer(0, 1, Db4, 62, 900),    answer(0, 1, Db4, 61, 900, 2), // D4 for Db4
+        answer(0, 2, E4, 65, 900),     answer(0, 2, E4, 64, 900, 2),  // F4 for E4, twice
+        answer(0, 3, Cs4, 62, 900),    answer(0, 3, Cs4, 61, 900, 2), // D4 for C#4: another note
+        answer(0, 4, C4bass, 62, 900), answer(0, 4, C4bass, 60, 900, 2),
+    };
+    const QList<Progress::Confusion> most = Progress::confusions(answers, 3);
+    QCOMPARE(most.size(), 3);
+    QCOMPARE(most.at(0), (Progress::Confusion{E4, 65, 2}));
+    // Of those played once, the most recent first.
+    QCOMPARE(most.at(1), (Progress::Confusion{C4bass, 62, 1}));
+    QCOMPARE(most.at(2), (Progress::Confusion{Cs4, 62, 1}));
+    QVERIFY(Progress::confusions({answer(0, 0, E4, 64, 900)}, 3).isEmpty());
+}
+
+void TestProgress::answersWithinAScope()
+{
+    const QList<Answer> answers = {answer(0, 0, E4, 64, 900), answer(1, 0, Db4, 61, 900),
+                                   answer(2, 0, Cs4, 61, 900), answer(3, 0, E4, 65, 900)};
+    QCOMPARE(Progress::within(answers, {E4, Cs4}, 0),
+             (QList<Answer>{answers.at(0), answers.at(2), answers.at(3)}));
+    QCOMPARE(Progress::within(answers, {E4}, March1 + 2 * Day), QList<Answer>{answers.at(3)});
+    QVERIFY(Progress::within(answers, {}, 0).isEmpty());
+}
+
+void TestProgress::paceAgainstTheGoal_data()
+{
+    QTest::addColumn<int>("found");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<qint64>("ms");
+    QTest::addColumn<int>("goal"); // its index among the goals offered
+    QTest::addColumn<bool>("meets");
+    // Offered: none; 10, 20, 30, 40 notes a minute; 80, 90, 100% right.
+    QTest::newRow("no goal is always met") << 0 << 0 << qint64(0) << 0 << true;
+    QTest::newRow("20 notes in a minute meet 20") << 20 << 15 << qint64(60000) << 2 << true;
+    QTest::newRow("19 notes in a minute do not") << 19 << 19 << qint64(60000) << 2 << false;
+    QTest::newRow("10 notes in 20 s are 30 a minute") << 10 << 10 << qint64(20000) << 3 << true;
+    QTest::newRow("nothing to measure in the first second") << 1 << 1 << qint64(500) << 1 << false;
+    QTest::newRow("9 of 10 right meet 90%") << 10 << 9 << qint64(40000) << 6 << true;
+    QTest::newRow("9 of 10 right miss 100%") << 10 << 9 << qint64(40000) << 7 << false;
+    QTest::newRow("no note found yet") << 0 << 0 << qint64(5000) << 5 << false;
+}
+
+void TestProgress::paceAgainstTheGoal()
+{
+    QFETCH(int, found);
+    QFETCH(int, right);
+    QFETCH(qint64, ms);
+    QFETCH(int, goal);
+    QFETCH(bool, meets);
+    QCOMPARE(Goal::offered().size(), 8);
+    QCOMPARE((Pace{found, right, ms}.meets(Goal::offered().at(goal))), meets);
 }
 
 QTEST_APPLESS_MAIN(TestProgress)

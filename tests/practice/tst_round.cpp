@@ -1,3 +1,4 @@
+#include "practice/drill/noteorder.h"
 #include "practice/drill/round.h"
 
 #include <QTest>
@@ -31,6 +32,8 @@ private slots:
     void missedNotesOnceEachInOrder();
     void medianTimeToFind_data();
     void medianTimeToFind();
+    void playedAgainNeverOneKeyTwiceRunning_data();
+    void playedAgainNeverOneKeyTwiceRunning();
 };
 
 void TestRound::keysPlayedForOneNote_data()
@@ -148,6 +151,52 @@ void TestRound::medianTimeToFind()
         round.answer(60, ms);
     }
     QCOMPARE(round.medianMs().value_or(-1), median);
+}
+
+void TestRound::playedAgainNeverOneKeyTwiceRunning_data()
+{
+    QTest::addColumn<QList<int>>("keys"); // the round's notes
+    QTest::addColumn<int>("previous");    // the key asked last
+    QTest::addColumn<int>("repeats");     // the fewest keys twice running the notes allow
+    QTest::newRow("all different") << QList<int>{60, 62, 64, 65, 67} << 67 << 0;
+    QTest::newRow("one key three times among seven")
+        << QList<int>{61, 61, 61, 60, 62, 64, 65} << 61 << 0;
+    QTest::newRow("half of them one key, that key last asked")
+        << QList<int>{61, 61, 61, 60, 62, 64} << 61 << 0;
+    QTest::newRow("two keys taking turns") << QList<int>{60, 62, 60, 62, 60, 62} << 60 << 0;
+    QTest::newRow("most of them one key") << QList<int>{61, 61, 61, 61, 60} << 70 << 2;
+    QTest::newRow("one key only") << QList<int>{61, 61, 61} << 61 << 3;
+    QTest::newRow("nothing") << QList<int>{} << 60 << 0;
+}
+
+void TestRound::playedAgainNeverOneKeyTwiceRunning()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(int, previous);
+    QFETCH(int, repeats);
+    QList<Question> notes;
+    for (const int key : keys)
+        notes << note(key);
+    // Two spellings of a black key are the one key.
+    if (!notes.isEmpty() && notes.first().midi == 61)
+        notes.first().accidental = Accidental::Flat;
+    for (quint32 seed = 1; seed <= 50; ++seed) {
+        QRandomGenerator random(seed);
+        const QList<Question> ordered = apartOrder(notes, previous, random);
+        QList<int> sortedKeys, orderedKeys;
+        for (const Question &question : ordered)
+            orderedKeys << question.midi;
+        sortedKeys = orderedKeys;
+        std::sort(sortedKeys.begin(), sortedKeys.end());
+        QList<int> expected = keys;
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(sortedKeys, expected);
+        int twice = 0;
+        int last = previous;
+        for (const int key : orderedKeys)
+            twice += std::exchange(last, key) == key ? 1 : 0;
+        QCOMPARE(twice, repeats);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestRound)

@@ -1,3 +1,5 @@
+#include "practice/drill/goal.h"
+#include "practice/drill/path.h"
 #include "practice/drill/practicechoices.h"
 #include "settings/practicesettings.h"
 #include "settings/storedsettings.h"
@@ -121,6 +123,27 @@ void TestStoredSettings::storedTextReadsAs_data()
     // The MIDI sources: text, read by its owner.
     row("MIDI sources joined", "MIDI/joined", "Player:out", QStringLiteral("Player:out"));
     row("MIDI keyboards left out", "MIDI/left_out", "", QString());
+
+    // Which notes a round asks for, and its goal.
+    row("notes of the path", "Practice/notes", "path", 0);
+    row("notes picked", "Practice/notes", "picked", 2);
+    row("ledger lines as the notes", "Practice/notes", "ledger_lines", 7);
+    row("notes not known", "Practice/notes", "scales", missing);
+    row("the first level", "Practice/level", "1", 1);
+    row("the last level", "Practice/level", "11", 11);
+    row("no level zero", "Practice/level", "0", missing);
+    row("no level beyond the last", "Practice/level_reached", "12", missing);
+    row("a range to the end", "Practice/treble_from", "0", 0);
+    row("a range from middle C", "Practice/bass_to", "60", 60);
+    row("a range beyond the piano", "Practice/treble_to", "109", missing);
+    row("keys picked", "Practice/treble_keys", "60 62  64",
+        QVariant::fromValue(QList<int>{60, 62, 64}));
+    row("no keys picked", "Practice/bass_keys", "", QVariant::fromValue(QList<int>{}));
+    row("a key off the piano", "Practice/bass_keys", "43 20", missing);
+    row("keys picked in words", "Practice/treble_keys", "C4 E4", missing);
+    row("a goal of notes a minute", "Practice/goal", "20/min", 2);
+    row("a goal of accuracy", "Practice/goal", "100%", 7);
+    row("a goal not offered", "Practice/goal", "15/min", missing);
 }
 
 void TestStoredSettings::storedTextReadsAs()
@@ -142,19 +165,27 @@ void TestStoredSettings::storedTextReadsAs()
 void TestStoredSettings::everyEntryReadsItsDefaultWhenNothingIsStored()
 {
     // Defaults as each reader has always passed them.
-    const QHash<QString, QVariant> defaults{{"Settings/MainLeft", 0.0f},
-                                            {"Settings/MainTop", 0.0f},
-                                            {"Settings/MainWidth", 13170.0f},
-                                            {"Settings/MainHeight", 6975.0f},
-                                            {"Staff/black_keys", 0},
-                                            {"Practice/staves", 2},
-                                            {"Notes/names", 0},
-                                            {"Notes/octaves", 0},
-                                            {"Practice/ledger_lines", 2},
-                                            {"Practice/accidentals", 0},
-                                            {"Practice/round_length", 20},
-                                            {"MIDI/joined", QString()},
-                                            {"MIDI/left_out", QString()}};
+    const QHash<QString, QVariant> defaults{
+        {"Settings/MainLeft", 0.0f},
+        {"Settings/MainTop", 0.0f},
+        {"Settings/MainWidth", 13170.0f},
+        {"Settings/MainHeight", 6975.0f},
+        {"Staff/black_keys", 0},
+        {"Notes/names", 0},
+        {"Notes/octaves", 0},
+        {"Practice/staves", 2},
+        {"Practice/ledger_lines", 2},
+        {"Practice/accidentals", 0},
+        {"Practice/round_length", 20},
+        {"Practice/notes", 0},
+        {"Practice/level", 1},
+        {"Practice/level_reached", 1},
+        {"Practice/treble_from", 0},
+        {"Practice/bass_to", 0},
+        {"Practice/treble_keys", QVariant::fromValue(QList<int>{})},
+        {"Practice/goal", 0},
+        {"MIDI/joined", QString()},
+        {"MIDI/left_out", QString()}};
     for (const Entry *entry : StoredSettings::All) {
         const QString name = entry->groupName() + u'/' + entry->keyName();
         QVERIFY2(
@@ -198,6 +229,10 @@ void TestStoredSettings::everyValueWrittenReadsBack()
         case StoredSettings::Kind::Text:
             values = {QString(), QStringLiteral("Player:out Digital%20Piano:Port%201"),
                       QStringLiteral(" a, b; \"c\" = d ")};
+        case StoredSettings::Kind::Wholes:
+            values = {QVariant::fromValue(QList<int>{}),
+                      QVariant::fromValue(QList<int>{int(entry->low)}),
+                      QVariant::fromValue(QList<int>{60, int(entry->high), 62})};
             break;
         }
         QVERIFY(!values.isEmpty());
@@ -237,6 +272,10 @@ void TestStoredSettings::aFileFromEarlierVersionsReadsTheSame()
         if (m_settings.value(entry->groupName(), entry->keyName()) != u"(missing)")
             setValue(*entry, value(*entry));
     }
+    for (const Entry *entry :
+         {&PracticeAccidentals, &PracticeLedgerLines, &PracticeRoundLength, &PracticeStaves,
+          &MainHeight, &MainLeft, &MainTop, &MainWidth, &BlackKeys, &MiddleCAtStartup})
+        setValue(*entry, value(*entry));
     QCOMPARE(m_settings.contents(), before);
 }
 
@@ -253,7 +292,17 @@ void TestStoredSettings::practiceChoicesKeepTheModulesOrder()
     QCOMPARE(StoredSettings::AccidentalsTexts[int(Accidentals::Flats)], "flats");
     QCOMPARE(StoredSettings::AccidentalsTexts[int(Accidentals::Both)], "both");
 
+    // A new learner starts on the path, and the path has the levels the module has.
+    QCOMPARE(StoredSettings::NotesTexts[int(PracticeChoices::Notes::Path)], "path");
+    QCOMPARE(StoredSettings::NotesTexts[int(PracticeChoices::Notes::LedgerLines)], "ledger_lines");
+    QCOMPARE(int(StoredSettings::PracticeLevel.high), Path::Levels);
+    QCOMPARE(int(StoredSettings::PracticeLevelReached.high), Path::Levels);
+    QCOMPARE(StoredSettings::GoalTexts.size(), size_t(Goal::offered().size()));
+
     StoredPracticeSettings settings;
+    settings.setValues(PracticeSetting::BassKeys, {43, 48});
+    QCOMPARE(m_settings.value("Practice", "bass_keys"), QStringLiteral("43 48"));
+    QCOMPARE(settings.values(PracticeSetting::BassKeys), (QList<int>{43, 48}));
     settings.setValue(PracticeSetting::Staves, int(Staves::Bass));
     settings.setValue(PracticeSetting::RoundLength, 50);
     QCOMPARE(m_settings.value("Practice", "staves"), QStringLiteral("bass"));

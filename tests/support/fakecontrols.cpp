@@ -3,12 +3,14 @@
 #include "controls/dispatchids.h"
 #include "practice/practicemodule.h"
 
+#include <QKeyEvent>
+
 namespace {
 
 class FakePracticePiano : public PracticePiano
 {
 public:
-    FakePracticePiano(std::shared_ptr<PracticePianoLog> log, std::function<void(int)> notePlayed)
+    FakePracticePiano(std::shared_ptr<PracticePianoLog> log, PracticeNotePlayed notePlayed)
         : m_log(std::move(log))
     {
         m_log->play = std::move(notePlayed);
@@ -18,11 +20,23 @@ public:
         m_log->play = nullptr;
         m_log->calls << QStringLiteral("gone");
     }
-    void pressKey(quint32 key, int note) override
+    // Takes the keys of the piano's lower row (by their US letters), and Page Up.
+    bool playComputerKey(QKeyEvent *event) override
     {
-        m_log->calls << QStringLiteral("press %1 %2").arg(key).arg(note);
+        static const QList<int> taken{Qt::Key_Z, Qt::Key_S, Qt::Key_X,     Qt::Key_D, Qt::Key_C,
+                                      Qt::Key_V, Qt::Key_G, Qt::Key_B,     Qt::Key_H, Qt::Key_N,
+                                      Qt::Key_J, Qt::Key_M, Qt::Key_PageUp};
+        if (!taken.contains(event->key()))
+            return false;
+        m_log->calls << QStringLiteral("key %1 %2")
+                            .arg(event->type() == QEvent::KeyPress ? QStringLiteral("press")
+                                                                   : QStringLiteral("release"))
+                            .arg(event->key());
+        event->accept();
+        return true;
     }
-    void releaseKey(quint32 key) override { m_log->calls << QStringLiteral("release %1").arg(key); }
+    void releaseComputerKeys() override { m_log->calls << QStringLiteral("let go"); }
+    std::pair<int, int> computerKeyRange() const override { return {48, 76}; }
     void showHint(int note, const QColor &) override
     {
         m_log->calls << QStringLiteral("hint %1").arg(note);
@@ -50,7 +64,7 @@ HostedWidget FakeControls::createStaff(QWidget *parent) const
 }
 
 std::unique_ptr<PracticePiano>
-FakeControls::createPracticePiano(const HostedWidget &, std::function<void(int)> notePlayed) const
+FakeControls::createPracticePiano(const HostedWidget &, PracticeNotePlayed notePlayed) const
 {
     return std::make_unique<FakePracticePiano>(pianoLog, std::move(notePlayed));
 }

@@ -16,12 +16,12 @@ public:
     }
 };
 
-/// What the practice drill asked of the fake keyboard ("press 7 61", "release 7", "hint 61",
-/// "no hint", "gone"), and a way to play it a note while it is connected.
+/// What the practice drill asked of the fake keyboard ("key press 24", "key release 24",
+/// "let go", "hint 61", "no hint", "gone"), and a way to play it a note while it is connected.
 struct PracticePianoLog
 {
     QStringList calls;
-    std::function<void(int)> play;
+    PracticeNotePlayed play;
 };
 
 /// Makes fake controls named "Keyboard1", "Staff1", "Staff2" in the order a window asks for
@@ -35,8 +35,7 @@ public:
     HostedWidget createKeyboard(QWidget *parent) const override;
     HostedWidget createStaff(QWidget *parent) const override;
     std::unique_ptr<PracticePiano>
-    createPracticePiano(const HostedWidget &keyboard,
-                        std::function<void(int)> notePlayed) const override;
+    createPracticePiano(const HostedWidget &keyboard, PracticeNotePlayed notePlayed) const override;
 
 private:
     mutable int m_staves = 0;

@@ -1,0 +1,48 @@
+#include "practice/drill/answer.h"
+
+namespace AnswerText {
+
+QString mode(Answer::Mode mode)
+{
+    Q_UNUSED(mode);
+    return QStringLiteral("find the key");
+}
+
+QString input(Answer::Input input)
+{
+    switch (input) {
+    case Answer::Input::Mouse:
+        return QStringLiteral("mouse");
+    case Answer::Input::Touch:
+        return QStringLiteral("touch");
+    case Answer::Input::ComputerKeys:
+        return QStringLiteral("computer keys");
+    case Answer::Input::Midi:
+        return QStringLiteral("midi");
+    case Answer::Input::Unknown:
+        break;
+    }
+    return {};
+}
+
+bool modeFrom(const QString &text, Answer::Mode &mode)
+{
+    if (text != AnswerText::mode(Answer::Mode::FindTheKey))
+        return false;
+    mode = Answer::Mode::FindTheKey;
+    return true;
+}
+
+bool inputFrom(const QString &text, Answer::Input &input)
+{
+    for (const auto candidate : {Answer::Input::Unknown, Answer::Input::Mouse, Answer::Input::Touch,
+                                 Answer::Input::ComputerKeys, Answer::Input::Midi}) {
+        if (text == AnswerText::input(candidate)) {
+            input = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace AnswerText

@@ -1,0 +1,152 @@
+// PracticeHistory's opening: the checks made before anything is written, and the answers read
+// back. Nothing here writes to the file: the writer makes it, or brings it up to date.
+#include "practice/history/practicehistory.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+Q_DECLARE_LOGGING_CATEGORY(lcPractice)
+
+namespace {
+
+const QString Driver = QStringLiteral("QSQLITE");
+
+// Whether the database holds no tables, indexes or views; an error counts as not empty.
+bool isEmpty(QSqlQuery &query)
+{
+    return query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && query.next() &&
+           query.value(0).toInt() == 0;
+}
+
+} // namespace
+
+// Reads the file without the right to change it, so that nothing it holds (a damaged file's
+// journal, say) is written back before we know it is ours.
+bool PracticeHistory::check()
+{
+    const QFileInfo file(m_path);
+    if (file.isSymLink() && !QFileInfo(file.symLinkTarget()).isFile() &&
+        QFileInfo::exists(file.symLinkTarget())) {
+        fail(HistoryTrouble::Kind::Link, file.symLinkTarget());
+        return false;
+    }
+    if (file.isDir()) {
+        fail(HistoryTrouble::Kind::Folder);
+        return false;
+    }
+    if (file.exists() && !file.isFile()) {
+        fail(HistoryTrouble::Kind::NotAFile);
+        return false;
+    }
+    if (!QDir().mkpath(file.absolutePath())) {
+        fail(HistoryTrouble::Kind::ReadOnly, tr("its folder cannot be made"));
+        return false;
+    }
+    if (!QSqlDatabase::isDriverAvailable(Driver)) {
+        fail(HistoryTrouble::Kind::NoDriver);
+        return false;
+    }
+    if (file.exists() && !file.isReadable()) {
+        fail(HistoryTrouble::Kind::Unreadable);
+        return false;
+    }
+    // The journal is written beside the file.
+    if (!QFileInfo(file.absolutePath()).isWritable()) {
+        fail(HistoryTrouble::Kind::ReadOnly, tr("its folder is read-only"));
+        return false;
+    }
+    if (!file.exists())
+        return true;
+    if (!file.isWritable()) {
+        fail(HistoryTrouble::Kind::ReadOnly, tr("the file is read-only"));
+        return false;
+    }
+
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(Driver, m_connection);
+        db.setDatabaseName(m_path);
+        db.setConnectOptions(
+            QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(m_readBusyMs));
+        QSqlQuery query(db);
+        if (!db.open()) {
+            failWith(db.lastError());
+            ok = false;
+        } else if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next()) {
+            failWith(query.lastError());
+            ok = false;
+        } else if (query.value(0).toString() != QStringLiteral("ok")) {
+            // SQLite's findings go to the log; the learner reads what happened.
+            QStringList findings{query.value(0).toString()};
+            while (query.next())
+                findings << query.value(0).toString();
+            qCWarning(lcPractice).noquote()
+                << "Practice history" << m_path << "failed its check:" << findings.join(u'\n');
+            fail(HistoryTrouble::Kind::Damaged);
+            ok = false;
+        } else if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
+            failWith(query.lastError());
+            ok = false;
+        } else if (m_version = query.value(0).toInt(); m_version > SchemaVersion) {
+            fail(HistoryTrouble::Kind::Newer);
+            ok = false;
+        } else if (m_version < 0) {
+            qCWarning(lcPractice).noquote()
+                << "Practice history" << m_path << "has version" << m_version;
+            fail(HistoryTrouble::Kind::Damaged);
+            ok = false;
+        } else if (m_version == 0 && !isEmpty(query)) {
+            qCWarning(lcPractice).noquote()
+                << "Practice history" << m_path << "holds tables of another program";
+            fail(HistoryTrouble::Kind::Damaged);
+            ok = false;
+        }
+    }
+    closeConnection();
+    return ok;
+}
+
+void PracticeHistory::load()
+{
+    if (m_version < 1)
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(Driver, m_connection);
+        db.setDatabaseName(m_path);
+        db.setConnectOptions(
+            QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(m_readBusyMs));
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        if (!db.open() || !query.exec(HistorySchema::selectAnswers(m_version))) {
+            failWith(db.isOpen() ? query.lastError() : db.lastError());
+        } else {
+            while (query.next()) {
+                Answer answer;
+                answer.at = query.value(0).toLongLong();
+                answer.asked.midi = query.value(1).toInt();
+                answer.played = query.value(4).toInt();
+                answer.right = query.value(5).toInt() != 0;
+                answer.attempt = query.value(6).toInt();
+                answer.ms = query.value(7).toLongLong();
+                answer.round = query.value(8).toLongLong();
+                answer.level = query.value(11).toInt();
+                // A row this program could not have written is passed over.
+                if (QuestionText::accidentalFrom(query.value(2).toString(),
+                                                 answer.asked.accidental) &&
+                    QuestionText::clefFrom(query.value(3).toString(), answer.asked.clef) &&
+                    AnswerText::modeFrom(query.value(9).toString(), answer.mode) &&
+                    AnswerText::inputFrom(query.value(10).toString(), answer.input) &&
+                    answer.asked.placement().shown() && answer.attempt >= 1 && answer.ms >= 0 &&
+                    answer.round >= 0 && answer.level >= 0)
+                    m_answers << answer;
+            }
+        }
+    }
+    closeConnection();
+    m_loaded = m_answers.size();
+}

@@ -1,0 +1,74 @@
+#include "practice/history/historyschema.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+// The steps from each version to the next: steps[v] makes version v + 1 of version v.
+const char *const ToVersion1[] = {
+    "CREATE TABLE answers ("
+    " id INTEGER PRIMARY KEY,"
+    " at INTEGER NOT NULL,"      // ms since 1970, UTC
+    " note INTEGER NOT NULL,"    // the MIDI note asked
+    " accidental TEXT NOT NULL," // as written: natural, sharp or flat
+    " clef TEXT NOT NULL,"       // treble or bass
+    " played INTEGER NOT NULL,"  // the MIDI note of the key played
+    " correct INTEGER NOT NULL," // 1 if it was the note asked
+    " attempt INTEGER NOT NULL," // 1 for the first key played for the note
+    " ms INTEGER NOT NULL)",     // from the note shown to the key
+    "CREATE INDEX answers_at ON answers(at)",
+};
+const char *const ToVersion2[] = {
+    // When the answer's round began (ms since 1970); none for answers kept before.
+    "ALTER TABLE answers ADD COLUMN round INTEGER",
+    // What the drill asked; every answer before was to find the key.
+    "ALTER TABLE answers ADD COLUMN mode TEXT NOT NULL DEFAULT 'find the key'",
+    // What played the key: mouse, touch, computer keys or midi; none where not known.
+    "ALTER TABLE answers ADD COLUMN input TEXT",
+    // The level of the path the note was asked at; none off the path or where not known.
+    "ALTER TABLE answers ADD COLUMN level INTEGER",
+};
+
+template <size_t N> bool run(QSqlQuery &query, const char *const (&statements)[N], QSqlError &error)
+{
+    for (const char *statement : statements) {
+        if (!query.exec(QString::fromLatin1(statement))) {
+            error = query.lastError();
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+namespace HistorySchema {
+
+bool upgrade(QSqlDatabase &db, int from, QSqlError &error)
+{
+    QSqlQuery query(db);
+    if (from < 1 && !run(query, ToVersion1, error))
+        return false;
+    if (from < 2 && !run(query, ToVersion2, error))
+        return false;
+    if (!query.exec(QStringLiteral("PRAGMA user_version = %1").arg(Version))) {
+        error = query.lastError();
+        return false;
+    }
+    return true;
+}
+
+QString selectAnswers(int version)
+{
+    // A version-1 history has none of the later columns: they read as not known.
+    return version >= 2 ? QStringLiteral("SELECT at, note, accidental, clef, played, correct, "
+                                         "attempt, ms, round, mode, input, level FROM answers "
+                                         "ORDER BY id")
+                        : QStringLiteral("SELECT at, note, accidental, clef, played, correct, "
+                                         "attempt, ms, NULL, 'find the key', NULL, NULL FROM "
+                                         "answers ORDER BY id");
+}
+
+} // namespace HistorySchema

@@ -1,0 +1,244 @@
+#include "practice/view/choicespanel.h"
+
+#include "music/pitch/pitch.h"
+#include "practice/drill/path.h"
+#include "practice/view/practicetexts.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+using Notes = PracticeChoices::Notes;
+using StaffLayout::Clef;
+
+namespace {
+
+// The white keys a range on a staff may run between, low to high.
+QList<int> rangeKeys(Clef clef, int ledgerLines)
+{
+    const auto [lowest, highest] = PracticeChoices::reach(clef, ledgerLines);
+    QList<int> keys;
+    for (int midi = lowest; midi <= highest; ++midi) {
+        if (!Pitch::isBlack(midi))
+            keys << midi;
+    }
+    return keys;
+}
+
+// A box that can be narrower than its longest item, for a narrow window.
+void narrow(QComboBox *box)
+{
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(6);
+}
+
+bool isSet(Notes notes)
+{
+    return notes != Notes::Path && notes != Notes::Range && notes != Notes::Picked;
+}
+
+} // namespace
+
+ChoicesPanel::ChoicesPanel(const PracticeChoices &choices, const Goal &goal, QWidget *parent)
+    : QWidget(parent), m_choices(choices)
+{
+    m_form = new QFormLayout(this);
+    m_form->setContentsMargins(0, 0, 0, 0);
+    m_form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    m_notes = addBox(tr("&Practise:"), PracticeTexts::notesItems(), tr("Practise"));
+    addPath();
+    m_staves = addBox(tr("&Staves:"), {tr("Treble"), tr("Bass"), tr("Both")}, tr("Staves"));
+    m_ledgerLines = addBox(tr("&Ledger lines:"),
+                           {tr("None"), tr("Up to 1"), tr("Up to 2"), tr("Up to 3"), tr("Up to 4")},
+                           tr("Ledger lines"));
+    addRange();
+    m_accidentals =
+        addBox(tr("Acc&identals:"), {tr("None"), tr("Sharps"), tr("Flats"), tr("Sharps and flats")},
+               tr("Accidentals"));
+    m_pickRow = new QWidget(this);
+    auto *pick = new QHBoxLayout(m_pickRow);
+    pick->setContentsMargins(0, 0, 0, 0);
+    auto *pickButton = new QPushButton(tr("Pi&ck notes..."), m_pickRow);
+    pickButton->setToolTip(tr("Pick the notes to practise on a grand staff or on the keys"));
+    m_picked = new QLabel(m_pickRow);
+    pick->addWidget(pickButton);
+    pick->addWidget(m_picked, 1);
+    m_form->addRow(m_pickRow);
+    connect(pickButton, &QPushButton::clicked, this, &ChoicesPanel::pickClicked);
+    QStringList lengths;
+    for (const int length : PracticeChoices::RoundLengths)
+        lengths << tr("%1 notes").arg(length);
+    m_roundLength = addBox(tr("Round l&ength:"), lengths, tr("Round length"));
+    QStringList goals;
+    for (const Goal &each : Goal::offered())
+        goals << PracticeTexts::goal(each);
+    m_goal = addBox(tr("&Goal:"), goals, tr("Goal"));
+    m_goal->setCurrentIndex(std::max<int>(0, int(Goal::offered().indexOf(goal))));
+    connect(m_goal, &QComboBox::activated, this,
+            [this](int index) { emit goalChosen(Goal::offered().value(index)); });
+    show(choices);
+}
+
+QComboBox *ChoicesPanel::addBox(const QString &label, const QStringList &items, const QString &name)
+{
+    auto *box = new QComboBox(this);
+    box->addItems(items);
+    box->setAccessibleName(name);
+    narrow(box);
+    m_form->addRow(label, box);
+    connect(box, &QComboBox::activated, this, &ChoicesPanel::changed);
+    return box;
+}
+
+void ChoicesPanel::addPath()
+{
+    m_pathRow = new QWidget(this);
+    auto *row = new QHBoxLayout(m_pathRow);
+    row->setContentsMargins(0, 0, 0, 0);
+    m_back = new QPushButton(tr("&Back a level"), m_pathRow);
+    m_skip = new QPushButton(tr("Skip a&head"), m_pathRow);
+    m_skip->setToolTip(tr("The next level, before this one is mastered"));
+    row->addWidget(m_back);
+    row->addWidget(m_skip);
+    row->addStretch(1);
+    m_form->addRow(m_pathRow);
+    const auto move = [this](int by) {
+        PracticeChoices next = m_choices;
+        next.level = std::clamp(next.level + by, 1, Path::Levels);
+        show(next);
+        emit chosen(m_choices);
+    };
+    connect(m_back, &QPushButton::clicked, this, [move] { move(-1); });
+    connect(m_skip, &QPushButton::clicked, this, [move] { move(1); });
+}
+
+void ChoicesPanel::addRange()
+{
+    const auto pair = [this](const QString &label, const QString &name, QComboBox *&from,
+                             QComboBox *&to) {
+        auto *row = new QWidget(this);
+        auto *layout = new QHBoxLayout(row);
+        layout->setContentsMargins(0, 0, 0, 0);
+        from = new QComboBox(row);
+        to = new QComboBox(row);
+        narrow(from);
+        narrow(to);
+        from->setAccessibleName(tr("%1 from").arg(name));
+        to->setAccessibleName(tr("%1 to").arg(name));
+        layout->addWidget(from, 1);
+        layout->addWidget(new QLabel(tr("to"), row));
+        layout->addWidget(to, 1);
+        auto *caption = new QLabel(label, this);
+        caption->setBuddy(from);
+        m_form->addRow(caption, row);
+        connect(from, &QComboBox::activated, this, &ChoicesPanel::changed);
+        connect(to, &QComboBox::activated, this, &ChoicesPanel::changed);
+        return row;
+    };
+    m_trebleRow = pair(tr("Treble &from:"), tr("Treble"), m_trebleFrom, m_trebleTo);
+    m_bassRow = pair(tr("Bass fro&m:"), tr("Bass"), m_bassFrom, m_bassTo);
+}
+
+void ChoicesPanel::setChoices(const PracticeChoices &choices)
+{
+    show(choices);
+}
+
+void ChoicesPanel::setNaming(const NoteNames::Naming &naming)
+{
+    m_naming = naming;
+    show(m_choices);
+}
+
+void ChoicesPanel::show(const PracticeChoices &choices)
+{
+    m_showing = true;
+    m_choices = choices;
+    m_notes->setCurrentIndex(int(choices.notes));
+    m_back->setEnabled(choices.level > 1);
+    m_skip->setEnabled(choices.level < Path::Levels);
+    m_staves->setCurrentIndex(int(choices.staves));
+    m_ledgerLines->setCurrentIndex(choices.ledgerLines);
+    m_accidentals->setCurrentIndex(int(choices.accidentals));
+    // The ranges' boxes hold a key each of four staves' worth: filled only while shown.
+    m_rangeShown = choices.notes == Notes::Range;
+    if (m_rangeShown) {
+        fillRange(Clef::Treble);
+        fillRange(Clef::Bass);
+    }
+    m_roundLength->setCurrentIndex(
+        int(std::find(std::begin(PracticeChoices::RoundLengths),
+                      std::end(PracticeChoices::RoundLengths), choices.roundLength) -
+            std::begin(PracticeChoices::RoundLengths)));
+    const int picked = int(choices.notes == Notes::Picked ? choices.questions().size() : 0);
+    m_picked->setText(picked == 1 ? tr("1 note picked") : tr("%1 notes picked").arg(picked));
+
+    // Only what bears on the notes chosen.
+    const Notes notes = choices.notes;
+    const bool range = notes == Notes::Range;
+    m_form->setRowVisible(m_pathRow, notes == Notes::Path);
+    m_form->setRowVisible(m_staves, range || isSet(notes));
+    m_form->setRowVisible(m_ledgerLines, range || notes == Notes::LedgerLines);
+    m_form->setRowVisible(m_trebleRow, range && choices.asks(Clef::Treble));
+    m_form->setRowVisible(m_bassRow, range && choices.asks(Clef::Bass));
+    m_form->setRowVisible(m_accidentals, notes != Notes::Path);
+    m_form->setRowVisible(m_pickRow, notes == Notes::Picked);
+    m_showing = false;
+}
+
+void ChoicesPanel::fillRange(Clef clef)
+{
+    const bool treble = clef == Clef::Treble;
+    QComboBox *from = treble ? m_trebleFrom : m_bassFrom;
+    QComboBox *to = treble ? m_trebleTo : m_bassTo;
+    const QList<int> keys = rangeKeys(clef, m_choices.ledgerLines);
+    const int chosenFrom = treble ? m_choices.trebleFrom : m_choices.bassFrom;
+    const int chosenTo = treble ? m_choices.trebleTo : m_choices.bassTo;
+    for (QComboBox *box : {from, to}) {
+        box->clear();
+        for (const int key : keys)
+            box->addItem(
+                NoteNames::writtenWithOctave(key, NoteNames::Accidental::Natural, m_naming), key);
+    }
+    // 0 stands for the end of the range, wherever the ledger lines take it.
+    from->setCurrentIndex(chosenFrom > 0 ? std::max<int>(0, int(keys.indexOf(chosenFrom))) : 0);
+    const qsizetype toIndex = keys.indexOf(chosenTo);
+    to->setCurrentIndex(chosenTo > 0 && toIndex >= 0 ? int(toIndex) : int(keys.size()) - 1);
+}
+
+void ChoicesPanel::readRange(Clef clef)
+{
+    const bool treble = clef == Clef::Treble;
+    const QComboBox *from = treble ? m_trebleFrom : m_bassFrom;
+    const QComboBox *to = treble ? m_trebleTo : m_bassTo;
+    int low = from->currentIndex(), high = to->currentIndex();
+    if (low > high)
+        std::swap(low, high);
+    const int last = from->count() - 1;
+    (treble ? m_choices.trebleFrom : m_choices.bassFrom) =
+        low <= 0 ? 0 : from->itemData(low).toInt();
+    (treble ? m_choices.trebleTo : m_choices.bassTo) =
+        high >= last ? 0 : to->itemData(high).toInt();
+}
+
+void ChoicesPanel::changed()
+{
+    if (m_showing)
+        return;
+    PracticeChoices next = m_choices;
+    next.notes = Notes(m_notes->currentIndex());
+    next.staves = PracticeChoices::Staves(m_staves->currentIndex());
+    next.accidentals = PracticeChoices::Accidentals(m_accidentals->currentIndex());
+    next.roundLength = PracticeChoices::RoundLengths[m_roundLength->currentIndex()];
+    m_choices = next;
+    // The range is read before the ledger lines move its ends.
+    if (m_rangeShown) {
+        readRange(Clef::Treble);
+        readRange(Clef::Bass);
+    }
+    m_choices.ledgerLines = m_ledgerLines->currentIndex();
+    show(m_choices);
+    emit chosen(m_choices);
+}

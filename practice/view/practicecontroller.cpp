@@ -1,0 +1,251 @@
+#include "practice/view/practicecontroller.h"
+
+#include "practice/drill/drillsession.h"
+#include "practice/drill/path.h"
+#include "practice/drill/storedchoices.h"
+#include "practice/history/practicehistory.h"
+#include "practice/view/choicespanel.h"
+#include "practice/view/drillpage.h"
+#include "practice/view/grandstaffview.h"
+#include "practice/view/notepicker.h"
+#include "practice/view/practicecolours.h"
+#include "practice/view/practicenotices.h"
+#include "practice/view/practicetexts.h"
+#include "practice/view/practicewidget.h"
+#include "practice/view/progresspage.h"
+
+namespace {
+
+Answer::Input inputOf(PracticeInput input)
+{
+    switch (input) {
+    case PracticeInput::Mouse:
+        return Answer::Input::Mouse;
+    case PracticeInput::Touch:
+        return Answer::Input::Touch;
+    case PracticeInput::ComputerKeys:
+        return Answer::Input::ComputerKeys;
+    case PracticeInput::Midi:
+        break;
+    }
+    return Answer::Input::Midi;
+}
+
+} // namespace
+
+PracticeController *PracticeController::create(PracticePiano *piano, PracticeSettings *settings,
+                                               std::unique_ptr<PracticeHistory> history,
+                                               quint32 seed, int nextNoteMs, QWidget *parent)
+{
+    auto *controller =
+        new PracticeController(piano, settings, std::move(history), seed, nextNoteMs, parent);
+    controller->m_widget->setDriver(std::unique_ptr<QObject>(controller));
+    return controller;
+}
+
+PracticeController::PracticeController(PracticePiano *piano, PracticeSettings *settings,
+                                       std::unique_ptr<PracticeHistory> history, quint32 seed,
+                                       int nextNoteMs, QWidget *parent)
+    : m_piano(piano), m_settings(settings), m_history(std::move(history)),
+      m_goal(StoredChoices::goal(*settings))
+{
+    const PracticeChoices choices = StoredChoices::read(*m_settings);
+    m_session = new DrillSession(*m_history, choices, seed, nextNoteMs, this);
+    m_session->setReached(StoredChoices::reached(*m_settings));
+    m_widget = new PracticeWidget(piano, choices, m_goal, parent);
+    m_widget->notices()->showHistoryProblem(m_history->problem());
+    // The round's clock, once a second while a round runs.
+    m_clock.setInterval(1000);
+    connect(&m_clock, &QTimer::timeout, this, &PracticeController::showPace);
+    connectSession();
+    connectWidget();
+    connect(m_history.get(), &PracticeHistory::writingChanged, this,
+            &PracticeController::showWriting);
+    m_session->newRound();
+    if (!m_session->hasNotes())
+        m_widget->drill()->showNothingToAsk();
+    showWhere();
+}
+
+PracticeController::~PracticeController() = default;
+
+void PracticeController::connectSession()
+{
+    DrillPage *drill = m_widget->drill();
+    connect(m_session, &DrillSession::asked, this, [this, drill](const Question &question) {
+        m_piano->hideHint();
+        m_mastered = 0;
+        drill->showAsked(question);
+        drill->showScore(m_session->round());
+        if (!m_clock.isActive())
+            m_clock.start();
+        showPace();
+    });
+    connect(m_session, &DrillSession::answered, this,
+            [this, drill](const Question &question, int played, Round::Outcome outcome) {
+                showHintIfDue();
+                drill->showAnswer(question, played, outcome, m_session->round().hintDue());
+                drill->showScore(m_session->round());
+                showWhere();
+                showPace();
+                showProgress();
+            });
+    connect(m_session, &DrillSession::finished, this, &PracticeController::roundOver);
+    connect(m_session, &DrillSession::choicesChanged, this, [this, drill] {
+        const PracticeChoices &choices = m_session->choices();
+        drill->setLedgerLines(choices.room());
+        m_widget->notices()->showPending(m_session->pendingChoices().has_value());
+        m_widget->choices()->setChoices(m_session->pendingChoices().value_or(choices));
+        showWhere();
+        showProgress();
+    });
+    connect(m_session, &DrillSession::levelMastered, this, [this](int level) {
+        m_mastered = level;
+        StoredChoices::writeReached(m_session->reached(), *m_settings);
+        m_settings->setValue(PracticeSetting::Level, m_session->choices().level);
+    });
+}
+
+void PracticeController::connectWidget()
+{
+    DrillPage *drill = m_widget->drill();
+    connect(drill, &DrillPage::againClicked, m_session, &DrillSession::again);
+    connect(drill, &DrillPage::newRoundClicked, m_session, &DrillSession::newRound);
+    // Cut short: its answers are kept, and a round by the choices waiting begins.
+    connect(m_widget->notices(), &PracticeNotices::startNowClicked, m_session,
+            &DrillSession::newRound);
+    ChoicesPanel *choices = m_widget->choices();
+    connect(choices, &ChoicesPanel::chosen, this, &PracticeController::choose);
+    connect(choices, &ChoicesPanel::goalChosen, this, &PracticeController::chooseGoal);
+    connect(choices, &ChoicesPanel::pickClicked, this, &PracticeController::pick);
+    connect(m_widget, &PracticeWidget::progressShown, this, &PracticeController::showProgress);
+    connect(m_widget, &PracticeWidget::shownChanged, this, [this](bool shown) {
+        // A window hidden, minimized say, takes its hint with it; shown again, it brings it
+        // back.
+        if (shown)
+            showHintIfDue();
+        else
+            m_piano->hideHint();
+    });
+}
+
+QWidget *PracticeController::widget()
+{
+    return m_widget;
+}
+
+void PracticeController::notePlayed(int note, PracticeInput input)
+{
+    m_session->notePlayed(note, inputOf(input));
+}
+
+void PracticeController::setNaming(const NoteNames::Naming &naming)
+{
+    m_naming = naming;
+    m_widget->drill()->setNaming(naming);
+    m_widget->choices()->setNaming(naming);
+    if (const std::optional<Question> waiting = m_session->round().waiting())
+        m_widget->drill()->showAsked(*waiting);
+    showWhere();
+}
+
+std::pair<QSize, QSize> PracticeController::sizes(Qt::Orientation arrangement)
+{
+    return m_widget->sizes(arrangement);
+}
+
+void PracticeController::arrange(Qt::Orientation arrangement)
+{
+    m_widget->arrange(arrangement);
+}
+
+void PracticeController::choose(const PracticeChoices &choices)
+{
+    StoredChoices::write(choices, *m_settings);
+    // Skipping ahead on the path reaches the level; going back does not unreach it.
+    if (choices.notes == PracticeChoices::Notes::Path && choices.level > m_session->reached()) {
+        m_session->setReached(choices.level);
+        StoredChoices::writeReached(choices.level, *m_settings);
+    }
+    m_session->setChoices(choices);
+    if (!m_session->hasNotes())
+        m_widget->drill()->showNothingToAsk();
+}
+
+void PracticeController::chooseGoal(const Goal &goal)
+{
+    m_goal = goal;
+    StoredChoices::writeGoal(goal, *m_settings);
+    showPace();
+}
+
+void PracticeController::pick()
+{
+    PracticeChoices choices = m_session->pendingChoices().value_or(m_session->choices());
+    NotePicker picker(choices.trebleKeys, choices.bassKeys, m_naming, m_widget);
+    if (picker.exec() != QDialog::Accepted)
+        return;
+    choices.notes = PracticeChoices::Notes::Picked;
+    choices.trebleKeys = picker.keys(StaffLayout::Clef::Treble);
+    choices.bassKeys = picker.keys(StaffLayout::Clef::Bass);
+    m_widget->choices()->setChoices(choices);
+    choose(choices);
+}
+
+void PracticeController::roundOver()
+{
+    m_clock.stop();
+    const Pace pace = m_session->pace();
+    QStringList outcome;
+    if (m_goal.kind != Goal::Kind::None)
+        outcome << (pace.meets(m_goal) ? tr("Goal met: %1.") : tr("Goal not met this time: %1."))
+                       .arg(PracticeTexts::pace(pace, m_goal));
+    if (m_mastered > 0)
+        outcome << tr("Level %1 mastered! The next round brings level %2: %3.")
+                       .arg(m_mastered)
+                       .arg(m_mastered + 1)
+                       .arg(PracticeTexts::level(m_mastered + 1, m_naming));
+    m_widget->drill()->showSummary(m_session->round(), outcome.join(u' '));
+    showPace();
+}
+
+void PracticeController::showWhere()
+{
+    const PracticeChoices &choices = m_session->choices();
+    m_widget->notices()->showWhere(
+        choices.notes == PracticeChoices::Notes::Path
+            ? PracticeTexts::levelProgress(
+                  choices.level, Path::mastery(choices.level, m_session->leitner()), m_naming)
+            : tr("Practising: %1.").arg(PracticeTexts::scope(choices, m_naming)));
+}
+
+void PracticeController::showPace()
+{
+    m_widget->drill()->showPace(m_session->pace(), m_goal);
+}
+
+void PracticeController::showProgress()
+{
+    if (!m_widget->showsProgress())
+        return;
+    const QList<Answer> &answers = m_history->answers();
+    const qsizetype kept = m_history->keptCount();
+    m_widget->progress()->setNaming(m_naming);
+    m_widget->progress()->showAnswers(answers.first(kept), answers.size() - kept,
+                                      m_session->choices(), m_session->leitner());
+}
+
+void PracticeController::showHintIfDue()
+{
+    const std::optional<Question> waiting = m_session->round().waiting();
+    if (waiting && m_session->round().hintDue())
+        m_piano->showHint(waiting->midi, PracticeColours::hint());
+    else
+        m_piano->hideHint();
+}
+
+void PracticeController::showWriting()
+{
+    m_widget->notices()->showWritingProblem(m_history->writeProblem());
+    showProgress();
+}

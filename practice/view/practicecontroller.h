@@ -1,0 +1,66 @@
+#pragma once
+
+#include "practice/drill/goal.h"
+#include "practice/practicemodule.h"
+
+#include <QObject>
+#include <QTimer>
+#include <memory>
+
+class DrillSession;
+class PracticeHistory;
+class PracticeWidget;
+struct PracticeChoices;
+
+/// The drill between its parts: the session's questions and judgements to the widgets, the
+/// learner's choices to the session and to the program's settings, the piano's notes to the
+/// session, the history's state and answers to the window. Made by the module's entry point;
+/// it goes with its widget.
+class PracticeController : public QObject, public PracticeDrill
+{
+    Q_OBJECT
+
+public:
+    /// A drill on `piano` whose choices are kept in `settings` (both outlive it), answering to
+    /// `history`; `seed` repeats the draws, and a note found stays `nextNoteMs` before the next
+    /// one comes. Its widget is a child of `parent`.
+    static PracticeController *create(PracticePiano *piano, PracticeSettings *settings,
+                                      std::unique_ptr<PracticeHistory> history, quint32 seed,
+                                      int nextNoteMs, QWidget *parent);
+    ~PracticeController() override;
+
+    QWidget *widget() override;
+    void notePlayed(int note, PracticeInput input) override;
+    void setNaming(const NoteNames::Naming &naming) override;
+    std::pair<QSize, QSize> sizes(Qt::Orientation arrangement) override;
+    void arrange(Qt::Orientation arrangement) override;
+
+    const DrillSession &session() const { return *m_session; }
+    const PracticeHistory &history() const { return *m_history; }
+
+private:
+    PracticeController(PracticePiano *piano, PracticeSettings *settings,
+                       std::unique_ptr<PracticeHistory> history, quint32 seed, int nextNoteMs,
+                       QWidget *parent);
+    void connectSession();
+    void connectWidget();
+    void choose(const PracticeChoices &choices);
+    void chooseGoal(const Goal &goal);
+    void pick();
+    void roundOver();
+    void showWhere();
+    void showPace();
+    void showProgress();
+    void showHintIfDue();
+    void showWriting();
+
+    PracticePiano *m_piano;
+    PracticeSettings *m_settings;
+    std::unique_ptr<PracticeHistory> m_history;
+    DrillSession *m_session;
+    PracticeWidget *m_widget;
+    NoteNames::Naming m_naming;
+    Goal m_goal;
+    QTimer m_clock;
+    int m_mastered = 0; // the level mastered by the round just over, if any
+};

@@ -1,0 +1,211 @@
+#include "practice/view/practicetexts.h"
+
+#include "music/pitch/pitch.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+namespace PracticeTexts {
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("PracticeTexts", text);
+}
+
+QString natural(int midi, const NoteNames::Naming &naming)
+{
+    return NoteNames::writtenWithOctave(midi, NoteNames::Accidental::Natural, naming);
+}
+
+QString staves(PracticeChoices::Staves staves)
+{
+    switch (staves) {
+    case PracticeChoices::Staves::Treble:
+        return tr("Treble");
+    case PracticeChoices::Staves::Bass:
+        return tr("Bass");
+    case PracticeChoices::Staves::Both:
+        break;
+    }
+    return tr("Treble and bass");
+}
+
+QString accidentals(PracticeChoices::Accidentals accidentals)
+{
+    switch (accidentals) {
+    case PracticeChoices::Accidentals::Sharps:
+        return tr(", sharps");
+    case PracticeChoices::Accidentals::Flats:
+        return tr(", flats");
+    case PracticeChoices::Accidentals::Both:
+        return tr(", sharps and flats");
+    case PracticeChoices::Accidentals::None:
+        break;
+    }
+    return {};
+}
+
+// " from C4 to G5 on the treble staff", where the learner narrowed the staff's range.
+QString narrowed(const PracticeChoices &c, const NoteNames::Naming &naming)
+{
+    QString text;
+    for (const StaffLayout::Clef clef : {StaffLayout::Clef::Treble, StaffLayout::Clef::Bass}) {
+        const bool treble = clef == StaffLayout::Clef::Treble;
+        const int from = treble ? c.trebleFrom : c.bassFrom, to = treble ? c.trebleTo : c.bassTo;
+        if (!c.asks(clef) || (from == 0 && to == 0))
+            continue;
+        const auto [lowest, highest] = PracticeChoices::reach(clef, c.ledgerLines);
+        text += (treble ? tr(", treble %1 to %2") : tr(", bass %1 to %2"))
+                    .arg(natural(from > 0 ? std::max(from, lowest) : lowest, naming),
+                         natural(to > 0 ? std::min(to, highest) : highest, naming));
+    }
+    return text;
+}
+
+} // namespace
+
+QString key(int midi, const NoteNames::Naming &naming)
+{
+    // A white key reads as it is written; a black key by both its names, in words.
+    return Pitch::isBlack(midi) ? NoteNames::spokenKey(midi, naming) : natural(midi, naming);
+}
+
+QString list(const QList<Question> &notes, const NoteNames::Naming &naming)
+{
+    QStringList names;
+    for (const Question &note : notes)
+        names << note.name(naming);
+    if (names.size() < 2)
+        return names.join(QString());
+    const QString last = names.takeLast();
+    return tr("%1 and %2").arg(names.join(tr(", ")), last);
+}
+
+QString level(int level, const NoteNames::Naming &naming)
+{
+    switch (level) {
+    case 1:
+        return tr("middle C, the treble's %1 and the bass's %2")
+            .arg(natural(67, naming), natural(53, naming));
+    case 2:
+        return tr("the Cs an octave either side, %1 and %2")
+            .arg(natural(72, naming), natural(48, naming));
+    case 3:
+        return tr("the notes beside middle C, %1 and %2")
+            .arg(natural(67, naming), natural(53, naming));
+    case 4:
+        return tr("the notes beside %1 and %2").arg(natural(72, naming), natural(48, naming));
+    case 5:
+        return tr("every line and space of both staves");
+    case 6:
+        return tr("one ledger line above and below");
+    case 7:
+        return tr("two ledger lines");
+    case 8:
+        return tr("sharps");
+    case 9:
+        return tr("flats");
+    case 10:
+        return tr("three ledger lines");
+    case 11:
+        return tr("four ledger lines: the whole grand staff");
+    default:
+        return {};
+    }
+}
+
+QString levelProgress(int levelNumber, Path::Mastery mastery, const NoteNames::Naming &naming)
+{
+    const QString where = tr("Level %1 of %2: %3.")
+                              .arg(levelNumber)
+                              .arg(Path::Levels)
+                              .arg(level(levelNumber, naming));
+    const QString known = tr("%1 of %2 notes mastered.").arg(mastery.mastered).arg(mastery.total);
+    const QString next = levelNumber < Path::Levels
+                             ? tr("Next: %1.").arg(level(levelNumber + 1, naming))
+                             : tr("This is the last level.");
+    return where + u' ' + known + u' ' + next;
+}
+
+QString scope(const PracticeChoices &c, const NoteNames::Naming &naming)
+{
+    using Notes = PracticeChoices::Notes;
+    const QString onStaves =
+        c.staves == PracticeChoices::Staves::Both ? QString() : tr(", %1").arg(staves(c.staves));
+    switch (c.notes) {
+    case Notes::Path: {
+        QString text = tr("Level %1: %2").arg(c.level).arg(level(c.level, naming));
+        text[0] = text[0].toUpper();
+        return text;
+    }
+    case Notes::Range:
+        return staves(c.staves) +
+               (c.ledgerLines == 0   ? tr(", no ledger lines")
+                : c.ledgerLines == 1 ? tr(", up to 1 ledger line")
+                                     : tr(", up to %1 ledger lines").arg(c.ledgerLines)) +
+               narrowed(c, naming) + accidentals(c.accidentals);
+    case Notes::Picked:
+        return c.questions().size() == 1 ? tr("1 note picked")
+                                         : tr("%1 notes picked").arg(c.questions().size());
+    case Notes::Landmarks:
+        return tr("Landmarks") + onStaves + accidentals(c.accidentals);
+    case Notes::MiddleC:
+        return tr("Middle C and its neighbours") + onStaves + accidentals(c.accidentals);
+    case Notes::Lines:
+        return tr("Lines") + onStaves + accidentals(c.accidentals);
+    case Notes::Spaces:
+        return tr("Spaces") + onStaves + accidentals(c.accidentals);
+    case Notes::LedgerLines:
+        return (c.ledgerLines <= 1 ? tr("Up to 1 ledger line")
+                                   : tr("Up to %1 ledger lines").arg(c.ledgerLines)) +
+               onStaves + accidentals(c.accidentals);
+    }
+    return {};
+}
+
+QStringList notesItems()
+{
+    return {tr("Path, level by level"),
+            tr("A range on each staff"),
+            tr("Notes picked"),
+            tr("Landmarks: Cs, treble G, bass F"),
+            tr("Middle C and its neighbours"),
+            tr("Lines"),
+            tr("Spaces"),
+            tr("Ledger lines")};
+}
+
+QString goal(const Goal &goal)
+{
+    switch (goal.kind) {
+    case Goal::Kind::NotesPerMinute:
+        return tr("%1 notes a minute").arg(goal.value);
+    case Goal::Kind::Accuracy:
+        return tr("%1% right").arg(goal.value);
+    case Goal::Kind::None:
+        break;
+    }
+    return tr("None");
+}
+
+QString clock(qint64 ms)
+{
+    const qint64 seconds = ms / 1000;
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString pace(const Pace &pace, const Goal &goal)
+{
+    const std::optional<double> perMinute = pace.perMinute();
+    QString text = tr("Time %1").arg(clock(pace.ms));
+    if (perMinute)
+        text += tr(", %1 notes a minute").arg(QLocale().toString(*perMinute, 'f', 1));
+    if (const std::optional<double> accuracy = pace.accuracy())
+        text += tr(", %1% right").arg(qRound(*accuracy));
+    if (goal.kind != Goal::Kind::None)
+        text += tr(" (goal: %1)").arg(PracticeTexts::goal(goal));
+    return text;
+}
+
+} // namespace PracticeTexts
