@@ -229,6 +229,7 @@ void TestStoredSettings::everyValueWrittenReadsBack()
         case StoredSettings::Kind::Text:
             values = {QString(), QStringLiteral("Player:out Digital%20Piano:Port%201"),
                       QStringLiteral(" a, b; \"c\" = d ")};
+            break;
         case StoredSettings::Kind::Wholes:
             values = {QVariant::fromValue(QList<int>{}),
                       QVariant::fromValue(QList<int>{int(entry->low)}),
