@@ -60,9 +60,11 @@ enum class PracticeSetting {
     TrebleTo,     ///< its highest key; 0 as far as it reaches
     BassFrom,     ///< the same on the bass staff
     BassTo,
-    TrebleKeys, ///< a list: the keys picked on the treble staff
-    BassKeys,   ///< a list: the keys picked on the bass staff
-    Goal,       ///< none, 10, 20, 30 or 40 notes a minute, 80, 90 or 100% right
+    TrebleKeys,   ///< a list: the keys picked on the treble staff
+    BassKeys,     ///< a list: the keys picked on the bass staff
+    Goal,         ///< none, 10, 20, 30 or 40 notes a minute, 80, 90 or 100% right
+    Mode,         ///< find the key, name the note
+    KeySignature, ///< sharps (1 to 5) or flats (-1 to -5) after each clef; 0 for none
 };
 
 class PracticeSettings

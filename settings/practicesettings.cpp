@@ -34,6 +34,10 @@ const StoredSettings::Entry &entryOf(PracticeSetting which)
         return PracticeBassKeys;
     case PracticeSetting::Goal:
         return PracticeGoal;
+    case PracticeSetting::Mode:
+        return PracticeMode;
+    case PracticeSetting::KeySignature:
+        return PracticeKeySignature;
     case PracticeSetting::RoundLength:
         break;
     }

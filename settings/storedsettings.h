@@ -47,11 +47,14 @@ inline constexpr std::array<const char *, 4> AccidentalsTexts{"none", "sharps", 
 inline constexpr std::array<const char *, 3> RoundLengthTexts{"10", "20", "50"};
 inline constexpr std::array<const char *, 8> NotesTexts{
     "path", "range", "picked", "landmarks", "middle_c", "lines", "spaces", "ledger_lines"};
+inline constexpr std::array<const char *, 2> ModeTexts{"find_the_key", "name_the_note"};
 inline constexpr std::array<const char *, 8> GoalTexts{"none",   "10/min", "20/min", "30/min",
                                                        "40/min", "80%",    "90%",    "100%"};
 
 /// The levels of the practice path.
 inline constexpr double PracticeLevels = 11;
+/// The most sharps or flats of a key signature.
+inline constexpr double MostSharpsOrFlats = 5;
 /// The keys of the piano, as MIDI notes.
 inline constexpr double LowestKey = 21;
 inline constexpr double HighestKey = 108;
@@ -99,6 +102,9 @@ inline constexpr Entry PracticeTrebleKeys  {"Practice", "treble_keys",   Kind::W
 inline constexpr Entry PracticeBassKeys    {"Practice", "bass_keys",     Kind::Wholes, "",     LowestKey, HighestKey};
 // The goal of a round: so many notes a minute, or right at the first key.
 inline constexpr Entry PracticeGoal        {"Practice", "goal",          Kind::Choice, "none", 0, 0, GoalTexts};
+// How a note is asked, and the key it is read in: sharps above zero, flats below.
+inline constexpr Entry PracticeMode        {"Practice", "mode",          Kind::Choice, "find_the_key", 0, 0, ModeTexts};
+inline constexpr Entry PracticeKeySignature{"Practice", "key_signature", Kind::Whole,  "0",    -MostSharpsOrFlats, MostSharpsOrFlats};
 // The MIDI sources the user joined beyond the keyboards, and the keyboards left out, by client
 // and port name (settings/midisourcestext.h).
 inline constexpr Entry MidiJoined {"MIDI",     "joined",       Kind::Text,      ""};
@@ -112,7 +118,8 @@ inline constexpr std::array All{&MainLeft, &MainTop, &MainWidth, &MainHeight,
                                 &PracticeRoundLength, &PracticeNotes, &PracticeLevel,
                                 &PracticeLevelReached, &PracticeTrebleFrom, &PracticeTrebleTo,
                                 &PracticeBassFrom, &PracticeBassTo, &PracticeTrebleKeys,
-                                &PracticeBassKeys, &PracticeGoal, &MidiJoined, &MidiLeftOut};
+                                &PracticeBassKeys, &PracticeGoal, &PracticeMode,
+                                &PracticeKeySignature, &MidiJoined, &MidiLeftOut};
 // clang-format on
 
 /// The value a text gives the entry: float, bool, int or text as its kind says; invalid (an empty

@@ -4,8 +4,8 @@ namespace AnswerText {
 
 QString mode(Answer::Mode mode)
 {
-    Q_UNUSED(mode);
-    return QStringLiteral("find the key");
+    return mode == Answer::Mode::NameTheNote ? QStringLiteral("name the note")
+                                             : QStringLiteral("find the key");
 }
 
 QString input(Answer::Input input)
@@ -27,10 +27,13 @@ QString input(Answer::Input input)
 
 bool modeFrom(const QString &text, Answer::Mode &mode)
 {
-    if (text != AnswerText::mode(Answer::Mode::FindTheKey))
-        return false;
-    mode = Answer::Mode::FindTheKey;
-    return true;
+    for (const auto candidate : {Answer::Mode::FindTheKey, Answer::Mode::NameTheNote}) {
+        if (text == AnswerText::mode(candidate)) {
+            mode = candidate;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool inputFrom(const QString &text, Answer::Input &input)

@@ -9,19 +9,22 @@ struct Answer
 {
     /// What played the key.
     enum class Input { Unknown, Mouse, Touch, ComputerKeys, Midi };
-    /// What the drill asked: the key of a written note. More ways to ask may come.
-    enum class Mode { FindTheKey };
+    /// What the drill asked: the key of a written note, or its name.
+    enum class Mode { FindTheKey, NameTheNote };
 
     qint64 at = 0; ///< when, in milliseconds since 1970 (UTC)
     Question asked;
-    int played = 0;     ///< the MIDI note of the key played
+    int played = 0;     ///< the MIDI note of the key played, or of the name given
     bool right = false; ///< whether it was the note asked
     int attempt = 1;    ///< which key this was for the note: 1 for the first
     qint64 ms = 0;      ///< from the note shown to this key
     qint64 round = 0;   ///< the round: when it began, ms since 1970; 0 where not known
     Mode mode = Mode::FindTheKey;
     Input input = Input::Unknown;
-    int level = 0; ///< the level of the path it was asked at; 0 off the path, or not known
+    int level = 0;        ///< the level of the path it was asked at; 0 off the path, or not known
+    int keySignature = 0; ///< sharps (above zero) or flats (below zero) it was asked in
+    /// The sign of the name given (NameTheNote): with `played`, the name as given.
+    Question::Accidental sign = Question::Accidental::Natural;
 
     bool operator==(const Answer &) const = default;
 };

@@ -9,14 +9,10 @@
 DrillSession::DrillSession(AnswerLog &log, const PracticeChoices &choices, quint32 seed,
                            int nextNoteMs, QObject *parent)
     : QObject(parent), m_log(log), m_choices(choices), m_reached(choices.level),
-      m_pool(choices.questions()), m_leitner(seed), m_shuffle(seed ^ 0x5f3759dfu),
+      m_pool(choices.questions()), m_seed(seed), m_leitner(seed), m_shuffle(seed ^ 0x5f3759dfu),
       m_round(choices.roundLength)
 {
-    // The first key played for each note so far puts it in its box.
-    for (const Answer &answer : log.answers()) {
-        if (answer.attempt == 1)
-            m_leitner.record(answer.asked, answer.right, answer.ms);
-    }
+    fillBoxes();
     m_next.setSingleShot(true);
     m_next.setInterval(nextNoteMs);
     connect(&m_next, &QTimer::timeout, this, &DrillSession::askNext);
@@ -45,9 +41,25 @@ void DrillSession::setReached(int level)
     m_reached = std::clamp(level, 1, Path::Levels);
 }
 
+// The first key played, or name given, for each note so far in the mode puts it in its box.
+void DrillSession::fillBoxes()
+{
+    const Answer::Mode mode = m_choices.mode == PracticeChoices::Mode::NameTheNote
+                                  ? Answer::Mode::NameTheNote
+                                  : Answer::Mode::FindTheKey;
+    m_leitner = Leitner(m_seed);
+    for (const Answer &answer : m_log.answers()) {
+        if (answer.attempt == 1 && answer.mode == mode)
+            m_leitner.record(answer.asked, answer.right, answer.ms);
+    }
+}
+
 void DrillSession::apply(const PracticeChoices &choices)
 {
+    const bool otherMode = choices.mode != m_choices.mode;
     m_choices = choices;
+    if (otherMode)
+        fillBoxes();
     m_pool = choices.questions();
     if (choices.notes == PracticeChoices::Notes::Path)
         m_reached = std::max(m_reached, choices.level);
@@ -109,30 +121,50 @@ void DrillSession::askNext()
 void DrillSession::notePlayed(int note, Answer::Input input)
 {
     const std::optional<Question> waiting = m_round.waiting();
-    if (!waiting || note < LowestKey || note > HighestKey)
+    if (!waiting || m_choices.mode != PracticeChoices::Mode::FindTheKey || note < LowestKey ||
+        note > HighestKey)
         return;
+    judge(note, Question::Accidental::Natural, note == waiting->midi, input);
+}
+
+void DrillSession::noteNamed(const NoteName &name, Answer::Input input)
+{
+    const std::optional<Question> waiting = m_round.waiting();
+    if (!waiting || m_choices.mode != PracticeChoices::Mode::NameTheNote)
+        return;
+    judge(name.keyNear(*waiting), name.accidental, name == NoteName::of(*waiting), input);
+}
+
+void DrillSession::judge(int played, Question::Accidental sign, bool right, Answer::Input input)
+{
+    const Question waiting = *m_round.waiting();
     const qint64 ms = m_shown.elapsed();
     int attempt = 1;
-    const Round::Outcome outcome = m_round.answer(note, ms, &attempt);
+    const Round::Outcome outcome = m_round.judge(right, ms, &attempt);
     ++m_keysPlayed;
 
     Answer answer;
     answer.at = QDateTime::currentMSecsSinceEpoch();
-    answer.asked = *waiting;
-    answer.played = note;
-    answer.right = note == waiting->midi;
+    answer.asked = waiting;
+    answer.played = played;
+    answer.sign = sign;
+    answer.right = right;
     answer.attempt = attempt;
     answer.ms = ms;
     answer.round = m_roundStart;
+    answer.mode = m_choices.mode == PracticeChoices::Mode::NameTheNote ? Answer::Mode::NameTheNote
+                                                                       : Answer::Mode::FindTheKey;
     answer.input = input;
     answer.level = m_choices.notes == PracticeChoices::Notes::Path ? m_choices.level : 0;
+    answer.keySignature = m_choices.keySignature;
     m_log.record(answer);
     if (attempt == 1)
-        m_leitner.record(*waiting, answer.right, ms);
+        m_leitner.record(waiting, answer.right, ms);
 
     if (m_round.finished())
         m_roundMs = m_sinceFirstNote.elapsed();
-    emit answered(*waiting, note, outcome);
+    emit answered(waiting, played, outcome,
+                  answer.mode == Answer::Mode::NameTheNote ? std::optional(sign) : std::nullopt);
     // A note found stays a moment, green, before the next one, or the round's end.
     if (outcome == Round::Outcome::Right || outcome == Round::Outcome::Found)
         m_next.start();

@@ -13,7 +13,8 @@
 /// The drill as it runs: rounds of notes drawn by their Leitner boxes from the learner's
 /// choices, never one key twice running; each key played judged, recorded in the learner's log
 /// and told to the view. The boxes start from the log, so the notes a learner found hard come
-/// back sooner from the first round of a session.
+/// back sooner from the first round of a session; each mode has boxes of its own, as finding a
+/// key and naming a note are learnt apart.
 ///
 /// A round is never lost to a change: choices made while it runs wait for the next round. On
 /// the path, a round that ends with every note of its level mastered opens the next level.
@@ -58,14 +59,20 @@ public:
     /// The notes of the round just played once more, in another order, never one key twice
     /// running.
     void again();
-    /// A key of the piano went down, played by `input`.
+    /// A key of the piano went down, played by `input`: an answer when the note's key is
+    /// asked for.
     void notePlayed(int note, Answer::Input input = Answer::Input::Unknown);
+    /// A name given for the note: an answer when its name is asked for. It is right when it
+    /// names the note as written, letter and sign: the same key by another name is not.
+    void noteNamed(const NoteName &name, Answer::Input input = Answer::Input::Unknown);
 
 signals:
     /// A note to find is shown.
     void asked(const Question &question);
-    /// A key was played for the note shown.
-    void answered(const Question &question, int played, Round::Outcome outcome);
+    /// A key was played, or a name given, for the note shown: `played` is the key played or
+    /// named, `named` the sign of the name given.
+    void answered(const Question &question, int played, Round::Outcome outcome,
+                  std::optional<Question::Accidental> named);
     /// The round's last note was found.
     void finished();
     /// The choices the rounds are played by changed, or the ones waiting did.
@@ -75,15 +82,18 @@ signals:
 
 private:
     void apply(const PracticeChoices &choices);
+    void fillBoxes();
     void start(QList<Question> notes);
     void askNext();
     void roundOver();
+    void judge(int played, Question::Accidental sign, bool right, Answer::Input input);
 
     AnswerLog &m_log;
     PracticeChoices m_choices;
     std::optional<PracticeChoices> m_pending;
     int m_reached = 1;
     QList<Question> m_pool;
+    quint32 m_seed;
     Leitner m_leitner;
     QRandomGenerator m_shuffle;
     Round m_round;

@@ -1,6 +1,7 @@
 #include "practice/drill/practicechoices.h"
 
 #include "music/pitch/pitch.h"
+#include "practice/drill/keysignature.h"
 #include "practice/drill/path.h"
 #include "practice/drill/teachersets.h"
 
@@ -63,6 +64,27 @@ QList<Question> picked(const PracticeChoices &c)
     return questions;
 }
 
+// The notes chosen, before any key signature.
+QList<Question> chosen(const PracticeChoices &c)
+{
+    using Notes = PracticeChoices::Notes;
+    switch (c.notes) {
+    case Notes::Path:
+        return Path::questions(c.level);
+    case Notes::Range:
+        return range(c);
+    case Notes::Picked:
+        return picked(c);
+    case Notes::Landmarks:
+    case Notes::MiddleC:
+    case Notes::Lines:
+    case Notes::Spaces:
+    case Notes::LedgerLines:
+        break;
+    }
+    return TeacherSets::questions(c);
+}
+
 } // namespace
 
 QList<Question::Accidental> spellingsOf(int midi, PracticeChoices::Accidentals accidentals,
@@ -96,21 +118,26 @@ std::pair<int, int> PracticeChoices::reach(Clef clef, int ledgerLines)
 
 QList<Question> PracticeChoices::questions() const
 {
-    switch (notes) {
-    case Notes::Path:
-        return Path::questions(level);
-    case Notes::Range:
-        return range(*this);
-    case Notes::Picked:
-        return picked(*this);
-    case Notes::Landmarks:
-    case Notes::MiddleC:
-    case Notes::Lines:
-    case Notes::Spaces:
-    case Notes::LedgerLines:
-        break;
+    QList<Question> asked = chosen(*this);
+    if (keySignature == 0)
+        return asked;
+    // In a key, each line and space is its note in the key: the spellings of one place are one
+    // question.
+    QList<Question> inKey;
+    for (const Question &question : std::as_const(asked)) {
+        const Question note = KeySignature::inKey(question, keySignature);
+        if (!inKey.contains(note))
+            inKey << note;
     }
-    return TeacherSets::questions(*this);
+    return inKey;
+}
+
+bool PracticeChoices::namesAccidentals() const
+{
+    const QList<Question> asked = questions();
+    return std::any_of(asked.cbegin(), asked.cend(), [](const Question &question) {
+        return question.accidental != Question::Accidental::Natural;
+    });
 }
 
 int PracticeChoices::room() const

@@ -22,6 +22,8 @@ struct PracticeChoices
     };
     enum class Staves { Treble, Bass, Both };
     enum class Accidentals { None, Sharps, Flats, Both };
+    /// How a note is asked: find its key on the piano, or give its name.
+    enum class Mode { FindTheKey, NameTheNote };
 
     static constexpr int MaxLedgerLines = 4;
     static constexpr int RoundLengths[] = {10, 20, 50};
@@ -42,14 +44,19 @@ struct PracticeChoices
     QList<int> trebleKeys;
     QList<int> bassKeys;
     int roundLength = 20;
+    Mode mode = Mode::FindTheKey;
+    /// Sharps (above zero) or flats (below zero) after each clef; the notes asked follow it.
+    int keySignature = 0;
 
     bool operator==(const PracticeChoices &) const = default;
 
     /// Every question the choices ask, each staff's low to high, treble first: each written
-    /// without an octave sign, in each spelling chosen.
+    /// without an octave sign, in each spelling chosen; read in the key signature, if any.
     QList<Question> questions() const;
     /// The most ledger lines a question asked needs: the room the staves keep.
     int room() const;
+    /// Whether any note asked is written with a sharp or a flat: names then need them.
+    bool namesAccidentals() const;
     /// Whether a staff is among those asked.
     bool asks(StaffLayout::Clef clef) const;
     /// The keys a range on a staff may run between: as far as the ledger lines chosen reach.

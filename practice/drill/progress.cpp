@@ -116,4 +116,14 @@ QList<Answer> within(const QList<Answer> &answers, const QList<Question> &questi
     return chosen;
 }
 
+QList<Answer> inMode(const QList<Answer> &answers, Answer::Mode mode)
+{
+    QList<Answer> found;
+    for (const Answer &answer : answers) {
+        if (answer.mode == mode)
+            found << answer;
+    }
+    return found;
+}
+
 } // namespace Progress

@@ -83,6 +83,9 @@ struct Confusion
 /// first, and of those the most recent first.
 QList<Confusion> confusions(const QList<Answer> &answers, int count);
 
+/// The answers given in a mode: each mode's progress is its own.
+QList<Answer> inMode(const QList<Answer> &answers, Answer::Mode mode);
+
 /// The answers to the questions given, at or after `since`.
 QList<Answer> within(const QList<Answer> &answers, const QList<Question> &questions, qint64 since);
 

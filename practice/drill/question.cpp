@@ -11,14 +11,14 @@ constexpr char Letters[] = "CDEFGAB";
 QString Question::name() const
 {
     // A flat is written on the white key above; a sharp and a natural on their own letter.
-    const int letter = (Pitch::letter(midi) + (accidental == Accidental::Flat ? 1 : 0)) % 7;
+    const int written = writtenKey();
     const char *sign = accidental == Accidental::Sharp  ? "#"
                        : accidental == Accidental::Flat ? "b"
                                                         : "";
     return QStringLiteral("%1%2%3")
-        .arg(QChar::fromLatin1(Letters[letter]))
+        .arg(QChar::fromLatin1(Letters[Pitch::letter(written)]))
         .arg(QLatin1String(sign))
-        .arg(Pitch::octave(midi));
+        .arg(Pitch::octave(written));
 }
 
 QString Question::name(const NoteNames::Naming &naming) const
@@ -34,6 +34,30 @@ StaffLayout::Spelling Question::spelling() const
 {
     return accidental == Accidental::Flat ? StaffLayout::Spelling::Flat
                                           : StaffLayout::Spelling::Sharp;
+}
+
+int Question::letter() const
+{
+    return Pitch::letter(writtenKey());
+}
+
+int Question::writtenKey() const
+{
+    return midi + (accidental == Accidental::Flat ? 1 : accidental == Accidental::Sharp ? -1 : 0);
+}
+
+int NoteName::keyNear(const Question &near) const
+{
+    const qint64 step = Pitch::diatonicStep(near.writtenKey()) - near.letter() + letter;
+    const int sign = accidental == Question::Accidental::Sharp  ? 1
+                     : accidental == Question::Accidental::Flat ? -1
+                                                                : 0;
+    return Pitch::whiteKey(step) + sign;
+}
+
+NoteName NoteName::ofKey(int key, Question::Accidental accidental)
+{
+    return NoteName::of(Question{key, accidental});
 }
 
 StaffLayout::Placement Question::placement() const

@@ -22,6 +22,10 @@ struct Question
     /// The note as written in a naming system: "Cis4", "Do#3".
     QString name(const NoteNames::Naming &naming) const;
     StaffLayout::Spelling spelling() const;
+    /// The letter it is written on: C = 0 … B = 6 (a flat on the letter above its key).
+    int letter() const;
+    /// The white key of the line or space it is written on.
+    int writtenKey() const;
     /// Where the staff writes it.
     StaffLayout::Placement placement() const;
     /// Whether a grand staff with room for `ledgerLines` ledger lines shows it: it is placed,
@@ -30,6 +34,25 @@ struct Question
     bool fitsWithin(int ledgerLines) const;
 
     bool operator==(const Question &) const = default;
+};
+
+/// A note's name as a learner gives it: a letter (C = 0 … B = 6) and its sign.
+struct NoteName
+{
+    int letter = 0;
+    Question::Accidental accidental = Question::Accidental::Natural;
+
+    /// The name a written note has.
+    static NoteName of(const Question &question)
+    {
+        return {question.letter(), question.accidental};
+    }
+    /// The key it names, in the octave of the written `near`'s letter.
+    int keyNear(const Question &near) const;
+    /// The name of a key played with this sign: the inverse of keyNear() for the same sign.
+    static NoteName ofKey(int key, Question::Accidental accidental);
+
+    bool operator==(const NoteName &) const = default;
 };
 
 inline size_t qHash(const Question &question, size_t seed = 0)

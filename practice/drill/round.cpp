@@ -28,11 +28,16 @@ QList<Question> Round::missed() const
 
 Round::Outcome Round::answer(int played, qint64 ms, int *attempt)
 {
+    return judge(m_waiting && played == m_waiting->midi, ms, attempt);
+}
+
+Round::Outcome Round::judge(bool found, qint64 ms, int *attempt)
+{
     if (!m_waiting)
         return Outcome::Ignored;
     if (attempt)
         *attempt = m_wrongKeys + 1;
-    if (played != m_waiting->midi) {
+    if (!found) {
         ++m_wrongKeys;
         m_missed.last() = true;
         return Outcome::Wrong;

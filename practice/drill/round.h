@@ -40,6 +40,8 @@ public:
     /// A key played `ms` after the waiting note was shown. `attempt` is set to which key this
     /// was for the note (1 for the first).
     Outcome answer(int played, qint64 ms, int *attempt = nullptr);
+    /// An answer judged elsewhere (a name given for the note): the note is found when right.
+    Outcome judge(bool right, qint64 ms, int *attempt = nullptr);
     /// Whether the right key should be shown now.
     bool hintDue() const { return m_waiting && m_wrongKeys >= WrongKeysBeforeHint; }
 

@@ -20,6 +20,8 @@ PracticeChoices read(const PracticeSettings &settings)
     choices.trebleKeys = settings.values(S::TrebleKeys);
     choices.bassKeys = settings.values(S::BassKeys);
     choices.roundLength = settings.value(S::RoundLength);
+    choices.mode = PracticeChoices::Mode(settings.value(S::Mode));
+    choices.keySignature = settings.value(S::KeySignature);
     return choices;
 }
 
@@ -38,6 +40,8 @@ void write(const PracticeChoices &choices, PracticeSettings &settings)
     settings.setValues(S::TrebleKeys, choices.trebleKeys);
     settings.setValues(S::BassKeys, choices.bassKeys);
     settings.setValue(S::RoundLength, choices.roundLength);
+    settings.setValue(S::Mode, int(choices.mode));
+    settings.setValue(S::KeySignature, choices.keySignature);
 }
 
 int reached(const PracticeSettings &settings)

@@ -2,6 +2,8 @@
 // back. Nothing here writes to the file: the writer makes it, or brings it up to date.
 #include "practice/history/practicehistory.h"
 
+#include "practice/drill/keysignature.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -135,12 +137,16 @@ void PracticeHistory::load()
                 answer.ms = query.value(7).toLongLong();
                 answer.round = query.value(8).toLongLong();
                 answer.level = query.value(11).toInt();
+                answer.keySignature = query.value(13).toInt();
+                const QVariant sign = query.value(12);
                 // A row this program could not have written is passed over.
                 if (QuestionText::accidentalFrom(query.value(2).toString(),
                                                  answer.asked.accidental) &&
                     QuestionText::clefFrom(query.value(3).toString(), answer.asked.clef) &&
                     AnswerText::modeFrom(query.value(9).toString(), answer.mode) &&
                     AnswerText::inputFrom(query.value(10).toString(), answer.input) &&
+                    (sign.isNull() || QuestionText::accidentalFrom(sign.toString(), answer.sign)) &&
+                    qAbs(answer.keySignature) <= KeySignature::Most &&
                     answer.asked.placement().shown() && answer.attempt >= 1 && answer.ms >= 0 &&
                     answer.round >= 0 && answer.level >= 0)
                     m_answers << answer;

@@ -30,6 +30,12 @@ const char *const ToVersion2[] = {
     // The level of the path the note was asked at; none off the path or where not known.
     "ALTER TABLE answers ADD COLUMN level INTEGER",
 };
+const char *const ToVersion3[] = {
+    // The sign of the name given (natural, sharp or flat); none for a key played.
+    "ALTER TABLE answers ADD COLUMN sign TEXT",
+    // The key signature: sharps above zero, flats below; every answer before had none.
+    "ALTER TABLE answers ADD COLUMN key_signature INTEGER NOT NULL DEFAULT 0",
+};
 
 template <size_t N> bool run(QSqlQuery &query, const char *const (&statements)[N], QSqlError &error)
 {
@@ -53,6 +59,8 @@ bool upgrade(QSqlDatabase &db, int from, QSqlError &error)
         return false;
     if (from < 2 && !run(query, ToVersion2, error))
         return false;
+    if (from < 3 && !run(query, ToVersion3, error))
+        return false;
     if (!query.exec(QStringLiteral("PRAGMA user_version = %1").arg(Version))) {
         error = query.lastError();
         return false;
@@ -62,13 +70,15 @@ bool upgrade(QSqlDatabase &db, int from, QSqlError &error)
 
 QString selectAnswers(int version)
 {
-    // A version-1 history has none of the later columns: they read as not known.
-    return version >= 2 ? QStringLiteral("SELECT at, note, accidental, clef, played, correct, "
-                                         "attempt, ms, round, mode, input, level FROM answers "
-                                         "ORDER BY id")
-                        : QStringLiteral("SELECT at, note, accidental, clef, played, correct, "
-                                         "attempt, ms, NULL, 'find the key', NULL, NULL FROM "
-                                         "answers ORDER BY id");
+    // An older history has none of the later columns: they read as not known, or as what
+    // every answer then was.
+    const QString later =
+        version >= 3 ? QStringLiteral("sign, key_signature") : QStringLiteral("NULL, 0");
+    const QString second = version >= 2 ? QStringLiteral("round, mode, input, level")
+                                        : QStringLiteral("NULL, 'find the key', NULL, NULL");
+    return QStringLiteral("SELECT at, note, accidental, clef, played, correct, attempt, ms, %1, "
+                          "%2 FROM answers ORDER BY id")
+        .arg(second, later);
 }
 
 } // namespace HistorySchema

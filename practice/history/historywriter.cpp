@@ -151,8 +151,9 @@ bool HistoryWriter::write()
         return false;
     }
     query.prepare(QStringLiteral("INSERT INTO answers (at, note, accidental, clef, played, "
-                                 "correct, attempt, ms, round, mode, input, level) VALUES (?, ?, "
-                                 "?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                                 "correct, attempt, ms, round, mode, input, level, sign, "
+                                 "key_signature) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                 "?)"));
     for (const Answer &answer : std::as_const(m_waiting)) {
         query.addBindValue(answer.at);
         query.addBindValue(answer.asked.midi);
@@ -167,6 +168,10 @@ bool HistoryWriter::write()
         const QString input = AnswerText::input(answer.input);
         query.addBindValue(input.isEmpty() ? QVariant() : QVariant(input));
         query.addBindValue(answer.level > 0 ? QVariant(answer.level) : QVariant());
+        query.addBindValue(answer.mode == Answer::Mode::NameTheNote
+                               ? QVariant(QuestionText::accidental(answer.sign))
+                               : QVariant());
+        query.addBindValue(answer.keySignature);
         if (!query.exec()) {
             const QSqlError error = query.lastError();
             QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));

@@ -1,6 +1,7 @@
 #include "practice/view/choicespanel.h"
 
 #include "music/pitch/pitch.h"
+#include "practice/drill/keysignature.h"
 #include "practice/drill/path.h"
 #include "practice/view/practicetexts.h"
 
@@ -34,6 +35,17 @@ void narrow(QComboBox *box)
     box->setMinimumContentsLength(6);
 }
 
+// The key signatures offered, in the order of their box: none, the sharps, the flats.
+int signatureAt(int index)
+{
+    return index <= KeySignature::Most ? index : KeySignature::Most - index;
+}
+
+int indexOfSignature(int signature)
+{
+    return signature >= 0 ? signature : KeySignature::Most - signature;
+}
+
 bool isSet(Notes notes)
 {
     return notes != Notes::Path && notes != Notes::Range && notes != Notes::Picked;
@@ -47,6 +59,7 @@ ChoicesPanel::ChoicesPanel(const PracticeChoices &choices, const Goal &goal, QWi
     m_form = new QFormLayout(this);
     m_form->setContentsMargins(0, 0, 0, 0);
     m_form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    m_mode = addBox(tr("As&k to:"), {tr("Find the key"), tr("Name the note")}, tr("Mode"));
     m_notes = addBox(tr("&Practise:"), PracticeTexts::notesItems(), tr("Practise"));
     addPath();
     m_staves = addBox(tr("&Staves:"), {tr("Treble"), tr("Bass"), tr("Both")}, tr("Staves"));
@@ -57,6 +70,12 @@ ChoicesPanel::ChoicesPanel(const PracticeChoices &choices, const Goal &goal, QWi
     m_accidentals =
         addBox(tr("Acc&identals:"), {tr("None"), tr("Sharps"), tr("Flats"), tr("Sharps and flats")},
                tr("Accidentals"));
+    QStringList signatures{tr("None")};
+    for (int sharps = 1; sharps <= KeySignature::Most; ++sharps)
+        signatures << (sharps == 1 ? tr("1 sharp") : tr("%1 sharps").arg(sharps));
+    for (int flats = 1; flats <= KeySignature::Most; ++flats)
+        signatures << (flats == 1 ? tr("1 flat") : tr("%1 flats").arg(flats));
+    m_keySignature = addBox(tr("Ke&y signature:"), signatures, tr("Key signature"));
     m_pickRow = new QWidget(this);
     auto *pick = new QHBoxLayout(m_pickRow);
     pick->setContentsMargins(0, 0, 0, 0);
@@ -156,7 +175,9 @@ void ChoicesPanel::show(const PracticeChoices &choices)
 {
     m_showing = true;
     m_choices = choices;
+    m_mode->setCurrentIndex(int(choices.mode));
     m_notes->setCurrentIndex(int(choices.notes));
+    m_keySignature->setCurrentIndex(indexOfSignature(choices.keySignature));
     m_back->setEnabled(choices.level > 1);
     m_skip->setEnabled(choices.level < Path::Levels);
     m_staves->setCurrentIndex(int(choices.staves));
@@ -228,7 +249,9 @@ void ChoicesPanel::changed()
     if (m_showing)
         return;
     PracticeChoices next = m_choices;
+    next.mode = PracticeChoices::Mode(m_mode->currentIndex());
     next.notes = Notes(m_notes->currentIndex());
+    next.keySignature = signatureAt(m_keySignature->currentIndex());
     next.staves = PracticeChoices::Staves(m_staves->currentIndex());
     next.accidentals = PracticeChoices::Accidentals(m_accidentals->currentIndex());
     next.roundLength = PracticeChoices::RoundLengths[m_roundLength->currentIndex()];

@@ -11,9 +11,10 @@ class QFormLayout;
 class QLabel;
 class QPushButton;
 
-/// The learner's choices: which notes (the path, a range on each staff, notes picked, a set
-/// teachers use) with what narrows or widens them, the length of a round and its goal. Only
-/// the choices that bear on the notes chosen are shown.
+/// The learner's choices: how a note is asked (its key, its name), which notes (the path, a range
+/// on each staff, notes picked, a set teachers use) with what narrows or widens them, the key they
+/// are read in, the length of a round and its goal. Only the choices that bear on the notes chosen
+/// are shown.
 class ChoicesPanel : public QWidget
 {
     Q_OBJECT
@@ -45,6 +46,7 @@ private:
     PracticeChoices m_choices;
     NoteNames::Naming m_naming;
     QFormLayout *m_form;
+    QComboBox *m_mode;
     QComboBox *m_notes;
     QPushButton *m_back;
     QPushButton *m_skip;
@@ -54,6 +56,7 @@ private:
     QComboBox *m_trebleFrom, *m_trebleTo, *m_bassFrom, *m_bassTo;
     QWidget *m_trebleRow, *m_bassRow;
     QComboBox *m_accidentals;
+    QComboBox *m_keySignature;
     QWidget *m_pickRow;
     QLabel *m_picked;
     QComboBox *m_roundLength;

@@ -2,8 +2,10 @@
 
 #include "music/pitch/pitch.h"
 #include "practice/view/grandstaffview.h"
+#include "practice/view/namebuttons.h"
 #include "practice/view/practicecolours.h"
 #include "practice/view/practicetexts.h"
+#include "practice/view/wrongnote.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,26 +40,6 @@ QString seconds(qint64 ms)
     return QLocale().toString(ms / 1000.0, 'f', 1);
 }
 
-// Where the key played goes: on the staff that writes it with the fewer ledger lines, the
-// note asked's on a tie, spelled as the note asked is; nowhere if it needs more ledger lines
-// than the staves keep room for.
-std::optional<Question> playedNote(const Question &asked, int played, int ledgerLines)
-{
-    using A = Question::Accidental;
-    const A accidental = !Pitch::isBlack(played)       ? A::Natural
-                         : asked.accidental == A::Flat ? A::Flat
-                                                       : A::Sharp;
-    const Clef other = asked.clef == Clef::Treble ? Clef::Bass : Clef::Treble;
-    std::optional<Question> best;
-    for (const Clef clef : {asked.clef, other}) {
-        const Question note{played, accidental, clef};
-        if (note.fitsWithin(ledgerLines) &&
-            (!best || qAbs(note.placement().ledgerLines) < qAbs(best->placement().ledgerLines)))
-            best = note;
-    }
-    return best;
-}
-
 } // namespace
 
 DrillPage::DrillPage(QWidget *parent) : QWidget(parent)
@@ -83,6 +65,9 @@ QWidget *DrillPage::makeDrill()
     m_staff->setPreferredSpace(12);
     m_staff->setFocusPolicy(Qt::StrongFocus);
     layout->addWidget(m_staff, 1);
+    m_names = new NameButtons(page);
+    m_names->setVisible(false);
+    layout->addWidget(m_names);
     m_feedback = textLabel(tr("Feedback"), page);
     QFont larger = m_feedback->font();
     larger.setPointSizeF(larger.pointSizeF() * 1.25);
@@ -131,6 +116,7 @@ QWidget *DrillPage::makeSummary()
 void DrillPage::setNaming(const NoteNames::Naming &naming)
 {
     m_naming = naming;
+    m_names->setNaming(naming);
     showComputerKeys(m_computerKeys.first, m_computerKeys.second);
 }
 
@@ -146,12 +132,14 @@ void DrillPage::showAsked(const Question &question)
     m_staff->setNotes({{question, 0.35, {}, {}}});
     m_staff->setAccessibleDescription(
         tr("%1, MIDI %2").arg(question.name(m_naming)).arg(question.midi));
-    setText(m_feedback, tr("Find this note on the piano."));
+    setText(m_feedback, asksNames() ? tr("Name this note.") : tr("Find this note on the piano."));
     if (returning)
         m_staff->setFocus();
 }
 
-void DrillPage::showAnswer(const Question &question, int played, Round::Outcome outcome, bool hint)
+void DrillPage::showAnswer(const Question &question, int played,
+                           std::optional<Question::Accidental> named, Round::Outcome outcome,
+                           bool hint)
 {
     const QPalette &colours = m_staff->palette();
     switch (outcome) {
@@ -164,10 +152,19 @@ void DrillPage::showAnswer(const Question &question, int played, Round::Outcome 
         break;
     case Round::Outcome::Wrong: {
         QList<StaffNote> notes{{question, 0.35, {}, {}}};
-        const std::optional<Question> wrong = playedNote(question, played, m_staff->ledgerLines());
+        const std::optional<Question> wrong =
+            wrongNote(question, played, named, m_staff->ledgerLines(), m_staff->keySignature());
         if (wrong)
             notes << StaffNote{*wrong, 0.75, PracticeColours::wrong(colours), {}};
         m_staff->setNotes(notes);
+        if (named) {
+            const QString name = writtenName(NoteName::ofKey(played, *named), m_naming.system);
+            setText(m_feedback, hint ? tr("Not that one: you named %1. Its key is marked on the "
+                                          "piano.")
+                                           .arg(name)
+                                     : tr("Not that one: you named %1. Try again.").arg(name));
+            break;
+        }
         const QString name = PracticeTexts::key(played, m_naming);
         setText(m_feedback, hint ? tr("Not that one: you played %1. The key to play is marked "
                                       "on the piano.")
@@ -212,6 +209,7 @@ void DrillPage::showSummary(const Round &round, const QString &outcome)
     }
     m_missed->setNotes(notes);
     m_missed->setLedgerLines(std::max(m_staff->ledgerLines(), 0));
+    m_missed->setKeySignature(m_staff->keySignature());
     const QString names = PracticeTexts::list(missed, m_naming);
     m_missed->setAccessibleDescription(names.isEmpty() ? tr("None") : names);
     m_missedArea->setVisible(!missed.isEmpty());
@@ -228,6 +226,20 @@ void DrillPage::showNothingToAsk()
     m_staff->setAccessibleDescription(tr("No note"));
     setText(m_feedback, tr("These choices give no notes to practise: pick some notes, or choose "
                            "others."));
+}
+
+void DrillPage::setMode(PracticeChoices::Mode mode, bool accidentals)
+{
+    m_mode = mode;
+    m_names->setVisible(asksNames());
+    m_names->setAccidentals(accidentals);
+}
+
+void DrillPage::setKeySignature(int signature)
+{
+    m_staff->setKeySignature(signature);
+    if (m_missed)
+        m_missed->setKeySignature(signature);
 }
 
 void DrillPage::setLedgerLines(int ledgerLines)

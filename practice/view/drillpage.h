@@ -2,18 +2,21 @@
 
 #include "music/pitch/notenames.h"
 #include "practice/drill/goal.h"
+#include "practice/drill/practicechoices.h"
 #include "practice/drill/round.h"
 
 #include <QWidget>
 
 class GrandStaffView;
+class NameButtons;
 class QLabel;
 class QPushButton;
 class QScrollArea;
 class QStackedWidget;
 
 /// The drill as the learner sees it: the round's clock and pace against the goal, the note to
-/// find on the grand staff, what the last key played was, the score of the round so far; at the
+/// find on the grand staff (with the buttons that name it, when its name is asked for), what the
+/// last key played or name given was, the score of the round so far; at the
 /// round's end, the score, every note missed, drawn and named, and the way on (Again, New
 /// round).
 class DrillPage : public QWidget
@@ -25,16 +28,25 @@ public:
 
     /// The staff that shows the note to find; it takes the focus.
     GrandStaffView *staff() const { return m_staff; }
+    /// The buttons that name the note, shown while its name is asked for.
+    NameButtons *names() const { return m_names; }
+    bool asksNames() const { return m_mode == PracticeChoices::Mode::NameTheNote; }
 
     void setNaming(const NoteNames::Naming &naming);
     void showPace(const Pace &pace, const Goal &goal);
     void showAsked(const Question &question);
-    void showAnswer(const Question &question, int played, Round::Outcome outcome, bool hint);
+    /// A key played, or a note named (`named` its sign), for the note asked.
+    void showAnswer(const Question &question, int played, std::optional<Question::Accidental> named,
+                    Round::Outcome outcome, bool hint);
     void showScore(const Round &round);
     /// The round's end; `outcome` says how the goal and the path went, if they bear on it.
     void showSummary(const Round &round, const QString &outcome);
     /// No note to ask: the choices give none.
     void showNothingToAsk();
+    /// How the notes are asked, and whether a name may need a sharp or a flat.
+    void setMode(PracticeChoices::Mode mode, bool accidentals);
+    /// The key signature the notes are read in.
+    void setKeySignature(int signature);
     /// How many ledger lines the notes asked may need.
     void setLedgerLines(int ledgerLines);
     /// The computer keys' reach, as "C3 to E5".
@@ -49,10 +61,12 @@ private:
     QWidget *makeSummary();
 
     NoteNames::Naming m_naming;
+    PracticeChoices::Mode m_mode = PracticeChoices::Mode::FindTheKey;
     std::pair<int, int> m_computerKeys{0, -1};
     QStackedWidget *m_pages;
     QLabel *m_pace;
     GrandStaffView *m_staff;
+    NameButtons *m_names;
     QLabel *m_feedback;
     QLabel *m_score;
     QLabel *m_keys;

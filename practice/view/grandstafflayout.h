@@ -24,6 +24,9 @@ public:
     static constexpr qreal BraceSpaces = 1.6;
     /// The least width: brace, clef, and room for two notes side by side.
     static constexpr qreal MinWidthSpaces = BraceSpaces + 12;
+    /// A key signature's signs: the gap after the clef, and from one sign to the next.
+    static constexpr qreal SignatureGap = 0.6;
+    static constexpr qreal SignAdvance = 1.15;
 
     /// Spaces the height must offer with room for notes on `ledgerLines` ledger lines: notes
     /// and accidentals above the treble staff, the treble staff, the room between the staves,
@@ -65,6 +68,11 @@ public:
     QRectF brace() const;
     /// Where notes go, after the clefs: the x of the left and right ends.
     qreal notesLeft() const;
+    /// The left edge of a key signature's sign (0 for the first) on either staff.
+    qreal signLeft(int index) const
+    {
+        return notesLeft() + (SignatureGap + index * SignAdvance) * space();
+    }
     qreal notesRight() const { return m_trebleOffset.x() + m_staff.staffRight(); }
 
 private:

@@ -1,5 +1,7 @@
 #include "practice/view/grandstaffview.h"
 
+#include "music/staff/staffsigns.h"
+#include "practice/drill/keysignature.h"
 #include "practice/view/grandstafflayout.h"
 
 #include <QPainter>
@@ -75,6 +77,34 @@ void GrandStaffView::setLedgerLines(int ledgerLines)
     update();
 }
 
+void GrandStaffView::setKeySignature(int signature)
+{
+    if (signature == m_signature)
+        return;
+    m_signature = signature;
+    update();
+}
+
+void GrandStaffView::drawKeySignature(QPainter &painter, const GrandStaffLayout &layout,
+                                      const QColor &ink)
+{
+    for (const Clef clef : {Clef::Treble, Clef::Bass}) {
+        const QList<int> positions = KeySignature::positions(clef, m_signature);
+        const QPointF offset = layout.offset(clef);
+        painter.save();
+        painter.translate(offset);
+        for (qsizetype i = 0; i < positions.size(); ++i) {
+            const qreal left = layout.signLeft(int(i)) - offset.x();
+            const qreal y = layout.staff().y(positions.at(i));
+            if (m_signature > 0)
+                StaffSigns::drawSharp(painter, layout.staff(), left, y, ink);
+            else
+                StaffSigns::drawFlat(painter, layout.staff(), left, y, ink);
+        }
+        painter.restore();
+    }
+}
+
 QSize GrandStaffView::sizeHint() const
 {
     const QSize size = sizeForSpace(m_space, m_ledgerLines);
@@ -134,14 +164,21 @@ void GrandStaffView::paintEvent(QPaintEvent *)
     painter.fillPath(path.translated(brace.right() - path.boundingRect().width(), brace.top()),
                      ink);
 
-    // Clear of the clefs with an accidental, and of the staves' end with a notehead.
-    const qreal left = layout.notesLeft() + 1.5 * layout.space();
+    drawKeySignature(painter, layout, ink);
+    // Clear of the clefs and the key signature with an accidental, and of the staves' end with
+    // a notehead.
+    const qreal signature =
+        KeySignature::letters(m_signature).size() * GrandStaffLayout::SignAdvance;
+    const qreal left = layout.notesLeft() + (1.5 + signature) * layout.space();
     const qreal right = layout.notesRight() - layout.space();
     for (const StaffNote &note : std::as_const(m_notes)) {
         // A note the staves keep no room for is left out rather than drawn over something.
         if (!note.question.fitsWithin(m_ledgerLines))
             continue;
-        const StaffLayout::Placement placement = note.question.placement();
+        StaffLayout::Placement placement = note.question.placement();
+        // The signature gives the note its sign.
+        if (KeySignature::covers(note.question, m_signature))
+            placement.sharp = placement.flat = false;
         const QPointF offset = layout.offset(note.question.clef);
         painter.save();
         painter.translate(offset);

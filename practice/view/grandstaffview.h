@@ -42,6 +42,10 @@ public:
     /// How many ledger lines the notes may need: the staves keep room for them.
     void setLedgerLines(int ledgerLines);
     int ledgerLines() const { return m_ledgerLines; }
+    /// The key signature written after each clef: sharps above zero, flats below. A note
+    /// whose sign it gives is written without one.
+    void setKeySignature(int signature);
+    int keySignature() const { return m_signature; }
 
     /// The place on a staff nearest a point of the widget: its clef and its position (half
     /// spaces above the bottom line), within the ledger lines it keeps room for.
@@ -58,10 +62,13 @@ protected:
 private:
     int labelHeight() const;
     int labelledWidth() const;
+    void drawKeySignature(QPainter &painter, const class GrandStaffLayout &layout,
+                          const QColor &ink);
 
     QList<StaffNote> m_notes;
     int m_space = 10;
     int m_ledgerLines = StaffLayout::MaxLedgerLines;
+    int m_signature = 0;
     StaffPainter m_painter;
     StaffGlyphs m_glyphs;
 };

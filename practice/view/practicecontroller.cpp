@@ -7,6 +7,7 @@
 #include "practice/view/choicespanel.h"
 #include "practice/view/drillpage.h"
 #include "practice/view/grandstaffview.h"
+#include "practice/view/namebuttons.h"
 #include "practice/view/notepicker.h"
 #include "practice/view/practicecolours.h"
 #include "practice/view/practicenotices.h"
@@ -59,6 +60,7 @@ PracticeController::PracticeController(PracticePiano *piano, PracticeSettings *s
     connect(&m_clock, &QTimer::timeout, this, &PracticeController::showPace);
     connectSession();
     connectWidget();
+    showMode();
     connect(m_history.get(), &PracticeHistory::writingChanged, this,
             &PracticeController::showWriting);
     m_session->newRound();
@@ -82,9 +84,10 @@ void PracticeController::connectSession()
         showPace();
     });
     connect(m_session, &DrillSession::answered, this,
-            [this, drill](const Question &question, int played, Round::Outcome outcome) {
+            [this, drill](const Question &question, int played, Round::Outcome outcome,
+                          std::optional<Question::Accidental> named) {
                 showHintIfDue();
-                drill->showAnswer(question, played, outcome, m_session->round().hintDue());
+                drill->showAnswer(question, played, named, outcome, m_session->round().hintDue());
                 drill->showScore(m_session->round());
                 showWhere();
                 showPace();
@@ -93,6 +96,7 @@ void PracticeController::connectSession()
     connect(m_session, &DrillSession::finished, this, &PracticeController::roundOver);
     connect(m_session, &DrillSession::choicesChanged, this, [this, drill] {
         const PracticeChoices &choices = m_session->choices();
+        showMode();
         drill->setLedgerLines(choices.room());
         m_widget->notices()->showPending(m_session->pendingChoices().has_value());
         m_widget->choices()->setChoices(m_session->pendingChoices().value_or(choices));
@@ -110,6 +114,9 @@ void PracticeController::connectWidget()
 {
     DrillPage *drill = m_widget->drill();
     connect(drill, &DrillPage::againClicked, m_session, &DrillSession::again);
+    connect(drill->names(), &NameButtons::named, this, [this](const NoteName &name, bool typed) {
+        m_session->noteNamed(name, typed ? Answer::Input::ComputerKeys : Answer::Input::Mouse);
+    });
     connect(drill, &DrillPage::newRoundClicked, m_session, &DrillSession::newRound);
     // Cut short: its answers are kept, and a round by the choices waiting begins.
     connect(m_widget->notices(), &PracticeNotices::startNowClicked, m_session,
@@ -217,6 +224,14 @@ void PracticeController::showWhere()
             ? PracticeTexts::levelProgress(
                   choices.level, Path::mastery(choices.level, m_session->leitner()), m_naming)
             : tr("Practising: %1.").arg(PracticeTexts::scope(choices, m_naming)));
+}
+
+// How the round's notes are asked, and the key they are read in.
+void PracticeController::showMode()
+{
+    const PracticeChoices &choices = m_session->choices();
+    m_widget->drill()->setMode(choices.mode, choices.namesAccidentals());
+    m_widget->drill()->setKeySignature(choices.keySignature);
 }
 
 void PracticeController::showPace()

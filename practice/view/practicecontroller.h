@@ -49,6 +49,7 @@ private:
     void pick();
     void roundOver();
     void showWhere();
+    void showMode();
     void showPace();
     void showProgress();
     void showHintIfDue();

@@ -4,6 +4,7 @@
 #include "practice/view/choicespanel.h"
 #include "practice/view/drillpage.h"
 #include "practice/view/grandstaffview.h"
+#include "practice/view/namebuttons.h"
 #include "practice/view/practicenotices.h"
 #include "practice/view/progresspage.h"
 
@@ -127,14 +128,27 @@ bool PracticeWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (!choosesInABox(key) && m_piano->playComputerKey(key))
+        if (!choosesInABox(key) && (nameKey(key) || m_piano->playComputerKey(key)))
             return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
+// While names are asked for, the keys that name notes name them, and play nothing.
+bool PracticeWidget::nameKey(QKeyEvent *event)
+{
+    if (!m_drill->asksNames())
+        return false;
+    if (event->type() == QEvent::KeyPress)
+        return m_drill->names()->type(event);
+    // Their releases go nowhere either.
+    return m_drill->names()->takes(event);
+}
+
 void PracticeWidget::keyPressEvent(QKeyEvent *event)
 {
+    if (nameKey(event))
+        return;
     if (!m_piano->playComputerKey(event)) {
         QWidget::keyPressEvent(event);
         return;
@@ -145,6 +159,8 @@ void PracticeWidget::keyPressEvent(QKeyEvent *event)
 
 void PracticeWidget::keyReleaseEvent(QKeyEvent *event)
 {
+    if (nameKey(event))
+        return;
     if (!m_piano->playComputerKey(event))
         QWidget::keyReleaseEvent(event);
 }

@@ -61,6 +61,7 @@ protected:
 
 private:
     void showComputerKeys();
+    bool nameKey(QKeyEvent *event);
 
     std::unique_ptr<QObject> m_driver;
     PracticePiano *m_piano;

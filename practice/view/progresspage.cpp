@@ -60,6 +60,8 @@ ProgressPage::ProgressPage(QWidget *parent) : QWidget(parent)
     m_scope->setAccessibleName(tr("Answers shown"));
     form->addRow(tr("Show ans&wers:"), m_scope);
     layout->addLayout(form);
+    m_mode = wordsLabel(tr("Mode"), inside);
+    layout->addWidget(m_mode);
     auto *mode = new QHBoxLayout;
     m_byRight = new QRadioButton(tr("&Right at the first key"), inside);
     m_bySpeed = new QRadioButton(tr("&Time to find"), inside);
@@ -119,16 +121,23 @@ void ProgressPage::redraw()
     m_scope->setCurrentIndex(scope);
     const bool all = scope == 1;
     const QDateTime now = QDateTime::currentDateTime();
+    // The mode practised, on its own.
+    const bool naming = m_choices.mode == PracticeChoices::Mode::NameTheNote;
+    const QString mode = naming ? tr("Answers naming the note.") : tr("Answers finding the key.");
+    m_mode->setText(mode);
+    m_mode->setAccessibleName(mode);
+    const QList<Answer> ofMode =
+        Progress::inMode(m_answers, naming ? Answer::Mode::NameTheNote : Answer::Mode::FindTheKey);
     QList<Question> questions = m_choices.questions();
-    QList<Answer> answers = m_answers;
+    QList<Answer> answers = ofMode;
     if (all) {
         questions.clear();
-        for (const Answer &answer : std::as_const(m_answers)) {
+        for (const Answer &answer : std::as_const(ofMode)) {
             if (!questions.contains(answer.asked))
                 questions << answer.asked;
         }
     } else {
-        answers = Progress::within(m_answers, questions, now.toMSecsSinceEpoch() - Days * DayMs);
+        answers = Progress::within(ofMode, questions, now.toMSecsSinceEpoch() - Days * DayMs);
     }
     const Progress::Summary summary = Progress::of(answers, 0, now.timeZone());
 

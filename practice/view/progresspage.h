@@ -19,7 +19,7 @@ class QRadioButton;
 /// on the grand staff, coloured by how often it was right at the first key or by how fast it
 /// was found; the notes found per minute, day by day) and in words (the totals, the weakest
 /// notes, the keys played for others most often, and the path's levels mastered). Only answers
-/// kept in the history are counted.
+/// kept in the history are counted, and only those of the mode practised.
 class ProgressPage : public QWidget
 {
     Q_OBJECT
@@ -43,6 +43,7 @@ private:
 
     NoteNames::Naming m_naming;
     QComboBox *m_scope;
+    QLabel *m_mode;
     QRadioButton *m_byRight;
     QRadioButton *m_bySpeed;
     QLabel *m_legend;

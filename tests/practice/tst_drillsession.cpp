@@ -46,6 +46,16 @@ PracticeChoices path(int level, int length = 10)
     return c;
 }
 
+// One key picked on the treble staff, asked by its name.
+PracticeChoices named(int key, Accidentals accidentals = Accidentals::None, int signature = 0)
+{
+    PracticeChoices c = picked({key}, 10);
+    c.accidentals = accidentals;
+    c.keySignature = signature;
+    c.mode = PracticeChoices::Mode::NameTheNote;
+    return c;
+}
+
 // The treble staff's eleven white keys without ledger lines, ten notes a round.
 const PracticeChoices TrebleOnly = range(Staves::Treble, 0, Accidentals::None, 10);
 
@@ -78,6 +88,10 @@ private slots:
     void nothingToAskAsksNothing();
     void boxesStartFromTheFirstKeysGivenBefore();
     void thePaceOfTheRound();
+    void aNameIsJudgedByLetterAndSign_data();
+    void aNameIsJudgedByLetterAndSign();
+    void eachModeTakesItsOwnAnswers();
+    void eachModeHasBoxesOfItsOwn();
 
 private:
     std::unique_ptr<DrillSession> start(const PracticeChoices &choices, quint32 seed = 3);
@@ -423,6 +437,91 @@ void TestDrillSession::thePaceOfTheRound()
     QTest::qWait(20);
     QCOMPARE(m_session->pace().ms, pace.ms);
     QCOMPARE(pace.found, 10);
+}
+
+void TestDrillSession::aNameIsJudgedByLetterAndSign_data()
+{
+    QTest::addColumn<PracticeChoices>("choices");
+    QTest::addColumn<NoteName>("name");
+    QTest::addColumn<QString>("logged");
+    QTest::addColumn<Round::Outcome>("outcome");
+    constexpr int C = 0, D = 1, E = 2, F = 3, B = 6;
+    QTest::newRow("its letter") << named(64) << NoteName{E} << "record E4 named E4 right attempt 1"
+                                << Round::Outcome::Right;
+    QTest::newRow("another letter")
+        << named(64) << NoteName{F} << "record E4 named F4 wrong attempt 1"
+        << Round::Outcome::Wrong;
+    QTest::newRow("its sharp") << named(61, Accidentals::Sharps) << NoteName{C, Accidental::Sharp}
+                               << "record C#4 named C#4 right attempt 1" << Round::Outcome::Right;
+    QTest::newRow("its key by another name")
+        << named(61, Accidentals::Sharps) << NoteName{D, Accidental::Flat}
+        << "record C#4 named Db4 wrong attempt 1" << Round::Outcome::Wrong;
+    QTest::newRow("its letter without its sign")
+        << named(70, Accidentals::Flats) << NoteName{B} << "record Bb4 named B4 wrong attempt 1"
+        << Round::Outcome::Wrong;
+    QTest::newRow("a white key as another letter's sharp")
+        << named(65, Accidentals::Sharps) << NoteName{E, Accidental::Sharp}
+        << "record F4 named E#4 wrong attempt 1" << Round::Outcome::Wrong;
+    QTest::newRow("an F in G major is F sharp")
+        << named(65, Accidentals::None, 1) << NoteName{F, Accidental::Sharp}
+        << "record F#4 named F#4 right attempt 1 key 1" << Round::Outcome::Right;
+    QTest::newRow("an F in G major named F")
+        << named(65, Accidentals::None, 1) << NoteName{F}
+        << "record F#4 named F4 wrong attempt 1 key 1" << Round::Outcome::Wrong;
+    QTest::newRow("a B in F major is B flat")
+        << named(71, Accidentals::None, -1) << NoteName{B, Accidental::Flat}
+        << "record Bb4 named Bb4 right attempt 1 key -1" << Round::Outcome::Right;
+}
+
+void TestDrillSession::aNameIsJudgedByLetterAndSign()
+{
+    QFETCH(PracticeChoices, choices);
+    QFETCH(NoteName, name);
+    QFETCH(QString, logged);
+    QFETCH(Round::Outcome, outcome);
+    m_session = start(choices);
+    QSignalSpy answered(m_session.get(), &DrillSession::answered);
+    m_session->noteNamed(name, Answer::Input::ComputerKeys);
+    QCOMPARE(m_log.calls, QStringList{logged + QStringLiteral(" by computer keys")});
+    QCOMPARE(m_log.given.last().mode, Answer::Mode::NameTheNote);
+    QCOMPARE(answered.size(), 1);
+    QCOMPARE(answered.at(0).at(2).value<Round::Outcome>(), outcome);
+    QCOMPARE(m_session->round().waiting().has_value(), outcome == Round::Outcome::Wrong);
+}
+
+void TestDrillSession::eachModeTakesItsOwnAnswers()
+{
+    // A key played while a name is asked for sounds, and is no answer; and the other way round.
+    m_session = start(named(64));
+    m_session->notePlayed(64, Answer::Input::Midi);
+    QVERIFY(m_log.calls.isEmpty());
+    m_session->noteNamed(NoteName{2}, Answer::Input::Mouse);
+    QCOMPARE(m_log.calls, QStringList{"record E4 named E4 right attempt 1 by mouse"});
+
+    init();
+    m_session = start(picked({64}, 10));
+    m_session->noteNamed(NoteName{2}, Answer::Input::Mouse);
+    QVERIFY(m_log.calls.isEmpty());
+    m_session->notePlayed(64, Answer::Input::Midi);
+    QCOMPARE(m_log.calls, QStringList{"record E4 played 64 right attempt 1 by midi"});
+    QCOMPARE(m_log.given.last().mode, Answer::Mode::FindTheKey);
+}
+
+void TestDrillSession::eachModeHasBoxesOfItsOwn()
+{
+    // E4 named wrongly before: back in the first box when names are asked, new to finding.
+    Answer before;
+    before.asked = Question{64};
+    before.played = 65;
+    before.mode = Answer::Mode::NameTheNote;
+    m_log.given = {before};
+    m_session = start(named(64));
+    QCOMPARE(m_session->leitner().box(Question{64}), 0);
+    m_session = start(picked({64}, 10));
+    QCOMPARE(m_session->leitner().box(Question{64}), Leitner::NewBox);
+    // Choosing to name notes brings their boxes.
+    m_session->setChoices(named(64));
+    QCOMPARE(m_session->leitner().box(Question{64}), 0);
 }
 
 QTEST_MAIN(TestDrillSession)

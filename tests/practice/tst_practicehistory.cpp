@@ -28,6 +28,12 @@ Answer sample(int i)
     answer.right = answer.played == answer.asked.midi;
     answer.attempt = 1 + i % 2;
     answer.ms = 500 + 37 * i;
+    // Some notes named, some in a key.
+    if (i % 4 == 2) {
+        answer.mode = Answer::Mode::NameTheNote;
+        answer.sign = i % 8 == 2 ? Accidental::Sharp : Accidental::Flat;
+    }
+    answer.keySignature = i % 11 - 5;
     return answer;
 }
 
@@ -125,6 +131,7 @@ private slots:
     void unwritableOrUnreadableIsLeftAlone_data();
     void unwritableOrUnreadableIsLeftAlone();
     void aFileOfTheFirstVersionIsBroughtUpToDate();
+    void aFileOfTheSecondVersionIsBroughtUpToDate();
     void aLinkToWhatIsNotAFileIsLeftAlone_data();
     void aLinkToWhatIsNotAFileIsLeftAlone();
 
@@ -165,7 +172,7 @@ void TestPracticeHistory::newHistoryHasTheSchema()
     QCOMPARE(
         ask(m_path, "SELECT group_concat(name, ' ') FROM pragma_table_info('answers')").toString(),
         QStringLiteral("id at note accidental clef played correct attempt ms round mode input "
-                       "level"));
+                       "level sign key_signature"));
     QCOMPARE(ask(m_path, "SELECT count(*) FROM sqlite_master WHERE name = 'answers_at'").toInt(),
              1);
 }
@@ -472,7 +479,7 @@ void TestPracticeHistory::aFileOfTheFirstVersionIsBroughtUpToDate()
         QVERIFY2(history.problem().isEmpty(), qPrintable(history.problem()));
         QCOMPARE(history.answers(), before);
         QCOMPARE(history.keptCount(), 12);
-        QTRY_COMPARE(ask(m_path, "PRAGMA user_version").toInt(), 2);
+        QTRY_COMPARE(ask(m_path, "PRAGMA user_version").toInt(), PracticeHistory::SchemaVersion);
         history.record(now);
         QTRY_COMPARE(history.keptCount(), 13);
     }
@@ -488,6 +495,54 @@ void TestPracticeHistory::aFileOfTheFirstVersionIsBroughtUpToDate()
              QStringLiteral("midi"));
     PracticeHistory again(m_path);
     QCOMPARE(again.answers(), before + QList<Answer>{now});
+}
+
+void TestPracticeHistory::aFileOfTheSecondVersionIsBroughtUpToDate()
+{
+    // A history as the program wrote it before notes were named or read in a key.
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    execute(m_path,
+            {"CREATE TABLE answers (id INTEGER PRIMARY KEY, at INTEGER NOT NULL, note INTEGER NOT "
+             "NULL, accidental TEXT NOT NULL, clef TEXT NOT NULL, played INTEGER NOT NULL, "
+             "correct INTEGER NOT NULL, attempt INTEGER NOT NULL, ms INTEGER NOT NULL, round "
+             "INTEGER, mode TEXT NOT NULL DEFAULT 'find the key', input TEXT, level INTEGER)",
+             "CREATE INDEX answers_at ON answers(at)",
+             "INSERT INTO answers VALUES (1, 1717200001000, 61, 'sharp', 'treble', 61, 1, 1, "
+             "1800, 1717200000000, 'find the key', 'midi', 4)",
+             "INSERT INTO answers VALUES (2, 1717200003000, 48, 'natural', 'bass', 50, 0, 1, "
+             "2400, 1717200000000, 'find the key', NULL, NULL)",
+             "PRAGMA user_version = 2"});
+    Answer first;
+    first.at = 1717200001000;
+    first.asked = {61, Accidental::Sharp, Clef::Treble};
+    first.played = 61;
+    first.right = true;
+    first.ms = 1800;
+    first.round = 1717200000000;
+    first.input = Answer::Input::Midi;
+    first.level = 4;
+    Answer second;
+    second.at = 1717200003000;
+    second.asked = {48, Accidental::Natural, Clef::Bass};
+    second.played = 50;
+    second.ms = 2400;
+    second.round = 1717200000000;
+    Answer named = sample(2);
+    QCOMPARE(named.mode, Answer::Mode::NameTheNote);
+    {
+        PracticeHistory history(m_path, quick());
+        QVERIFY2(history.problem().isEmpty(), qPrintable(history.problem()));
+        QCOMPARE(history.answers(), (QList<Answer>{first, second}));
+        QTRY_COMPARE(ask(m_path, "PRAGMA user_version").toInt(), PracticeHistory::SchemaVersion);
+        history.record(named);
+        QTRY_COMPARE(history.keptCount(), 3);
+    }
+    QCOMPARE(ask(m_path, "SELECT count(*) FROM answers WHERE sign IS NULL AND key_signature = 0")
+                 .toInt(),
+             2);
+    QCOMPARE(ask(m_path, "SELECT sign FROM answers WHERE id = 3").toString(),
+             QStringLiteral("sharp"));
+    QCOMPARE(PracticeHistory(m_path).answers(), (QList<Answer>{first, second, named}));
 }
 
 void TestPracticeHistory::aLinkToWhatIsNotAFileIsLeftAlone_data()

@@ -144,6 +144,13 @@ void TestStoredSettings::storedTextReadsAs_data()
     row("a goal of notes a minute", "Practice/goal", "20/min", 2);
     row("a goal of accuracy", "Practice/goal", "100%", 7);
     row("a goal not offered", "Practice/goal", "15/min", missing);
+    // How a note is asked, and its key.
+    row("naming the note", "Practice/mode", "name_the_note", 1);
+    row("a mode not offered", "Practice/mode", "sing_the_note", missing);
+    row("two sharps", "Practice/key_signature", "2", 2);
+    row("five flats", "Practice/key_signature", "-5", -5);
+    row("six flats", "Practice/key_signature", "-6", missing);
+    row("six sharps", "Practice/key_signature", "6", missing);
 }
 
 void TestStoredSettings::storedTextReadsAs()
@@ -184,6 +191,8 @@ void TestStoredSettings::everyEntryReadsItsDefaultWhenNothingIsStored()
         {"Practice/bass_to", 0},
         {"Practice/treble_keys", QVariant::fromValue(QList<int>{})},
         {"Practice/goal", 0},
+        {"Practice/mode", 0},
+        {"Practice/key_signature", 0},
         {"MIDI/joined", QString()},
         {"MIDI/left_out", QString()}};
     for (const Entry *entry : StoredSettings::All) {

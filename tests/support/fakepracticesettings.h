@@ -16,7 +16,8 @@ public:
         {PracticeSetting::Notes, 0},        {PracticeSetting::Level, 1},
         {PracticeSetting::LevelReached, 1}, {PracticeSetting::TrebleFrom, 0},
         {PracticeSetting::TrebleTo, 0},     {PracticeSetting::BassFrom, 0},
-        {PracticeSetting::BassTo, 0},       {PracticeSetting::Goal, 0}};
+        {PracticeSetting::BassTo, 0},       {PracticeSetting::Goal, 0},
+        {PracticeSetting::Mode, 0},         {PracticeSetting::KeySignature, 0}};
     QHash<PracticeSetting, int> numbers = Defaults;
     QHash<PracticeSetting, QList<int>> lists;
     QStringList stored;
@@ -41,9 +42,9 @@ private:
     static QString name(PracticeSetting which)
     {
         static const char *const names[] = {
-            "Staves", "LedgerLines",  "Accidentals", "RoundLength", "Notes",
-            "Level",  "LevelReached", "TrebleFrom",  "TrebleTo",    "BassFrom",
-            "BassTo", "TrebleKeys",   "BassKeys",    "Goal"};
+            "Staves",       "LedgerLines", "Accidentals", "RoundLength", "Notes",  "Level",
+            "LevelReached", "TrebleFrom",  "TrebleTo",    "BassFrom",    "BassTo", "TrebleKeys",
+            "BassKeys",     "Goal",        "Mode",        "KeySignature"};
         return QString::fromLatin1(names[int(which)]);
     }
 };

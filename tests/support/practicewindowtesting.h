@@ -62,6 +62,15 @@ inline QComboBox *boxNamed(QWidget &widget, const QString &name)
     return nullptr;
 }
 
+inline QPushButton *buttonNamed(QWidget &widget, const QString &name)
+{
+    for (QPushButton *button : widget.findChildren<QPushButton *>()) {
+        if (button->accessibleName() == name)
+            return button;
+    }
+    return nullptr;
+}
+
 inline QLabel *labelDescribed(QWidget &widget, const QString &description)
 {
     for (QLabel *label : widget.findChildren<QLabel *>()) {
