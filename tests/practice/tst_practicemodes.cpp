@@ -7,6 +7,7 @@
 #include "tests/support/fakepracticesettings.h"
 #include "tests/support/practicewindowtesting.h"
 
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -27,6 +28,7 @@ private slots:
     void aNoteNamedByButtonsOrKeys();
     void findingTheKeyShowsNoNames();
     void aKeySignatureIsShownAndFollowed();
+    void progressShowsEachModeOnItsOwn();
 
 private:
     std::unique_ptr<QWidget> make();
@@ -186,6 +188,44 @@ void TestPracticeModes::aKeySignatureIsShownAndFollowed()
     box->setCurrentIndex(KeySignature::Most + 2);
     emit box->activated(KeySignature::Most + 2);
     QCOMPARE(m_settings.numbers.value(PracticeSetting::KeySignature), -2);
+}
+
+void TestPracticeModes::progressShowsEachModeOnItsOwn()
+{
+    // E4 found at the first key, then named wrongly and rightly.
+    m_settings.numbers[PracticeSetting::Notes] = int(PracticeChoices::Notes::Picked);
+    m_settings.lists[PracticeSetting::TrebleKeys] = {64};
+    m_widget = make();
+    m_controller->notePlayed(64, PracticeInput::Midi);
+    QComboBox *mode = boxNamed(*m_widget, QStringLiteral("Mode"));
+    mode->setCurrentIndex(1);
+    emit mode->activated(1);
+    // The round had an answer: names are asked from the next round on.
+    QTRY_VERIFY(session().round().finished() || session().round().waiting());
+    clickButton(*m_widget, QStringLiteral("Start it no&w"));
+    QCOMPARE(session().choices().mode, PracticeChoices::Mode::NameTheNote);
+    auto *names = m_widget->findChild<NameButtons *>();
+    buttonNamed(*names, QStringLiteral("F"))->click();
+    buttonNamed(*names, QStringLiteral("E"))->click();
+    QTRY_COMPARE(m_controller->history().keptCount(), 3);
+
+    m_widget->findChild<QTabWidget *>()->setCurrentIndex(1);
+    const auto progress = [this] {
+        return labelDescribed(*m_widget, QStringLiteral("Progress"))->text();
+    };
+    QVERIFY2(progress().startsWith(QStringLiteral("1 notes asked, 0 right at the first key (0%)")),
+             qPrintable(progress()));
+    QCOMPARE(labelDescribed(*m_widget, QStringLiteral("Mode"))->text(),
+             QStringLiteral("Answers naming the note."));
+    // Back to finding keys, once this round is over: its own answers.
+    mode->setCurrentIndex(0);
+    emit mode->activated(0);
+    clickButton(*m_widget, QStringLiteral("Start it no&w"));
+    QVERIFY2(
+        progress().startsWith(QStringLiteral("1 notes asked, 1 right at the first key (100%)")),
+        qPrintable(progress()));
+    QCOMPARE(labelDescribed(*m_widget, QStringLiteral("Mode"))->text(),
+             QStringLiteral("Answers finding the key."));
 }
 
 QTEST_MAIN(TestPracticeModes)
