@@ -65,6 +65,7 @@ enum class PracticeSetting {
     Goal,         ///< none, 10, 20, 30 or 40 notes a minute, 80, 90 or 100% right
     Mode,         ///< find the key, name the note
     KeySignature, ///< sharps (1 to 5) or flats (-1 to -5) after each clef; 0 for none
+    NotesAtOnce,  ///< 1, 4 or 8 notes written in a row
 };
 
 class PracticeSettings

@@ -38,6 +38,8 @@ const StoredSettings::Entry &entryOf(PracticeSetting which)
         return PracticeMode;
     case PracticeSetting::KeySignature:
         return PracticeKeySignature;
+    case PracticeSetting::NotesAtOnce:
+        return PracticeNotesAtOnce;
     case PracticeSetting::RoundLength:
         break;
     }

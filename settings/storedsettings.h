@@ -47,6 +47,7 @@ inline constexpr std::array<const char *, 4> AccidentalsTexts{"none", "sharps", 
 inline constexpr std::array<const char *, 3> RoundLengthTexts{"10", "20", "50"};
 inline constexpr std::array<const char *, 8> NotesTexts{
     "path", "range", "picked", "landmarks", "middle_c", "lines", "spaces", "ledger_lines"};
+inline constexpr std::array<const char *, 3> NotesAtOnceTexts{"1", "4", "8"};
 inline constexpr std::array<const char *, 2> ModeTexts{"find_the_key", "name_the_note"};
 inline constexpr std::array<const char *, 8> GoalTexts{"none",   "10/min", "20/min", "30/min",
                                                        "40/min", "80%",    "90%",    "100%"};
@@ -105,6 +106,7 @@ inline constexpr Entry PracticeGoal        {"Practice", "goal",          Kind::C
 // How a note is asked, and the key it is read in: sharps above zero, flats below.
 inline constexpr Entry PracticeMode        {"Practice", "mode",          Kind::Choice, "find_the_key", 0, 0, ModeTexts};
 inline constexpr Entry PracticeKeySignature{"Practice", "key_signature", Kind::Whole,  "0",    -MostSharpsOrFlats, MostSharpsOrFlats};
+inline constexpr Entry PracticeNotesAtOnce {"Practice", "notes_at_once", Kind::Whole,  "1",    1, 8, NotesAtOnceTexts};
 // The MIDI sources the user joined beyond the keyboards, and the keyboards left out, by client
 // and port name (settings/midisourcestext.h).
 inline constexpr Entry MidiJoined {"MIDI",     "joined",       Kind::Text,      ""};
@@ -119,7 +121,7 @@ inline constexpr std::array All{&MainLeft, &MainTop, &MainWidth, &MainHeight,
                                 &PracticeLevelReached, &PracticeTrebleFrom, &PracticeTrebleTo,
                                 &PracticeBassFrom, &PracticeBassTo, &PracticeTrebleKeys,
                                 &PracticeBassKeys, &PracticeGoal, &PracticeMode,
-                                &PracticeKeySignature, &MidiJoined, &MidiLeftOut};
+                                &PracticeKeySignature, &PracticeNotesAtOnce, &MidiJoined, &MidiLeftOut};
 // clang-format on
 
 /// The value a text gives the entry: float, bool, int or text as its kind says; invalid (an empty

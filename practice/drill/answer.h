@@ -23,6 +23,7 @@ struct Answer
     Input input = Input::Unknown;
     int level = 0;        ///< the level of the path it was asked at; 0 off the path, or not known
     int keySignature = 0; ///< sharps (above zero) or flats (below zero) it was asked in
+    int notesAtOnce = 1;  ///< how many notes were written in a row with it
     /// The sign of the name given (NameTheNote): with `played`, the name as given.
     Question::Accidental sign = Question::Accidental::Natural;
 

@@ -90,6 +90,7 @@ void DrillSession::start(QList<Question> notes)
 {
     m_next.stop();
     m_planned = std::move(notes);
+    m_line.clear();
     m_round = Round(m_planned.isEmpty() ? m_choices.roundLength : int(m_planned.size()));
     m_keysPlayed = 0;
     // Each round its own name, even two begun within a millisecond.
@@ -107,15 +108,30 @@ void DrillSession::askNext()
     }
     if (m_pool.isEmpty() && m_planned.isEmpty())
         return;
-    const qsizetype index = m_round.asked().size();
-    const Question next =
-        index < m_planned.size() ? m_planned.at(index) : m_leitner.draw(m_pool, m_previousKey);
-    m_previousKey = next.midi;
+    if (++m_lineAt >= m_line.size()) {
+        // A new row: as many notes as written at once, and as the round has left.
+        const int left = m_round.length() - int(m_round.asked().size());
+        m_line.clear();
+        for (int i = 0; i < std::min(std::max(1, m_choices.notesAtOnce), left); ++i)
+            m_line << draw();
+        m_lineAt = 0;
+    }
+    const Question next = m_line.at(m_lineAt);
     m_round.ask(next);
     if (!m_sinceFirstNote.isValid())
         m_sinceFirstNote.start();
     m_shown.start();
     emit asked(next);
+}
+
+// The next note of the round: as planned, or drawn by the boxes, never one key twice running.
+Question DrillSession::draw()
+{
+    const qsizetype index = m_round.asked().size() + m_line.size();
+    const Question next =
+        index < m_planned.size() ? m_planned.at(index) : m_leitner.draw(m_pool, m_previousKey);
+    m_previousKey = next.midi;
+    return next;
 }
 
 void DrillSession::notePlayed(int note, Answer::Input input)
@@ -157,6 +173,7 @@ void DrillSession::judge(int played, Question::Accidental sign, bool right, Answ
     answer.input = input;
     answer.level = m_choices.notes == PracticeChoices::Notes::Path ? m_choices.level : 0;
     answer.keySignature = m_choices.keySignature;
+    answer.notesAtOnce = int(m_line.size());
     m_log.record(answer);
     if (attempt == 1)
         m_leitner.record(waiting, answer.right, ms);

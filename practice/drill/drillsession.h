@@ -46,6 +46,10 @@ public:
     void setReached(int level);
 
     const Round &round() const { return m_round; }
+    /// The notes written in a row, read ahead and answered in order, and which of them is to
+    /// be found now: one note, unless the choices write more at once.
+    const QList<Question> &line() const { return m_line; }
+    int lineAt() const { return m_lineAt; }
     const Leitner &leitner() const { return m_leitner; }
     /// When the round began, in ms since 1970: it names the round in the log.
     qint64 roundStart() const { return m_roundStart; }
@@ -85,6 +89,7 @@ private:
     void fillBoxes();
     void start(QList<Question> notes);
     void askNext();
+    Question draw();
     void roundOver();
     void judge(int played, Question::Accidental sign, bool right, Answer::Input input);
 
@@ -99,6 +104,8 @@ private:
     Round m_round;
     int m_keysPlayed = 0;             // in this round
     QList<Question> m_planned;        // a round played again: its notes in order
+    QList<Question> m_line;           // the notes written now
+    int m_lineAt = 0;                 // the one of them to find
     std::optional<int> m_previousKey; // the key asked last, never asked twice running
     qint64 m_roundStart = 0;
     QElapsedTimer m_sinceFirstNote;  // of this round

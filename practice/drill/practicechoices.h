@@ -27,6 +27,8 @@ struct PracticeChoices
 
     static constexpr int MaxLedgerLines = 4;
     static constexpr int RoundLengths[] = {10, 20, 50};
+    /// How many notes are written in a row, to be read ahead and answered in order.
+    static constexpr int NotesAtOnceOffered[] = {1, 4, 8};
 
     Notes notes = Notes::Path;
     int level = 1;
@@ -47,6 +49,7 @@ struct PracticeChoices
     Mode mode = Mode::FindTheKey;
     /// Sharps (above zero) or flats (below zero) after each clef; the notes asked follow it.
     int keySignature = 0;
+    int notesAtOnce = 1;
 
     bool operator==(const PracticeChoices &) const = default;
 

@@ -22,6 +22,7 @@ PracticeChoices read(const PracticeSettings &settings)
     choices.roundLength = settings.value(S::RoundLength);
     choices.mode = PracticeChoices::Mode(settings.value(S::Mode));
     choices.keySignature = settings.value(S::KeySignature);
+    choices.notesAtOnce = settings.value(S::NotesAtOnce);
     return choices;
 }
 
@@ -42,6 +43,7 @@ void write(const PracticeChoices &choices, PracticeSettings &settings)
     settings.setValue(S::RoundLength, choices.roundLength);
     settings.setValue(S::Mode, int(choices.mode));
     settings.setValue(S::KeySignature, choices.keySignature);
+    settings.setValue(S::NotesAtOnce, choices.notesAtOnce);
 }
 
 int reached(const PracticeSettings &settings)

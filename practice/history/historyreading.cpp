@@ -138,6 +138,7 @@ void PracticeHistory::load()
                 answer.round = query.value(8).toLongLong();
                 answer.level = query.value(11).toInt();
                 answer.keySignature = query.value(13).toInt();
+                answer.notesAtOnce = query.value(14).toInt();
                 const QVariant sign = query.value(12);
                 // A row this program could not have written is passed over.
                 if (QuestionText::accidentalFrom(query.value(2).toString(),
@@ -146,7 +147,7 @@ void PracticeHistory::load()
                     AnswerText::modeFrom(query.value(9).toString(), answer.mode) &&
                     AnswerText::inputFrom(query.value(10).toString(), answer.input) &&
                     (sign.isNull() || QuestionText::accidentalFrom(sign.toString(), answer.sign)) &&
-                    qAbs(answer.keySignature) <= KeySignature::Most &&
+                    qAbs(answer.keySignature) <= KeySignature::Most && answer.notesAtOnce >= 1 &&
                     answer.asked.placement().shown() && answer.attempt >= 1 && answer.ms >= 0 &&
                     answer.round >= 0 && answer.level >= 0)
                     m_answers << answer;

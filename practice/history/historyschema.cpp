@@ -35,6 +35,8 @@ const char *const ToVersion3[] = {
     "ALTER TABLE answers ADD COLUMN sign TEXT",
     // The key signature: sharps above zero, flats below; every answer before had none.
     "ALTER TABLE answers ADD COLUMN key_signature INTEGER NOT NULL DEFAULT 0",
+    // How many notes were written in a row; every answer before had one.
+    "ALTER TABLE answers ADD COLUMN notes_at_once INTEGER NOT NULL DEFAULT 1",
 };
 
 template <size_t N> bool run(QSqlQuery &query, const char *const (&statements)[N], QSqlError &error)
@@ -72,8 +74,8 @@ QString selectAnswers(int version)
 {
     // An older history has none of the later columns: they read as not known, or as what
     // every answer then was.
-    const QString later =
-        version >= 3 ? QStringLiteral("sign, key_signature") : QStringLiteral("NULL, 0");
+    const QString later = version >= 3 ? QStringLiteral("sign, key_signature, notes_at_once")
+                                       : QStringLiteral("NULL, 0, 1");
     const QString second = version >= 2 ? QStringLiteral("round, mode, input, level")
                                         : QStringLiteral("NULL, 'find the key', NULL, NULL");
     return QStringLiteral("SELECT at, note, accidental, clef, played, correct, attempt, ms, %1, "

@@ -152,8 +152,8 @@ bool HistoryWriter::write()
     }
     query.prepare(QStringLiteral("INSERT INTO answers (at, note, accidental, clef, played, "
                                  "correct, attempt, ms, round, mode, input, level, sign, "
-                                 "key_signature) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                 "?)"));
+                                 "key_signature, notes_at_once) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
+                                 "?, ?, ?, ?, ?, ?, ?)"));
     for (const Answer &answer : std::as_const(m_waiting)) {
         query.addBindValue(answer.at);
         query.addBindValue(answer.asked.midi);
@@ -172,6 +172,7 @@ bool HistoryWriter::write()
                                ? QVariant(QuestionText::accidental(answer.sign))
                                : QVariant());
         query.addBindValue(answer.keySignature);
+        query.addBindValue(answer.notesAtOnce);
         if (!query.exec()) {
             const QSqlError error = query.lastError();
             QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));

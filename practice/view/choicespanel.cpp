@@ -90,6 +90,10 @@ ChoicesPanel::ChoicesPanel(const PracticeChoices &choices, const Goal &goal, QWi
     for (const int length : PracticeChoices::RoundLengths)
         lengths << tr("%1 notes").arg(length);
     m_roundLength = addBox(tr("Round l&ength:"), lengths, tr("Round length"));
+    QStringList atOnce;
+    for (const int count : PracticeChoices::NotesAtOnceOffered)
+        atOnce << (count == 1 ? tr("One note") : tr("%1 notes in a row").arg(count));
+    m_notesAtOnce = addBox(tr("&Notes at once:"), atOnce, tr("Notes at once"));
     QStringList goals;
     for (const Goal &each : Goal::offered())
         goals << PracticeTexts::goal(each);
@@ -193,6 +197,11 @@ void ChoicesPanel::show(const PracticeChoices &choices)
         int(std::find(std::begin(PracticeChoices::RoundLengths),
                       std::end(PracticeChoices::RoundLengths), choices.roundLength) -
             std::begin(PracticeChoices::RoundLengths)));
+    // A count not offered shows as one note.
+    const auto &offered = PracticeChoices::NotesAtOnceOffered;
+    const auto atOnce = std::find(std::begin(offered), std::end(offered), choices.notesAtOnce);
+    m_notesAtOnce->setCurrentIndex(atOnce == std::end(offered) ? 0
+                                                               : int(atOnce - std::begin(offered)));
     const int picked = int(choices.notes == Notes::Picked ? choices.questions().size() : 0);
     m_picked->setText(picked == 1 ? tr("1 note picked") : tr("%1 notes picked").arg(picked));
 
@@ -255,6 +264,7 @@ void ChoicesPanel::changed()
     next.staves = PracticeChoices::Staves(m_staves->currentIndex());
     next.accidentals = PracticeChoices::Accidentals(m_accidentals->currentIndex());
     next.roundLength = PracticeChoices::RoundLengths[m_roundLength->currentIndex()];
+    next.notesAtOnce = PracticeChoices::NotesAtOnceOffered[m_notesAtOnce->currentIndex()];
     m_choices = next;
     // The range is read before the ledger lines move its ends.
     if (m_rangeShown) {

@@ -60,6 +60,7 @@ private:
     QWidget *m_pickRow;
     QLabel *m_picked;
     QComboBox *m_roundLength;
+    QComboBox *m_notesAtOnce;
     QComboBox *m_goal;
     bool m_showing = false;
     bool m_rangeShown = false; // the ranges' boxes are filled

@@ -125,11 +125,36 @@ void DrillPage::showPace(const Pace &pace, const Goal &goal)
     setText(m_pace, PracticeTexts::pace(pace, goal));
 }
 
-void DrillPage::showAsked(const Question &question)
+// The row of notes: those found green, the one to find in `current` (marked under the staves
+// where there are more), those to come in ink. One note alone stands left of the middle, with
+// room for a wrong key beside it.
+QList<StaffNote> DrillPage::lineNotes(const QColor &current) const
 {
+    const qsizetype count = m_line.size();
+    const QColor found = PracticeColours::right(m_staff->palette());
+    QList<StaffNote> notes;
+    for (qsizetype i = 0; i < count; ++i) {
+        const qreal at = count > 1 ? 0.05 + 0.9 * qreal(i) / qreal(count - 1) : 0.35;
+        notes << StaffNote{m_line.at(i), at,
+                           i < m_current    ? found
+                           : i == m_current ? current
+                                            : QColor(),
+                           count > 1 && i == m_current ? QStringLiteral("\u25B2") : QString()};
+    }
+    return notes;
+}
+
+void DrillPage::showAsked(const QList<Question> &line, int current)
+{
+    if (line.isEmpty())
+        return;
+    m_line = line;
+    m_current = std::clamp(current, 0, int(line.size()) - 1);
+    const Question &question = m_line.at(m_current);
     const bool returning = m_pages->currentIndex() != 0;
     m_pages->setCurrentIndex(0);
-    m_staff->setNotes({{question, 0.35, {}, {}}});
+    m_staff->setNotes(
+        lineNotes(line.size() > 1 ? m_staff->palette().color(QPalette::Highlight) : QColor()));
     m_staff->setAccessibleDescription(
         tr("%1, MIDI %2").arg(question.name(m_naming)).arg(question.midi));
     setText(m_feedback, asksNames() ? tr("Name this note.") : tr("Find this note on the piano."));
@@ -145,16 +170,18 @@ void DrillPage::showAnswer(const Question &question, int played,
     switch (outcome) {
     case Round::Outcome::Right:
     case Round::Outcome::Found:
-        m_staff->setNotes({{question, 0.35, PracticeColours::right(colours), {}}});
+        m_staff->setNotes(lineNotes(PracticeColours::right(colours)));
         setText(m_feedback, outcome == Round::Outcome::Right
                                 ? tr("Right: %1.").arg(question.name(m_naming))
                                 : tr("Found: %1.").arg(question.name(m_naming)));
         break;
     case Round::Outcome::Wrong: {
-        QList<StaffNote> notes{{question, 0.35, {}, {}}};
+        // A row keeps no room between its notes for the wrong one: the words say it.
+        QList<StaffNote> notes =
+            lineNotes(m_line.size() > 1 ? m_staff->palette().color(QPalette::Highlight) : QColor());
         const std::optional<Question> wrong =
             wrongNote(question, played, named, m_staff->ledgerLines(), m_staff->keySignature());
-        if (wrong)
+        if (wrong && m_line.size() == 1)
             notes << StaffNote{*wrong, 0.75, PracticeColours::wrong(colours), {}};
         m_staff->setNotes(notes);
         if (named) {

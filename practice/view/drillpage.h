@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class GrandStaffView;
+struct StaffNote;
 class NameButtons;
 class QLabel;
 class QPushButton;
@@ -34,7 +35,8 @@ public:
 
     void setNaming(const NoteNames::Naming &naming);
     void showPace(const Pace &pace, const Goal &goal);
-    void showAsked(const Question &question);
+    /// The notes written in a row, and the one of them to find now.
+    void showAsked(const QList<Question> &line, int current);
     /// A key played, or a note named (`named` its sign), for the note asked.
     void showAnswer(const Question &question, int played, std::optional<Question::Accidental> named,
                     Round::Outcome outcome, bool hint);
@@ -59,9 +61,12 @@ signals:
 private:
     QWidget *makeDrill();
     QWidget *makeSummary();
+    QList<StaffNote> lineNotes(const QColor &current) const;
 
     NoteNames::Naming m_naming;
     PracticeChoices::Mode m_mode = PracticeChoices::Mode::FindTheKey;
+    QList<Question> m_line;
+    int m_current = 0;
     std::pair<int, int> m_computerKeys{0, -1};
     QStackedWidget *m_pages;
     QLabel *m_pace;

@@ -77,7 +77,8 @@ void PracticeController::connectSession()
     connect(m_session, &DrillSession::asked, this, [this, drill](const Question &question) {
         m_piano->hideHint();
         m_mastered = 0;
-        drill->showAsked(question);
+        Q_UNUSED(question);
+        drill->showAsked(m_session->line(), m_session->lineAt());
         drill->showScore(m_session->round());
         if (!m_clock.isActive())
             m_clock.start();
@@ -151,8 +152,8 @@ void PracticeController::setNaming(const NoteNames::Naming &naming)
     m_naming = naming;
     m_widget->drill()->setNaming(naming);
     m_widget->choices()->setNaming(naming);
-    if (const std::optional<Question> waiting = m_session->round().waiting())
-        m_widget->drill()->showAsked(*waiting);
+    if (m_session->round().waiting())
+        m_widget->drill()->showAsked(m_session->line(), m_session->lineAt());
     showWhere();
 }
 

@@ -92,6 +92,8 @@ private slots:
     void aNameIsJudgedByLetterAndSign();
     void eachModeTakesItsOwnAnswers();
     void eachModeHasBoxesOfItsOwn();
+    void aRowIsAnsweredInOrder_data();
+    void aRowIsAnsweredInOrder();
 
 private:
     std::unique_ptr<DrillSession> start(const PracticeChoices &choices, quint32 seed = 3);
@@ -522,6 +524,48 @@ void TestDrillSession::eachModeHasBoxesOfItsOwn()
     // Choosing to name notes brings their boxes.
     m_session->setChoices(named(64));
     QCOMPARE(m_session->leitner().box(Question{64}), 0);
+}
+
+void TestDrillSession::aRowIsAnsweredInOrder_data()
+{
+    QTest::addColumn<int>("atOnce");
+    QTest::addColumn<QList<int>>("rows"); // the lengths of the round's rows
+    QTest::newRow("one at a time") << 1 << QList<int>(10, 1);
+    QTest::newRow("four at once") << 4 << QList<int>{4, 4, 2};
+    QTest::newRow("eight at once") << 8 << QList<int>{8, 2};
+}
+
+void TestDrillSession::aRowIsAnsweredInOrder()
+{
+    QFETCH(int, atOnce);
+    QFETCH(QList<int>, rows);
+    PracticeChoices choices = TrebleOnly;
+    choices.notesAtOnce = atOnce;
+    m_session = start(choices);
+    QList<int> seen;
+    while (!m_session->round().finished()) {
+        const QList<Question> row = m_session->line();
+        seen << int(row.size());
+        for (int i = 0; i < row.size(); ++i) {
+            QCOMPARE(m_session->line(), row);
+            QCOMPARE(m_session->lineAt(), i);
+            QCOMPARE(waiting(), row.at(i));
+            // A wrong key marks the note and waits: the row stays where it is.
+            const int wrong = row.at(i).midi == 65 ? 67 : 65;
+            if (i == 1) {
+                m_session->notePlayed(wrong);
+                QCOMPARE(m_session->lineAt(), 1);
+                QCOMPARE(waiting(), row.at(1));
+            }
+            answerRight();
+            QCOMPARE(m_log.given.last().notesAtOnce, int(row.size()));
+            QCOMPARE(m_log.given.last().asked, row.at(i));
+        }
+    }
+    QCOMPARE(seen, rows);
+    // Never one key twice running, within a row or across.
+    for (qsizetype i = 1; i < m_asked.size(); ++i)
+        QVERIFY(m_asked.at(i).midi != m_asked.at(i - 1).midi);
 }
 
 QTEST_MAIN(TestDrillSession)

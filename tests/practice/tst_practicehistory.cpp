@@ -34,6 +34,7 @@ Answer sample(int i)
         answer.sign = i % 8 == 2 ? Accidental::Sharp : Accidental::Flat;
     }
     answer.keySignature = i % 11 - 5;
+    answer.notesAtOnce = i % 3 == 1 ? 4 : 1;
     return answer;
 }
 
@@ -172,7 +173,7 @@ void TestPracticeHistory::newHistoryHasTheSchema()
     QCOMPARE(
         ask(m_path, "SELECT group_concat(name, ' ') FROM pragma_table_info('answers')").toString(),
         QStringLiteral("id at note accidental clef played correct attempt ms round mode input "
-                       "level sign key_signature"));
+                       "level sign key_signature notes_at_once"));
     QCOMPARE(ask(m_path, "SELECT count(*) FROM sqlite_master WHERE name = 'answers_at'").toInt(),
              1);
 }
@@ -537,7 +538,8 @@ void TestPracticeHistory::aFileOfTheSecondVersionIsBroughtUpToDate()
         history.record(named);
         QTRY_COMPARE(history.keptCount(), 3);
     }
-    QCOMPARE(ask(m_path, "SELECT count(*) FROM answers WHERE sign IS NULL AND key_signature = 0")
+    QCOMPARE(ask(m_path, "SELECT count(*) FROM answers WHERE sign IS NULL AND key_signature = 0 "
+                         "AND notes_at_once = 1")
                  .toInt(),
              2);
     QCOMPARE(ask(m_path, "SELECT sign FROM answers WHERE id = 3").toString(),

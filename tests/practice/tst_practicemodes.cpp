@@ -3,6 +3,7 @@
 #include "practice/history/practicehistory.h"
 #include "practice/view/grandstaffview.h"
 #include "practice/view/namebuttons.h"
+#include "practice/view/practicecolours.h"
 #include "practice/view/practicecontroller.h"
 #include "tests/support/fakepracticesettings.h"
 #include "tests/support/practicewindowtesting.h"
@@ -29,6 +30,7 @@ private slots:
     void findingTheKeyShowsNoNames();
     void aKeySignatureIsShownAndFollowed();
     void progressShowsEachModeOnItsOwn();
+    void aRowOfNotesMarksTheOneToFind();
 
 private:
     std::unique_ptr<QWidget> make();
@@ -226,6 +228,39 @@ void TestPracticeModes::progressShowsEachModeOnItsOwn()
         qPrintable(progress()));
     QCOMPARE(labelDescribed(*m_widget, QStringLiteral("Mode"))->text(),
              QStringLiteral("Answers finding the key."));
+}
+
+void TestPracticeModes::aRowOfNotesMarksTheOneToFind()
+{
+    m_settings.numbers[PracticeSetting::NotesAtOnce] = 4;
+    m_widget = make();
+    QCOMPARE(boxNamed(*m_widget, QStringLiteral("Notes at once"))->currentText(),
+             QStringLiteral("4 notes in a row"));
+    auto *staff = m_widget->findChild<GrandStaffView *>(QStringLiteral("noteToFind"));
+    const QColor marked = staff->palette().color(QPalette::Highlight);
+    const QList<Question> row = session().line();
+    QCOMPARE(row.size(), 4);
+    for (int current = 0; current < 2; ++current) {
+        QTRY_COMPARE(session().lineAt(), current);
+        const QList<StaffNote> notes = staff->notes();
+        QCOMPARE(notes.size(), 4);
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(notes.at(i).question, row.at(i));
+            // Left to right, in the order answered.
+            if (i > 0)
+                QVERIFY(notes.at(i).at > notes.at(i - 1).at);
+            QCOMPARE(!notes.at(i).label.isEmpty(), i == current);
+        }
+        QCOMPARE(notes.at(current).colour, marked);
+        QVERIFY(!notes.at(3).colour.isValid());
+        if (current > 0)
+            QCOMPARE(notes.at(0).colour, PracticeColours::right(staff->palette()));
+        // Described as the one note to find.
+        QCOMPARE(
+            staff->accessibleDescription(),
+            QStringLiteral("%1, MIDI %2").arg(row.at(current).name()).arg(row.at(current).midi));
+        m_controller->notePlayed(row.at(current).midi, PracticeInput::Midi);
+    }
 }
 
 QTEST_MAIN(TestPracticeModes)

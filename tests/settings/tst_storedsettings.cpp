@@ -151,6 +151,8 @@ void TestStoredSettings::storedTextReadsAs_data()
     row("five flats", "Practice/key_signature", "-5", -5);
     row("six flats", "Practice/key_signature", "-6", missing);
     row("six sharps", "Practice/key_signature", "6", missing);
+    row("eight notes at once", "Practice/notes_at_once", "8", 8);
+    row("notes at once not offered", "Practice/notes_at_once", "3", missing);
 }
 
 void TestStoredSettings::storedTextReadsAs()
@@ -193,6 +195,7 @@ void TestStoredSettings::everyEntryReadsItsDefaultWhenNothingIsStored()
         {"Practice/goal", 0},
         {"Practice/mode", 0},
         {"Practice/key_signature", 0},
+        {"Practice/notes_at_once", 1},
         {"MIDI/joined", QString()},
         {"MIDI/left_out", QString()}};
     for (const Entry *entry : StoredSettings::All) {

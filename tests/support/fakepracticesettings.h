@@ -17,7 +17,8 @@ public:
         {PracticeSetting::LevelReached, 1}, {PracticeSetting::TrebleFrom, 0},
         {PracticeSetting::TrebleTo, 0},     {PracticeSetting::BassFrom, 0},
         {PracticeSetting::BassTo, 0},       {PracticeSetting::Goal, 0},
-        {PracticeSetting::Mode, 0},         {PracticeSetting::KeySignature, 0}};
+        {PracticeSetting::Mode, 0},         {PracticeSetting::KeySignature, 0},
+        {PracticeSetting::NotesAtOnce, 1}};
     QHash<PracticeSetting, int> numbers = Defaults;
     QHash<PracticeSetting, QList<int>> lists;
     QStringList stored;
@@ -42,9 +43,10 @@ private:
     static QString name(PracticeSetting which)
     {
         static const char *const names[] = {
-            "Staves",       "LedgerLines", "Accidentals", "RoundLength", "Notes",  "Level",
-            "LevelReached", "TrebleFrom",  "TrebleTo",    "BassFrom",    "BassTo", "TrebleKeys",
-            "BassKeys",     "Goal",        "Mode",        "KeySignature"};
+            "Staves",       "LedgerLines",  "Accidentals", "RoundLength", "Notes",
+            "Level",        "LevelReached", "TrebleFrom",  "TrebleTo",    "BassFrom",
+            "BassTo",       "TrebleKeys",   "BassKeys",    "Goal",        "Mode",
+            "KeySignature", "NotesAtOnce"};
         return QString::fromLatin1(names[int(which)]);
     }
 };
