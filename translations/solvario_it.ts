@@ -2,12 +2,266 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>ChoicesPanel</name>
+    <message>
+        <source>&amp;Practise:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Practise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Staves:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Treble</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Staves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ledger lines:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up to 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up to 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up to 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up to 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ledger lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acc&amp;identals:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharps and flats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accidentals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pi&amp;ck notes...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick the notes to practise on a grand staff or on the keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Round l&amp;ength:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Round length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Goal:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back a level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip a&amp;head</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The next level, before this one is mastered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Treble &amp;from:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bass fro&amp;m:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 note picked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 notes picked</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DisplayCheck</name>
     <message>
         <source>%1 cannot open its window: no display was found (DISPLAY and WAYLAND_DISPLAY are not set).
 Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</source>
         <translation>%1 non può aprire la sua finestra: nessuno schermo trovato (DISPLAY e WAYLAND_DISPLAY non sono impostate).
 Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PLATFORM.</translation>
+    </message>
+</context>
+<context>
+    <name>DrillPage</name>
+    <message>
+        <source>Time and pace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note to find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Round over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes missed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same notes once more, in another order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New notes, the ones you find hard more often</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, MIDI %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find this note on the piano.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Found: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not that one: you played %1. The key to play is marked on the piano.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not that one: you played %1. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 right, median time per note %3 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Round over: %1 of %2 right, median time per note %3 s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You missed none. Well done!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missed: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No note</source>
+        <translation type="unfinished">Nessuna nota</translation>
+    </message>
+    <message>
+        <source>These choices give no notes to practise: pick some notes, or choose others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer keys play %1 to %2; Page Up and Page Down move them.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -158,6 +412,88 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
     </message>
 </context>
 <context>
+    <name>HistoryTrouble</name>
+    <message>
+        <source>Your practice history (%1) is in use by another program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk that holds your practice history (%1) is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your practice history (%1) could not be read: it is damaged or not a practice history, and it could not be set aside either.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your practice history (%1) was written by a newer version of Solvario; it is left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your practice history (%1) cannot be written%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your practice history (%1) cannot be opened%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where your practice history belongs (%1) there is a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your practice history (%1) is a link to %2, which is not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where your practice history belongs (%1) there is a device or another special file, not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver (Debian package libqt6sql6-sqlite) is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your practice history (%1) could not be used%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This session&apos;s answers will not be kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your practice history was damaged and has been set aside as %1. A new one begins with this session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your practice history is in use by another program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk that holds your practice history is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your practice history cannot be written%1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your practice history could not be written%1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your practice history (%1) turned out to be damaged while it was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWriter</name>
+    <message>
+        <source>it holds tables of another program</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InstrumentNotices</name>
     <message>
         <source>No sound: no usable soundfont. Install timgm6mb-soundfont.</source>
@@ -228,6 +564,41 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
     </message>
 </context>
 <context>
+    <name>NotePicker</name>
+    <message>
+        <source>Pick notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click a place on the staves, or a key, to pick its note; click it again to drop it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes picked on the staves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes picked on the keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes picked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No notes picked yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picked: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NoteReadout</name>
     <message>
         <source>(Octave %1)</source>
@@ -241,6 +612,407 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
     <message>
         <source>Midi Note: %1</source>
         <translation>Nota MIDI: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeController</name>
+    <message>
+        <source>Goal met: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal not met this time: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level %1 mastered! The next round brings level %2: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Practising: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PracticeHistory</name>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PracticeNotices</name>
+    <message>
+        <source>Where you are</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answers not kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choices waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your new choices take effect at the next round.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start it no&amp;w</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End this round here, its answers kept, and start one by the new choices</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PracticeTexts</name>
+    <message>
+        <source>Treble</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Treble and bass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, sharps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, flats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, sharps and flats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, treble %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, bass %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>middle C, the treble&apos;s %1 and the bass&apos;s %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Cs an octave either side, %1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the notes beside middle C, %1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the notes beside %1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every line and space of both staves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one ledger line above and below</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>two ledger lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sharps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>flats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>three ledger lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>four ledger lines: the whole grand staff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level %1 of %2: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 notes mastered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is the last level.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, no ledger lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, up to 1 ledger line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, up to %1 ledger lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 note picked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 notes picked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landmarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle C and its neighbours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up to 1 ledger line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up to %1 ledger lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path, level by level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A range on each staff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes picked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landmarks: Cs, treble G, bass F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ledger lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 notes a minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1% right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 notes a minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1% right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (goal: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PracticeWidget</name>
+    <message>
+        <source>&amp;Drill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pr&amp;ogress</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgressChart</name>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No notes found in the last %1 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 days ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgressPage</name>
+    <message>
+        <source>Answers shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show ans&amp;wers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Right at the first key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Time to find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress by key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress by place on the staff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes found per minute, day by day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, last %2 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All answers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green: found within a second; amber: three; red: five or more. Keys and notes without colour have no answers here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green: always right at the first key; amber: half the time; red: never. Keys and notes without colour have no answers here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No answers here yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 notes asked, %2 right at the first key (%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weakest: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>played %1 instead of %2 (once)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>played %1 instead of %2 (%3 times)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most often: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 answer of this session is not kept, and not counted here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 answers of this session are not kept, and not counted here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level %1: %2 of %3 notes mastered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The path, by level: %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -641,6 +1413,15 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
     <message>
         <source>No MIDI source is there. Plug in a MIDI keyboard, or start a program that sends MIDI: it is listed here as it comes.</source>
         <translation>Nessuna sorgente MIDI. Collega una tastiera MIDI o avvia un programma che invia MIDI: comparirà qui appena disponibile.</translation>
+    </message>
+</context>
+<context>
+    <name>frmPractice</name>
+    <message>
+        <source>Practice is not available: its part of Solvario (solvario-practice) could not be loaded.
+
+%1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
