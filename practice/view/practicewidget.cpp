@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -54,7 +55,8 @@ PracticeWidget::PracticeWidget(PracticePiano *piano, const PracticeChoices &choi
     m_notices = new PracticeNotices(side);
     sideLayout->addWidget(m_notices);
     m_choices = new ChoicesPanel(choices, goal);
-    auto *scroll = new QScrollArea(side);
+    m_scroll = new QScrollArea(side);
+    auto *scroll = m_scroll;
     scroll->setWidget(m_choices);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -63,6 +65,10 @@ PracticeWidget::PracticeWidget(PracticePiano *piano, const PracticeChoices &choi
     scroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     scroll->setMinimumHeight(scroll->fontMetrics().height() * 5);
     sideLayout->addWidget(scroll);
+    // The choices never get narrower than their longest label and box: the area scrolls only
+    // up and down. They are watched for as long as they change (a row shown, a font chosen).
+    m_choices->installEventFilter(this);
+    keepChoicesWhole();
     sideLayout->addStretch(1);
     m_layout->addWidget(side);
     m_tabs = new QTabWidget(this);
@@ -123,8 +129,16 @@ void PracticeWidget::arrange(Qt::Orientation arrangement)
                                                          : QBoxLayout::TopToBottom);
 }
 
+void PracticeWidget::keepChoicesWhole()
+{
+    m_scroll->setMinimumWidth(m_choices->minimumSizeHint().width() +
+                              m_scroll->verticalScrollBar()->sizeHint().width());
+}
+
 bool PracticeWidget::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_choices && event->type() == QEvent::LayoutRequest)
+        keepChoicesWhole();
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (!choosesInABox(key) && m_piano->playComputerKey(key))
