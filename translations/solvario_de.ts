@@ -5,147 +5,153 @@
     <name>ChoicesPanel</name>
     <message>
         <source>&amp;Practise:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ben:</translation>
     </message>
     <message>
         <source>Practise</source>
-        <translation type="unfinished"></translation>
+        <translation>Üben</translation>
     </message>
     <message>
         <source>&amp;Staves:</source>
-        <translation type="unfinished"></translation>
+        <translation>No&amp;tensysteme:</translation>
     </message>
     <message>
         <source>Treble</source>
-        <translation type="unfinished"></translation>
+        <translation>Violinschlüssel</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bassschlüssel</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide</translation>
     </message>
     <message>
         <source>Staves</source>
-        <translation type="unfinished"></translation>
+        <translation>Notensysteme</translation>
     </message>
     <message>
         <source>&amp;Ledger lines:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfslinien:</translation>
     </message>
     <message>
         <source>Up to 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis 1</translation>
     </message>
     <message>
         <source>Up to 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis 2</translation>
     </message>
     <message>
         <source>Up to 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis 3</translation>
     </message>
     <message>
         <source>Up to 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis 4</translation>
     </message>
     <message>
         <source>Ledger lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfslinien</translation>
     </message>
     <message>
         <source>Acc&amp;identals:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorzeichen:</translation>
     </message>
     <message>
         <source>Sharps</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuze</translation>
     </message>
     <message>
         <source>Flats</source>
-        <translation type="unfinished"></translation>
+        <translation>Bs</translation>
     </message>
     <message>
         <source>Sharps and flats</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuze und Bs</translation>
     </message>
     <message>
         <source>Accidentals</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorzeichen</translation>
     </message>
     <message>
         <source>Pi&amp;ck notes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Noten &amp;wählen...</translation>
     </message>
     <message>
         <source>Pick the notes to practise on a grand staff or on the keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zu übenden Noten in einem Klaviersystem oder auf der Klaviatur wählen</translation>
     </message>
     <message>
         <source>%1 notes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Noten</translation>
     </message>
     <message>
         <source>Round l&amp;ength:</source>
-        <translation type="unfinished"></translation>
+        <translation>Runden&amp;länge:</translation>
     </message>
     <message>
         <source>Round length</source>
-        <translation type="unfinished"></translation>
+        <translation>Rundenlänge</translation>
     </message>
     <message>
         <source>&amp;Goal:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ziel:</translation>
     </message>
     <message>
         <source>Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel</translation>
     </message>
     <message>
         <source>&amp;Back a level</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe zu&amp;rück</translation>
     </message>
     <message>
         <source>Skip a&amp;head</source>
-        <translation type="unfinished"></translation>
+        <translation>Über&amp;springen</translation>
     </message>
     <message>
         <source>The next level, before this one is mastered</source>
-        <translation type="unfinished"></translation>
+        <translation>Die nächste Stufe, bevor diese beherrscht ist</translation>
     </message>
     <message>
         <source>%1 from</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von</translation>
     </message>
     <message>
         <source>%1 to</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>bis</translation>
     </message>
     <message>
         <source>Treble &amp;from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Violinschlüssel v&amp;on:</translation>
     </message>
     <message>
         <source>Bass fro&amp;m:</source>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;assschlüssel von:</translation>
     </message>
     <message>
         <source>1 note picked</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Note gewählt</translation>
     </message>
     <message>
         <source>%1 notes picked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Noten gewählt</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>ledger lines</comment>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>accidentals</comment>
+        <translation>Keine</translation>
     </message>
 </context>
 <context>
@@ -161,107 +167,108 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
     <name>DrillPage</name>
     <message>
         <source>Time and pace</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit und Tempo</translation>
     </message>
     <message>
         <source>Note to find</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesuchte Note</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückmeldung</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Wertung</translation>
     </message>
     <message>
         <source>Computer keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Computertasten</translation>
     </message>
     <message>
         <source>Round over</source>
-        <translation type="unfinished"></translation>
+        <translation>Runde beendet</translation>
     </message>
     <message>
         <source>Notes missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfehlte Noten</translation>
     </message>
     <message>
         <source>&amp;Again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Noch einmal</translation>
     </message>
     <message>
         <source>The same notes once more, in another order</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieselben Noten noch einmal, in anderer Reihenfolge</translation>
     </message>
     <message>
         <source>&amp;New round</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;eue Runde</translation>
     </message>
     <message>
         <source>New notes, the ones you find hard more often</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Noten, darunter öfter die, die Ihnen schwerfallen</translation>
     </message>
     <message>
         <source>%1, MIDI %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, MIDI %2</translation>
     </message>
     <message>
         <source>Find this note on the piano.</source>
-        <translation type="unfinished"></translation>
+        <translation>Finden Sie diese Note auf dem Klavier.</translation>
     </message>
     <message>
         <source>Right: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig: %1.</translation>
     </message>
     <message>
         <source>Found: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefunden: %1.</translation>
     </message>
     <message>
         <source>Not that one: you played %1. The key to play is marked on the piano.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht diese: Sie haben %1 gespielt. Die richtige Taste ist auf dem Klavier markiert.</translation>
     </message>
     <message>
         <source>Not that one: you played %1. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht diese: Sie haben %1 gespielt. Versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>%1 of %2 right, median time per note %3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 richtig, Medianzeit pro Note %3 s</translation>
     </message>
     <message>
         <source>%1 of %2 right</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 richtig</translation>
     </message>
     <message>
         <source>Round over: %1 of %2 right, median time per note %3 s.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Runde beendet: %1 von %2 richtig, Medianzeit pro Note %3 s.</translation>
     </message>
     <message>
         <source>You missed none. Well done!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Note verfehlt. Gut gemacht!</translation>
     </message>
     <message>
         <source>Missed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfehlt: %1.</translation>
     </message>
     <message>
         <source>No note</source>
-        <translation type="unfinished">Keine Note</translation>
+        <translation>Keine Note</translation>
     </message>
     <message>
         <source>These choices give no notes to practise: pick some notes, or choose others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Wahl ergibt keine Noten zum Üben: Wählen Sie Noten aus oder treffen Sie eine andere Wahl.</translation>
     </message>
     <message>
         <source>Computer keys play %1 to %2; Page Up and Page Down move them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Computertasten spielen %1 bis %2; Bild auf und Bild ab verschieben sie.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>notes missed</comment>
+        <translation>Keine</translation>
     </message>
 </context>
 <context>
@@ -415,82 +422,98 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
     <name>HistoryTrouble</name>
     <message>
         <source>Your practice history (%1) is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Übungsverlauf (%1) wird von einem anderen Programm benutzt.</translation>
     </message>
     <message>
         <source>The disk that holds your practice history (%1) is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenträger mit Ihrem Übungsverlauf (%1) ist voll.</translation>
     </message>
     <message>
         <source>Your practice history (%1) could not be read: it is damaged or not a practice history, and it could not be set aside either.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Übungsverlauf (%1) konnte nicht gelesen werden: Er ist beschädigt oder kein Übungsverlauf und ließ sich auch nicht beiseitelegen.</translation>
     </message>
     <message>
         <source>Your practice history (%1) was written by a newer version of Solvario; it is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Übungsverlauf (%1) wurde von einer neueren Version von Solvario geschrieben; er bleibt unverändert.</translation>
     </message>
     <message>
         <source>Your practice history (%1) cannot be written%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Übungsverlauf (%1) kann nicht geschrieben werden%2.</translation>
     </message>
     <message>
         <source>Your practice history (%1) cannot be opened%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Übungsverlauf (%1) kann nicht geöffnet werden%2.</translation>
     </message>
     <message>
         <source>Where your practice history belongs (%1) there is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo Ihr Übungsverlauf hingehört (%1), liegt ein Ordner.</translation>
     </message>
     <message>
         <source>Your practice history (%1) is a link to %2, which is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Übungsverlauf (%1) ist ein Verweis auf %2, und das ist keine Datei.</translation>
     </message>
     <message>
         <source>Where your practice history belongs (%1) there is a device or another special file, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo Ihr Übungsverlauf hingehört (%1), liegt ein Gerät oder eine andere Spezialdatei, keine gewöhnliche Datei.</translation>
     </message>
     <message>
         <source>Qt&apos;s SQLite driver (Debian package libqt6sql6-sqlite) is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der SQLite-Treiber von Qt (Debian-Paket libqt6sql6-sqlite) fehlt.</translation>
     </message>
     <message>
         <source>Your practice history (%1) could not be used%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Übungsverlauf (%1) konnte nicht benutzt werden%2.</translation>
     </message>
     <message>
         <source>This session&apos;s answers will not be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antworten dieser Sitzung werden nicht gespeichert.</translation>
     </message>
     <message>
         <source>Your practice history was damaged and has been set aside as %1. A new one begins with this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Übungsverlauf war beschädigt und wurde als %1 beiseitegelegt. Mit dieser Sitzung beginnt ein neuer.</translation>
     </message>
     <message>
         <source>Your practice history is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Übungsverlauf wird von einem anderen Programm benutzt.</translation>
     </message>
     <message>
         <source>The disk that holds your practice history is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenträger mit Ihrem Übungsverlauf ist voll.</translation>
     </message>
     <message>
         <source>Your practice history cannot be written%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Übungsverlauf kann nicht geschrieben werden%1.</translation>
     </message>
     <message>
         <source>Your practice history could not be written%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Übungsverlauf konnte nicht geschrieben werden%1.</translation>
     </message>
     <message>
         <source>Your practice history (%1) turned out to be damaged while it was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Übungsverlauf (%1) erwies sich beim Schreiben als beschädigt.</translation>
+    </message>
+    <message>
+        <source>1 answer is not kept yet; Solvario tries again while Practice is open.</source>
+        <translation>1 Antwort ist noch nicht gespeichert; Solvario versucht es erneut, solange Üben geöffnet ist.</translation>
+    </message>
+    <message>
+        <source>%1 answers are not kept yet; Solvario tries again while Practice is open.</source>
+        <translation>%1 Antworten sind noch nicht gespeichert; Solvario versucht es erneut, solange Üben geöffnet ist.</translation>
+    </message>
+    <message>
+        <source>1 answer of this session is not kept, and the ones to come will not be either.</source>
+        <translation>1 Antwort dieser Sitzung ist nicht gespeichert, und die folgenden werden es auch nicht sein.</translation>
+    </message>
+    <message>
+        <source>%1 answers of this session are not kept, and the ones to come will not be either.</source>
+        <translation>%1 Antworten dieser Sitzung sind nicht gespeichert, und die folgenden werden es auch nicht sein.</translation>
     </message>
 </context>
 <context>
     <name>HistoryWriter</name>
     <message>
         <source>it holds tables of another program</source>
-        <translation type="unfinished"></translation>
+        <translation>er enthält Tabellen eines anderen Programms</translation>
     </message>
 </context>
 <context>
@@ -567,35 +590,35 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
     <name>NotePicker</name>
     <message>
         <source>Pick notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Noten wählen</translation>
     </message>
     <message>
         <source>Click a place on the staves, or a key, to pick its note; click it again to drop it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf eine Stelle der Notensysteme oder auf eine Taste, um ihre Note zu wählen; ein zweiter Klick wählt sie wieder ab.</translation>
     </message>
     <message>
         <source>Notes picked on the staves</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Noten in den Notensystemen</translation>
     </message>
     <message>
         <source>Notes picked on the keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Noten auf der Klaviatur</translation>
     </message>
     <message>
         <source>Notes picked</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Noten</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leeren</translation>
     </message>
     <message>
         <source>No notes picked yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Noten gewählt.</translation>
     </message>
     <message>
         <source>Picked: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählt: %1.</translation>
     </message>
 </context>
 <context>
@@ -618,401 +641,402 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
     <name>PracticeController</name>
     <message>
         <source>Goal met: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel erreicht: %1.</translation>
     </message>
     <message>
         <source>Goal not met this time: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel diesmal nicht erreicht: %1.</translation>
     </message>
     <message>
         <source>Level %1 mastered! The next round brings level %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe %1 gemeistert! Die nächste Runde bringt Stufe %2: %3.</translation>
     </message>
     <message>
         <source>Practising: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie üben: %1.</translation>
     </message>
 </context>
 <context>
     <name>PracticeHistory</name>
     <message>
         <source>its folder cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Ordner lässt sich nicht anlegen</translation>
     </message>
     <message>
         <source>its folder is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Ordner ist schreibgeschützt</translation>
     </message>
     <message>
         <source>the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist schreibgeschützt</translation>
     </message>
 </context>
 <context>
     <name>PracticeNotices</name>
     <message>
         <source>Where you are</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo Sie stehen</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>Answers not kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Antworten nicht gespeichert</translation>
     </message>
     <message>
         <source>Choices waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausstehende Wahl</translation>
     </message>
     <message>
         <source>Your new choices take effect at the next round.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre neue Wahl gilt ab der nächsten Runde.</translation>
     </message>
     <message>
         <source>Start it no&amp;w</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jetzt starten</translation>
     </message>
     <message>
         <source>End this round here, its answers kept, and start one by the new choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Runde hier beenden (ihre Antworten bleiben erhalten) und eine nach der neuen Wahl beginnen</translation>
     </message>
 </context>
 <context>
     <name>PracticeTexts</name>
     <message>
         <source>Treble</source>
-        <translation type="unfinished"></translation>
+        <translation>Violinschlüssel</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bassschlüssel</translation>
     </message>
     <message>
         <source>Treble and bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Violin- und Bassschlüssel</translation>
     </message>
     <message>
         <source>, sharps</source>
-        <translation type="unfinished"></translation>
+        <translation>, Kreuze</translation>
     </message>
     <message>
         <source>, flats</source>
-        <translation type="unfinished"></translation>
+        <translation>, Bs</translation>
     </message>
     <message>
         <source>, sharps and flats</source>
-        <translation type="unfinished"></translation>
+        <translation>, Kreuze und Bs</translation>
     </message>
     <message>
         <source>, treble %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>, Violinschlüssel %1 bis %2</translation>
     </message>
     <message>
         <source>, bass %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>, Bassschlüssel %1 bis %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>middle C, the treble&apos;s %1 and the bass&apos;s %2</source>
-        <translation type="unfinished"></translation>
+        <translation>das mittlere C, %1 im Violin- und %2 im Bassschlüssel</translation>
     </message>
     <message>
         <source>the Cs an octave either side, %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Cs eine Oktave darüber und darunter, %1 und %2</translation>
     </message>
     <message>
         <source>the notes beside middle C, %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Nachbarnoten des mittleren C, von %1 und von %2</translation>
     </message>
     <message>
         <source>the notes beside %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Nachbarnoten von %1 und von %2</translation>
     </message>
     <message>
         <source>every line and space of both staves</source>
-        <translation type="unfinished"></translation>
+        <translation>jede Linie und jeder Zwischenraum beider Systeme</translation>
     </message>
     <message>
         <source>one ledger line above and below</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Hilfslinie darüber und darunter</translation>
     </message>
     <message>
         <source>two ledger lines</source>
-        <translation type="unfinished"></translation>
+        <translation>zwei Hilfslinien</translation>
     </message>
     <message>
         <source>sharps</source>
-        <translation type="unfinished"></translation>
+        <translation>Noten mit Kreuz</translation>
     </message>
     <message>
         <source>flats</source>
-        <translation type="unfinished"></translation>
+        <translation>Noten mit b</translation>
     </message>
     <message>
         <source>three ledger lines</source>
-        <translation type="unfinished"></translation>
+        <translation>drei Hilfslinien</translation>
     </message>
     <message>
         <source>four ledger lines: the whole grand staff</source>
-        <translation type="unfinished"></translation>
+        <translation>vier Hilfslinien: das ganze Klaviersystem</translation>
     </message>
     <message>
         <source>Level %1 of %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe %1 von %2: %3.</translation>
     </message>
     <message>
         <source>%1 of %2 notes mastered.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Noten beherrscht.</translation>
     </message>
     <message>
         <source>Next: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Nächstes: %1.</translation>
     </message>
     <message>
         <source>This is the last level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist die letzte Stufe.</translation>
     </message>
     <message>
         <source>, %1</source>
-        <translation type="unfinished"></translation>
+        <translation> im %1</translation>
     </message>
     <message>
         <source>Level %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe %1: %2</translation>
     </message>
     <message>
         <source>, no ledger lines</source>
-        <translation type="unfinished"></translation>
+        <translation>, keine Hilfslinien</translation>
     </message>
     <message>
         <source>, up to 1 ledger line</source>
-        <translation type="unfinished"></translation>
+        <translation>, bis zu 1 Hilfslinie</translation>
     </message>
     <message>
         <source>, up to %1 ledger lines</source>
-        <translation type="unfinished"></translation>
+        <translation>, bis zu %1 Hilfslinien</translation>
     </message>
     <message>
         <source>1 note picked</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Note gewählt</translation>
     </message>
     <message>
         <source>%1 notes picked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Noten gewählt</translation>
     </message>
     <message>
         <source>Landmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankernoten</translation>
     </message>
     <message>
         <source>Middle C and its neighbours</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittleres C und seine Nachbarn</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Linien</translation>
     </message>
     <message>
         <source>Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenräume</translation>
     </message>
     <message>
         <source>Up to 1 ledger line</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis zu 1 Hilfslinie</translation>
     </message>
     <message>
         <source>Up to %1 ledger lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis zu %1 Hilfslinien</translation>
     </message>
     <message>
         <source>Path, level by level</source>
-        <translation type="unfinished"></translation>
+        <translation>Lernpfad, Stufe für Stufe</translation>
     </message>
     <message>
         <source>A range on each staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bereich je Notensystem</translation>
     </message>
     <message>
         <source>Notes picked</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Noten</translation>
     </message>
     <message>
         <source>Landmarks: Cs, treble G, bass F</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankernoten: Cs, Violin-G, Bass-F</translation>
     </message>
     <message>
         <source>Ledger lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfslinien</translation>
     </message>
     <message>
         <source>%1 notes a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Noten pro Minute</translation>
     </message>
     <message>
         <source>%1% right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;% richtig</translation>
     </message>
     <message>
         <source>Time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit %1</translation>
     </message>
     <message>
         <source>, %1 notes a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 Noten pro Minute</translation>
     </message>
     <message>
         <source>, %1% right</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1&#xa0;% richtig</translation>
     </message>
     <message>
         <source> (goal: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Ziel: %1)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>goal</comment>
+        <translation>Keines</translation>
     </message>
 </context>
 <context>
     <name>PracticeWidget</name>
     <message>
         <source>&amp;Drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Üb&amp;ung</translation>
     </message>
     <message>
         <source>Pr&amp;ogress</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fortschritt</translation>
     </message>
 </context>
 <context>
     <name>ProgressChart</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>No notes found in the last %1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>In den letzten %1 Tagen keine Noten gefunden</translation>
     </message>
     <message>
         <source>%1 days ago</source>
-        <translation type="unfinished"></translation>
+        <translation>vor %1 Tagen</translation>
     </message>
     <message>
         <source>today</source>
-        <translation type="unfinished"></translation>
+        <translation>heute</translation>
     </message>
 </context>
 <context>
     <name>ProgressPage</name>
     <message>
         <source>Answers shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigte Antworten</translation>
     </message>
     <message>
         <source>Show ans&amp;wers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Antworten zei&amp;gen:</translation>
     </message>
     <message>
         <source>&amp;Right at the first key</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;im ersten Versuch richtig</translation>
     </message>
     <message>
         <source>&amp;Time to find</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit zu&amp;m Finden</translation>
     </message>
     <message>
         <source>Progress by key</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt je Taste</translation>
     </message>
     <message>
         <source>Progress by place on the staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt je Stelle im Notensystem</translation>
     </message>
     <message>
         <source>Notes found per minute, day by day</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefundene Noten pro Minute, Tag für Tag</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufen</translation>
     </message>
     <message>
         <source>%1, last %2 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, letzte %2 Tage</translation>
     </message>
     <message>
         <source>All answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Antworten</translation>
     </message>
     <message>
         <source>Green: found within a second; amber: three; red: five or more. Keys and notes without colour have no answers here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün: in einer Sekunde gefunden; gelb: in drei; rot: in fünf oder mehr. Tasten und Noten ohne Farbe haben hier keine Antworten.</translation>
     </message>
     <message>
         <source>Green: always right at the first key; amber: half the time; red: never. Keys and notes without colour have no answers here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün: immer beim ersten Versuch richtig; gelb: in der Hälfte der Fälle; rot: nie. Tasten und Noten ohne Farbe haben hier keine Antworten.</translation>
     </message>
     <message>
         <source>No answers here yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier gibt es noch keine Antworten.</translation>
     </message>
     <message>
         <source>%1 notes asked, %2 right at the first key (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Noten gefragt, %2 beim ersten Versuch richtig (%3).</translation>
     </message>
     <message>
         <source>Weakest: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Am schwächsten: %1.</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>played %1 instead of %2 (once)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 statt %2 gespielt (einmal)</translation>
     </message>
     <message>
         <source>played %1 instead of %2 (%3 times)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 statt %2 gespielt (%3-mal)</translation>
     </message>
     <message>
         <source>Most often: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Am häufigsten: %1.</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>1 answer of this session is not kept, and not counted here.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Antwort dieser Sitzung ist nicht gespeichert und hier nicht mitgezählt.</translation>
     </message>
     <message>
         <source>%1 answers of this session are not kept, and not counted here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Antworten dieser Sitzung sind nicht gespeichert und hier nicht mitgezählt.</translation>
     </message>
     <message>
         <source>Level %1: %2 of %3 notes mastered</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe %1: %2 von %3 Noten beherrscht</translation>
     </message>
     <message>
         <source>The path, by level: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Lernpfad nach Stufen: %1.</translation>
     </message>
 </context>
 <context>
@@ -1421,7 +1445,9 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
         <source>Practice is not available: its part of Solvario (solvario-practice) could not be loaded.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Üben ist nicht verfügbar: Der Übungsteil von Solvario (solvario-practice) konnte nicht geladen werden.
+
+%1</translation>
     </message>
 </context>
 <context>

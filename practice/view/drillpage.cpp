@@ -213,7 +213,7 @@ void DrillPage::showSummary(const Round &round, const QString &outcome)
     m_missed->setNotes(notes);
     m_missed->setLedgerLines(std::max(m_staff->ledgerLines(), 0));
     const QString names = PracticeTexts::list(missed, m_naming);
-    m_missed->setAccessibleDescription(names.isEmpty() ? tr("None") : names);
+    m_missed->setAccessibleDescription(names.isEmpty() ? tr("None", "notes missed") : names);
     m_missedArea->setVisible(!missed.isEmpty());
     setText(m_missedNames,
             names.isEmpty() ? tr("You missed none. Well done!") : tr("Missed: %1.").arg(names));

@@ -117,16 +117,32 @@ void PracticeWidget::setDriver(std::unique_ptr<QObject> driver)
 std::pair<QSize, QSize> PracticeWidget::sizes(Qt::Orientation arrangement)
 {
     const QBoxLayout::Direction was = m_layout->direction();
-    arrange(arrangement);
-    const std::pair<QSize, QSize> sizes{m_layout->totalMinimumSize(), m_layout->totalSizeHint()};
+    setDirection(arrangement);
+    const std::pair<QSize, QSize> sizes{least(), m_layout->totalSizeHint()};
     m_layout->setDirection(was);
     return sizes;
 }
 
 void PracticeWidget::arrange(Qt::Orientation arrangement)
 {
+    setDirection(arrangement);
+    setMinimumSize(least());
+}
+
+void PracticeWidget::setDirection(Qt::Orientation arrangement)
+{
     m_layout->setDirection(arrangement == Qt::Horizontal ? QBoxLayout::LeftToRight
                                                          : QBoxLayout::TopToBottom);
+}
+
+QSize PracticeWidget::least() const
+{
+    // The texts that wrap need more lines the narrower they are: at the least width, the height
+    // they take there, so that no line of theirs is ever cut off at the bottom.
+    QSize least = m_layout->totalMinimumSize();
+    if (m_layout->hasHeightForWidth())
+        least.setHeight(std::max(least.height(), m_layout->totalHeightForWidth(least.width())));
+    return least;
 }
 
 void PracticeWidget::keepChoicesWhole()

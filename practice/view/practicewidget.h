@@ -63,6 +63,8 @@ protected:
 private:
     void showComputerKeys();
     void keepChoicesWhole();
+    void setDirection(Qt::Orientation arrangement);
+    QSize least() const;
 
     std::unique_ptr<QObject> m_driver;
     PracticePiano *m_piano;
