@@ -1,6 +1,7 @@
 #include "practice/frmPractice.h"
 #include "practice/practicemodule.h"
 #include "runtime/forms/forms.h"
+#include "tests/support/accesskeys.h"
 #include "tests/support/fakecontrols.h"
 #include "tests/support/fakepracticesettings.h"
 #include "tests/support/language.h"
@@ -72,12 +73,31 @@ QString firstCutOff(const QWidget &window)
     return {};
 }
 
+// Every access key the window offers now: its buttons', its labels' (for the box beside each)
+// and its tabs'.
+QString accessKeysClash(const QWidget &window)
+{
+    QStringList texts;
+    for (const QWidget *widget : window.findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(&window))
+            continue;
+        if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            texts << button->text();
+        else if (const auto *label = qobject_cast<const QLabel *>(widget); label && label->buddy())
+            texts << label->text();
+        else if (const auto *tabs = qobject_cast<const QTabBar *>(widget))
+            for (int tab = 0; tab < tabs->count(); ++tab)
+                texts << tabs->tabText(tab);
+    }
+    return AccessKeys::clash(window.windowTitle(), texts);
+}
+
 } // namespace
 
 // The practice window in every language the program speaks, at the font sizes people choose:
 // at its least size, side by side and one part above the other, it still fits a small laptop's
 // screen, and every label, button, box and tab shows its text whole, on the drill, the progress
-// view and a round's summary.
+// view and a round's summary; what is shown at once has an access key each.
 class TestPracticeTextsFit : public QObject
 {
     Q_OBJECT
@@ -167,6 +187,8 @@ void TestPracticeTextsFit::textsShowWhole()
             tabs->setCurrentIndex(tab);
             const QString why = firstCutOff(*m_window);
             QVERIFY2(why.isEmpty(), qPrintable(why));
+            const QString keys = accessKeysClash(*m_window);
+            QVERIFY2(keys.isEmpty(), qPrintable(keys));
         }
         tabs->setCurrentIndex(0);
         if (arrangement == Qt::Horizontal)
@@ -183,6 +205,8 @@ void TestPracticeTextsFit::textsShowWhole()
     }
     const QString why = firstCutOff(*m_window);
     QVERIFY2(why.isEmpty(), qPrintable(why));
+    const QString keys = accessKeysClash(*m_window);
+    QVERIFY2(keys.isEmpty(), qPrintable(keys));
 }
 
 QTEST_MAIN(TestPracticeTextsFit)
