@@ -1449,6 +1449,10 @@ Inicie %1 desde una sesión de escritorio o elija una plataforma de Qt con QT_QP
 
 %1</translation>
     </message>
+    <message>
+        <source>Practice</source>
+        <translation>Práctica</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

@@ -1449,6 +1449,10 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
 
 %1</translation>
     </message>
+    <message>
+        <source>Practice</source>
+        <translation>Exercice</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

@@ -1449,6 +1449,10 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
 
 %1</translation>
     </message>
+    <message>
+        <source>Practice</source>
+        <translation>Esercizio</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>
