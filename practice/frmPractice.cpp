@@ -18,7 +18,7 @@ frmPractice::frmPractice(PianoConnector connectPiano, std::unique_ptr<PracticeSe
       m_settings(std::move(settings)),
       m_moduleDirs(moduleDirs.isEmpty() ? defaultModuleDirs() : std::move(moduleDirs))
 {
-    setWindowTitle(QStringLiteral("Practice"));
+    setWindowTitle(tr("Practice"));
     // A window of its own that stays above the main window, so that a click on the main
     // window's keys never hides the note to find: the window system keeps a dialog above the
     // window it belongs to. It can still be minimized and maximized.

@@ -37,6 +37,8 @@ public:
 
     /// The drill while the window is loaded, or null (not loaded, or no module).
     QWidget *drillWidget() const { return m_drillWidget; }
+    /// The drill itself while the window is loaded, or null.
+    PracticeDrill *drill() const { return m_drillWidget ? m_drill : nullptr; }
 
 protected:
     void createControls() override;

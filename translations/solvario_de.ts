@@ -2,12 +2,273 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ChoicesPanel</name>
+    <message>
+        <source>&amp;Practise:</source>
+        <translation>Ü&amp;ben:</translation>
+    </message>
+    <message>
+        <source>Practise</source>
+        <translation>Üben</translation>
+    </message>
+    <message>
+        <source>&amp;Staves:</source>
+        <translation>No&amp;tensysteme:</translation>
+    </message>
+    <message>
+        <source>Treble</source>
+        <translation>Violinschlüssel</translation>
+    </message>
+    <message>
+        <source>Bass</source>
+        <translation>Bassschlüssel</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Beide</translation>
+    </message>
+    <message>
+        <source>Staves</source>
+        <translation>Notensysteme</translation>
+    </message>
+    <message>
+        <source>&amp;Ledger lines:</source>
+        <translation>&amp;Hilfslinien:</translation>
+    </message>
+    <message>
+        <source>Up to 1</source>
+        <translation>Bis 1</translation>
+    </message>
+    <message>
+        <source>Up to 2</source>
+        <translation>Bis 2</translation>
+    </message>
+    <message>
+        <source>Up to 3</source>
+        <translation>Bis 3</translation>
+    </message>
+    <message>
+        <source>Up to 4</source>
+        <translation>Bis 4</translation>
+    </message>
+    <message>
+        <source>Ledger lines</source>
+        <translation>Hilfslinien</translation>
+    </message>
+    <message>
+        <source>Acc&amp;identals:</source>
+        <translation>&amp;Vorzeichen:</translation>
+    </message>
+    <message>
+        <source>Sharps</source>
+        <translation>Kreuze</translation>
+    </message>
+    <message>
+        <source>Flats</source>
+        <translation>Bs</translation>
+    </message>
+    <message>
+        <source>Sharps and flats</source>
+        <translation>Kreuze und Bs</translation>
+    </message>
+    <message>
+        <source>Accidentals</source>
+        <translation>Vorzeichen</translation>
+    </message>
+    <message>
+        <source>Pi&amp;ck notes...</source>
+        <translation>Noten &amp;wählen...</translation>
+    </message>
+    <message>
+        <source>Pick the notes to practise on a grand staff or on the keys</source>
+        <translation>Die zu übenden Noten in einem Klaviersystem oder auf der Klaviatur wählen</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>%1 Noten</translation>
+    </message>
+    <message>
+        <source>Round l&amp;ength:</source>
+        <translation>Runden&amp;länge:</translation>
+    </message>
+    <message>
+        <source>Round length</source>
+        <translation>Rundenlänge</translation>
+    </message>
+    <message>
+        <source>&amp;Goal:</source>
+        <translation>&amp;Ziel:</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>&amp;Back a level</source>
+        <translation>Stufe zu&amp;rück</translation>
+    </message>
+    <message>
+        <source>Skip a&amp;head</source>
+        <translation>Über&amp;springen</translation>
+    </message>
+    <message>
+        <source>The next level, before this one is mastered</source>
+        <translation>Die nächste Stufe, bevor diese beherrscht ist</translation>
+    </message>
+    <message>
+        <source>%1 from</source>
+        <translation>%1 von</translation>
+    </message>
+    <message>
+        <source>%1 to</source>
+        <translation>%1 bis</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>Treble &amp;from:</source>
+        <translation>Violinschlüssel v&amp;on:</translation>
+    </message>
+    <message>
+        <source>Bass fro&amp;m:</source>
+        <translation>B&amp;assschlüssel von:</translation>
+    </message>
+    <message>
+        <source>1 note picked</source>
+        <translation>1 Note gewählt</translation>
+    </message>
+    <message>
+        <source>%1 notes picked</source>
+        <translation>%1 Noten gewählt</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>ledger lines</comment>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>accidentals</comment>
+        <translation>Keine</translation>
+    </message>
+</context>
+<context>
     <name>DisplayCheck</name>
     <message>
         <source>%1 cannot open its window: no display was found (DISPLAY and WAYLAND_DISPLAY are not set).
 Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</source>
         <translation>%1 kann sein Fenster nicht öffnen: Es wurde keine Anzeige gefunden (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt).
 Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM eine Qt-Plattform.</translation>
+    </message>
+</context>
+<context>
+    <name>DrillPage</name>
+    <message>
+        <source>Time and pace</source>
+        <translation>Zeit und Tempo</translation>
+    </message>
+    <message>
+        <source>Note to find</source>
+        <translation>Gesuchte Note</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Rückmeldung</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Wertung</translation>
+    </message>
+    <message>
+        <source>Computer keys</source>
+        <translation>Computertasten</translation>
+    </message>
+    <message>
+        <source>Round over</source>
+        <translation>Runde beendet</translation>
+    </message>
+    <message>
+        <source>Notes missed</source>
+        <translation>Verfehlte Noten</translation>
+    </message>
+    <message>
+        <source>&amp;Again</source>
+        <translation>&amp;Noch einmal</translation>
+    </message>
+    <message>
+        <source>The same notes once more, in another order</source>
+        <translation>Dieselben Noten noch einmal, in anderer Reihenfolge</translation>
+    </message>
+    <message>
+        <source>&amp;New round</source>
+        <translation>N&amp;eue Runde</translation>
+    </message>
+    <message>
+        <source>New notes, the ones you find hard more often</source>
+        <translation>Neue Noten, darunter öfter die, die Ihnen schwerfallen</translation>
+    </message>
+    <message>
+        <source>%1, MIDI %2</source>
+        <translation>%1, MIDI %2</translation>
+    </message>
+    <message>
+        <source>Find this note on the piano.</source>
+        <translation>Finden Sie diese Note auf dem Klavier.</translation>
+    </message>
+    <message>
+        <source>Right: %1.</source>
+        <translation>Richtig: %1.</translation>
+    </message>
+    <message>
+        <source>Found: %1.</source>
+        <translation>Gefunden: %1.</translation>
+    </message>
+    <message>
+        <source>Not that one: you played %1. The key to play is marked on the piano.</source>
+        <translation>Nicht diese: Sie haben %1 gespielt. Die richtige Taste ist auf dem Klavier markiert.</translation>
+    </message>
+    <message>
+        <source>Not that one: you played %1. Try again.</source>
+        <translation>Nicht diese: Sie haben %1 gespielt. Versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right, median time per note %3 s</source>
+        <translation>%1 von %2 richtig, Medianzeit pro Note %3 s</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%1 von %2 richtig</translation>
+    </message>
+    <message>
+        <source>Round over: %1 of %2 right, median time per note %3 s.</source>
+        <translation>Runde beendet: %1 von %2 richtig, Medianzeit pro Note %3 s.</translation>
+    </message>
+    <message>
+        <source>You missed none. Well done!</source>
+        <translation>Keine Note verfehlt. Gut gemacht!</translation>
+    </message>
+    <message>
+        <source>Missed: %1.</source>
+        <translation>Verfehlt: %1.</translation>
+    </message>
+    <message>
+        <source>No note</source>
+        <translation>Keine Note</translation>
+    </message>
+    <message>
+        <source>These choices give no notes to practise: pick some notes, or choose others.</source>
+        <translation>Diese Wahl ergibt keine Noten zum Üben: Wählen Sie Noten aus oder treffen Sie eine andere Wahl.</translation>
+    </message>
+    <message>
+        <source>Computer keys play %1 to %2; Page Up and Page Down move them.</source>
+        <translation>Die Computertasten spielen %1 bis %2; Bild auf und Bild ab verschieben sie.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>notes missed</comment>
+        <translation>Keine</translation>
     </message>
 </context>
 <context>
@@ -158,6 +419,104 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
     </message>
 </context>
 <context>
+    <name>HistoryTrouble</name>
+    <message>
+        <source>Your practice history (%1) is in use by another program.</source>
+        <translation>Ihr Übungsverlauf (%1) wird von einem anderen Programm benutzt.</translation>
+    </message>
+    <message>
+        <source>The disk that holds your practice history (%1) is full.</source>
+        <translation>Der Datenträger mit Ihrem Übungsverlauf (%1) ist voll.</translation>
+    </message>
+    <message>
+        <source>Your practice history (%1) could not be read: it is damaged or not a practice history, and it could not be set aside either.</source>
+        <translation>Ihr Übungsverlauf (%1) konnte nicht gelesen werden: Er ist beschädigt oder kein Übungsverlauf und ließ sich auch nicht beiseitelegen.</translation>
+    </message>
+    <message>
+        <source>Your practice history (%1) was written by a newer version of Solvario; it is left as it is.</source>
+        <translation>Ihr Übungsverlauf (%1) wurde von einer neueren Version von Solvario geschrieben; er bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Your practice history (%1) cannot be written%2.</source>
+        <translation>Ihr Übungsverlauf (%1) kann nicht geschrieben werden%2.</translation>
+    </message>
+    <message>
+        <source>Your practice history (%1) cannot be opened%2.</source>
+        <translation>Ihr Übungsverlauf (%1) kann nicht geöffnet werden%2.</translation>
+    </message>
+    <message>
+        <source>Where your practice history belongs (%1) there is a folder.</source>
+        <translation>Wo Ihr Übungsverlauf hingehört (%1), liegt ein Ordner.</translation>
+    </message>
+    <message>
+        <source>Your practice history (%1) is a link to %2, which is not a file.</source>
+        <translation>Ihr Übungsverlauf (%1) ist ein Verweis auf %2, und das ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>Where your practice history belongs (%1) there is a device or another special file, not a file.</source>
+        <translation>Wo Ihr Übungsverlauf hingehört (%1), liegt ein Gerät oder eine andere Spezialdatei, keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver (Debian package libqt6sql6-sqlite) is missing.</source>
+        <translation>Der SQLite-Treiber von Qt (Debian-Paket libqt6sql6-sqlite) fehlt.</translation>
+    </message>
+    <message>
+        <source>Your practice history (%1) could not be used%2.</source>
+        <translation>Ihr Übungsverlauf (%1) konnte nicht benutzt werden%2.</translation>
+    </message>
+    <message>
+        <source>This session&apos;s answers will not be kept.</source>
+        <translation>Die Antworten dieser Sitzung werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Your practice history was damaged and has been set aside as %1. A new one begins with this session.</source>
+        <translation>Ihr Übungsverlauf war beschädigt und wurde als %1 beiseitegelegt. Mit dieser Sitzung beginnt ein neuer.</translation>
+    </message>
+    <message>
+        <source>Your practice history is in use by another program.</source>
+        <translation>Ihr Übungsverlauf wird von einem anderen Programm benutzt.</translation>
+    </message>
+    <message>
+        <source>The disk that holds your practice history is full.</source>
+        <translation>Der Datenträger mit Ihrem Übungsverlauf ist voll.</translation>
+    </message>
+    <message>
+        <source>Your practice history cannot be written%1.</source>
+        <translation>Ihr Übungsverlauf kann nicht geschrieben werden%1.</translation>
+    </message>
+    <message>
+        <source>Your practice history could not be written%1.</source>
+        <translation>Ihr Übungsverlauf konnte nicht geschrieben werden%1.</translation>
+    </message>
+    <message>
+        <source>Your practice history (%1) turned out to be damaged while it was written.</source>
+        <translation>Ihr Übungsverlauf (%1) erwies sich beim Schreiben als beschädigt.</translation>
+    </message>
+    <message>
+        <source>1 answer is not kept yet; Solvario tries again while Practice is open.</source>
+        <translation>1 Antwort ist noch nicht gespeichert; Solvario versucht es erneut, solange Üben geöffnet ist.</translation>
+    </message>
+    <message>
+        <source>%1 answers are not kept yet; Solvario tries again while Practice is open.</source>
+        <translation>%1 Antworten sind noch nicht gespeichert; Solvario versucht es erneut, solange Üben geöffnet ist.</translation>
+    </message>
+    <message>
+        <source>1 answer of this session is not kept, and the ones to come will not be either.</source>
+        <translation>1 Antwort dieser Sitzung ist nicht gespeichert, und die folgenden werden es auch nicht sein.</translation>
+    </message>
+    <message>
+        <source>%1 answers of this session are not kept, and the ones to come will not be either.</source>
+        <translation>%1 Antworten dieser Sitzung sind nicht gespeichert, und die folgenden werden es auch nicht sein.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWriter</name>
+    <message>
+        <source>it holds tables of another program</source>
+        <translation>er enthält Tabellen eines anderen Programms</translation>
+    </message>
+</context>
+<context>
     <name>InstrumentNotices</name>
     <message>
         <source>No sound: no usable soundfont. Install timgm6mb-soundfont.</source>
@@ -228,6 +587,41 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
     </message>
 </context>
 <context>
+    <name>NotePicker</name>
+    <message>
+        <source>Pick notes</source>
+        <translation>Noten wählen</translation>
+    </message>
+    <message>
+        <source>Click a place on the staves, or a key, to pick its note; click it again to drop it.</source>
+        <translation>Klicken Sie auf eine Stelle der Notensysteme oder auf eine Taste, um ihre Note zu wählen; ein zweiter Klick wählt sie wieder ab.</translation>
+    </message>
+    <message>
+        <source>Notes picked on the staves</source>
+        <translation>Gewählte Noten in den Notensystemen</translation>
+    </message>
+    <message>
+        <source>Notes picked on the keys</source>
+        <translation>Gewählte Noten auf der Klaviatur</translation>
+    </message>
+    <message>
+        <source>Notes picked</source>
+        <translation>Gewählte Noten</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>No notes picked yet.</source>
+        <translation>Noch keine Noten gewählt.</translation>
+    </message>
+    <message>
+        <source>Picked: %1.</source>
+        <translation>Gewählt: %1.</translation>
+    </message>
+</context>
+<context>
     <name>NoteReadout</name>
     <message>
         <source>(Octave %1)</source>
@@ -241,6 +635,408 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
     <message>
         <source>Midi Note: %1</source>
         <translation>MIDI-Note: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeController</name>
+    <message>
+        <source>Goal met: %1.</source>
+        <translation>Ziel erreicht: %1.</translation>
+    </message>
+    <message>
+        <source>Goal not met this time: %1.</source>
+        <translation>Ziel diesmal nicht erreicht: %1.</translation>
+    </message>
+    <message>
+        <source>Level %1 mastered! The next round brings level %2: %3.</source>
+        <translation>Stufe %1 gemeistert! Die nächste Runde bringt Stufe %2: %3.</translation>
+    </message>
+    <message>
+        <source>Practising: %1.</source>
+        <translation>Sie üben: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeHistory</name>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>sein Ordner lässt sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>its folder is read-only</source>
+        <translation>sein Ordner ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeNotices</name>
+    <message>
+        <source>Where you are</source>
+        <translation>Wo Sie stehen</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Answers not kept</source>
+        <translation>Antworten nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Choices waiting</source>
+        <translation>Ausstehende Wahl</translation>
+    </message>
+    <message>
+        <source>Your new choices take effect at the next round.</source>
+        <translation>Ihre neue Wahl gilt ab der nächsten Runde.</translation>
+    </message>
+    <message>
+        <source>Start it no&amp;w</source>
+        <translation>&amp;Jetzt starten</translation>
+    </message>
+    <message>
+        <source>End this round here, its answers kept, and start one by the new choices</source>
+        <translation>Diese Runde hier beenden (ihre Antworten bleiben erhalten) und eine nach der neuen Wahl beginnen</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeTexts</name>
+    <message>
+        <source>Treble</source>
+        <translation>Violinschlüssel</translation>
+    </message>
+    <message>
+        <source>Bass</source>
+        <translation>Bassschlüssel</translation>
+    </message>
+    <message>
+        <source>Treble and bass</source>
+        <translation>Violin- und Bassschlüssel</translation>
+    </message>
+    <message>
+        <source>, sharps</source>
+        <translation>, Kreuze</translation>
+    </message>
+    <message>
+        <source>, flats</source>
+        <translation>, Bs</translation>
+    </message>
+    <message>
+        <source>, sharps and flats</source>
+        <translation>, Kreuze und Bs</translation>
+    </message>
+    <message>
+        <source>, treble %1 to %2</source>
+        <translation>, Violinschlüssel %1 bis %2</translation>
+    </message>
+    <message>
+        <source>, bass %1 to %2</source>
+        <translation>, Bassschlüssel %1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>middle C, the treble&apos;s %1 and the bass&apos;s %2</source>
+        <translation>das mittlere C, %1 im Violin- und %2 im Bassschlüssel</translation>
+    </message>
+    <message>
+        <source>the Cs an octave either side, %1 and %2</source>
+        <translation>die Cs eine Oktave darüber und darunter, %1 und %2</translation>
+    </message>
+    <message>
+        <source>the notes beside middle C, %1 and %2</source>
+        <translation>die Nachbarnoten des mittleren C, von %1 und von %2</translation>
+    </message>
+    <message>
+        <source>the notes beside %1 and %2</source>
+        <translation>die Nachbarnoten von %1 und von %2</translation>
+    </message>
+    <message>
+        <source>every line and space of both staves</source>
+        <translation>jede Linie und jeder Zwischenraum beider Systeme</translation>
+    </message>
+    <message>
+        <source>one ledger line above and below</source>
+        <translation>eine Hilfslinie darüber und darunter</translation>
+    </message>
+    <message>
+        <source>two ledger lines</source>
+        <translation>zwei Hilfslinien</translation>
+    </message>
+    <message>
+        <source>sharps</source>
+        <translation>Noten mit Kreuz</translation>
+    </message>
+    <message>
+        <source>flats</source>
+        <translation>Noten mit b</translation>
+    </message>
+    <message>
+        <source>three ledger lines</source>
+        <translation>drei Hilfslinien</translation>
+    </message>
+    <message>
+        <source>four ledger lines: the whole grand staff</source>
+        <translation>vier Hilfslinien: das ganze Klaviersystem</translation>
+    </message>
+    <message>
+        <source>Level %1 of %2: %3.</source>
+        <translation>Stufe %1 von %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 notes mastered.</source>
+        <translation>%1 von %2 Noten beherrscht.</translation>
+    </message>
+    <message>
+        <source>Next: %1.</source>
+        <translation>Als Nächstes: %1.</translation>
+    </message>
+    <message>
+        <source>This is the last level.</source>
+        <translation>Dies ist die letzte Stufe.</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation> im %1</translation>
+    </message>
+    <message>
+        <source>Level %1: %2</source>
+        <translation>Stufe %1: %2</translation>
+    </message>
+    <message>
+        <source>, no ledger lines</source>
+        <translation>, keine Hilfslinien</translation>
+    </message>
+    <message>
+        <source>, up to 1 ledger line</source>
+        <translation>, bis zu 1 Hilfslinie</translation>
+    </message>
+    <message>
+        <source>, up to %1 ledger lines</source>
+        <translation>, bis zu %1 Hilfslinien</translation>
+    </message>
+    <message>
+        <source>1 note picked</source>
+        <translation>1 Note gewählt</translation>
+    </message>
+    <message>
+        <source>%1 notes picked</source>
+        <translation>%1 Noten gewählt</translation>
+    </message>
+    <message>
+        <source>Landmarks</source>
+        <translation>Ankernoten</translation>
+    </message>
+    <message>
+        <source>Middle C and its neighbours</source>
+        <translation>Mittleres C und seine Nachbarn</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Linien</translation>
+    </message>
+    <message>
+        <source>Spaces</source>
+        <translation>Zwischenräume</translation>
+    </message>
+    <message>
+        <source>Up to 1 ledger line</source>
+        <translation>Bis zu 1 Hilfslinie</translation>
+    </message>
+    <message>
+        <source>Up to %1 ledger lines</source>
+        <translation>Bis zu %1 Hilfslinien</translation>
+    </message>
+    <message>
+        <source>Path, level by level</source>
+        <translation>Lernpfad, Stufe für Stufe</translation>
+    </message>
+    <message>
+        <source>A range on each staff</source>
+        <translation>Ein Bereich je Notensystem</translation>
+    </message>
+    <message>
+        <source>Notes picked</source>
+        <translation>Gewählte Noten</translation>
+    </message>
+    <message>
+        <source>Landmarks: Cs, treble G, bass F</source>
+        <translation>Ankernoten: Cs, Violin-G, Bass-F</translation>
+    </message>
+    <message>
+        <source>Ledger lines</source>
+        <translation>Hilfslinien</translation>
+    </message>
+    <message>
+        <source>%1 notes a minute</source>
+        <translation>%1 Noten pro Minute</translation>
+    </message>
+    <message>
+        <source>%1% right</source>
+        <translation>%1&#xa0;% richtig</translation>
+    </message>
+    <message>
+        <source>Time %1</source>
+        <translation>Zeit %1</translation>
+    </message>
+    <message>
+        <source>, %1 notes a minute</source>
+        <translation>, %1 Noten pro Minute</translation>
+    </message>
+    <message>
+        <source>, %1% right</source>
+        <translation>, %1&#xa0;% richtig</translation>
+    </message>
+    <message>
+        <source> (goal: %1)</source>
+        <translation> (Ziel: %1)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>goal</comment>
+        <translation>Keines</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeWidget</name>
+    <message>
+        <source>&amp;Drill</source>
+        <translation>Üb&amp;ung</translation>
+    </message>
+    <message>
+        <source>Pr&amp;ogress</source>
+        <translation>&amp;Fortschritt</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressChart</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No notes found in the last %1 days</source>
+        <translation>In den letzten %1 Tagen keine Noten gefunden</translation>
+    </message>
+    <message>
+        <source>%1 days ago</source>
+        <translation>vor %1 Tagen</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>heute</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressPage</name>
+    <message>
+        <source>Answers shown</source>
+        <translation>Angezeigte Antworten</translation>
+    </message>
+    <message>
+        <source>Show ans&amp;wers:</source>
+        <translation>Antworten zei&amp;gen:</translation>
+    </message>
+    <message>
+        <source>&amp;Right at the first key</source>
+        <translation>Be&amp;im ersten Versuch richtig</translation>
+    </message>
+    <message>
+        <source>&amp;Time to find</source>
+        <translation>Zeit zu&amp;m Finden</translation>
+    </message>
+    <message>
+        <source>Progress by key</source>
+        <translation>Fortschritt je Taste</translation>
+    </message>
+    <message>
+        <source>Progress by place on the staff</source>
+        <translation>Fortschritt je Stelle im Notensystem</translation>
+    </message>
+    <message>
+        <source>Notes found per minute, day by day</source>
+        <translation>Gefundene Noten pro Minute, Tag für Tag</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Stufen</translation>
+    </message>
+    <message>
+        <source>%1, last %2 days</source>
+        <translation>%1, letzte %2 Tage</translation>
+    </message>
+    <message>
+        <source>All answers</source>
+        <translation>Alle Antworten</translation>
+    </message>
+    <message>
+        <source>Green: found within a second; amber: three; red: five or more. Keys and notes without colour have no answers here.</source>
+        <translation>Grün: in einer Sekunde gefunden; gelb: in drei; rot: in fünf oder mehr. Tasten und Noten ohne Farbe haben hier keine Antworten.</translation>
+    </message>
+    <message>
+        <source>Green: always right at the first key; amber: half the time; red: never. Keys and notes without colour have no answers here.</source>
+        <translation>Grün: immer beim ersten Versuch richtig; gelb: in der Hälfte der Fälle; rot: nie. Tasten und Noten ohne Farbe haben hier keine Antworten.</translation>
+    </message>
+    <message>
+        <source>No answers here yet.</source>
+        <translation>Hier gibt es noch keine Antworten.</translation>
+    </message>
+    <message>
+        <source>%1 notes asked, %2 right at the first key (%3).</source>
+        <translation>%1 Noten gefragt, %2 beim ersten Versuch richtig (%3).</translation>
+    </message>
+    <message>
+        <source>Weakest: %1.</source>
+        <translation>Am schwächsten: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>played %1 instead of %2 (once)</source>
+        <translation>%1 statt %2 gespielt (einmal)</translation>
+    </message>
+    <message>
+        <source>played %1 instead of %2 (%3 times)</source>
+        <translation>%1 statt %2 gespielt (%3-mal)</translation>
+    </message>
+    <message>
+        <source>Most often: %1.</source>
+        <translation>Am häufigsten: %1.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>1 answer of this session is not kept, and not counted here.</source>
+        <translation>1 Antwort dieser Sitzung ist nicht gespeichert und hier nicht mitgezählt.</translation>
+    </message>
+    <message>
+        <source>%1 answers of this session are not kept, and not counted here.</source>
+        <translation>%1 Antworten dieser Sitzung sind nicht gespeichert und hier nicht mitgezählt.</translation>
+    </message>
+    <message>
+        <source>Level %1: %2 of %3 notes mastered</source>
+        <translation>Stufe %1: %2 von %3 Noten beherrscht</translation>
+    </message>
+    <message>
+        <source>The path, by level: %1.</source>
+        <translation>Der Lernpfad nach Stufen: %1.</translation>
     </message>
 </context>
 <context>
@@ -641,6 +1437,21 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
     <message>
         <source>No MIDI source is there. Plug in a MIDI keyboard, or start a program that sends MIDI: it is listed here as it comes.</source>
         <translation>Keine MIDI-Quelle vorhanden. Schließen Sie ein MIDI-Keyboard an oder starten Sie ein Programm, das MIDI sendet: Es erscheint hier, sobald es da ist.</translation>
+    </message>
+</context>
+<context>
+    <name>frmPractice</name>
+    <message>
+        <source>Practice is not available: its part of Solvario (solvario-practice) could not be loaded.
+
+%1</source>
+        <translation>Üben ist nicht verfügbar: Der Übungsteil von Solvario (solvario-practice) konnte nicht geladen werden.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Üben</translation>
     </message>
 </context>
 <context>

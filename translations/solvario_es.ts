@@ -2,12 +2,273 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>ChoicesPanel</name>
+    <message>
+        <source>&amp;Practise:</source>
+        <translation>&amp;Practicar:</translation>
+    </message>
+    <message>
+        <source>Practise</source>
+        <translation>Practicar</translation>
+    </message>
+    <message>
+        <source>&amp;Staves:</source>
+        <translation>Penta&amp;gramas:</translation>
+    </message>
+    <message>
+        <source>Treble</source>
+        <translation>Clave de sol</translation>
+    </message>
+    <message>
+        <source>Bass</source>
+        <translation>Clave de fa</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Ambas</translation>
+    </message>
+    <message>
+        <source>Staves</source>
+        <translation>Pentagramas</translation>
+    </message>
+    <message>
+        <source>&amp;Ledger lines:</source>
+        <translation>&amp;Líneas adicionales:</translation>
+    </message>
+    <message>
+        <source>Up to 1</source>
+        <translation>Hasta 1</translation>
+    </message>
+    <message>
+        <source>Up to 2</source>
+        <translation>Hasta 2</translation>
+    </message>
+    <message>
+        <source>Up to 3</source>
+        <translation>Hasta 3</translation>
+    </message>
+    <message>
+        <source>Up to 4</source>
+        <translation>Hasta 4</translation>
+    </message>
+    <message>
+        <source>Ledger lines</source>
+        <translation>Líneas adicionales</translation>
+    </message>
+    <message>
+        <source>Acc&amp;identals:</source>
+        <translation>&amp;Alteraciones:</translation>
+    </message>
+    <message>
+        <source>Sharps</source>
+        <translation>Sostenidos</translation>
+    </message>
+    <message>
+        <source>Flats</source>
+        <translation>Bemoles</translation>
+    </message>
+    <message>
+        <source>Sharps and flats</source>
+        <translation>Sostenidos y bemoles</translation>
+    </message>
+    <message>
+        <source>Accidentals</source>
+        <translation>Alteraciones</translation>
+    </message>
+    <message>
+        <source>Pi&amp;ck notes...</source>
+        <translation>Eleg&amp;ir notas...</translation>
+    </message>
+    <message>
+        <source>Pick the notes to practise on a grand staff or on the keys</source>
+        <translation>Elige las notas que practicar en un sistema de piano o en las teclas</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>%1 notas</translation>
+    </message>
+    <message>
+        <source>Round l&amp;ength:</source>
+        <translation>D&amp;uración de la ronda:</translation>
+    </message>
+    <message>
+        <source>Round length</source>
+        <translation>Duración de la ronda</translation>
+    </message>
+    <message>
+        <source>&amp;Goal:</source>
+        <translation>O&amp;bjetivo:</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation>Objetivo</translation>
+    </message>
+    <message>
+        <source>&amp;Back a level</source>
+        <translation>Ni&amp;vel anterior</translation>
+    </message>
+    <message>
+        <source>Skip a&amp;head</source>
+        <translation>&amp;Saltar nivel</translation>
+    </message>
+    <message>
+        <source>The next level, before this one is mastered</source>
+        <translation>El nivel siguiente, antes de dominar este</translation>
+    </message>
+    <message>
+        <source>%1 from</source>
+        <translation>%1: desde</translation>
+    </message>
+    <message>
+        <source>%1 to</source>
+        <translation>%1: hasta</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>hasta</translation>
+    </message>
+    <message>
+        <source>Treble &amp;from:</source>
+        <translation>Clave de sol, &amp;desde:</translation>
+    </message>
+    <message>
+        <source>Bass fro&amp;m:</source>
+        <translation>Clave de &amp;fa, desde:</translation>
+    </message>
+    <message>
+        <source>1 note picked</source>
+        <translation>1 nota elegida</translation>
+    </message>
+    <message>
+        <source>%1 notes picked</source>
+        <translation>%1 notas elegidas</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>ledger lines</comment>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>accidentals</comment>
+        <translation>Ninguna</translation>
+    </message>
+</context>
+<context>
     <name>DisplayCheck</name>
     <message>
         <source>%1 cannot open its window: no display was found (DISPLAY and WAYLAND_DISPLAY are not set).
 Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</source>
         <translation>%1 no puede abrir su ventana: no se encontró ninguna pantalla (DISPLAY y WAYLAND_DISPLAY no están definidas).
 Inicie %1 desde una sesión de escritorio o elija una plataforma de Qt con QT_QPA_PLATFORM.</translation>
+    </message>
+</context>
+<context>
+    <name>DrillPage</name>
+    <message>
+        <source>Time and pace</source>
+        <translation>Tiempo y ritmo</translation>
+    </message>
+    <message>
+        <source>Note to find</source>
+        <translation>Nota que encontrar</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Mensajes</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>Computer keys</source>
+        <translation>Teclas del ordenador</translation>
+    </message>
+    <message>
+        <source>Round over</source>
+        <translation>Fin de la ronda</translation>
+    </message>
+    <message>
+        <source>Notes missed</source>
+        <translation>Notas falladas</translation>
+    </message>
+    <message>
+        <source>&amp;Again</source>
+        <translation>&amp;Otra vez</translation>
+    </message>
+    <message>
+        <source>The same notes once more, in another order</source>
+        <translation>Las mismas notas otra vez, en otro orden</translation>
+    </message>
+    <message>
+        <source>&amp;New round</source>
+        <translation>&amp;Nueva ronda</translation>
+    </message>
+    <message>
+        <source>New notes, the ones you find hard more often</source>
+        <translation>Notas nuevas; las que te cuestan, más a menudo</translation>
+    </message>
+    <message>
+        <source>%1, MIDI %2</source>
+        <translation>%1, MIDI %2</translation>
+    </message>
+    <message>
+        <source>Find this note on the piano.</source>
+        <translation>Encuentra esta nota en el piano.</translation>
+    </message>
+    <message>
+        <source>Right: %1.</source>
+        <translation>Correcta: %1.</translation>
+    </message>
+    <message>
+        <source>Found: %1.</source>
+        <translation>Encontrada: %1.</translation>
+    </message>
+    <message>
+        <source>Not that one: you played %1. The key to play is marked on the piano.</source>
+        <translation>Esa no: tocaste %1. La tecla correcta está marcada en el piano.</translation>
+    </message>
+    <message>
+        <source>Not that one: you played %1. Try again.</source>
+        <translation>Esa no: tocaste %1. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right, median time per note %3 s</source>
+        <translation>%1 de %2 correctas, tiempo mediano por nota %3 s</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%1 de %2 correctas</translation>
+    </message>
+    <message>
+        <source>Round over: %1 of %2 right, median time per note %3 s.</source>
+        <translation>Fin de la ronda: %1 de %2 correctas, tiempo mediano por nota %3 s.</translation>
+    </message>
+    <message>
+        <source>You missed none. Well done!</source>
+        <translation>No fallaste ninguna. ¡Bien hecho!</translation>
+    </message>
+    <message>
+        <source>Missed: %1.</source>
+        <translation>Falladas: %1.</translation>
+    </message>
+    <message>
+        <source>No note</source>
+        <translation>Ninguna nota</translation>
+    </message>
+    <message>
+        <source>These choices give no notes to practise: pick some notes, or choose others.</source>
+        <translation>Con estas opciones no hay notas que practicar: elige algunas notas o cambia las opciones.</translation>
+    </message>
+    <message>
+        <source>Computer keys play %1 to %2; Page Up and Page Down move them.</source>
+        <translation>Las teclas del ordenador tocan de %1 a %2; Re Pág y Av Pág las mueven.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>notes missed</comment>
+        <translation>Ninguna</translation>
     </message>
 </context>
 <context>
@@ -158,6 +419,104 @@ Inicie %1 desde una sesión de escritorio o elija una plataforma de Qt con QT_QP
     </message>
 </context>
 <context>
+    <name>HistoryTrouble</name>
+    <message>
+        <source>Your practice history (%1) is in use by another program.</source>
+        <translation>Otro programa está usando tu historial de práctica (%1).</translation>
+    </message>
+    <message>
+        <source>The disk that holds your practice history (%1) is full.</source>
+        <translation>El disco que contiene tu historial de práctica (%1) está lleno.</translation>
+    </message>
+    <message>
+        <source>Your practice history (%1) could not be read: it is damaged or not a practice history, and it could not be set aside either.</source>
+        <translation>No se pudo leer tu historial de práctica (%1): está dañado o no es un historial de práctica, y tampoco se pudo apartar.</translation>
+    </message>
+    <message>
+        <source>Your practice history (%1) was written by a newer version of Solvario; it is left as it is.</source>
+        <translation>Tu historial de práctica (%1) lo escribió una versión más reciente de Solvario; se deja como está.</translation>
+    </message>
+    <message>
+        <source>Your practice history (%1) cannot be written%2.</source>
+        <translation>No se puede escribir en tu historial de práctica (%1)%2.</translation>
+    </message>
+    <message>
+        <source>Your practice history (%1) cannot be opened%2.</source>
+        <translation>No se puede abrir tu historial de práctica (%1)%2.</translation>
+    </message>
+    <message>
+        <source>Where your practice history belongs (%1) there is a folder.</source>
+        <translation>Donde debería estar tu historial de práctica (%1) hay una carpeta.</translation>
+    </message>
+    <message>
+        <source>Your practice history (%1) is a link to %2, which is not a file.</source>
+        <translation>Tu historial de práctica (%1) es un enlace a %2, que no es un archivo.</translation>
+    </message>
+    <message>
+        <source>Where your practice history belongs (%1) there is a device or another special file, not a file.</source>
+        <translation>Donde debería estar tu historial de práctica (%1) hay un dispositivo u otro archivo especial, no un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver (Debian package libqt6sql6-sqlite) is missing.</source>
+        <translation>Falta el controlador SQLite de Qt (paquete de Debian libqt6sql6-sqlite).</translation>
+    </message>
+    <message>
+        <source>Your practice history (%1) could not be used%2.</source>
+        <translation>No se pudo usar tu historial de práctica (%1)%2.</translation>
+    </message>
+    <message>
+        <source>This session&apos;s answers will not be kept.</source>
+        <translation>Las respuestas de esta sesión no se guardarán.</translation>
+    </message>
+    <message>
+        <source>Your practice history was damaged and has been set aside as %1. A new one begins with this session.</source>
+        <translation>Tu historial de práctica estaba dañado y se ha apartado como %1. Con esta sesión empieza uno nuevo.</translation>
+    </message>
+    <message>
+        <source>Your practice history is in use by another program.</source>
+        <translation>Otro programa está usando tu historial de práctica.</translation>
+    </message>
+    <message>
+        <source>The disk that holds your practice history is full.</source>
+        <translation>El disco que contiene tu historial de práctica está lleno.</translation>
+    </message>
+    <message>
+        <source>Your practice history cannot be written%1.</source>
+        <translation>No se puede escribir en tu historial de práctica%1.</translation>
+    </message>
+    <message>
+        <source>Your practice history could not be written%1.</source>
+        <translation>No se pudo escribir en tu historial de práctica%1.</translation>
+    </message>
+    <message>
+        <source>Your practice history (%1) turned out to be damaged while it was written.</source>
+        <translation>Tu historial de práctica (%1) resultó estar dañado mientras se escribía.</translation>
+    </message>
+    <message>
+        <source>1 answer is not kept yet; Solvario tries again while Practice is open.</source>
+        <translation>1 respuesta aún no se ha guardado; Solvario lo vuelve a intentar mientras Práctica esté abierta.</translation>
+    </message>
+    <message>
+        <source>%1 answers are not kept yet; Solvario tries again while Practice is open.</source>
+        <translation>%1 respuestas aún no se han guardado; Solvario lo vuelve a intentar mientras Práctica esté abierta.</translation>
+    </message>
+    <message>
+        <source>1 answer of this session is not kept, and the ones to come will not be either.</source>
+        <translation>1 respuesta de esta sesión no se ha guardado, y las siguientes tampoco se guardarán.</translation>
+    </message>
+    <message>
+        <source>%1 answers of this session are not kept, and the ones to come will not be either.</source>
+        <translation>%1 respuestas de esta sesión no se han guardado, y las siguientes tampoco se guardarán.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWriter</name>
+    <message>
+        <source>it holds tables of another program</source>
+        <translation>contiene tablas de otro programa</translation>
+    </message>
+</context>
+<context>
     <name>InstrumentNotices</name>
     <message>
         <source>No sound: no usable soundfont. Install timgm6mb-soundfont.</source>
@@ -228,6 +587,41 @@ Inicie %1 desde una sesión de escritorio o elija una plataforma de Qt con QT_QP
     </message>
 </context>
 <context>
+    <name>NotePicker</name>
+    <message>
+        <source>Pick notes</source>
+        <translation>Elegir notas</translation>
+    </message>
+    <message>
+        <source>Click a place on the staves, or a key, to pick its note; click it again to drop it.</source>
+        <translation>Haz clic en un lugar de los pentagramas, o en una tecla, para elegir su nota; vuelve a hacer clic para quitarla.</translation>
+    </message>
+    <message>
+        <source>Notes picked on the staves</source>
+        <translation>Notas elegidas en los pentagramas</translation>
+    </message>
+    <message>
+        <source>Notes picked on the keys</source>
+        <translation>Notas elegidas en las teclas</translation>
+    </message>
+    <message>
+        <source>Notes picked</source>
+        <translation>Notas elegidas</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>No notes picked yet.</source>
+        <translation>Aún no has elegido ninguna nota.</translation>
+    </message>
+    <message>
+        <source>Picked: %1.</source>
+        <translation>Elegidas: %1.</translation>
+    </message>
+</context>
+<context>
     <name>NoteReadout</name>
     <message>
         <source>(Octave %1)</source>
@@ -241,6 +635,408 @@ Inicie %1 desde una sesión de escritorio o elija una plataforma de Qt con QT_QP
     <message>
         <source>Midi Note: %1</source>
         <translation>Nota MIDI: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeController</name>
+    <message>
+        <source>Goal met: %1.</source>
+        <translation>Objetivo alcanzado: %1.</translation>
+    </message>
+    <message>
+        <source>Goal not met this time: %1.</source>
+        <translation>Objetivo no alcanzado esta vez: %1.</translation>
+    </message>
+    <message>
+        <source>Level %1 mastered! The next round brings level %2: %3.</source>
+        <translation>¡Nivel %1 dominado! La próxima ronda trae el nivel %2: %3.</translation>
+    </message>
+    <message>
+        <source>Practising: %1.</source>
+        <translation>Practicando: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeHistory</name>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>no se puede crear su carpeta</translation>
+    </message>
+    <message>
+        <source>its folder is read-only</source>
+        <translation>su carpeta es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>el archivo es de solo lectura</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeNotices</name>
+    <message>
+        <source>Where you are</source>
+        <translation>Dónde estás</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Answers not kept</source>
+        <translation>Respuestas no guardadas</translation>
+    </message>
+    <message>
+        <source>Choices waiting</source>
+        <translation>Opciones pendientes</translation>
+    </message>
+    <message>
+        <source>Your new choices take effect at the next round.</source>
+        <translation>Tus nuevas opciones se aplicarán en la próxima ronda.</translation>
+    </message>
+    <message>
+        <source>Start it no&amp;w</source>
+        <translation>Empezarla &amp;ya</translation>
+    </message>
+    <message>
+        <source>End this round here, its answers kept, and start one by the new choices</source>
+        <translation>Termina aquí esta ronda, con sus respuestas guardadas, y empieza otra con las nuevas opciones</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeTexts</name>
+    <message>
+        <source>Treble</source>
+        <translation>Clave de sol</translation>
+    </message>
+    <message>
+        <source>Bass</source>
+        <translation>Clave de fa</translation>
+    </message>
+    <message>
+        <source>Treble and bass</source>
+        <translation>Clave de sol y de fa</translation>
+    </message>
+    <message>
+        <source>, sharps</source>
+        <translation>, sostenidos</translation>
+    </message>
+    <message>
+        <source>, flats</source>
+        <translation>, bemoles</translation>
+    </message>
+    <message>
+        <source>, sharps and flats</source>
+        <translation>, sostenidos y bemoles</translation>
+    </message>
+    <message>
+        <source>, treble %1 to %2</source>
+        <translation>, clave de sol de %1 a %2</translation>
+    </message>
+    <message>
+        <source>, bass %1 to %2</source>
+        <translation>, clave de fa de %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>middle C, the treble&apos;s %1 and the bass&apos;s %2</source>
+        <translation>el do central, el %1 de la clave de sol y el %2 de la clave de fa</translation>
+    </message>
+    <message>
+        <source>the Cs an octave either side, %1 and %2</source>
+        <translation>los do una octava por encima y por debajo, %1 y %2</translation>
+    </message>
+    <message>
+        <source>the notes beside middle C, %1 and %2</source>
+        <translation>las notas junto al do central, al %1 y al %2</translation>
+    </message>
+    <message>
+        <source>the notes beside %1 and %2</source>
+        <translation>las notas junto al %1 y al %2</translation>
+    </message>
+    <message>
+        <source>every line and space of both staves</source>
+        <translation>cada línea y cada espacio de ambos pentagramas</translation>
+    </message>
+    <message>
+        <source>one ledger line above and below</source>
+        <translation>una línea adicional por encima y por debajo</translation>
+    </message>
+    <message>
+        <source>two ledger lines</source>
+        <translation>dos líneas adicionales</translation>
+    </message>
+    <message>
+        <source>sharps</source>
+        <translation>sostenidos</translation>
+    </message>
+    <message>
+        <source>flats</source>
+        <translation>bemoles</translation>
+    </message>
+    <message>
+        <source>three ledger lines</source>
+        <translation>tres líneas adicionales</translation>
+    </message>
+    <message>
+        <source>four ledger lines: the whole grand staff</source>
+        <translation>cuatro líneas adicionales: todo el sistema de piano</translation>
+    </message>
+    <message>
+        <source>Level %1 of %2: %3.</source>
+        <translation>Nivel %1 de %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 notes mastered.</source>
+        <translation>%1 de %2 notas dominadas.</translation>
+    </message>
+    <message>
+        <source>Next: %1.</source>
+        <translation>Siguiente: %1.</translation>
+    </message>
+    <message>
+        <source>This is the last level.</source>
+        <translation>Este es el último nivel.</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>, %1</translation>
+    </message>
+    <message>
+        <source>Level %1: %2</source>
+        <translation>Nivel %1: %2</translation>
+    </message>
+    <message>
+        <source>, no ledger lines</source>
+        <translation>, sin líneas adicionales</translation>
+    </message>
+    <message>
+        <source>, up to 1 ledger line</source>
+        <translation>, hasta 1 línea adicional</translation>
+    </message>
+    <message>
+        <source>, up to %1 ledger lines</source>
+        <translation>, hasta %1 líneas adicionales</translation>
+    </message>
+    <message>
+        <source>1 note picked</source>
+        <translation>1 nota elegida</translation>
+    </message>
+    <message>
+        <source>%1 notes picked</source>
+        <translation>%1 notas elegidas</translation>
+    </message>
+    <message>
+        <source>Landmarks</source>
+        <translation>Notas guía</translation>
+    </message>
+    <message>
+        <source>Middle C and its neighbours</source>
+        <translation>Do central y notas vecinas</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Líneas</translation>
+    </message>
+    <message>
+        <source>Spaces</source>
+        <translation>Espacios</translation>
+    </message>
+    <message>
+        <source>Up to 1 ledger line</source>
+        <translation>Hasta 1 línea adicional</translation>
+    </message>
+    <message>
+        <source>Up to %1 ledger lines</source>
+        <translation>Hasta %1 líneas adicionales</translation>
+    </message>
+    <message>
+        <source>Path, level by level</source>
+        <translation>Recorrido, nivel a nivel</translation>
+    </message>
+    <message>
+        <source>A range on each staff</source>
+        <translation>Un rango en cada pentagrama</translation>
+    </message>
+    <message>
+        <source>Notes picked</source>
+        <translation>Notas elegidas</translation>
+    </message>
+    <message>
+        <source>Landmarks: Cs, treble G, bass F</source>
+        <translation>Notas guía: los do, el sol y el fa de las claves</translation>
+    </message>
+    <message>
+        <source>Ledger lines</source>
+        <translation>Líneas adicionales</translation>
+    </message>
+    <message>
+        <source>%1 notes a minute</source>
+        <translation>%1 notas por minuto</translation>
+    </message>
+    <message>
+        <source>%1% right</source>
+        <translation>%1&#xa0;% de aciertos</translation>
+    </message>
+    <message>
+        <source>Time %1</source>
+        <translation>Tiempo %1</translation>
+    </message>
+    <message>
+        <source>, %1 notes a minute</source>
+        <translation>, %1 notas por minuto</translation>
+    </message>
+    <message>
+        <source>, %1% right</source>
+        <translation>, %1&#xa0;% de aciertos</translation>
+    </message>
+    <message>
+        <source> (goal: %1)</source>
+        <translation> (objetivo: %1)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>goal</comment>
+        <translation>Ninguno</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeWidget</name>
+    <message>
+        <source>&amp;Drill</source>
+        <translation>&amp;Ejercicio</translation>
+    </message>
+    <message>
+        <source>Pr&amp;ogress</source>
+        <translation>P&amp;rogreso</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressChart</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No notes found in the last %1 days</source>
+        <translation>Ninguna nota encontrada en los últimos %1 días</translation>
+    </message>
+    <message>
+        <source>%1 days ago</source>
+        <translation>hace %1 días</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>hoy</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressPage</name>
+    <message>
+        <source>Answers shown</source>
+        <translation>Respuestas mostradas</translation>
+    </message>
+    <message>
+        <source>Show ans&amp;wers:</source>
+        <translation>&amp;Mostrar respuestas:</translation>
+    </message>
+    <message>
+        <source>&amp;Right at the first key</source>
+        <translation>&amp;Correcta a la primera</translation>
+    </message>
+    <message>
+        <source>&amp;Time to find</source>
+        <translation>&amp;Tiempo para encontrarla</translation>
+    </message>
+    <message>
+        <source>Progress by key</source>
+        <translation>Progreso por tecla</translation>
+    </message>
+    <message>
+        <source>Progress by place on the staff</source>
+        <translation>Progreso por lugar en el pentagrama</translation>
+    </message>
+    <message>
+        <source>Notes found per minute, day by day</source>
+        <translation>Notas encontradas por minuto, día a día</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Niveles</translation>
+    </message>
+    <message>
+        <source>%1, last %2 days</source>
+        <translation>%1, últimos %2 días</translation>
+    </message>
+    <message>
+        <source>All answers</source>
+        <translation>Todas las respuestas</translation>
+    </message>
+    <message>
+        <source>Green: found within a second; amber: three; red: five or more. Keys and notes without colour have no answers here.</source>
+        <translation>Verde: encontrada en menos de un segundo; ámbar: tres; rojo: cinco o más. Las teclas y notas sin color no tienen respuestas aquí.</translation>
+    </message>
+    <message>
+        <source>Green: always right at the first key; amber: half the time; red: never. Keys and notes without colour have no answers here.</source>
+        <translation>Verde: siempre correcta a la primera; ámbar: la mitad de las veces; rojo: nunca. Las teclas y notas sin color no tienen respuestas aquí.</translation>
+    </message>
+    <message>
+        <source>No answers here yet.</source>
+        <translation>Aún no hay respuestas aquí.</translation>
+    </message>
+    <message>
+        <source>%1 notes asked, %2 right at the first key (%3).</source>
+        <translation>%1 notas preguntadas, %2 correctas a la primera (%3).</translation>
+    </message>
+    <message>
+        <source>Weakest: %1.</source>
+        <translation>Más débiles: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>played %1 instead of %2 (once)</source>
+        <translation>tocaste %1 en vez de %2 (una vez)</translation>
+    </message>
+    <message>
+        <source>played %1 instead of %2 (%3 times)</source>
+        <translation>tocaste %1 en vez de %2 (%3 veces)</translation>
+    </message>
+    <message>
+        <source>Most often: %1.</source>
+        <translation>Errores más frecuentes: %1.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>1 answer of this session is not kept, and not counted here.</source>
+        <translation>1 respuesta de esta sesión no se ha guardado y no se cuenta aquí.</translation>
+    </message>
+    <message>
+        <source>%1 answers of this session are not kept, and not counted here.</source>
+        <translation>%1 respuestas de esta sesión no se han guardado y no se cuentan aquí.</translation>
+    </message>
+    <message>
+        <source>Level %1: %2 of %3 notes mastered</source>
+        <translation>Nivel %1: %2 de %3 notas dominadas</translation>
+    </message>
+    <message>
+        <source>The path, by level: %1.</source>
+        <translation>El recorrido, por niveles: %1.</translation>
     </message>
 </context>
 <context>
@@ -641,6 +1437,21 @@ Inicie %1 desde una sesión de escritorio o elija una plataforma de Qt con QT_QP
     <message>
         <source>No MIDI source is there. Plug in a MIDI keyboard, or start a program that sends MIDI: it is listed here as it comes.</source>
         <translation>No hay ninguna fuente MIDI. Conecte un teclado MIDI o inicie un programa que envíe MIDI: aparecerá aquí en cuanto esté.</translation>
+    </message>
+</context>
+<context>
+    <name>frmPractice</name>
+    <message>
+        <source>Practice is not available: its part of Solvario (solvario-practice) could not be loaded.
+
+%1</source>
+        <translation>La práctica no está disponible: no se pudo cargar su parte de Solvario (solvario-practice).
+
+%1</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Práctica</translation>
     </message>
 </context>
 <context>

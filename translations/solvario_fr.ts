@@ -2,12 +2,273 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ChoicesPanel</name>
+    <message>
+        <source>&amp;Practise:</source>
+        <translation>&amp;Travailler&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Practise</source>
+        <translation>Travailler</translation>
+    </message>
+    <message>
+        <source>&amp;Staves:</source>
+        <translation>&amp;Portées&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Treble</source>
+        <translation>Clé de sol</translation>
+    </message>
+    <message>
+        <source>Bass</source>
+        <translation>Clé de fa</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Les deux</translation>
+    </message>
+    <message>
+        <source>Staves</source>
+        <translation>Portées</translation>
+    </message>
+    <message>
+        <source>&amp;Ledger lines:</source>
+        <translation>&amp;Lignes supplémentaires&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Up to 1</source>
+        <translation>Jusqu&apos;à 1</translation>
+    </message>
+    <message>
+        <source>Up to 2</source>
+        <translation>Jusqu&apos;à 2</translation>
+    </message>
+    <message>
+        <source>Up to 3</source>
+        <translation>Jusqu&apos;à 3</translation>
+    </message>
+    <message>
+        <source>Up to 4</source>
+        <translation>Jusqu&apos;à 4</translation>
+    </message>
+    <message>
+        <source>Ledger lines</source>
+        <translation>Lignes supplémentaires</translation>
+    </message>
+    <message>
+        <source>Acc&amp;identals:</source>
+        <translation>&amp;Altérations&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Sharps</source>
+        <translation>Dièses</translation>
+    </message>
+    <message>
+        <source>Flats</source>
+        <translation>Bémols</translation>
+    </message>
+    <message>
+        <source>Sharps and flats</source>
+        <translation>Dièses et bémols</translation>
+    </message>
+    <message>
+        <source>Accidentals</source>
+        <translation>Altérations</translation>
+    </message>
+    <message>
+        <source>Pi&amp;ck notes...</source>
+        <translation>&amp;Choisir les notes...</translation>
+    </message>
+    <message>
+        <source>Pick the notes to practise on a grand staff or on the keys</source>
+        <translation>Choisir les notes à travailler sur une grande portée ou sur le clavier</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>%1 notes</translation>
+    </message>
+    <message>
+        <source>Round l&amp;ength:</source>
+        <translation>Lon&amp;gueur de série&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Round length</source>
+        <translation>Longueur de série</translation>
+    </message>
+    <message>
+        <source>&amp;Goal:</source>
+        <translation>&amp;Objectif&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation>Objectif</translation>
+    </message>
+    <message>
+        <source>&amp;Back a level</source>
+        <translation>Niveau &amp;précédent</translation>
+    </message>
+    <message>
+        <source>Skip a&amp;head</source>
+        <translation>Niveau &amp;suivant</translation>
+    </message>
+    <message>
+        <source>The next level, before this one is mastered</source>
+        <translation>Le niveau suivant, avant de maîtriser celui-ci</translation>
+    </message>
+    <message>
+        <source>%1 from</source>
+        <translation>%1, de</translation>
+    </message>
+    <message>
+        <source>%1 to</source>
+        <translation>%1, à</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>Treble &amp;from:</source>
+        <translation>Clé de &amp;sol, de&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Bass fro&amp;m:</source>
+        <translation>Clé de &amp;fa, de&#xa0;:</translation>
+    </message>
+    <message>
+        <source>1 note picked</source>
+        <translation>1 note choisie</translation>
+    </message>
+    <message>
+        <source>%1 notes picked</source>
+        <translation>%1 notes choisies</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>ledger lines</comment>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>accidentals</comment>
+        <translation>Aucune</translation>
+    </message>
+</context>
+<context>
     <name>DisplayCheck</name>
     <message>
         <source>%1 cannot open its window: no display was found (DISPLAY and WAYLAND_DISPLAY are not set).
 Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</source>
         <translation>%1 ne peut pas ouvrir sa fenêtre&#xa0;: aucun écran n&apos;a été trouvé (DISPLAY et WAYLAND_DISPLAY ne sont pas définies).
 Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_QPA_PLATFORM.</translation>
+    </message>
+</context>
+<context>
+    <name>DrillPage</name>
+    <message>
+        <source>Time and pace</source>
+        <translation>Temps et rythme</translation>
+    </message>
+    <message>
+        <source>Note to find</source>
+        <translation>Note à trouver</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Computer keys</source>
+        <translation>Touches d&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Round over</source>
+        <translation>Série terminée</translation>
+    </message>
+    <message>
+        <source>Notes missed</source>
+        <translation>Notes manquées</translation>
+    </message>
+    <message>
+        <source>&amp;Again</source>
+        <translation>&amp;Encore</translation>
+    </message>
+    <message>
+        <source>The same notes once more, in another order</source>
+        <translation>Les mêmes notes encore une fois, dans un autre ordre</translation>
+    </message>
+    <message>
+        <source>&amp;New round</source>
+        <translation>&amp;Nouvelle série</translation>
+    </message>
+    <message>
+        <source>New notes, the ones you find hard more often</source>
+        <translation>De nouvelles notes, plus souvent celles qui vous donnent du mal</translation>
+    </message>
+    <message>
+        <source>%1, MIDI %2</source>
+        <translation>%1, MIDI %2</translation>
+    </message>
+    <message>
+        <source>Find this note on the piano.</source>
+        <translation>Trouvez cette note sur le piano.</translation>
+    </message>
+    <message>
+        <source>Right: %1.</source>
+        <translation>Juste&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Found: %1.</source>
+        <translation>Trouvée&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Not that one: you played %1. The key to play is marked on the piano.</source>
+        <translation>Pas celle-là&#xa0;: vous avez joué %1. La touche à jouer est marquée sur le piano.</translation>
+    </message>
+    <message>
+        <source>Not that one: you played %1. Try again.</source>
+        <translation>Pas celle-là&#xa0;: vous avez joué %1. Réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right, median time per note %3 s</source>
+        <translation>%1 sur %2 justes, temps médian par note %3 s</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%1 sur %2 justes</translation>
+    </message>
+    <message>
+        <source>Round over: %1 of %2 right, median time per note %3 s.</source>
+        <translation>Série terminée&#xa0;: %1 sur %2 justes, temps médian par note %3 s.</translation>
+    </message>
+    <message>
+        <source>You missed none. Well done!</source>
+        <translation>Aucune note manquée. Bravo&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Missed: %1.</source>
+        <translation>Manquées&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>No note</source>
+        <translation>Aucune note</translation>
+    </message>
+    <message>
+        <source>These choices give no notes to practise: pick some notes, or choose others.</source>
+        <translation>Ces choix ne donnent aucune note à travailler&#xa0;: choisissez des notes, ou faites d&apos;autres choix.</translation>
+    </message>
+    <message>
+        <source>Computer keys play %1 to %2; Page Up and Page Down move them.</source>
+        <translation>Les touches d&apos;ordinateur jouent de %1 à %2&#xa0;; Page précédente et Page suivante les décalent.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>notes missed</comment>
+        <translation>Aucune</translation>
     </message>
 </context>
 <context>
@@ -158,6 +419,104 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
     </message>
 </context>
 <context>
+    <name>HistoryTrouble</name>
+    <message>
+        <source>Your practice history (%1) is in use by another program.</source>
+        <translation>Votre historique d&apos;exercice (%1) est utilisé par un autre programme.</translation>
+    </message>
+    <message>
+        <source>The disk that holds your practice history (%1) is full.</source>
+        <translation>Le disque qui contient votre historique d&apos;exercice (%1) est plein.</translation>
+    </message>
+    <message>
+        <source>Your practice history (%1) could not be read: it is damaged or not a practice history, and it could not be set aside either.</source>
+        <translation>Votre historique d&apos;exercice (%1) n&apos;a pas pu être lu&#xa0;: il est endommagé ou n&apos;est pas un historique d&apos;exercice, et il n&apos;a pas pu non plus être mis de côté.</translation>
+    </message>
+    <message>
+        <source>Your practice history (%1) was written by a newer version of Solvario; it is left as it is.</source>
+        <translation>Votre historique d&apos;exercice (%1) a été écrit par une version plus récente de Solvario&#xa0;; il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>Your practice history (%1) cannot be written%2.</source>
+        <translation>Votre historique d&apos;exercice (%1) ne peut pas être écrit%2.</translation>
+    </message>
+    <message>
+        <source>Your practice history (%1) cannot be opened%2.</source>
+        <translation>Votre historique d&apos;exercice (%1) ne peut pas être ouvert%2.</translation>
+    </message>
+    <message>
+        <source>Where your practice history belongs (%1) there is a folder.</source>
+        <translation>À la place de votre historique d&apos;exercice (%1) se trouve un dossier.</translation>
+    </message>
+    <message>
+        <source>Your practice history (%1) is a link to %2, which is not a file.</source>
+        <translation>Votre historique d&apos;exercice (%1) est un lien vers %2, qui n&apos;est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>Where your practice history belongs (%1) there is a device or another special file, not a file.</source>
+        <translation>À la place de votre historique d&apos;exercice (%1) se trouve un périphérique ou un autre fichier spécial, pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver (Debian package libqt6sql6-sqlite) is missing.</source>
+        <translation>Le pilote SQLite de Qt (paquet Debian libqt6sql6-sqlite) est absent.</translation>
+    </message>
+    <message>
+        <source>Your practice history (%1) could not be used%2.</source>
+        <translation>Votre historique d&apos;exercice (%1) n&apos;a pas pu être utilisé%2.</translation>
+    </message>
+    <message>
+        <source>This session&apos;s answers will not be kept.</source>
+        <translation>Les réponses de cette séance ne seront pas conservées.</translation>
+    </message>
+    <message>
+        <source>Your practice history was damaged and has been set aside as %1. A new one begins with this session.</source>
+        <translation>Votre historique d&apos;exercice était endommagé et a été mis de côté sous le nom %1. Un nouvel historique commence avec cette séance.</translation>
+    </message>
+    <message>
+        <source>Your practice history is in use by another program.</source>
+        <translation>Votre historique d&apos;exercice est utilisé par un autre programme.</translation>
+    </message>
+    <message>
+        <source>The disk that holds your practice history is full.</source>
+        <translation>Le disque qui contient votre historique d&apos;exercice est plein.</translation>
+    </message>
+    <message>
+        <source>Your practice history cannot be written%1.</source>
+        <translation>Votre historique d&apos;exercice ne peut pas être écrit%1.</translation>
+    </message>
+    <message>
+        <source>Your practice history could not be written%1.</source>
+        <translation>Votre historique d&apos;exercice n&apos;a pas pu être écrit%1.</translation>
+    </message>
+    <message>
+        <source>Your practice history (%1) turned out to be damaged while it was written.</source>
+        <translation>Votre historique d&apos;exercice (%1) s&apos;est révélé endommagé pendant son écriture.</translation>
+    </message>
+    <message>
+        <source>1 answer is not kept yet; Solvario tries again while Practice is open.</source>
+        <translation>1 réponse n&apos;est pas encore conservée&#xa0;; Solvario réessaie tant que l&apos;Exercice est ouvert.</translation>
+    </message>
+    <message>
+        <source>%1 answers are not kept yet; Solvario tries again while Practice is open.</source>
+        <translation>%1 réponses ne sont pas encore conservées&#xa0;; Solvario réessaie tant que l&apos;Exercice est ouvert.</translation>
+    </message>
+    <message>
+        <source>1 answer of this session is not kept, and the ones to come will not be either.</source>
+        <translation>1 réponse de cette séance n&apos;est pas conservée, et les suivantes ne le seront pas non plus.</translation>
+    </message>
+    <message>
+        <source>%1 answers of this session are not kept, and the ones to come will not be either.</source>
+        <translation>%1 réponses de cette séance ne sont pas conservées, et les suivantes ne le seront pas non plus.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWriter</name>
+    <message>
+        <source>it holds tables of another program</source>
+        <translation>il contient les tables d&apos;un autre programme</translation>
+    </message>
+</context>
+<context>
     <name>InstrumentNotices</name>
     <message>
         <source>No sound: no usable soundfont. Install timgm6mb-soundfont.</source>
@@ -228,6 +587,41 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
     </message>
 </context>
 <context>
+    <name>NotePicker</name>
+    <message>
+        <source>Pick notes</source>
+        <translation>Choisir les notes</translation>
+    </message>
+    <message>
+        <source>Click a place on the staves, or a key, to pick its note; click it again to drop it.</source>
+        <translation>Cliquez sur une place des portées, ou sur une touche, pour choisir sa note&#xa0;; cliquez une seconde fois pour la retirer.</translation>
+    </message>
+    <message>
+        <source>Notes picked on the staves</source>
+        <translation>Notes choisies sur les portées</translation>
+    </message>
+    <message>
+        <source>Notes picked on the keys</source>
+        <translation>Notes choisies sur le clavier</translation>
+    </message>
+    <message>
+        <source>Notes picked</source>
+        <translation>Notes choisies</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Effacer</translation>
+    </message>
+    <message>
+        <source>No notes picked yet.</source>
+        <translation>Pas encore de note choisie.</translation>
+    </message>
+    <message>
+        <source>Picked: %1.</source>
+        <translation>Choisies&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
     <name>NoteReadout</name>
     <message>
         <source>(Octave %1)</source>
@@ -241,6 +635,408 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
     <message>
         <source>Midi Note: %1</source>
         <translation>Note MIDI&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeController</name>
+    <message>
+        <source>Goal met: %1.</source>
+        <translation>Objectif atteint&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Goal not met this time: %1.</source>
+        <translation>Objectif non atteint cette fois&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Level %1 mastered! The next round brings level %2: %3.</source>
+        <translation>Niveau %1 maîtrisé&#xa0;! La prochaine série passe au niveau %2&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>Practising: %1.</source>
+        <translation>Vous travaillez&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeHistory</name>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>son dossier ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>its folder is read-only</source>
+        <translation>son dossier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeNotices</name>
+    <message>
+        <source>Where you are</source>
+        <translation>Où vous en êtes</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Answers not kept</source>
+        <translation>Réponses non conservées</translation>
+    </message>
+    <message>
+        <source>Choices waiting</source>
+        <translation>Choix en attente</translation>
+    </message>
+    <message>
+        <source>Your new choices take effect at the next round.</source>
+        <translation>Vos nouveaux choix s&apos;appliquent à la prochaine série.</translation>
+    </message>
+    <message>
+        <source>Start it no&amp;w</source>
+        <translation>&amp;Démarrer maintenant</translation>
+    </message>
+    <message>
+        <source>End this round here, its answers kept, and start one by the new choices</source>
+        <translation>Terminer cette série ici, en gardant ses réponses, et en commencer une avec les nouveaux choix</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeTexts</name>
+    <message>
+        <source>Treble</source>
+        <translation>clé de sol</translation>
+    </message>
+    <message>
+        <source>Bass</source>
+        <translation>clé de fa</translation>
+    </message>
+    <message>
+        <source>Treble and bass</source>
+        <translation>clés de sol et de fa</translation>
+    </message>
+    <message>
+        <source>, sharps</source>
+        <translation>, dièses</translation>
+    </message>
+    <message>
+        <source>, flats</source>
+        <translation>, bémols</translation>
+    </message>
+    <message>
+        <source>, sharps and flats</source>
+        <translation>, dièses et bémols</translation>
+    </message>
+    <message>
+        <source>, treble %1 to %2</source>
+        <translation>, clé de sol de %1 à %2</translation>
+    </message>
+    <message>
+        <source>, bass %1 to %2</source>
+        <translation>, clé de fa de %1 à %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>middle C, the treble&apos;s %1 and the bass&apos;s %2</source>
+        <translation>le do central, le %1 de la clé de sol et le %2 de la clé de fa</translation>
+    </message>
+    <message>
+        <source>the Cs an octave either side, %1 and %2</source>
+        <translation>les do une octave au-dessus et au-dessous, %1 et %2</translation>
+    </message>
+    <message>
+        <source>the notes beside middle C, %1 and %2</source>
+        <translation>les notes voisines du do central, du %1 et du %2</translation>
+    </message>
+    <message>
+        <source>the notes beside %1 and %2</source>
+        <translation>les notes voisines du %1 et du %2</translation>
+    </message>
+    <message>
+        <source>every line and space of both staves</source>
+        <translation>toutes les lignes et tous les interlignes des deux portées</translation>
+    </message>
+    <message>
+        <source>one ledger line above and below</source>
+        <translation>une ligne supplémentaire au-dessus et au-dessous</translation>
+    </message>
+    <message>
+        <source>two ledger lines</source>
+        <translation>deux lignes supplémentaires</translation>
+    </message>
+    <message>
+        <source>sharps</source>
+        <translation>les dièses</translation>
+    </message>
+    <message>
+        <source>flats</source>
+        <translation>les bémols</translation>
+    </message>
+    <message>
+        <source>three ledger lines</source>
+        <translation>trois lignes supplémentaires</translation>
+    </message>
+    <message>
+        <source>four ledger lines: the whole grand staff</source>
+        <translation>quatre lignes supplémentaires&#xa0;: toute la grande portée</translation>
+    </message>
+    <message>
+        <source>Level %1 of %2: %3.</source>
+        <translation>Niveau %1 sur %2&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 notes mastered.</source>
+        <translation>%1 notes maîtrisées sur %2.</translation>
+    </message>
+    <message>
+        <source>Next: %1.</source>
+        <translation>Ensuite&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>This is the last level.</source>
+        <translation>C&apos;est le dernier niveau.</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation> en %1</translation>
+    </message>
+    <message>
+        <source>Level %1: %2</source>
+        <translation>Niveau %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>, no ledger lines</source>
+        <translation>, sans lignes supplémentaires</translation>
+    </message>
+    <message>
+        <source>, up to 1 ledger line</source>
+        <translation>, jusqu&apos;à 1 ligne supplémentaire</translation>
+    </message>
+    <message>
+        <source>, up to %1 ledger lines</source>
+        <translation>, jusqu&apos;à %1 lignes supplémentaires</translation>
+    </message>
+    <message>
+        <source>1 note picked</source>
+        <translation>1 note choisie</translation>
+    </message>
+    <message>
+        <source>%1 notes picked</source>
+        <translation>%1 notes choisies</translation>
+    </message>
+    <message>
+        <source>Landmarks</source>
+        <translation>Repères</translation>
+    </message>
+    <message>
+        <source>Middle C and its neighbours</source>
+        <translation>Do central et ses voisines</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
+        <source>Spaces</source>
+        <translation>Interlignes</translation>
+    </message>
+    <message>
+        <source>Up to 1 ledger line</source>
+        <translation>Jusqu&apos;à 1 ligne supplémentaire</translation>
+    </message>
+    <message>
+        <source>Up to %1 ledger lines</source>
+        <translation>Jusqu&apos;à %1 lignes supplémentaires</translation>
+    </message>
+    <message>
+        <source>Path, level by level</source>
+        <translation>Parcours, niveau par niveau</translation>
+    </message>
+    <message>
+        <source>A range on each staff</source>
+        <translation>Une plage par portée</translation>
+    </message>
+    <message>
+        <source>Notes picked</source>
+        <translation>Notes choisies</translation>
+    </message>
+    <message>
+        <source>Landmarks: Cs, treble G, bass F</source>
+        <translation>Repères&#xa0;: do, sol et fa des clés</translation>
+    </message>
+    <message>
+        <source>Ledger lines</source>
+        <translation>Lignes supplémentaires</translation>
+    </message>
+    <message>
+        <source>%1 notes a minute</source>
+        <translation>%1 notes par minute</translation>
+    </message>
+    <message>
+        <source>%1% right</source>
+        <translation>%1&#xa0;% justes</translation>
+    </message>
+    <message>
+        <source>Time %1</source>
+        <translation>Temps %1</translation>
+    </message>
+    <message>
+        <source>, %1 notes a minute</source>
+        <translation>, %1 notes par minute</translation>
+    </message>
+    <message>
+        <source>, %1% right</source>
+        <translation>, %1&#xa0;% justes</translation>
+    </message>
+    <message>
+        <source> (goal: %1)</source>
+        <translation> (objectif&#xa0;: %1)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>goal</comment>
+        <translation>Aucun</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeWidget</name>
+    <message>
+        <source>&amp;Drill</source>
+        <translation>E&amp;xercice</translation>
+    </message>
+    <message>
+        <source>Pr&amp;ogress</source>
+        <translation>P&amp;rogrès</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressChart</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>No notes found in the last %1 days</source>
+        <translation>Aucune note trouvée ces %1 derniers jours</translation>
+    </message>
+    <message>
+        <source>%1 days ago</source>
+        <translation>il y a %1 jours</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>aujourd&apos;hui</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressPage</name>
+    <message>
+        <source>Answers shown</source>
+        <translation>Réponses affichées</translation>
+    </message>
+    <message>
+        <source>Show ans&amp;wers:</source>
+        <translation>Aff&amp;icher les réponses&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Right at the first key</source>
+        <translation>&amp;Juste du premier coup</translation>
+    </message>
+    <message>
+        <source>&amp;Time to find</source>
+        <translation>Te&amp;mps pour trouver</translation>
+    </message>
+    <message>
+        <source>Progress by key</source>
+        <translation>Progrès par touche</translation>
+    </message>
+    <message>
+        <source>Progress by place on the staff</source>
+        <translation>Progrès par place sur la portée</translation>
+    </message>
+    <message>
+        <source>Notes found per minute, day by day</source>
+        <translation>Notes trouvées par minute, jour après jour</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progrès</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Niveaux</translation>
+    </message>
+    <message>
+        <source>%1, last %2 days</source>
+        <translation>%1, %2 derniers jours</translation>
+    </message>
+    <message>
+        <source>All answers</source>
+        <translation>Toutes les réponses</translation>
+    </message>
+    <message>
+        <source>Green: found within a second; amber: three; red: five or more. Keys and notes without colour have no answers here.</source>
+        <translation>Vert&#xa0;: trouvée en une seconde&#xa0;; orange&#xa0;: en trois&#xa0;; rouge&#xa0;: en cinq ou plus. Les touches et notes sans couleur n&apos;ont pas de réponses ici.</translation>
+    </message>
+    <message>
+        <source>Green: always right at the first key; amber: half the time; red: never. Keys and notes without colour have no answers here.</source>
+        <translation>Vert&#xa0;: toujours juste du premier coup&#xa0;; orange&#xa0;: une fois sur deux&#xa0;; rouge&#xa0;: jamais. Les touches et notes sans couleur n&apos;ont pas de réponses ici.</translation>
+    </message>
+    <message>
+        <source>No answers here yet.</source>
+        <translation>Pas encore de réponses ici.</translation>
+    </message>
+    <message>
+        <source>%1 notes asked, %2 right at the first key (%3).</source>
+        <translation>%1 notes demandées, %2 justes du premier coup (%3).</translation>
+    </message>
+    <message>
+        <source>Weakest: %1.</source>
+        <translation>Les plus faibles&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>played %1 instead of %2 (once)</source>
+        <translation>%1 joué au lieu de %2 (une fois)</translation>
+    </message>
+    <message>
+        <source>played %1 instead of %2 (%3 times)</source>
+        <translation>%1 joué au lieu de %2 (%3 fois)</translation>
+    </message>
+    <message>
+        <source>Most often: %1.</source>
+        <translation>Le plus souvent&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>&#xa0;; </translation>
+    </message>
+    <message>
+        <source>1 answer of this session is not kept, and not counted here.</source>
+        <translation>1 réponse de cette séance n&apos;est pas conservée, ni comptée ici.</translation>
+    </message>
+    <message>
+        <source>%1 answers of this session are not kept, and not counted here.</source>
+        <translation>%1 réponses de cette séance ne sont pas conservées, ni comptées ici.</translation>
+    </message>
+    <message>
+        <source>Level %1: %2 of %3 notes mastered</source>
+        <translation>Niveau %1&#xa0;: %2 notes maîtrisées sur %3</translation>
+    </message>
+    <message>
+        <source>The path, by level: %1.</source>
+        <translation>Le parcours, par niveau&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -641,6 +1437,21 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
     <message>
         <source>No MIDI source is there. Plug in a MIDI keyboard, or start a program that sends MIDI: it is listed here as it comes.</source>
         <translation>Aucune source MIDI. Branchez un clavier MIDI ou lancez un programme qui envoie du MIDI&#xa0;: il apparaîtra ici dès qu&apos;il sera là.</translation>
+    </message>
+</context>
+<context>
+    <name>frmPractice</name>
+    <message>
+        <source>Practice is not available: its part of Solvario (solvario-practice) could not be loaded.
+
+%1</source>
+        <translation>L&apos;exercice n&apos;est pas disponible&#xa0;: sa partie de Solvario (solvario-practice) n&apos;a pas pu être chargée.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Exercice</translation>
     </message>
 </context>
 <context>

@@ -2,12 +2,273 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>ChoicesPanel</name>
+    <message>
+        <source>&amp;Practise:</source>
+        <translation>&amp;Cosa esercitare:</translation>
+    </message>
+    <message>
+        <source>Practise</source>
+        <translation>Cosa esercitare</translation>
+    </message>
+    <message>
+        <source>&amp;Staves:</source>
+        <translation>&amp;Pentagrammi:</translation>
+    </message>
+    <message>
+        <source>Treble</source>
+        <translation>Chiave di violino</translation>
+    </message>
+    <message>
+        <source>Bass</source>
+        <translation>Chiave di basso</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Entrambe</translation>
+    </message>
+    <message>
+        <source>Staves</source>
+        <translation>Pentagrammi</translation>
+    </message>
+    <message>
+        <source>&amp;Ledger lines:</source>
+        <translation>Tag&amp;li addizionali:</translation>
+    </message>
+    <message>
+        <source>Up to 1</source>
+        <translation>Fino a 1</translation>
+    </message>
+    <message>
+        <source>Up to 2</source>
+        <translation>Fino a 2</translation>
+    </message>
+    <message>
+        <source>Up to 3</source>
+        <translation>Fino a 3</translation>
+    </message>
+    <message>
+        <source>Up to 4</source>
+        <translation>Fino a 4</translation>
+    </message>
+    <message>
+        <source>Ledger lines</source>
+        <translation>Tagli addizionali</translation>
+    </message>
+    <message>
+        <source>Acc&amp;identals:</source>
+        <translation>Alte&amp;razioni:</translation>
+    </message>
+    <message>
+        <source>Sharps</source>
+        <translation>Diesis</translation>
+    </message>
+    <message>
+        <source>Flats</source>
+        <translation>Bemolle</translation>
+    </message>
+    <message>
+        <source>Sharps and flats</source>
+        <translation>Diesis e bemolle</translation>
+    </message>
+    <message>
+        <source>Accidentals</source>
+        <translation>Alterazioni</translation>
+    </message>
+    <message>
+        <source>Pi&amp;ck notes...</source>
+        <translation>&amp;Scegli le note...</translation>
+    </message>
+    <message>
+        <source>Pick the notes to practise on a grand staff or on the keys</source>
+        <translation>Scegli le note da esercitare su un doppio pentagramma o sui tasti</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>%1 note</translation>
+    </message>
+    <message>
+        <source>Round l&amp;ength:</source>
+        <translation>L&amp;unghezza del turno:</translation>
+    </message>
+    <message>
+        <source>Round length</source>
+        <translation>Lunghezza del turno</translation>
+    </message>
+    <message>
+        <source>&amp;Goal:</source>
+        <translation>O&amp;biettivo:</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation>Obiettivo</translation>
+    </message>
+    <message>
+        <source>&amp;Back a level</source>
+        <translation>Li&amp;vello precedente</translation>
+    </message>
+    <message>
+        <source>Skip a&amp;head</source>
+        <translation>Salta l&amp;ivello</translation>
+    </message>
+    <message>
+        <source>The next level, before this one is mastered</source>
+        <translation>Il livello successivo, prima di aver superato questo</translation>
+    </message>
+    <message>
+        <source>%1 from</source>
+        <translation>%1: da</translation>
+    </message>
+    <message>
+        <source>%1 to</source>
+        <translation>%1: a</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Treble &amp;from:</source>
+        <translation>Chiave di violino, &amp;da:</translation>
+    </message>
+    <message>
+        <source>Bass fro&amp;m:</source>
+        <translation>C&amp;hiave di basso, da:</translation>
+    </message>
+    <message>
+        <source>1 note picked</source>
+        <translation>1 nota scelta</translation>
+    </message>
+    <message>
+        <source>%1 notes picked</source>
+        <translation>%1 note scelte</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>ledger lines</comment>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>accidentals</comment>
+        <translation>Nessuna</translation>
+    </message>
+</context>
+<context>
     <name>DisplayCheck</name>
     <message>
         <source>%1 cannot open its window: no display was found (DISPLAY and WAYLAND_DISPLAY are not set).
 Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</source>
         <translation>%1 non può aprire la sua finestra: nessuno schermo trovato (DISPLAY e WAYLAND_DISPLAY non sono impostate).
 Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PLATFORM.</translation>
+    </message>
+</context>
+<context>
+    <name>DrillPage</name>
+    <message>
+        <source>Time and pace</source>
+        <translation>Tempo e ritmo</translation>
+    </message>
+    <message>
+        <source>Note to find</source>
+        <translation>Nota da trovare</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Messaggi</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punteggio</translation>
+    </message>
+    <message>
+        <source>Computer keys</source>
+        <translation>Tasti del computer</translation>
+    </message>
+    <message>
+        <source>Round over</source>
+        <translation>Fine del turno</translation>
+    </message>
+    <message>
+        <source>Notes missed</source>
+        <translation>Note mancate</translation>
+    </message>
+    <message>
+        <source>&amp;Again</source>
+        <translation>&amp;Ancora</translation>
+    </message>
+    <message>
+        <source>The same notes once more, in another order</source>
+        <translation>Le stesse note un&apos;altra volta, in un altro ordine</translation>
+    </message>
+    <message>
+        <source>&amp;New round</source>
+        <translation>&amp;Nuovo turno</translation>
+    </message>
+    <message>
+        <source>New notes, the ones you find hard more often</source>
+        <translation>Note nuove; quelle che ti riescono difficili, più spesso</translation>
+    </message>
+    <message>
+        <source>%1, MIDI %2</source>
+        <translation>%1, MIDI %2</translation>
+    </message>
+    <message>
+        <source>Find this note on the piano.</source>
+        <translation>Trova questa nota sul pianoforte.</translation>
+    </message>
+    <message>
+        <source>Right: %1.</source>
+        <translation>Giusta: %1.</translation>
+    </message>
+    <message>
+        <source>Found: %1.</source>
+        <translation>Trovata: %1.</translation>
+    </message>
+    <message>
+        <source>Not that one: you played %1. The key to play is marked on the piano.</source>
+        <translation>Non è quella: hai suonato %1. Il tasto giusto è segnato sul pianoforte.</translation>
+    </message>
+    <message>
+        <source>Not that one: you played %1. Try again.</source>
+        <translation>Non è quella: hai suonato %1. Riprova.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right, median time per note %3 s</source>
+        <translation>%1 su %2 giuste, tempo mediano per nota %3 s</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%1 su %2 giuste</translation>
+    </message>
+    <message>
+        <source>Round over: %1 of %2 right, median time per note %3 s.</source>
+        <translation>Fine del turno: %1 su %2 giuste, tempo mediano per nota %3 s.</translation>
+    </message>
+    <message>
+        <source>You missed none. Well done!</source>
+        <translation>Non ne hai mancata nessuna. Ottimo lavoro!</translation>
+    </message>
+    <message>
+        <source>Missed: %1.</source>
+        <translation>Mancate: %1.</translation>
+    </message>
+    <message>
+        <source>No note</source>
+        <translation>Nessuna nota</translation>
+    </message>
+    <message>
+        <source>These choices give no notes to practise: pick some notes, or choose others.</source>
+        <translation>Con queste scelte non ci sono note da esercitare: scegli qualche nota o cambia le scelte.</translation>
+    </message>
+    <message>
+        <source>Computer keys play %1 to %2; Page Up and Page Down move them.</source>
+        <translation>I tasti del computer suonano da %1 a %2; Pag su e Pag giù li spostano.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>notes missed</comment>
+        <translation>Nessuna</translation>
     </message>
 </context>
 <context>
@@ -158,6 +419,104 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
     </message>
 </context>
 <context>
+    <name>HistoryTrouble</name>
+    <message>
+        <source>Your practice history (%1) is in use by another program.</source>
+        <translation>La tua cronologia degli esercizi (%1) è usata da un altro programma.</translation>
+    </message>
+    <message>
+        <source>The disk that holds your practice history (%1) is full.</source>
+        <translation>Il disco che contiene la tua cronologia degli esercizi (%1) è pieno.</translation>
+    </message>
+    <message>
+        <source>Your practice history (%1) could not be read: it is damaged or not a practice history, and it could not be set aside either.</source>
+        <translation>Impossibile leggere la tua cronologia degli esercizi (%1): è danneggiata o non è una cronologia degli esercizi, e non è stato possibile nemmeno metterla da parte.</translation>
+    </message>
+    <message>
+        <source>Your practice history (%1) was written by a newer version of Solvario; it is left as it is.</source>
+        <translation>La tua cronologia degli esercizi (%1) è stata scritta da una versione più recente di Solvario; viene lasciata così com&apos;è.</translation>
+    </message>
+    <message>
+        <source>Your practice history (%1) cannot be written%2.</source>
+        <translation>Impossibile scrivere la tua cronologia degli esercizi (%1)%2.</translation>
+    </message>
+    <message>
+        <source>Your practice history (%1) cannot be opened%2.</source>
+        <translation>Impossibile aprire la tua cronologia degli esercizi (%1)%2.</translation>
+    </message>
+    <message>
+        <source>Where your practice history belongs (%1) there is a folder.</source>
+        <translation>Dove dovrebbe trovarsi la tua cronologia degli esercizi (%1) c&apos;è una cartella.</translation>
+    </message>
+    <message>
+        <source>Your practice history (%1) is a link to %2, which is not a file.</source>
+        <translation>La tua cronologia degli esercizi (%1) è un collegamento a %2, che non è un file.</translation>
+    </message>
+    <message>
+        <source>Where your practice history belongs (%1) there is a device or another special file, not a file.</source>
+        <translation>Dove dovrebbe trovarsi la tua cronologia degli esercizi (%1) c&apos;è un dispositivo o un altro file speciale, non un file normale.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver (Debian package libqt6sql6-sqlite) is missing.</source>
+        <translation>Manca il driver SQLite di Qt (pacchetto Debian libqt6sql6-sqlite).</translation>
+    </message>
+    <message>
+        <source>Your practice history (%1) could not be used%2.</source>
+        <translation>Impossibile usare la tua cronologia degli esercizi (%1)%2.</translation>
+    </message>
+    <message>
+        <source>This session&apos;s answers will not be kept.</source>
+        <translation>Le risposte di questa sessione non verranno conservate.</translation>
+    </message>
+    <message>
+        <source>Your practice history was damaged and has been set aside as %1. A new one begins with this session.</source>
+        <translation>La tua cronologia degli esercizi era danneggiata ed è stata messa da parte come %1. Con questa sessione ne comincia una nuova.</translation>
+    </message>
+    <message>
+        <source>Your practice history is in use by another program.</source>
+        <translation>La tua cronologia degli esercizi è usata da un altro programma.</translation>
+    </message>
+    <message>
+        <source>The disk that holds your practice history is full.</source>
+        <translation>Il disco che contiene la tua cronologia degli esercizi è pieno.</translation>
+    </message>
+    <message>
+        <source>Your practice history cannot be written%1.</source>
+        <translation>Impossibile scrivere la tua cronologia degli esercizi%1.</translation>
+    </message>
+    <message>
+        <source>Your practice history could not be written%1.</source>
+        <translation>Non è stato possibile scrivere la tua cronologia degli esercizi%1.</translation>
+    </message>
+    <message>
+        <source>Your practice history (%1) turned out to be damaged while it was written.</source>
+        <translation>La tua cronologia degli esercizi (%1) è risultata danneggiata durante la scrittura.</translation>
+    </message>
+    <message>
+        <source>1 answer is not kept yet; Solvario tries again while Practice is open.</source>
+        <translation>1 risposta non è ancora salvata; Solvario riprova finché Esercizio è aperto.</translation>
+    </message>
+    <message>
+        <source>%1 answers are not kept yet; Solvario tries again while Practice is open.</source>
+        <translation>%1 risposte non sono ancora salvate; Solvario riprova finché Esercizio è aperto.</translation>
+    </message>
+    <message>
+        <source>1 answer of this session is not kept, and the ones to come will not be either.</source>
+        <translation>1 risposta di questa sessione non è salvata, e nemmeno le prossime lo saranno.</translation>
+    </message>
+    <message>
+        <source>%1 answers of this session are not kept, and the ones to come will not be either.</source>
+        <translation>%1 risposte di questa sessione non sono salvate, e nemmeno le prossime lo saranno.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWriter</name>
+    <message>
+        <source>it holds tables of another program</source>
+        <translation>contiene tabelle di un altro programma</translation>
+    </message>
+</context>
+<context>
     <name>InstrumentNotices</name>
     <message>
         <source>No sound: no usable soundfont. Install timgm6mb-soundfont.</source>
@@ -228,6 +587,41 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
     </message>
 </context>
 <context>
+    <name>NotePicker</name>
+    <message>
+        <source>Pick notes</source>
+        <translation>Scegli le note</translation>
+    </message>
+    <message>
+        <source>Click a place on the staves, or a key, to pick its note; click it again to drop it.</source>
+        <translation>Fai clic su un punto dei pentagrammi, o su un tasto, per sceglierne la nota; fai di nuovo clic per toglierla.</translation>
+    </message>
+    <message>
+        <source>Notes picked on the staves</source>
+        <translation>Note scelte sui pentagrammi</translation>
+    </message>
+    <message>
+        <source>Notes picked on the keys</source>
+        <translation>Note scelte sui tasti</translation>
+    </message>
+    <message>
+        <source>Notes picked</source>
+        <translation>Note scelte</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Svuota</translation>
+    </message>
+    <message>
+        <source>No notes picked yet.</source>
+        <translation>Ancora nessuna nota scelta.</translation>
+    </message>
+    <message>
+        <source>Picked: %1.</source>
+        <translation>Scelte: %1.</translation>
+    </message>
+</context>
+<context>
     <name>NoteReadout</name>
     <message>
         <source>(Octave %1)</source>
@@ -241,6 +635,408 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
     <message>
         <source>Midi Note: %1</source>
         <translation>Nota MIDI: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeController</name>
+    <message>
+        <source>Goal met: %1.</source>
+        <translation>Obiettivo raggiunto: %1.</translation>
+    </message>
+    <message>
+        <source>Goal not met this time: %1.</source>
+        <translation>Obiettivo non raggiunto questa volta: %1.</translation>
+    </message>
+    <message>
+        <source>Level %1 mastered! The next round brings level %2: %3.</source>
+        <translation>Livello %1 superato! Il prossimo turno porta il livello %2: %3.</translation>
+    </message>
+    <message>
+        <source>Practising: %1.</source>
+        <translation>Ti eserciti su: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeHistory</name>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>impossibile creare la sua cartella</translation>
+    </message>
+    <message>
+        <source>its folder is read-only</source>
+        <translation>la sua cartella è di sola lettura</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>il file è di sola lettura</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeNotices</name>
+    <message>
+        <source>Where you are</source>
+        <translation>Dove sei</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Cronologia</translation>
+    </message>
+    <message>
+        <source>Answers not kept</source>
+        <translation>Risposte non conservate</translation>
+    </message>
+    <message>
+        <source>Choices waiting</source>
+        <translation>Scelte in attesa</translation>
+    </message>
+    <message>
+        <source>Your new choices take effect at the next round.</source>
+        <translation>Le nuove scelte valgono dal prossimo turno.</translation>
+    </message>
+    <message>
+        <source>Start it no&amp;w</source>
+        <translation>Ini&amp;zialo ora</translation>
+    </message>
+    <message>
+        <source>End this round here, its answers kept, and start one by the new choices</source>
+        <translation>Termina qui questo turno, conservandone le risposte, e iniziane uno con le nuove scelte</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeTexts</name>
+    <message>
+        <source>Treble</source>
+        <translation>Chiave di violino</translation>
+    </message>
+    <message>
+        <source>Bass</source>
+        <translation>Chiave di basso</translation>
+    </message>
+    <message>
+        <source>Treble and bass</source>
+        <translation>Chiave di violino e di basso</translation>
+    </message>
+    <message>
+        <source>, sharps</source>
+        <translation>, diesis</translation>
+    </message>
+    <message>
+        <source>, flats</source>
+        <translation>, bemolle</translation>
+    </message>
+    <message>
+        <source>, sharps and flats</source>
+        <translation>, diesis e bemolle</translation>
+    </message>
+    <message>
+        <source>, treble %1 to %2</source>
+        <translation>, chiave di violino da %1 a %2</translation>
+    </message>
+    <message>
+        <source>, bass %1 to %2</source>
+        <translation>, chiave di basso da %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>middle C, the treble&apos;s %1 and the bass&apos;s %2</source>
+        <translation>il do centrale, il %1 della chiave di violino e il %2 della chiave di basso</translation>
+    </message>
+    <message>
+        <source>the Cs an octave either side, %1 and %2</source>
+        <translation>i do un&apos;ottava sopra e sotto, %1 e %2</translation>
+    </message>
+    <message>
+        <source>the notes beside middle C, %1 and %2</source>
+        <translation>le note accanto al do centrale, al %1 e al %2</translation>
+    </message>
+    <message>
+        <source>the notes beside %1 and %2</source>
+        <translation>le note accanto al %1 e al %2</translation>
+    </message>
+    <message>
+        <source>every line and space of both staves</source>
+        <translation>ogni linea e ogni spazio di entrambi i pentagrammi</translation>
+    </message>
+    <message>
+        <source>one ledger line above and below</source>
+        <translation>un taglio addizionale sopra e sotto</translation>
+    </message>
+    <message>
+        <source>two ledger lines</source>
+        <translation>due tagli addizionali</translation>
+    </message>
+    <message>
+        <source>sharps</source>
+        <translation>diesis</translation>
+    </message>
+    <message>
+        <source>flats</source>
+        <translation>bemolle</translation>
+    </message>
+    <message>
+        <source>three ledger lines</source>
+        <translation>tre tagli addizionali</translation>
+    </message>
+    <message>
+        <source>four ledger lines: the whole grand staff</source>
+        <translation>quattro tagli addizionali: tutto il doppio pentagramma</translation>
+    </message>
+    <message>
+        <source>Level %1 of %2: %3.</source>
+        <translation>Livello %1 di %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 notes mastered.</source>
+        <translation>%1 note su %2 imparate.</translation>
+    </message>
+    <message>
+        <source>Next: %1.</source>
+        <translation>Prossimo: %1.</translation>
+    </message>
+    <message>
+        <source>This is the last level.</source>
+        <translation>Questo è l&apos;ultimo livello.</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>, %1</translation>
+    </message>
+    <message>
+        <source>Level %1: %2</source>
+        <translation>Livello %1: %2</translation>
+    </message>
+    <message>
+        <source>, no ledger lines</source>
+        <translation>, nessun taglio addizionale</translation>
+    </message>
+    <message>
+        <source>, up to 1 ledger line</source>
+        <translation>, fino a 1 taglio addizionale</translation>
+    </message>
+    <message>
+        <source>, up to %1 ledger lines</source>
+        <translation>, fino a %1 tagli addizionali</translation>
+    </message>
+    <message>
+        <source>1 note picked</source>
+        <translation>1 nota scelta</translation>
+    </message>
+    <message>
+        <source>%1 notes picked</source>
+        <translation>%1 note scelte</translation>
+    </message>
+    <message>
+        <source>Landmarks</source>
+        <translation>Note guida</translation>
+    </message>
+    <message>
+        <source>Middle C and its neighbours</source>
+        <translation>Do centrale e note vicine</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Linee</translation>
+    </message>
+    <message>
+        <source>Spaces</source>
+        <translation>Spazi</translation>
+    </message>
+    <message>
+        <source>Up to 1 ledger line</source>
+        <translation>Fino a 1 taglio addizionale</translation>
+    </message>
+    <message>
+        <source>Up to %1 ledger lines</source>
+        <translation>Fino a %1 tagli addizionali</translation>
+    </message>
+    <message>
+        <source>Path, level by level</source>
+        <translation>Percorso, livello per livello</translation>
+    </message>
+    <message>
+        <source>A range on each staff</source>
+        <translation>Un&apos;estensione su ogni pentagramma</translation>
+    </message>
+    <message>
+        <source>Notes picked</source>
+        <translation>Note scelte</translation>
+    </message>
+    <message>
+        <source>Landmarks: Cs, treble G, bass F</source>
+        <translation>Note guida: i do, il sol e il fa delle chiavi</translation>
+    </message>
+    <message>
+        <source>Ledger lines</source>
+        <translation>Tagli addizionali</translation>
+    </message>
+    <message>
+        <source>%1 notes a minute</source>
+        <translation>%1 note al minuto</translation>
+    </message>
+    <message>
+        <source>%1% right</source>
+        <translation>%1% giuste</translation>
+    </message>
+    <message>
+        <source>Time %1</source>
+        <translation>Tempo %1</translation>
+    </message>
+    <message>
+        <source>, %1 notes a minute</source>
+        <translation>, %1 note al minuto</translation>
+    </message>
+    <message>
+        <source>, %1% right</source>
+        <translation>, %1% giuste</translation>
+    </message>
+    <message>
+        <source> (goal: %1)</source>
+        <translation> (obiettivo: %1)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>goal</comment>
+        <translation>Nessuno</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeWidget</name>
+    <message>
+        <source>&amp;Drill</source>
+        <translation>&amp;Esercizio</translation>
+    </message>
+    <message>
+        <source>Pr&amp;ogress</source>
+        <translation>Pr&amp;ogressi</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressChart</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No notes found in the last %1 days</source>
+        <translation>Nessuna nota trovata negli ultimi %1 giorni</translation>
+    </message>
+    <message>
+        <source>%1 days ago</source>
+        <translation>%1 giorni fa</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>oggi</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressPage</name>
+    <message>
+        <source>Answers shown</source>
+        <translation>Risposte mostrate</translation>
+    </message>
+    <message>
+        <source>Show ans&amp;wers:</source>
+        <translation>&amp;Mostra risposte:</translation>
+    </message>
+    <message>
+        <source>&amp;Right at the first key</source>
+        <translation>&amp;Giusta al primo tasto</translation>
+    </message>
+    <message>
+        <source>&amp;Time to find</source>
+        <translation>&amp;Tempo per trovarla</translation>
+    </message>
+    <message>
+        <source>Progress by key</source>
+        <translation>Progressi per tasto</translation>
+    </message>
+    <message>
+        <source>Progress by place on the staff</source>
+        <translation>Progressi per posizione sul pentagramma</translation>
+    </message>
+    <message>
+        <source>Notes found per minute, day by day</source>
+        <translation>Note trovate al minuto, giorno per giorno</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progressi</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Livelli</translation>
+    </message>
+    <message>
+        <source>%1, last %2 days</source>
+        <translation>%1, ultimi %2 giorni</translation>
+    </message>
+    <message>
+        <source>All answers</source>
+        <translation>Tutte le risposte</translation>
+    </message>
+    <message>
+        <source>Green: found within a second; amber: three; red: five or more. Keys and notes without colour have no answers here.</source>
+        <translation>Verde: trovata entro un secondo; ambra: tre; rosso: cinque o più. I tasti e le note senza colore non hanno risposte qui.</translation>
+    </message>
+    <message>
+        <source>Green: always right at the first key; amber: half the time; red: never. Keys and notes without colour have no answers here.</source>
+        <translation>Verde: sempre giusta al primo tasto; ambra: metà delle volte; rosso: mai. I tasti e le note senza colore non hanno risposte qui.</translation>
+    </message>
+    <message>
+        <source>No answers here yet.</source>
+        <translation>Ancora nessuna risposta qui.</translation>
+    </message>
+    <message>
+        <source>%1 notes asked, %2 right at the first key (%3).</source>
+        <translation>%1 note chieste, %2 giuste al primo tasto (%3).</translation>
+    </message>
+    <message>
+        <source>Weakest: %1.</source>
+        <translation>Più deboli: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>played %1 instead of %2 (once)</source>
+        <translation>hai suonato %1 invece di %2 (una volta)</translation>
+    </message>
+    <message>
+        <source>played %1 instead of %2 (%3 times)</source>
+        <translation>hai suonato %1 invece di %2 (%3 volte)</translation>
+    </message>
+    <message>
+        <source>Most often: %1.</source>
+        <translation>Errori più frequenti: %1.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>1 answer of this session is not kept, and not counted here.</source>
+        <translation>1 risposta di questa sessione non è stata conservata e non viene contata qui.</translation>
+    </message>
+    <message>
+        <source>%1 answers of this session are not kept, and not counted here.</source>
+        <translation>%1 risposte di questa sessione non sono state conservate e non vengono contate qui.</translation>
+    </message>
+    <message>
+        <source>Level %1: %2 of %3 notes mastered</source>
+        <translation>Livello %1: %2 note su %3 imparate</translation>
+    </message>
+    <message>
+        <source>The path, by level: %1.</source>
+        <translation>Il percorso, per livello: %1.</translation>
     </message>
 </context>
 <context>
@@ -641,6 +1437,21 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
     <message>
         <source>No MIDI source is there. Plug in a MIDI keyboard, or start a program that sends MIDI: it is listed here as it comes.</source>
         <translation>Nessuna sorgente MIDI. Collega una tastiera MIDI o avvia un programma che invia MIDI: comparirà qui appena disponibile.</translation>
+    </message>
+</context>
+<context>
+    <name>frmPractice</name>
+    <message>
+        <source>Practice is not available: its part of Solvario (solvario-practice) could not be loaded.
+
+%1</source>
+        <translation>L&apos;esercizio non è disponibile: non è stato possibile caricare la sua parte di Solvario (solvario-practice).
+
+%1</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Esercizio</translation>
     </message>
 </context>
 <context>

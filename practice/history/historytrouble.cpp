@@ -21,7 +21,7 @@ QString tr(const char *text)
     return QCoreApplication::translate("HistoryTrouble", text);
 }
 
-// One answer, or several: each its own sentence to translate.
+// One answer, or several: each its own sentence to translate, marked where it is written.
 QString counted(qsizetype n, const char *one, const char *many)
 {
     return n == 1 ? tr(one) : tr(many).arg(n);
@@ -134,9 +134,14 @@ QString HistoryTrouble::writingMessage(Kind kind, qsizetype waiting, const QStri
         break;
     }
     return why + QLatin1Char(' ') +
-           counted(waiting,
-                   "1 answer is not kept yet; Solvario tries again while Practice is open.",
-                   "%1 answers are not kept yet; Solvario tries again while Practice is open.");
+           counted(
+               waiting,
+               QT_TRANSLATE_NOOP(
+                   "HistoryTrouble",
+                   "1 answer is not kept yet; Solvario tries again while Practice is open."),
+               QT_TRANSLATE_NOOP(
+                   "HistoryTrouble",
+                   "%1 answers are not kept yet; Solvario tries again while Practice is open."));
 }
 
 QString HistoryTrouble::stoppedMessage(Kind kind, qsizetype waiting, const QString &path)
@@ -146,7 +151,9 @@ QString HistoryTrouble::stoppedMessage(Kind kind, qsizetype waiting, const QStri
                .arg(QDir::toNativeSeparators(path)) +
            QLatin1Char(' ') +
            counted(waiting,
-                   "1 answer of this session is not kept, and the ones to come will not be either.",
-                   "%1 answers of this session are not kept, and the ones to come will not be "
-                   "either.");
+                   QT_TRANSLATE_NOOP("HistoryTrouble", "1 answer of this session is not kept, and "
+                                                       "the ones to come will not be either."),
+                   QT_TRANSLATE_NOOP("HistoryTrouble",
+                                     "%1 answers of this session are not kept, and the ones to "
+                                     "come will not be either."));
 }

@@ -63,12 +63,14 @@ ChoicesPanel::ChoicesPanel(const PracticeChoices &choices, const Goal &goal, QWi
     m_notes = addBox(tr("&Practise:"), PracticeTexts::notesItems(), tr("Practise"));
     addPath();
     m_staves = addBox(tr("&Staves:"), {tr("Treble"), tr("Bass"), tr("Both")}, tr("Staves"));
-    m_ledgerLines = addBox(tr("&Ledger lines:"),
-                           {tr("None"), tr("Up to 1"), tr("Up to 2"), tr("Up to 3"), tr("Up to 4")},
-                           tr("Ledger lines"));
+    m_ledgerLines = addBox(
+        tr("&Ledger lines:"),
+        {tr("None", "ledger lines"), tr("Up to 1"), tr("Up to 2"), tr("Up to 3"), tr("Up to 4")},
+        tr("Ledger lines"));
     addRange();
     m_accidentals =
-        addBox(tr("Acc&identals:"), {tr("None"), tr("Sharps"), tr("Flats"), tr("Sharps and flats")},
+        addBox(tr("Acc&identals:"),
+               {tr("None", "accidentals"), tr("Sharps"), tr("Flats"), tr("Sharps and flats")},
                tr("Accidentals"));
     QStringList signatures{tr("None")};
     for (int sharps = 1; sharps <= KeySignature::Most; ++sharps)

@@ -238,7 +238,7 @@ void DrillPage::showSummary(const Round &round, const QString &outcome)
     m_missed->setLedgerLines(std::max(m_staff->ledgerLines(), 0));
     m_missed->setKeySignature(m_staff->keySignature());
     const QString names = PracticeTexts::list(missed, m_naming);
-    m_missed->setAccessibleDescription(names.isEmpty() ? tr("None") : names);
+    m_missed->setAccessibleDescription(names.isEmpty() ? tr("None", "notes missed") : names);
     m_missedArea->setVisible(!missed.isEmpty());
     setText(m_missedNames,
             names.isEmpty() ? tr("You missed none. Well done!") : tr("Missed: %1.").arg(names));

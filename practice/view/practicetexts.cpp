@@ -8,9 +8,9 @@
 namespace PracticeTexts {
 namespace {
 
-QString tr(const char *text)
+QString tr(const char *text, const char *disambiguation = nullptr)
 {
-    return QCoreApplication::translate("PracticeTexts", text);
+    return QCoreApplication::translate("PracticeTexts", text, disambiguation);
 }
 
 QString natural(int midi, const NoteNames::Naming &naming)
@@ -186,7 +186,7 @@ QString goal(const Goal &goal)
     case Goal::Kind::None:
         break;
     }
-    return tr("None");
+    return tr("None", "goal");
 }
 
 QString clock(qint64 ms)

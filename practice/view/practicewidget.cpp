@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -55,7 +56,8 @@ PracticeWidget::PracticeWidget(PracticePiano *piano, const PracticeChoices &choi
     m_notices = new PracticeNotices(side);
     sideLayout->addWidget(m_notices);
     m_choices = new ChoicesPanel(choices, goal);
-    auto *scroll = new QScrollArea(side);
+    m_scroll = new QScrollArea(side);
+    auto *scroll = m_scroll;
     scroll->setWidget(m_choices);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -64,6 +66,10 @@ PracticeWidget::PracticeWidget(PracticePiano *piano, const PracticeChoices &choi
     scroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     scroll->setMinimumHeight(scroll->fontMetrics().height() * 5);
     sideLayout->addWidget(scroll);
+    // The choices never get narrower than their longest label and box: the area scrolls only
+    // up and down. They are watched for as long as they change (a row shown, a font chosen).
+    m_choices->installEventFilter(this);
+    keepChoicesWhole();
     sideLayout->addStretch(1);
     m_layout->addWidget(side);
     m_tabs = new QTabWidget(this);
@@ -112,20 +118,44 @@ void PracticeWidget::setDriver(std::unique_ptr<QObject> driver)
 std::pair<QSize, QSize> PracticeWidget::sizes(Qt::Orientation arrangement)
 {
     const QBoxLayout::Direction was = m_layout->direction();
-    arrange(arrangement);
-    const std::pair<QSize, QSize> sizes{m_layout->totalMinimumSize(), m_layout->totalSizeHint()};
+    setDirection(arrangement);
+    const std::pair<QSize, QSize> sizes{least(), m_layout->totalSizeHint()};
     m_layout->setDirection(was);
     return sizes;
 }
 
 void PracticeWidget::arrange(Qt::Orientation arrangement)
 {
+    setDirection(arrangement);
+    setMinimumSize(least());
+}
+
+void PracticeWidget::setDirection(Qt::Orientation arrangement)
+{
     m_layout->setDirection(arrangement == Qt::Horizontal ? QBoxLayout::LeftToRight
                                                          : QBoxLayout::TopToBottom);
 }
 
+QSize PracticeWidget::least() const
+{
+    // The texts that wrap need more lines the narrower they are: at the least width, the height
+    // they take there, so that no line of theirs is ever cut off at the bottom.
+    QSize least = m_layout->totalMinimumSize();
+    if (m_layout->hasHeightForWidth())
+        least.setHeight(std::max(least.height(), m_layout->totalHeightForWidth(least.width())));
+    return least;
+}
+
+void PracticeWidget::keepChoicesWhole()
+{
+    m_scroll->setMinimumWidth(m_choices->minimumSizeHint().width() +
+                              m_scroll->verticalScrollBar()->sizeHint().width());
+}
+
 bool PracticeWidget::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_choices && event->type() == QEvent::LayoutRequest)
+        keepChoicesWhole();
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (!choosesInABox(key) && (nameKey(key) || m_piano->playComputerKey(key)))

@@ -12,6 +12,7 @@ class PracticeNotices;
 class PracticePiano;
 class ProgressPage;
 class QBoxLayout;
+class QScrollArea;
 class QTabWidget;
 
 /// What the practice window shows: the learner's choices and notices beside the drill and the
@@ -62,12 +63,16 @@ protected:
 private:
     void showComputerKeys();
     bool nameKey(QKeyEvent *event);
+    void keepChoicesWhole();
+    void setDirection(Qt::Orientation arrangement);
+    QSize least() const;
 
     std::unique_ptr<QObject> m_driver;
     PracticePiano *m_piano;
     QBoxLayout *m_layout;
     PracticeNotices *m_notices;
     ChoicesPanel *m_choices;
+    QScrollArea *m_scroll;
     QTabWidget *m_tabs;
     DrillPage *m_drill;
     QWidget *m_progressTab;

@@ -2,9 +2,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QHBoxLayout>
+#include <QBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 
 namespace {
 
@@ -52,10 +53,18 @@ void NoticeItem::showEvent(QShowEvent *event)
 
 QSize NoticeItem::sizeHint() const
 {
+    // The text's advance rounded up: a whole pixel less than its exact width elides it.
     const QFontMetrics metrics = fontMetrics();
     const int sign = qRound(metrics.height() * SignInFontHeights);
-    return {Padding + sign + Gap + metrics.horizontalAdvance(m_notice.text) + Padding,
-            metrics.height() + 2 * VerticalPadding};
+    const int text = int(std::ceil(QFontMetricsF(font()).horizontalAdvance(m_notice.text)));
+    return {Padding + sign + Gap + text + Padding, metrics.height() + 2 * VerticalPadding};
+}
+
+QString NoticeItem::shownText() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const int textLeft = Padding + qRound(metrics.height() * SignInFontHeights) + Gap;
+    return metrics.elidedText(m_notice.text, Qt::ElideRight, width() - textLeft - Padding);
 }
 
 QSize NoticeItem::minimumSizeHint() const
@@ -96,15 +105,14 @@ void NoticeItem::paintEvent(QPaintEvent *)
     const int textLeft = Padding + qRound(metrics.height() * SignInFontHeights) + Gap;
     const QRect text(textLeft, 0, width() - textLeft - Padding, height());
     painter.setPen(ink);
-    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-                     metrics.elidedText(m_notice.text, Qt::ElideRight, text.width()));
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, shownText());
 }
 
 NoticeBar::NoticeBar(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("noticeBar"));
     setFocusPolicy(Qt::NoFocus);
-    auto *layout = new QHBoxLayout(this);
+    auto *layout = new QBoxLayout(QBoxLayout::LeftToRight, this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(Gap);
     layout->addStretch(1);
@@ -113,7 +121,7 @@ NoticeBar::NoticeBar(QWidget *parent) : QWidget(parent)
 
 void NoticeBar::setNotices(const QList<Notice> &notices)
 {
-    auto *layout = static_cast<QHBoxLayout *>(this->layout());
+    auto *layout = static_cast<QBoxLayout *>(this->layout());
     while (m_items.size() > notices.size())
         delete m_items.takeLast();
     for (qsizetype i = 0; i < notices.size(); ++i) {
@@ -128,7 +136,38 @@ void NoticeBar::setNotices(const QList<Notice> &notices)
         if (isVisible())
             item->show();
     }
+    arrange();
     setVisible(!notices.isEmpty());
+}
+
+void NoticeBar::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        arrange();
+}
+
+void NoticeBar::arrange()
+{
+    if (m_items.isEmpty())
+        return;
+    int wide = Gap * int(m_items.size() - 1), row = 0;
+    for (const NoticeItem *item : std::as_const(m_items)) {
+        wide += item->sizeHint().width();
+        row = std::max(row, item->sizeHint().height());
+    }
+    auto *layout = static_cast<QBoxLayout *>(this->layout());
+    const bool sideBySide = wide <= width();
+    layout->setDirection(sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    for (NoticeItem *item : std::as_const(m_items))
+        layout->setAlignment(item, sideBySide ? Qt::Alignment() : Qt::AlignLeft);
+    // The bottom edge stays along the keys; a column takes the room above.
+    if (m_rowHeight < 0)
+        m_rowHeight = height(); // as its owner placed it
+    const int rows = sideBySide ? 1 : int(m_items.size());
+    const int high = std::max(m_rowHeight, rows * row + (rows - 1) * Gap);
+    if (high != height())
+        setGeometry(x(), geometry().bottom() + 1 - high, width(), high);
 }
 
 QList<Notice> NoticeBar::notices() const

@@ -28,6 +28,8 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    /// The text as drawn at the item's width: the notice's own, or cut short with "…".
+    QString shownText() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -38,8 +40,10 @@ private:
 };
 
 /// A strip of short notices where the user looks without opening anything, side by side, each
-/// saying what is missing and what to do. Hidden while there is nothing to say; a notice whose
-/// cause is gone goes with it. A notice that changes is a new one, so that it is announced.
+/// saying what is missing and what to do; one above the other, the strip growing upward from
+/// its bottom edge, where they do not fit side by side. Hidden while there is nothing to say; a
+/// notice whose cause is gone goes with it. A notice that changes is a new one, so that it is
+/// announced.
 class NoticeBar : public QWidget
 {
     Q_OBJECT
@@ -52,6 +56,12 @@ public:
     /// The items shown now, in order.
     QList<NoticeItem *> items() const { return m_items; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void arrange();
+
     QList<NoticeItem *> m_items;
+    int m_rowHeight = -1;
 };

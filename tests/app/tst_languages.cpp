@@ -5,6 +5,7 @@
 #include "runtime/helpviewer/helpviewerwindow.h"
 #include "settings/frmSettings.h"
 #include "tests/settings/settingsfixture.h"
+#include "tests/support/accesskeys.h"
 #include "tests/support/fakecontrols.h"
 #include "tests/support/language.h"
 
@@ -23,35 +24,6 @@ using NoteNames::Octaves;
 using NoteNames::System;
 
 namespace {
-
-// The access key of a text: the letter after its one "&", lower case; none without one.
-QChar accessKey(const QString &text)
-{
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text.at(i) == u'&') {
-            if (text.at(i + 1) != u'&')
-                return text.at(i + 1).toLower();
-            ++i;
-        }
-    }
-    return {};
-}
-
-// Why the texts of one menu or dialog cannot each be reached by their own key, or nothing.
-QString clash(const QString &where, const QStringList &texts)
-{
-    QHash<QChar, QString> taken;
-    for (const QString &text : texts) {
-        const QChar key = accessKey(text);
-        if (key.isNull())
-            continue;
-        if (taken.contains(key))
-            return QStringLiteral("%1: \"%2\" and \"%3\" share the access key %4")
-                .arg(where, taken.value(key), text, key);
-        taken.insert(key, text);
-    }
-    return {};
-}
 
 QStringList texts(const QList<QAction *> &actions)
 {
@@ -118,31 +90,31 @@ void TestLanguages::accessKeysAreUniqueInEveryMenuAndDialog()
     const QStringList menuBar = texts(bar->actions());
     QCOMPARE(menuBar.size(), 4);
     for (const QString &text : std::as_const(menuBar))
-        QVERIFY2(!accessKey(text).isNull(), qPrintable(text));
-    QString why = clash(QStringLiteral("menu bar"), menuBar);
+        QVERIFY2(!AccessKeys::of(text).isNull(), qPrintable(text));
+    QString why = AccessKeys::clash(QStringLiteral("menu bar"), menuBar);
     QVERIFY2(why.isEmpty(), qPrintable(why));
     for (QMenu *menu : {main.mnuFile, main.mnuHelp}) {
         const QStringList items = texts(menu->actions());
         for (const QString &text : items)
-            QVERIFY2(!accessKey(text).isNull(), qPrintable(text));
-        why = clash(menu->title(), items);
+            QVERIFY2(!AccessKeys::of(text).isNull(), qPrintable(text));
+        why = AccessKeys::clash(menu->title(), items);
         QVERIFY2(why.isEmpty(), qPrintable(why));
     }
 
     FakeControl keyboard(QStringLiteral("Keyboard1"));
     auto *dialog = new frmSettings(keyboard); // it deletes itself when it unloads
     dialog->showModeless();
-    why = clash(QStringLiteral("settings dialog"),
-                {dialog->Check1->text(), dialog->lblNoteNames->text(), dialog->lblOctaves->text(),
-                 dialog->Command1->text()});
+    why = AccessKeys::clash(QStringLiteral("settings dialog"),
+                            {dialog->Check1->text(), dialog->lblNoteNames->text(),
+                             dialog->lblOctaves->text(), dialog->Command1->text()});
     QVERIFY2(why.isEmpty(), qPrintable(why));
-    QVERIFY(!accessKey(dialog->lblNoteNames->text()).isNull());
-    QVERIFY(!accessKey(dialog->lblOctaves->text()).isNull());
+    QVERIFY(!AccessKeys::of(dialog->lblNoteNames->text()).isNull());
+    QVERIFY(!AccessKeys::of(dialog->lblOctaves->text()).isNull());
 
     StaffControl staff;
     StaffSpelling spelling(StaffLayout::Spelling::Sharp);
     spelling.attach(&staff);
-    why = clash(QStringLiteral("staff menu"), texts(staff.actions()));
+    why = AccessKeys::clash(QStringLiteral("staff menu"), texts(staff.actions()));
     QVERIFY2(why.isEmpty(), qPrintable(why));
 
     // The help viewer's buttons and its tabs share one window.
@@ -151,7 +123,7 @@ void TestLanguages::accessKeysAreUniqueInEveryMenuAndDialog()
     for (const QToolBar *bar : viewer.findChildren<QToolBar *>())
         viewerTexts << texts(bar->actions());
     QCOMPARE(viewerTexts.size(), 2);
-    why = clash(QStringLiteral("help viewer"), viewerTexts);
+    why = AccessKeys::clash(QStringLiteral("help viewer"), viewerTexts);
     QVERIFY2(why.isEmpty(), qPrintable(why));
 }
 

@@ -306,7 +306,10 @@ void TestTextsFit::noticesShowWhole_data()
 
 void TestTextsFit::noticesShowWhole()
 {
+    QFETCH(QString, language);
     QFETCH(int, pointSize);
+    const Language words(language);
+    QVERIFY(words.loaded());
     useFont(pointSize);
     m_settings.clear();
     frmMain main(std::make_shared<FakeControls>());
@@ -323,6 +326,7 @@ void TestTextsFit::noticesShowWhole()
             main.noticeBar->setNotices({fromSound, fromMidi});
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             for (const NoticeItem *item : main.noticeBar->items()) {
+                QCOMPARE(item->shownText(), item->notice().text);
                 const QSize needed = item->sizeHint();
                 QVERIFY2(needed.width() <= item->width() && needed.height() <= item->height(),
                          qPrintable(QStringLiteral("\"%1\" needs %2x%3, has %4x%5")

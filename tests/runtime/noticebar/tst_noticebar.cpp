@@ -25,6 +25,7 @@ class tst_NoticeBar : public QObject
 private slots:
     void noticesComeAndGoWithTheirCause();
     void eachNoticeIsAnAlertOfItsOwn();
+    void noticesTooWideSideBySideStandOneAboveTheOther();
     void drawnInThePalettesColours_data();
     void drawnInThePalettesColours();
 };
@@ -50,6 +51,38 @@ void tst_NoticeBar::noticesComeAndGoWithTheirCause()
     bar.setNotices({});
     QVERIFY(bar.isHidden());
     QVERIFY(bar.items().isEmpty());
+}
+
+void tst_NoticeBar::noticesTooWideSideBySideStandOneAboveTheOther()
+{
+    QWidget window;
+    window.resize(400, 200);
+    NoticeBar bar(&window);
+    bar.setGeometry(10, 150, 380, 20);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const int bottom = bar.geometry().bottom();
+    const Notice longer{NoSound.text + QStringLiteral(" Start PulseAudio or PipeWire."), {}};
+    const auto wholeAndApart = [&bar] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        for (const NoticeItem *item : bar.items()) {
+            QVERIFY2(item->width() >= item->sizeHint().width(), qPrintable(item->notice().text));
+            QCOMPARE(item->shownText(), item->notice().text);
+            QVERIFY(bar.rect().contains(item->geometry()));
+        }
+    };
+
+    // Each fits alone, both do not: a column, its bottom still along the keys.
+    bar.setNotices({longer, NoMidi});
+    wholeAndApart();
+    QCOMPARE(bar.geometry().bottom(), bottom);
+    QVERIFY(bar.items()[1]->geometry().top() > bar.items()[0]->geometry().bottom());
+
+    // One gone: a row again, as high as it was placed, or as one notice needs.
+    bar.setNotices({NoMidi});
+    wholeAndApart();
+    QCOMPARE(bar.geometry().bottom(), bottom);
+    QCOMPARE(bar.height(), std::max(20, bar.items()[0]->sizeHint().height()));
 }
 
 void tst_NoticeBar::eachNoticeIsAnAlertOfItsOwn()

@@ -1,0 +1,213 @@
+#include "practice/frmPractice.h"
+#include "practice/practicemodule.h"
+#include "runtime/forms/forms.h"
+#include "tests/support/accesskeys.h"
+#include "tests/support/fakecontrols.h"
+#include "tests/support/fakepracticesettings.h"
+#include "tests/support/language.h"
+#include "tests/support/runtimetesting.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Why a control does not show its text whole at the size the window gave it, or nothing. A
+// label that wraps needs the height its lines take at its width; anything else its size hint.
+QString cutOff(const QWidget &widget)
+{
+    QString text;
+    QSize needed = widget.sizeHint();
+    if (const auto *label = qobject_cast<const QLabel *>(&widget)) {
+        text = label->text();
+        if (label->wordWrap() && label->hasHeightForWidth())
+            needed = QSize(label->minimumSizeHint().width(), label->heightForWidth(label->width()));
+    } else if (const auto *button = qobject_cast<const QAbstractButton *>(&widget)) {
+        text = button->text();
+    } else if (const auto *box = qobject_cast<const QComboBox *>(&widget)) {
+        text = box->currentText();
+    }
+    if (text.isEmpty() || (needed.width() <= widget.width() && needed.height() <= widget.height()))
+        return {};
+    return QStringLiteral("%1 \"%2\" needs %3x%4, has %5x%6")
+        .arg(widget.objectName(), text)
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(widget.width())
+        .arg(widget.height());
+}
+
+// Every text the window shows now, and each tab's title, whole; nothing wider than the window.
+QString firstCutOff(const QWidget &window)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (const QWidget *widget : window.findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(&window))
+            continue;
+        if (const QString why = cutOff(*widget); !why.isEmpty())
+            return why;
+        if (const auto *tabs = qobject_cast<const QTabBar *>(widget)) {
+            for (int tab = 0; tab < tabs->count(); ++tab) {
+                if (tabs->tabRect(tab).width() <
+                    tabs->fontMetrics().horizontalAdvance(tabs->tabText(tab).remove(u'&')))
+                    return QStringLiteral("tab \"%1\" is cut").arg(tabs->tabText(tab));
+            }
+        }
+        // The choices scroll up and down, never sideways.
+        if (const auto *area = qobject_cast<const QScrollArea *>(widget)) {
+            if (area->widget() &&
+                area->widget()->minimumSizeHint().width() > area->viewport()->width())
+                return QStringLiteral("%1 needs to scroll sideways").arg(area->objectName());
+        }
+    }
+    return {};
+}
+
+// Every access key the window offers now: its buttons', its labels' (for the box beside each)
+// and its tabs'.
+QString accessKeysClash(const QWidget &window)
+{
+    QStringList texts;
+    for (const QWidget *widget : window.findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(&window))
+            continue;
+        if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            texts << button->text();
+        else if (const auto *label = qobject_cast<const QLabel *>(widget); label && label->buddy())
+            texts << label->text();
+        else if (const auto *tabs = qobject_cast<const QTabBar *>(widget))
+            for (int tab = 0; tab < tabs->count(); ++tab)
+                texts << tabs->tabText(tab);
+    }
+    return AccessKeys::clash(window.windowTitle(), texts);
+}
+
+} // namespace
+
+// The practice window in every language the program speaks, at the font sizes people choose:
+// at its least size, side by side and one part above the other, it still fits a small laptop's
+// screen, and every label, button, box and tab shows its text whole, on the drill, the progress
+// view and a round's summary; what is shown at once has an access key each.
+class TestPracticeTextsFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void textsShowWhole_data();
+    void textsShowWhole();
+
+private:
+    int asked() const;
+
+    QTemporaryDir m_home;
+    FakeControls m_controls;
+    std::unique_ptr<frmPractice> m_window;
+    QFont m_original;
+};
+
+void TestPracticeTextsFit::initTestCase()
+{
+    qputenv("XDG_CONFIG_HOME", m_home.filePath("config").toLocal8Bit());
+    qputenv("XDG_DATA_HOME", m_home.filePath("data").toLocal8Bit());
+    FormsTesting::setLastUnloadedHandler([] {});
+    m_original = QApplication::font();
+    QVERIFY2(QFontDatabase::families().contains(QStringLiteral("Noto Sans")),
+             "Noto Sans (fonts-noto-core) is needed to measure the desktop's font");
+}
+
+void TestPracticeTextsFit::cleanup()
+{
+    while (Forms::count() > 0)
+        Forms::item(Forms::count() - 1)->unload();
+    m_window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::setFont(m_original);
+}
+
+int TestPracticeTextsFit::asked() const
+{
+    QWidget *staff = m_window->drillWidget()->findChild<QWidget *>(QStringLiteral("noteToFind"));
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral(", MIDI (\\d+)$")).match(staff->accessibleDescription());
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+void TestPracticeTextsFit::textsShowWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("pointSize");
+    for (const QString &language : Language::all())
+        for (int size = 9; size <= 14; ++size)
+            QTest::addRow("%s, Noto Sans %d", qPrintable(language), size) << language << size;
+}
+
+void TestPracticeTextsFit::textsShowWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(int, pointSize);
+    const Language words(language);
+    QVERIFY(words.loaded());
+    QFont font(QStringLiteral("Noto Sans"));
+    font.setPointSize(pointSize);
+    QApplication::setFont(font);
+    QCOMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("Noto Sans"));
+
+    auto settings = std::make_unique<FakePracticeSettings>();
+    settings->numbers[PracticeSetting::RoundLength] = 10;
+    m_window = std::make_unique<frmPractice>(
+        [this](PracticeNotePlayed notePlayed) {
+            return m_controls.createPracticePiano({}, std::move(notePlayed));
+        },
+        std::move(settings), QStringList{SOLVARIO_TEST_MODULE_DIR});
+    m_window->open(nullptr, {});
+    PracticeDrill *drill = m_window->drill();
+    QVERIFY(drill);
+    auto *tabs = drill->widget()->findChild<QTabWidget *>();
+    QVERIFY(tabs);
+
+    // A 1280x800 screen, less the panel along its edge and the window's frame.
+    const QSize screen(1280 - 16, 800 - 48 - 40);
+    for (const Qt::Orientation arrangement : {Qt::Horizontal, Qt::Vertical}) {
+        const QSize least = drill->sizes(arrangement).first;
+        drill->arrange(arrangement);
+        m_window->resize(least);
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            const QString why = firstCutOff(*m_window);
+            QVERIFY2(why.isEmpty(), qPrintable(why));
+            const QString keys = accessKeysClash(*m_window);
+            QVERIFY2(keys.isEmpty(), qPrintable(keys));
+        }
+        tabs->setCurrentIndex(0);
+        if (arrangement == Qt::Horizontal)
+            QVERIFY2(least.width() <= screen.width() && least.height() <= screen.height(),
+                     qPrintable(QStringLiteral("%1x%2").arg(least.width()).arg(least.height())));
+    }
+
+    // A round played through, wrong first each time: the summary names every note missed.
+    for (int answer = 0; answer < 10; ++answer) {
+        const int note = asked();
+        QVERIFY(note > 0);
+        m_controls.pianoLog->play(note + 1, PracticeInput::Midi);
+        m_controls.pianoLog->play(note, PracticeInput::Midi);
+    }
+    const QString why = firstCutOff(*m_window);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    const QString keys = accessKeysClash(*m_window);
+    QVERIFY2(keys.isEmpty(), qPrintable(keys));
+}
+
+QTEST_MAIN(TestPracticeTextsFit)
+#include "tst_practicetextsfit.moc"
