@@ -153,6 +153,67 @@
         <comment>accidentals</comment>
         <translation>Keine</translation>
     </message>
+    <message>
+        <source>As&amp;k to:</source>
+        <translation>Mo&amp;dus:</translation>
+    </message>
+    <message>
+        <source>Find the key</source>
+        <translation>Taste finden</translation>
+    </message>
+    <message>
+        <source>Name the note</source>
+        <translation>Note benennen</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>1 sharp</source>
+        <translation>1 Kreuz</translation>
+    </message>
+    <message>
+        <source>%1 sharps</source>
+        <translation>%1 Kreuze</translation>
+    </message>
+    <message>
+        <source>1 flat</source>
+        <translation>1 b</translation>
+    </message>
+    <message>
+        <source>%1 flats</source>
+        <translation>%1 b</translation>
+    </message>
+    <message>
+        <source>Ke&amp;y signature:</source>
+        <translation>Vorzei&amp;chnung:</translation>
+    </message>
+    <message>
+        <source>Key signature</source>
+        <translation>Vorzeichnung</translation>
+    </message>
+    <message>
+        <source>One note</source>
+        <translation>Eine Note</translation>
+    </message>
+    <message>
+        <source>%1 notes in a row</source>
+        <translation>%1 Noten in einer Reihe</translation>
+    </message>
+    <message>
+        <source>Gro&amp;up of notes:</source>
+        <translation>Notengru&amp;ppe:</translation>
+    </message>
+    <message>
+        <source>Notes at once</source>
+        <translation>Noten auf einmal</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>key signature</comment>
+        <translation>Keine</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -269,6 +330,18 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
         <source>None</source>
         <comment>notes missed</comment>
         <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Name this note.</source>
+        <translation>Benennen Sie diese Note.</translation>
+    </message>
+    <message>
+        <source>Not that one: you named %1. Its key is marked on the piano.</source>
+        <translation>Nicht diese: Sie haben %1 genannt. Ihre Taste ist auf dem Klavier markiert.</translation>
+    </message>
+    <message>
+        <source>Not that one: you named %1. Try again.</source>
+        <translation>Nicht diese: Sie haben %1 genannt. Versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -584,6 +657,29 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
             <numerusform>%n MIDI-Stück kam schneller, als es gelesen werden konnte, und ging verloren.</numerusform>
             <numerusform>%n MIDI-Stücke kamen schneller, als sie gelesen werden konnten, und gingen verloren.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>NameButtons</name>
+    <message>
+        <source>Sharp</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>Sharp: then the letter (key # or +)</source>
+        <translation>Kreuz: dann der Buchstabe (Taste # oder +)</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>Be</translation>
+    </message>
+    <message>
+        <source>Flat: then the letter (key -)</source>
+        <translation>Be: dann der Buchstabe (Taste -)</translation>
+    </message>
+    <message>
+        <source>%1 (key %2 or %3)</source>
+        <translation>%1 (Taste %2 oder %3)</translation>
     </message>
 </context>
 <context>
@@ -1037,6 +1133,18 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
     <message>
         <source>The path, by level: %1.</source>
         <translation>Der Lernpfad nach Stufen: %1.</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Answers naming the note.</source>
+        <translation>Antworten beim Benennen der Note.</translation>
+    </message>
+    <message>
+        <source>Answers finding the key.</source>
+        <translation>Antworten beim Finden der Taste.</translation>
     </message>
 </context>
 <context>

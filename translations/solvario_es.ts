@@ -153,6 +153,67 @@
         <comment>accidentals</comment>
         <translation>Ninguna</translation>
     </message>
+    <message>
+        <source>As&amp;k to:</source>
+        <translation>Qué &amp;hacer:</translation>
+    </message>
+    <message>
+        <source>Find the key</source>
+        <translation>Encontrar la tecla</translation>
+    </message>
+    <message>
+        <source>Name the note</source>
+        <translation>Nombrar la nota</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>1 sharp</source>
+        <translation>1 sostenido</translation>
+    </message>
+    <message>
+        <source>%1 sharps</source>
+        <translation>%1 sostenidos</translation>
+    </message>
+    <message>
+        <source>1 flat</source>
+        <translation>1 bemol</translation>
+    </message>
+    <message>
+        <source>%1 flats</source>
+        <translation>%1 bemoles</translation>
+    </message>
+    <message>
+        <source>Ke&amp;y signature:</source>
+        <translation>Arma&amp;dura:</translation>
+    </message>
+    <message>
+        <source>Key signature</source>
+        <translation>Armadura</translation>
+    </message>
+    <message>
+        <source>One note</source>
+        <translation>Una nota</translation>
+    </message>
+    <message>
+        <source>%1 notes in a row</source>
+        <translation>%1 notas en fila</translation>
+    </message>
+    <message>
+        <source>Gro&amp;up of notes:</source>
+        <translation>Notas &amp;juntas:</translation>
+    </message>
+    <message>
+        <source>Notes at once</source>
+        <translation>Notas a la vez</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>key signature</comment>
+        <translation>Ninguna</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -269,6 +330,18 @@ Inicie %1 desde una sesión de escritorio o elija una plataforma de Qt con QT_QP
         <source>None</source>
         <comment>notes missed</comment>
         <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Name this note.</source>
+        <translation>Nombra esta nota.</translation>
+    </message>
+    <message>
+        <source>Not that one: you named %1. Its key is marked on the piano.</source>
+        <translation>Esa no: nombraste %1. Su tecla está marcada en el piano.</translation>
+    </message>
+    <message>
+        <source>Not that one: you named %1. Try again.</source>
+        <translation>Esa no: nombraste %1. Inténtalo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -584,6 +657,29 @@ Inicie %1 desde una sesión de escritorio o elija una plataforma de Qt con QT_QP
             <numerusform>%n fragmento MIDI llegó más deprisa de lo que se podía leer y se perdió.</numerusform>
             <numerusform>%n fragmentos MIDI llegaron más deprisa de lo que se podían leer y se perdieron.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>NameButtons</name>
+    <message>
+        <source>Sharp</source>
+        <translation>Sostenido</translation>
+    </message>
+    <message>
+        <source>Sharp: then the letter (key # or +)</source>
+        <translation>Sostenido: luego la letra (tecla # o +)</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>Bemol</translation>
+    </message>
+    <message>
+        <source>Flat: then the letter (key -)</source>
+        <translation>Bemol: luego la letra (tecla -)</translation>
+    </message>
+    <message>
+        <source>%1 (key %2 or %3)</source>
+        <translation>%1 (tecla %2 o %3)</translation>
     </message>
 </context>
 <context>
@@ -1037,6 +1133,18 @@ Inicie %1 desde una sesión de escritorio o elija una plataforma de Qt con QT_QP
     <message>
         <source>The path, by level: %1.</source>
         <translation>El recorrido, por niveles: %1.</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Answers naming the note.</source>
+        <translation>Respuestas al nombrar la nota.</translation>
+    </message>
+    <message>
+        <source>Answers finding the key.</source>
+        <translation>Respuestas al buscar la tecla.</translation>
     </message>
 </context>
 <context>

@@ -153,6 +153,67 @@
         <comment>accidentals</comment>
         <translation>Aucune</translation>
     </message>
+    <message>
+        <source>As&amp;k to:</source>
+        <translation>&amp;Question&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Find the key</source>
+        <translation>Trouver la touche</translation>
+    </message>
+    <message>
+        <source>Name the note</source>
+        <translation>Nommer la note</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>1 sharp</source>
+        <translation>1 dièse</translation>
+    </message>
+    <message>
+        <source>%1 sharps</source>
+        <translation>%1 dièses</translation>
+    </message>
+    <message>
+        <source>1 flat</source>
+        <translation>1 bémol</translation>
+    </message>
+    <message>
+        <source>%1 flats</source>
+        <translation>%1 bémols</translation>
+    </message>
+    <message>
+        <source>Ke&amp;y signature:</source>
+        <translation>Arm&amp;ure&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Key signature</source>
+        <translation>Armure</translation>
+    </message>
+    <message>
+        <source>One note</source>
+        <translation>Une note</translation>
+    </message>
+    <message>
+        <source>%1 notes in a row</source>
+        <translation>%1 notes à la suite</translation>
+    </message>
+    <message>
+        <source>Gro&amp;up of notes:</source>
+        <translation>Nom&amp;bre de notes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Notes at once</source>
+        <translation>Notes à la fois</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>key signature</comment>
+        <translation>Aucune</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -269,6 +330,18 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
         <source>None</source>
         <comment>notes missed</comment>
         <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Name this note.</source>
+        <translation>Nommez cette note.</translation>
+    </message>
+    <message>
+        <source>Not that one: you named %1. Its key is marked on the piano.</source>
+        <translation>Pas celle-là&#xa0;: vous avez nommé %1. Sa touche est marquée sur le piano.</translation>
+    </message>
+    <message>
+        <source>Not that one: you named %1. Try again.</source>
+        <translation>Pas celle-là&#xa0;: vous avez nommé %1. Réessayez.</translation>
     </message>
 </context>
 <context>
@@ -584,6 +657,29 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
             <numerusform>%n fragment MIDI est arrivé plus vite qu&apos;il ne pouvait être lu et s&apos;est perdu.</numerusform>
             <numerusform>%n fragments MIDI sont arrivés plus vite qu&apos;ils ne pouvaient être lus et se sont perdus.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>NameButtons</name>
+    <message>
+        <source>Sharp</source>
+        <translation>Dièse</translation>
+    </message>
+    <message>
+        <source>Sharp: then the letter (key # or +)</source>
+        <translation>Dièse&#xa0;: puis la lettre (touche # ou +)</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>Bémol</translation>
+    </message>
+    <message>
+        <source>Flat: then the letter (key -)</source>
+        <translation>Bémol&#xa0;: puis la lettre (touche -)</translation>
+    </message>
+    <message>
+        <source>%1 (key %2 or %3)</source>
+        <translation>%1 (touche %2 ou %3)</translation>
     </message>
 </context>
 <context>
@@ -1037,6 +1133,18 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
     <message>
         <source>The path, by level: %1.</source>
         <translation>Le parcours, par niveau&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Answers naming the note.</source>
+        <translation>Réponses en nommant la note.</translation>
+    </message>
+    <message>
+        <source>Answers finding the key.</source>
+        <translation>Réponses en trouvant la touche.</translation>
     </message>
 </context>
 <context>

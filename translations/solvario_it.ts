@@ -153,6 +153,67 @@
         <comment>accidentals</comment>
         <translation>Nessuna</translation>
     </message>
+    <message>
+        <source>As&amp;k to:</source>
+        <translation>&amp;Quesito:</translation>
+    </message>
+    <message>
+        <source>Find the key</source>
+        <translation>Trovare il tasto</translation>
+    </message>
+    <message>
+        <source>Name the note</source>
+        <translation>Nominare la nota</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modalità</translation>
+    </message>
+    <message>
+        <source>1 sharp</source>
+        <translation>1 diesis</translation>
+    </message>
+    <message>
+        <source>%1 sharps</source>
+        <translation>%1 diesis</translation>
+    </message>
+    <message>
+        <source>1 flat</source>
+        <translation>1 bemolle</translation>
+    </message>
+    <message>
+        <source>%1 flats</source>
+        <translation>%1 bemolli</translation>
+    </message>
+    <message>
+        <source>Ke&amp;y signature:</source>
+        <translation>Armatura di c&amp;hiave:</translation>
+    </message>
+    <message>
+        <source>Key signature</source>
+        <translation>Armatura di chiave</translation>
+    </message>
+    <message>
+        <source>One note</source>
+        <translation>Una nota</translation>
+    </message>
+    <message>
+        <source>%1 notes in a row</source>
+        <translation>%1 note in fila</translation>
+    </message>
+    <message>
+        <source>Gro&amp;up of notes:</source>
+        <translation>Note in &amp;fila:</translation>
+    </message>
+    <message>
+        <source>Notes at once</source>
+        <translation>Note alla volta</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>key signature</comment>
+        <translation>Nessuna</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -269,6 +330,18 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
         <source>None</source>
         <comment>notes missed</comment>
         <translation>Nessuna</translation>
+    </message>
+    <message>
+        <source>Name this note.</source>
+        <translation>Nomina questa nota.</translation>
+    </message>
+    <message>
+        <source>Not that one: you named %1. Its key is marked on the piano.</source>
+        <translation>Non è quella: hai detto %1. Il suo tasto è segnato sul pianoforte.</translation>
+    </message>
+    <message>
+        <source>Not that one: you named %1. Try again.</source>
+        <translation>Non è quella: hai detto %1. Riprova.</translation>
     </message>
 </context>
 <context>
@@ -584,6 +657,29 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
             <numerusform>%n frammento MIDI è arrivato più in fretta di quanto si potesse leggere ed è andato perso.</numerusform>
             <numerusform>%n frammenti MIDI sono arrivati più in fretta di quanto si potessero leggere e sono andati persi.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>NameButtons</name>
+    <message>
+        <source>Sharp</source>
+        <translation>Diesis</translation>
+    </message>
+    <message>
+        <source>Sharp: then the letter (key # or +)</source>
+        <translation>Diesis: poi la lettera (tasto # o +)</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>Bemolle</translation>
+    </message>
+    <message>
+        <source>Flat: then the letter (key -)</source>
+        <translation>Bemolle: poi la lettera (tasto -)</translation>
+    </message>
+    <message>
+        <source>%1 (key %2 or %3)</source>
+        <translation>%1 (tasto %2 o %3)</translation>
     </message>
 </context>
 <context>
@@ -1037,6 +1133,18 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
     <message>
         <source>The path, by level: %1.</source>
         <translation>Il percorso, per livello: %1.</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modalità</translation>
+    </message>
+    <message>
+        <source>Answers naming the note.</source>
+        <translation>Risposte nominando la nota.</translation>
+    </message>
+    <message>
+        <source>Answers finding the key.</source>
+        <translation>Risposte trovando il tasto.</translation>
     </message>
 </context>
 <context>

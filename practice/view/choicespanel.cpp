@@ -72,7 +72,7 @@ ChoicesPanel::ChoicesPanel(const PracticeChoices &choices, const Goal &goal, QWi
         addBox(tr("Acc&identals:"),
                {tr("None", "accidentals"), tr("Sharps"), tr("Flats"), tr("Sharps and flats")},
                tr("Accidentals"));
-    QStringList signatures{tr("None")};
+    QStringList signatures{tr("None", "key signature")};
     for (int sharps = 1; sharps <= KeySignature::Most; ++sharps)
         signatures << (sharps == 1 ? tr("1 sharp") : tr("%1 sharps").arg(sharps));
     for (int flats = 1; flats <= KeySignature::Most; ++flats)
@@ -95,7 +95,7 @@ ChoicesPanel::ChoicesPanel(const PracticeChoices &choices, const Goal &goal, QWi
     QStringList atOnce;
     for (const int count : PracticeChoices::NotesAtOnceOffered)
         atOnce << (count == 1 ? tr("One note") : tr("%1 notes in a row").arg(count));
-    m_notesAtOnce = addBox(tr("&Notes at once:"), atOnce, tr("Notes at once"));
+    m_notesAtOnce = addBox(tr("Gro&up of notes:"), atOnce, tr("Notes at once"));
     QStringList goals;
     for (const Goal &each : Goal::offered())
         goals << PracticeTexts::goal(each);
