@@ -1,8 +1,18 @@
 #include "controls/practicepiano.h"
 
+#include "controls/instrumentnotices.h"
+#include "controls/keyboardextras.h"
 #include "music/keyboard/keyboardcontrol.h"
+#include "music/sound/pianosound.h"
+
+#include <QTimer>
 
 namespace {
+
+// How long a note to hear sounds: long enough to be heard whole, short enough not to run into
+// the answer.
+constexpr int HeardMs = 1200;
+constexpr int HeardVelocity = 90;
 
 PracticeInput inputOf(std::optional<KeyHolder::Kind> kind)
 {
@@ -71,4 +81,27 @@ void KeyboardPracticePiano::hideHint()
 {
     if (m_keyboard && std::exchange(m_hinting, false))
         m_keyboard->setKeyColours({});
+}
+
+void KeyboardPracticePiano::sound(int note)
+{
+    PianoSound *sound = m_keyboard ? soundOf(m_keyboard) : nullptr;
+    if (!sound)
+        return;
+    sound->send(&SoundWorker::play, Note::on(note, HeardVelocity));
+    QTimer::singleShot(HeardMs, sound,
+                       [sound, note] { sound->send(&SoundWorker::play, Note::off(note)); });
+}
+
+QString KeyboardPracticePiano::silence() const
+{
+    const PianoSound *sound = m_keyboard ? soundOf(m_keyboard) : nullptr;
+    if (!sound)
+        return InstrumentNotices::tr("No sound: the sound module is missing. Reinstall Solvario.");
+    if (sound->state() == LoadState::Ready)
+        return {};
+    const QList<Notice> said = InstrumentNotices::notices(
+        {sound->state(), sound->missing(), sound->status()}, {LoadState::Ready, {}, {}});
+    return said.isEmpty() ? InstrumentNotices::tr("The sound is still loading.")
+                          : said.first().text;
 }

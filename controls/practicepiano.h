@@ -9,7 +9,8 @@ class KeyboardControl;
 
 /// The real piano as the practice drill plays it: the practice window's computer keys go
 /// through the piano's own computer-key input, its hint is a key coloured on it, and every
-/// note that starts on it is told to `notePlayed` with what played it. Lets go of the keys the
+/// note that starts on it is told to `notePlayed` with what played it; a note to hear goes
+/// straight to its sound. Lets go of the keys the
 /// practice window played, and of its hint, when it goes.
 class KeyboardPracticePiano : public QObject, public PracticePiano
 {
@@ -22,6 +23,8 @@ public:
     std::pair<int, int> computerKeyRange() const override;
     void showHint(int note, const QColor &colour) override;
     void hideHint() override;
+    void sound(int note) override;
+    QString silence() const override;
 
 private:
     QPointer<KeyboardControl> m_keyboard;

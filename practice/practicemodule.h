@@ -42,6 +42,11 @@ public:
     /// Marks a key for the learner to find.
     virtual void showHint(int note, const QColor &colour) = 0;
     virtual void hideHint() = 0;
+    /// Sounds a note for the learner to hear, as the piano sounds its keys, without playing a
+    /// key: nothing starts on the piano, and nothing answers.
+    virtual void sound(int note) = 0;
+    /// Why nothing can be heard now, in the program's words; empty while the piano sounds.
+    virtual QString silence() const = 0;
 };
 
 /// The learner's practice choices, kept by the program between runs. Each is a whole number,
@@ -63,7 +68,7 @@ enum class PracticeSetting {
     TrebleKeys,   ///< a list: the keys picked on the treble staff
     BassKeys,     ///< a list: the keys picked on the bass staff
     Goal,         ///< none, 10, 20, 30 or 40 notes a minute, 80, 90 or 100% right
-    Mode,         ///< find the key, name the note
+    Mode,         ///< find the key, name the note, hear the note
     KeySignature, ///< sharps (1 to 5) or flats (-1 to -5) after each clef; 0 for none
     NotesAtOnce,  ///< 1, 4 or 8 notes written in a row
 };

@@ -48,7 +48,8 @@ inline constexpr std::array<const char *, 3> RoundLengthTexts{"10", "20", "50"};
 inline constexpr std::array<const char *, 8> NotesTexts{
     "path", "range", "picked", "landmarks", "middle_c", "lines", "spaces", "ledger_lines"};
 inline constexpr std::array<const char *, 3> NotesAtOnceTexts{"1", "4", "8"};
-inline constexpr std::array<const char *, 2> ModeTexts{"find_the_key", "name_the_note"};
+inline constexpr std::array<const char *, 3> ModeTexts{"find_the_key", "name_the_note",
+                                                       "hear_the_note"};
 inline constexpr std::array<const char *, 8> GoalTexts{"none",   "10/min", "20/min", "30/min",
                                                        "40/min", "80%",    "90%",    "100%"};
 

@@ -214,6 +214,18 @@
         <comment>key signature</comment>
         <translation>Keine</translation>
     </message>
+    <message>
+        <source>Hear the note</source>
+        <translation>Note hören</translation>
+    </message>
+    <message>
+        <source>Hearing notes</source>
+        <translation>Noten hören</translation>
+    </message>
+    <message>
+        <source>Hear the note is not offered. %1</source>
+        <translation>Note hören wird nicht angeboten. %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -342,6 +354,22 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
     <message>
         <source>Not that one: you named %1. Try again.</source>
         <translation>Nicht diese: Sie haben %1 genannt. Versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>&amp;Replay</source>
+        <translation>&amp;Erneut hören</translation>
+    </message>
+    <message>
+        <source>Hear the note again (Enter)</source>
+        <translation>Die Note noch einmal hören (Eingabetaste)</translation>
+    </message>
+    <message>
+        <source>A note to hear</source>
+        <translation>Eine Note zum Hören</translation>
+    </message>
+    <message>
+        <source>Find the note you hear on the piano.</source>
+        <translation>Finden Sie die gehörte Note auf dem Klavier.</translation>
     </message>
 </context>
 <context>
@@ -610,6 +638,10 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
     <message>
         <source>No MIDI input: no MIDI system. Load snd-seq or start JACK.</source>
         <translation>Kein MIDI-Eingang: kein MIDI-System. Laden Sie snd-seq oder starten Sie JACK.</translation>
+    </message>
+    <message>
+        <source>The sound is still loading.</source>
+        <translation>Der Klang wird noch geladen.</translation>
     </message>
 </context>
 <context>
@@ -1145,6 +1177,10 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
     <message>
         <source>Answers finding the key.</source>
         <translation>Antworten beim Finden der Taste.</translation>
+    </message>
+    <message>
+        <source>Answers finding the key of a note heard.</source>
+        <translation>Antworten beim Finden der Taste einer gehörten Note.</translation>
     </message>
 </context>
 <context>

@@ -214,6 +214,18 @@
         <comment>key signature</comment>
         <translation>Ninguna</translation>
     </message>
+    <message>
+        <source>Hear the note</source>
+        <translation>Oír la nota</translation>
+    </message>
+    <message>
+        <source>Hearing notes</source>
+        <translation>Oír notas</translation>
+    </message>
+    <message>
+        <source>Hear the note is not offered. %1</source>
+        <translation>Oír la nota no está disponible. %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -342,6 +354,22 @@ Inicie %1 desde una sesión de escritorio o elija una plataforma de Qt con QT_QP
     <message>
         <source>Not that one: you named %1. Try again.</source>
         <translation>Esa no: nombraste %1. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>&amp;Replay</source>
+        <translation>Volver a &amp;oír</translation>
+    </message>
+    <message>
+        <source>Hear the note again (Enter)</source>
+        <translation>Oír la nota otra vez (Intro)</translation>
+    </message>
+    <message>
+        <source>A note to hear</source>
+        <translation>Una nota para oír</translation>
+    </message>
+    <message>
+        <source>Find the note you hear on the piano.</source>
+        <translation>Encuentra en el piano la nota que oyes.</translation>
     </message>
 </context>
 <context>
@@ -610,6 +638,10 @@ Inicie %1 desde una sesión de escritorio o elija una plataforma de Qt con QT_QP
     <message>
         <source>No MIDI input: no MIDI system. Load snd-seq or start JACK.</source>
         <translation>Sin entrada MIDI: no hay sistema MIDI. Cargue snd-seq o inicie JACK.</translation>
+    </message>
+    <message>
+        <source>The sound is still loading.</source>
+        <translation>El sonido aún se está cargando.</translation>
     </message>
 </context>
 <context>
@@ -1145,6 +1177,10 @@ Inicie %1 desde una sesión de escritorio o elija una plataforma de Qt con QT_QP
     <message>
         <source>Answers finding the key.</source>
         <translation>Respuestas al buscar la tecla.</translation>
+    </message>
+    <message>
+        <source>Answers finding the key of a note heard.</source>
+        <translation>Respuestas al buscar la tecla de una nota oída.</translation>
     </message>
 </context>
 <context>

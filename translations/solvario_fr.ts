@@ -214,6 +214,18 @@
         <comment>key signature</comment>
         <translation>Aucune</translation>
     </message>
+    <message>
+        <source>Hear the note</source>
+        <translation>Écouter la note</translation>
+    </message>
+    <message>
+        <source>Hearing notes</source>
+        <translation>Écoute des notes</translation>
+    </message>
+    <message>
+        <source>Hear the note is not offered. %1</source>
+        <translation>Écouter la note n'est pas proposé. %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -342,6 +354,22 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
     <message>
         <source>Not that one: you named %1. Try again.</source>
         <translation>Pas celle-là&#xa0;: vous avez nommé %1. Réessayez.</translation>
+    </message>
+    <message>
+        <source>&amp;Replay</source>
+        <translation>Écouter à &amp;nouveau</translation>
+    </message>
+    <message>
+        <source>Hear the note again (Enter)</source>
+        <translation>Écouter la note encore une fois (Entrée)</translation>
+    </message>
+    <message>
+        <source>A note to hear</source>
+        <translation>Une note à écouter</translation>
+    </message>
+    <message>
+        <source>Find the note you hear on the piano.</source>
+        <translation>Trouvez sur le piano la note que vous entendez.</translation>
     </message>
 </context>
 <context>
@@ -610,6 +638,10 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
     <message>
         <source>No MIDI input: no MIDI system. Load snd-seq or start JACK.</source>
         <translation>Pas d&apos;entrée MIDI&#xa0;: aucun système MIDI. Chargez snd-seq ou démarrez JACK.</translation>
+    </message>
+    <message>
+        <source>The sound is still loading.</source>
+        <translation>Le son est encore en cours de chargement.</translation>
     </message>
 </context>
 <context>
@@ -1145,6 +1177,10 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
     <message>
         <source>Answers finding the key.</source>
         <translation>Réponses en trouvant la touche.</translation>
+    </message>
+    <message>
+        <source>Answers finding the key of a note heard.</source>
+        <translation>Réponses en trouvant la touche d'une note entendue.</translation>
     </message>
 </context>
 <context>

@@ -214,6 +214,18 @@
         <comment>key signature</comment>
         <translation>Nessuna</translation>
     </message>
+    <message>
+        <source>Hear the note</source>
+        <translation>Ascoltare la nota</translation>
+    </message>
+    <message>
+        <source>Hearing notes</source>
+        <translation>Ascolto delle note</translation>
+    </message>
+    <message>
+        <source>Hear the note is not offered. %1</source>
+        <translation>Ascoltare la nota non è disponibile. %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -342,6 +354,22 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
     <message>
         <source>Not that one: you named %1. Try again.</source>
         <translation>Non è quella: hai detto %1. Riprova.</translation>
+    </message>
+    <message>
+        <source>&amp;Replay</source>
+        <translation>Ascolta di &amp;nuovo</translation>
+    </message>
+    <message>
+        <source>Hear the note again (Enter)</source>
+        <translation>Ascolta di nuovo la nota (Invio)</translation>
+    </message>
+    <message>
+        <source>A note to hear</source>
+        <translation>Una nota da ascoltare</translation>
+    </message>
+    <message>
+        <source>Find the note you hear on the piano.</source>
+        <translation>Trova sul pianoforte la nota che senti.</translation>
     </message>
 </context>
 <context>
@@ -610,6 +638,10 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
     <message>
         <source>No MIDI input: no MIDI system. Load snd-seq or start JACK.</source>
         <translation>Nessun ingresso MIDI: nessun sistema MIDI. Carica snd-seq o avvia JACK.</translation>
+    </message>
+    <message>
+        <source>The sound is still loading.</source>
+        <translation>Il suono è ancora in caricamento.</translation>
     </message>
 </context>
 <context>
@@ -1145,6 +1177,10 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
     <message>
         <source>Answers finding the key.</source>
         <translation>Risposte trovando il tasto.</translation>
+    </message>
+    <message>
+        <source>Answers finding the key of a note heard.</source>
+        <translation>Risposte trovando il tasto di una nota ascoltata.</translation>
     </message>
 </context>
 <context>

@@ -4,8 +4,15 @@ namespace AnswerText {
 
 QString mode(Answer::Mode mode)
 {
-    return mode == Answer::Mode::NameTheNote ? QStringLiteral("name the note")
-                                             : QStringLiteral("find the key");
+    switch (mode) {
+    case Answer::Mode::NameTheNote:
+        return QStringLiteral("name the note");
+    case Answer::Mode::HearTheNote:
+        return QStringLiteral("hear the note");
+    case Answer::Mode::FindTheKey:
+        break;
+    }
+    return QStringLiteral("find the key");
 }
 
 QString input(Answer::Input input)
@@ -27,7 +34,8 @@ QString input(Answer::Input input)
 
 bool modeFrom(const QString &text, Answer::Mode &mode)
 {
-    for (const auto candidate : {Answer::Mode::FindTheKey, Answer::Mode::NameTheNote}) {
+    for (const auto candidate :
+         {Answer::Mode::FindTheKey, Answer::Mode::NameTheNote, Answer::Mode::HearTheNote}) {
         if (text == AnswerText::mode(candidate)) {
             mode = candidate;
             return true;

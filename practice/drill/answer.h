@@ -9,8 +9,9 @@ struct Answer
 {
     /// What played the key.
     enum class Input { Unknown, Mouse, Touch, ComputerKeys, Midi };
-    /// What the drill asked: the key of a written note, or its name.
-    enum class Mode { FindTheKey, NameTheNote };
+    /// What the drill asked: the key of a written note, its name, or the key of a note heard.
+    /// In the order of the choices' modes.
+    enum class Mode { FindTheKey, NameTheNote, HearTheNote };
 
     qint64 at = 0; ///< when, in milliseconds since 1970 (UTC)
     Question asked;

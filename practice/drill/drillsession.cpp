@@ -44,9 +44,7 @@ void DrillSession::setReached(int level)
 // The first key played, or name given, for each note so far in the mode puts it in its box.
 void DrillSession::fillBoxes()
 {
-    const Answer::Mode mode = m_choices.mode == PracticeChoices::Mode::NameTheNote
-                                  ? Answer::Mode::NameTheNote
-                                  : Answer::Mode::FindTheKey;
+    const Answer::Mode mode = m_choices.answerMode();
     m_leitner = Leitner(m_seed);
     for (const Answer &answer : m_log.answers()) {
         if (answer.attempt == 1 && answer.mode == mode)
@@ -112,7 +110,11 @@ void DrillSession::askNext()
         // A new row: as many notes as written at once, and as the round has left.
         const int left = m_round.length() - int(m_round.asked().size());
         m_line.clear();
-        for (int i = 0; i < std::min(std::max(1, m_choices.notesAtOnce), left); ++i)
+        // A note heard comes alone.
+        const int atOnce = m_choices.mode == PracticeChoices::Mode::HearTheNote
+                               ? 1
+                               : std::max(1, m_choices.notesAtOnce);
+        for (int i = 0; i < std::min(atOnce, left); ++i)
             m_line << draw();
         m_lineAt = 0;
     }
@@ -137,8 +139,7 @@ Question DrillSession::draw()
 void DrillSession::notePlayed(int note, Answer::Input input)
 {
     const std::optional<Question> waiting = m_round.waiting();
-    if (!waiting || m_choices.mode != PracticeChoices::Mode::FindTheKey || note < LowestKey ||
-        note > HighestKey)
+    if (!waiting || !m_choices.answersByKey() || note < LowestKey || note > HighestKey)
         return;
     judge(note, Question::Accidental::Natural, note == waiting->midi, input);
 }
@@ -168,8 +169,7 @@ void DrillSession::judge(int played, Question::Accidental sign, bool right, Answ
     answer.attempt = attempt;
     answer.ms = ms;
     answer.round = m_roundStart;
-    answer.mode = m_choices.mode == PracticeChoices::Mode::NameTheNote ? Answer::Mode::NameTheNote
-                                                                       : Answer::Mode::FindTheKey;
+    answer.mode = m_choices.answerMode();
     answer.input = input;
     answer.level = m_choices.notes == PracticeChoices::Notes::Path ? m_choices.level : 0;
     answer.keySignature = m_choices.keySignature;

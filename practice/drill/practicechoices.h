@@ -1,5 +1,6 @@
 #pragma once
 
+#include "practice/drill/answer.h"
 #include "practice/drill/question.h"
 
 #include <QList>
@@ -22,8 +23,9 @@ struct PracticeChoices
     };
     enum class Staves { Treble, Bass, Both };
     enum class Accidentals { None, Sharps, Flats, Both };
-    /// How a note is asked: find its key on the piano, or give its name.
-    enum class Mode { FindTheKey, NameTheNote };
+    /// How a note is asked: find its key on the piano, give its name, or find the key of a
+    /// note heard.
+    enum class Mode { FindTheKey, NameTheNote, HearTheNote };
 
     static constexpr int MaxLedgerLines = 4;
     static constexpr int RoundLengths[] = {10, 20, 50};
@@ -52,6 +54,11 @@ struct PracticeChoices
     int notesAtOnce = 1;
 
     bool operator==(const PracticeChoices &) const = default;
+
+    /// The mode as the learner's log names it.
+    Answer::Mode answerMode() const { return Answer::Mode(int(mode)); }
+    /// Whether the note's key is the answer (found or heard), rather than its name.
+    bool answersByKey() const { return mode != Mode::NameTheNote; }
 
     /// Every question the choices ask, each staff's low to high, treble first: each written
     /// without an octave sign, in each spelling chosen; read in the key signature, if any.

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardItemModel>
 
 using Notes = PracticeChoices::Notes;
 using StaffLayout::Clef;
@@ -59,7 +60,14 @@ ChoicesPanel::ChoicesPanel(const PracticeChoices &choices, const Goal &goal, QWi
     m_form = new QFormLayout(this);
     m_form->setContentsMargins(0, 0, 0, 0);
     m_form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    m_mode = addBox(tr("As&k to:"), {tr("Find the key"), tr("Name the note")}, tr("Mode"));
+    m_mode = addBox(tr("As&k to:"), {tr("Find the key"), tr("Name the note"), tr("Hear the note")},
+                    tr("Mode"));
+    m_silence = new QLabel(this);
+    m_silence->setWordWrap(true);
+    m_silence->setTextFormat(Qt::PlainText);
+    m_silence->setAccessibleDescription(tr("Hearing notes"));
+    m_silence->setVisible(false);
+    m_form->addRow(m_silence);
     m_notes = addBox(tr("&Practise:"), PracticeTexts::notesItems(), tr("Practise"));
     addPath();
     m_staves = addBox(tr("&Staves:"), {tr("Treble"), tr("Bass"), tr("Both")}, tr("Staves"));
@@ -169,6 +177,22 @@ void ChoicesPanel::addRange()
 void ChoicesPanel::setChoices(const PracticeChoices &choices)
 {
     show(choices);
+}
+
+void ChoicesPanel::setSilence(const QString &why)
+{
+    const int hear = int(PracticeChoices::Mode::HearTheNote);
+    if (auto *items = qobject_cast<QStandardItemModel *>(m_mode->model())) {
+        if (QStandardItem *item = items->item(hear)) {
+            item->setEnabled(why.isEmpty());
+            item->setToolTip(why);
+        }
+    }
+    const QString text =
+        why.isEmpty() ? QString() : tr("Hear the note is not offered. %1").arg(why);
+    m_silence->setText(text);
+    m_silence->setAccessibleName(text);
+    m_form->setRowVisible(m_silence, !why.isEmpty());
 }
 
 void ChoicesPanel::setNaming(const NoteNames::Naming &naming)

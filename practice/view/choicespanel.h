@@ -26,6 +26,9 @@ public:
     /// Shows these choices, without a word back.
     void setChoices(const PracticeChoices &choices);
     void setNaming(const NoteNames::Naming &naming);
+    /// Why notes cannot be heard now: hearing them is not offered, and the panel says why.
+    /// Empty while they can.
+    void setSilence(const QString &why);
 
 signals:
     /// The learner chose something new.
@@ -47,6 +50,7 @@ private:
     NoteNames::Naming m_naming;
     QFormLayout *m_form;
     QComboBox *m_mode;
+    QLabel *m_silence;
     QComboBox *m_notes;
     QPushButton *m_back;
     QPushButton *m_skip;

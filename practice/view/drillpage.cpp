@@ -68,6 +68,14 @@ QWidget *DrillPage::makeDrill()
     m_names = new NameButtons(page);
     m_names->setVisible(false);
     layout->addWidget(m_names);
+    auto *replayRow = new QHBoxLayout;
+    m_replay = new QPushButton(tr("&Replay"), page);
+    m_replay->setToolTip(tr("Hear the note again (Enter)"));
+    m_replay->setVisible(false);
+    connect(m_replay, &QPushButton::clicked, this, &DrillPage::replayClicked);
+    replayRow->addWidget(m_replay);
+    replayRow->addStretch(1);
+    layout->addLayout(replayRow);
     m_feedback = textLabel(tr("Feedback"), page);
     QFont larger = m_feedback->font();
     larger.setPointSizeF(larger.pointSizeF() * 1.25);
@@ -153,11 +161,17 @@ void DrillPage::showAsked(const QList<Question> &line, int current)
     const Question &question = m_line.at(m_current);
     const bool returning = m_pages->currentIndex() != 0;
     m_pages->setCurrentIndex(0);
-    m_staff->setNotes(
-        lineNotes(line.size() > 1 ? m_staff->palette().color(QPalette::Highlight) : QColor()));
+    // A note heard is written once it is found.
+    m_staff->setNotes(hears() ? QList<StaffNote>{}
+                              : lineNotes(line.size() > 1
+                                              ? m_staff->palette().color(QPalette::Highlight)
+                                              : QColor()));
     m_staff->setAccessibleDescription(
-        tr("%1, MIDI %2").arg(question.name(m_naming)).arg(question.midi));
-    setText(m_feedback, asksNames() ? tr("Name this note.") : tr("Find this note on the piano."));
+        hears() ? tr("A note to hear")
+                : tr("%1, MIDI %2").arg(question.name(m_naming)).arg(question.midi));
+    setText(m_feedback, asksNames() ? tr("Name this note.")
+                        : hears()   ? tr("Find the note you hear on the piano.")
+                                    : tr("Find this note on the piano."));
     if (returning)
         m_staff->setFocus();
 }
@@ -171,14 +185,18 @@ void DrillPage::showAnswer(const Question &question, int played,
     case Round::Outcome::Right:
     case Round::Outcome::Found:
         m_staff->setNotes(lineNotes(PracticeColours::right(colours)));
+        m_staff->setAccessibleDescription(
+            tr("%1, MIDI %2").arg(question.name(m_naming)).arg(question.midi));
         setText(m_feedback, outcome == Round::Outcome::Right
                                 ? tr("Right: %1.").arg(question.name(m_naming))
                                 : tr("Found: %1.").arg(question.name(m_naming)));
         break;
     case Round::Outcome::Wrong: {
         // A row keeps no room between its notes for the wrong one: the words say it.
-        QList<StaffNote> notes =
-            lineNotes(m_line.size() > 1 ? m_staff->palette().color(QPalette::Highlight) : QColor());
+        QList<StaffNote> notes;
+        if (!hears())
+            notes = lineNotes(m_line.size() > 1 ? m_staff->palette().color(QPalette::Highlight)
+                                                : QColor());
         const std::optional<Question> wrong =
             wrongNote(question, played, named, m_staff->ledgerLines(), m_staff->keySignature());
         if (wrong && m_line.size() == 1)
@@ -259,6 +277,7 @@ void DrillPage::setMode(PracticeChoices::Mode mode, bool accidentals)
 {
     m_mode = mode;
     m_names->setVisible(asksNames());
+    m_replay->setVisible(hears());
     m_names->setAccidentals(accidentals);
 }
 

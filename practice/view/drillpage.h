@@ -32,6 +32,8 @@ public:
     /// The buttons that name the note, shown while its name is asked for.
     NameButtons *names() const { return m_names; }
     bool asksNames() const { return m_mode == PracticeChoices::Mode::NameTheNote; }
+    /// Whether the note is heard, not shown, until it is found.
+    bool hears() const { return m_mode == PracticeChoices::Mode::HearTheNote; }
 
     void setNaming(const NoteNames::Naming &naming);
     void showPace(const Pace &pace, const Goal &goal);
@@ -56,6 +58,8 @@ public:
 
 signals:
     void againClicked();
+    /// The learner asked to hear the note again.
+    void replayClicked();
     void newRoundClicked();
 
 private:
@@ -72,6 +76,7 @@ private:
     QLabel *m_pace;
     GrandStaffView *m_staff;
     NameButtons *m_names;
+    QPushButton *m_replay;
     QLabel *m_feedback;
     QLabel *m_score;
     QLabel *m_keys;

@@ -50,7 +50,7 @@ PracticeController::PracticeController(PracticePiano *piano, PracticeSettings *s
     : m_piano(piano), m_settings(settings), m_history(std::move(history)),
       m_goal(StoredChoices::goal(*settings))
 {
-    const PracticeChoices choices = StoredChoices::read(*m_settings);
+    const PracticeChoices choices = playable(StoredChoices::read(*m_settings));
     m_session = new DrillSession(*m_history, choices, seed, nextNoteMs, this);
     m_session->setReached(StoredChoices::reached(*m_settings));
     m_widget = new PracticeWidget(piano, choices, m_goal, parent);
@@ -77,8 +77,9 @@ void PracticeController::connectSession()
     connect(m_session, &DrillSession::asked, this, [this, drill](const Question &question) {
         m_piano->hideHint();
         m_mastered = 0;
-        Q_UNUSED(question);
         drill->showAsked(m_session->line(), m_session->lineAt());
+        if (m_session->choices().mode == PracticeChoices::Mode::HearTheNote)
+            m_piano->sound(question.midi);
         drill->showScore(m_session->round());
         if (!m_clock.isActive())
             m_clock.start();
@@ -115,6 +116,11 @@ void PracticeController::connectWidget()
 {
     DrillPage *drill = m_widget->drill();
     connect(drill, &DrillPage::againClicked, m_session, &DrillSession::again);
+    connect(drill, &DrillPage::replayClicked, this, [this] {
+        const std::optional<Question> waiting = m_session->round().waiting();
+        if (waiting && m_session->choices().mode == PracticeChoices::Mode::HearTheNote)
+            m_piano->sound(waiting->midi);
+    });
     connect(drill->names(), &NameButtons::named, this, [this](const NoteName &name, bool typed) {
         m_session->noteNamed(name, typed ? Answer::Input::ComputerKeys : Answer::Input::Mouse);
     });
@@ -175,7 +181,7 @@ void PracticeController::choose(const PracticeChoices &choices)
         m_session->setReached(choices.level);
         StoredChoices::writeReached(choices.level, *m_settings);
     }
-    m_session->setChoices(choices);
+    m_session->setChoices(playable(choices));
     if (!m_session->hasNotes())
         m_widget->drill()->showNothingToAsk();
 }
@@ -233,6 +239,16 @@ void PracticeController::showMode()
     const PracticeChoices &choices = m_session->choices();
     m_widget->drill()->setMode(choices.mode, choices.namesAccidentals());
     m_widget->drill()->setKeySignature(choices.keySignature);
+    m_widget->choices()->setSilence(m_piano->silence());
+}
+
+// The choices as they can be played: a note cannot be heard without sound, and is found by its
+// written note meanwhile.
+PracticeChoices PracticeController::playable(PracticeChoices choices) const
+{
+    if (choices.mode == PracticeChoices::Mode::HearTheNote && !m_piano->silence().isEmpty())
+        choices.mode = PracticeChoices::Mode::FindTheKey;
+    return choices;
 }
 
 void PracticeController::showPace()

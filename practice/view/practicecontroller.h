@@ -1,6 +1,7 @@
 #pragma once
 
 #include "practice/drill/goal.h"
+#include "practice/drill/practicechoices.h"
 #include "practice/practicemodule.h"
 
 #include <QObject>
@@ -10,7 +11,6 @@
 class DrillSession;
 class PracticeHistory;
 class PracticeWidget;
-struct PracticeChoices;
 
 /// The drill between its parts: the session's questions and judgements to the widgets, the
 /// learner's choices to the session and to the program's settings, the piano's notes to the
@@ -50,6 +50,7 @@ private:
     void roundOver();
     void showWhere();
     void showMode();
+    PracticeChoices playable(PracticeChoices choices) const;
     void showPace();
     void showProgress();
     void showHintIfDue();

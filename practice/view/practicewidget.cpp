@@ -179,6 +179,13 @@ void PracticeWidget::keyPressEvent(QKeyEvent *event)
 {
     if (nameKey(event))
         return;
+    // Enter hears the note again.
+    if (m_drill->hears() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        if (!event->isAutoRepeat())
+            emit m_drill->replayClicked();
+        event->accept();
+        return;
+    }
     if (!m_piano->playComputerKey(event)) {
         QWidget::keyPressEvent(event);
         return;

@@ -122,12 +122,14 @@ void ProgressPage::redraw()
     const bool all = scope == 1;
     const QDateTime now = QDateTime::currentDateTime();
     // The mode practised, on its own.
-    const bool naming = m_choices.mode == PracticeChoices::Mode::NameTheNote;
-    const QString mode = naming ? tr("Answers naming the note.") : tr("Answers finding the key.");
+    const QString mode = m_choices.mode == PracticeChoices::Mode::NameTheNote
+                             ? tr("Answers naming the note.")
+                         : m_choices.mode == PracticeChoices::Mode::HearTheNote
+                             ? tr("Answers finding the key of a note heard.")
+                             : tr("Answers finding the key.");
     m_mode->setText(mode);
     m_mode->setAccessibleName(mode);
-    const QList<Answer> ofMode =
-        Progress::inMode(m_answers, naming ? Answer::Mode::NameTheNote : Answer::Mode::FindTheKey);
+    const QList<Answer> ofMode = Progress::inMode(m_answers, m_choices.answerMode());
     QList<Question> questions = m_choices.questions();
     QList<Answer> answers = ofMode;
     if (all) {

@@ -94,6 +94,7 @@ private slots:
     void eachModeHasBoxesOfItsOwn();
     void aRowIsAnsweredInOrder_data();
     void aRowIsAnsweredInOrder();
+    void aNoteHeardComesAloneAndIsFoundByItsKey();
 
 private:
     std::unique_ptr<DrillSession> start(const PracticeChoices &choices, quint32 seed = 3);
@@ -566,6 +567,25 @@ void TestDrillSession::aRowIsAnsweredInOrder()
     // Never one key twice running, within a row or across.
     for (qsizetype i = 1; i < m_asked.size(); ++i)
         QVERIFY(m_asked.at(i).midi != m_asked.at(i - 1).midi);
+}
+
+void TestDrillSession::aNoteHeardComesAloneAndIsFoundByItsKey()
+{
+    PracticeChoices choices = TrebleOnly;
+    choices.notesAtOnce = 4;
+    choices.mode = PracticeChoices::Mode::HearTheNote;
+    m_session = start(choices);
+    QCOMPARE(m_session->line().size(), 1);
+    const Question note = waiting();
+    m_session->noteNamed(NoteName::of(note));
+    QVERIFY(m_log.calls.isEmpty());
+    m_session->notePlayed(note.midi == 65 ? 67 : 65, Answer::Input::Midi);
+    m_session->notePlayed(note.midi, Answer::Input::Midi);
+    QCOMPARE(m_log.calls.size(), 2);
+    QVERIFY(m_log.calls.last().startsWith(
+        QStringLiteral("record %1 played %2 right attempt 2").arg(note.name()).arg(note.midi)));
+    QCOMPARE(m_log.given.last().mode, Answer::Mode::HearTheNote);
+    QCOMPARE(m_log.given.last().notesAtOnce, 1);
 }
 
 QTEST_MAIN(TestDrillSession)

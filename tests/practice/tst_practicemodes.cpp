@@ -8,6 +8,7 @@
 #include "tests/support/fakepracticesettings.h"
 #include "tests/support/practicewindowtesting.h"
 
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,6 +32,8 @@ private slots:
     void aKeySignatureIsShownAndFollowed();
     void progressShowsEachModeOnItsOwn();
     void aRowOfNotesMarksTheOneToFind();
+    void aNoteHeardIsWrittenOnceFound();
+    void hearingIsNotOfferedWithoutSound();
 
 private:
     std::unique_ptr<QWidget> make();
@@ -261,6 +264,63 @@ void TestPracticeModes::aRowOfNotesMarksTheOneToFind()
             QStringLiteral("%1, MIDI %2").arg(row.at(current).name()).arg(row.at(current).midi));
         m_controller->notePlayed(row.at(current).midi, PracticeInput::Midi);
     }
+}
+
+void TestPracticeModes::aNoteHeardIsWrittenOnceFound()
+{
+    m_settings.numbers[PracticeSetting::Mode] = int(PracticeChoices::Mode::HearTheNote);
+    m_settings.numbers[PracticeSetting::Notes] = int(PracticeChoices::Notes::Picked);
+    m_settings.lists[PracticeSetting::TrebleKeys] = {64, 67};
+    m_widget = make();
+    auto *staff = m_widget->findChild<GrandStaffView *>(QStringLiteral("noteToFind"));
+    const int note = session().round().waiting()->midi;
+    // Heard as it is asked, not shown, and not named to a screen reader.
+    QCOMPARE(m_piano.calls.filter(QStringLiteral("sound")),
+             QStringList{QStringLiteral("sound %1").arg(note)});
+    QVERIFY(staff->notes().isEmpty());
+    QCOMPARE(staff->accessibleName(), QStringLiteral("Note to find"));
+    QCOMPARE(staff->accessibleDescription(), QStringLiteral("A note to hear"));
+    QCOMPARE(feedback(), QStringLiteral("Find the note you hear on the piano."));
+    // Again by its button, and by Enter.
+    QPushButton *replay = nullptr;
+    for (QPushButton *button : m_widget->findChildren<QPushButton *>()) {
+        if (button->text() == QStringLiteral("&Replay"))
+            replay = button;
+    }
+    QVERIFY(replay && replay->isVisibleTo(m_widget.get()));
+    replay->click();
+    QTest::keyClick(staff, Qt::Key_Return);
+    QCOMPARE(m_piano.calls.filter(QStringLiteral("sound")).size(), 3);
+    // A wrong key leaves it unwritten; found, it is written and named.
+    m_controller->notePlayed(note == 64 ? 67 : 64, PracticeInput::Midi);
+    QVERIFY(std::none_of(staff->notes().cbegin(), staff->notes().cend(),
+                         [note](const StaffNote &drawn) { return drawn.question.midi == note; }));
+    QCOMPARE(staff->accessibleDescription(), QStringLiteral("A note to hear"));
+    m_controller->notePlayed(note, PracticeInput::Midi);
+    QCOMPARE(staff->notes().size(), 1);
+    QCOMPARE(staff->notes().first().question.midi, note);
+    QCOMPARE(staff->accessibleDescription(),
+             QStringLiteral("%1, MIDI %2").arg(note == 64 ? QStringLiteral("E4") : "G4").arg(note));
+    QCOMPARE(m_controller->history().answers().last().mode, Answer::Mode::HearTheNote);
+}
+
+void TestPracticeModes::hearingIsNotOfferedWithoutSound()
+{
+    m_piano.silent = QStringLiteral("No sound: no audio server. Start PulseAudio or PipeWire.");
+    m_settings.numbers[PracticeSetting::Mode] = int(PracticeChoices::Mode::HearTheNote);
+    m_widget = make();
+    // The note is written meanwhile, and found as ever; the window says why.
+    QCOMPARE(session().choices().mode, PracticeChoices::Mode::FindTheKey);
+    QCOMPARE(feedback(), QStringLiteral("Find this note on the piano."));
+    QVERIFY(m_piano.calls.filter(QStringLiteral("sound")).isEmpty());
+    QLabel *why = labelDescribed(*m_widget, QStringLiteral("Hearing notes"));
+    QVERIFY(why->isVisibleTo(m_widget.get()));
+    QCOMPARE(why->text(), QStringLiteral("Hear the note is not offered. No sound: no audio server. "
+                                         "Start PulseAudio or PipeWire."));
+    QComboBox *mode = boxNamed(*m_widget, QStringLiteral("Mode"));
+    const auto *items = qobject_cast<QStandardItemModel *>(mode->model());
+    QVERIFY(!items->item(int(PracticeChoices::Mode::HearTheNote))->isEnabled());
+    QVERIFY(items->item(int(PracticeChoices::Mode::NameTheNote))->isEnabled());
 }
 
 QTEST_MAIN(TestPracticeModes)

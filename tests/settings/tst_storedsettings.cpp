@@ -146,6 +146,7 @@ void TestStoredSettings::storedTextReadsAs_data()
     row("a goal not offered", "Practice/goal", "15/min", missing);
     // How a note is asked, and its key.
     row("naming the note", "Practice/mode", "name_the_note", 1);
+    row("hearing the note", "Practice/mode", "hear_the_note", 2);
     row("a mode not offered", "Practice/mode", "sing_the_note", missing);
     row("two sharps", "Practice/key_signature", "2", 2);
     row("five flats", "Practice/key_signature", "-5", -5);

@@ -42,6 +42,8 @@ public:
         m_log->calls << QStringLiteral("hint %1").arg(note);
     }
     void hideHint() override { m_log->calls << QStringLiteral("no hint"); }
+    void sound(int note) override { m_log->calls << QStringLiteral("sound %1").arg(note); }
+    QString silence() const override { return m_log->silence; }
 
 private:
     std::shared_ptr<PracticePianoLog> m_log;

@@ -22,6 +22,7 @@ struct PracticePianoLog
 {
     QStringList calls;
     PracticeNotePlayed play;
+    QString silence; ///< why the piano cannot be heard; empty while it can
 };
 
 /// Makes fake controls named "Keyboard1", "Staff1", "Staff2" in the order a window asks for

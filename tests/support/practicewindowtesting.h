@@ -51,6 +51,9 @@ public:
         calls << QStringLiteral("hint %1").arg(note);
     }
     void hideHint() override { calls << QStringLiteral("no hint"); }
+    void sound(int note) override { calls << QStringLiteral("sound %1").arg(note); }
+    QString silence() const override { return silent; }
+    QString silent; ///< why it cannot be heard; empty while it can
 };
 
 inline QComboBox *boxNamed(QWidget &widget, const QString &name)
