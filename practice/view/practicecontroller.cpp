@@ -80,6 +80,8 @@ void PracticeController::connectSession()
         drill->showAsked(m_session->line(), m_session->lineAt());
         if (m_session->choices().mode == PracticeChoices::Mode::HearTheNote)
             m_piano->sound(question.midi);
+        // The sound may have come, or gone, since the last note.
+        m_widget->choices()->setSilence(m_piano->silence());
         drill->showScore(m_session->round());
         if (!m_clock.isActive())
             m_clock.start();

@@ -321,6 +321,12 @@ void TestPracticeModes::hearingIsNotOfferedWithoutSound()
     const auto *items = qobject_cast<QStandardItemModel *>(mode->model());
     QVERIFY(!items->item(int(PracticeChoices::Mode::HearTheNote))->isEnabled());
     QVERIFY(items->item(int(PracticeChoices::Mode::NameTheNote))->isEnabled());
+    // The sound comes: from the next note on, hearing is offered again.
+    m_piano.silent.clear();
+    m_controller->notePlayed(session().round().waiting()->midi, PracticeInput::Midi);
+    QTRY_COMPARE(session().round().done(), 1);
+    QTRY_VERIFY(items->item(int(PracticeChoices::Mode::HearTheNote))->isEnabled());
+    QVERIFY(!why->isVisibleTo(m_widget.get()));
 }
 
 QTEST_MAIN(TestPracticeModes)
