@@ -11,6 +11,7 @@
 #include "tests/support/fakemidi.h"
 #include "tests/support/realtimeprobe.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 #include <QTest>
 #include <QThread>
@@ -147,7 +148,7 @@ void tst_RealtimeThreads::outputNewsWakesTheSoundThreadWithoutWaiting()
     };
     Synth *synth = nullptr;
     SoundSetup setup;
-    setup.soundfont = QFINDTESTDATA("tst_realtimethreads.cpp"); // a file: the fake reads none
+    setup.soundfont = QCoreApplication::applicationFilePath(); // a file: the fake reads none
     QThread soundThread;
     auto *worker = new SoundWorker(setup, [&synth](QString &) {
         auto made = std::make_unique<Synth>();

@@ -2,6 +2,7 @@
 // with one reason, whatever is missing.
 #include "music/sound/pianosound.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -62,7 +63,7 @@ void tst_PianoSound::missingPieceLeavesItSilentAndHarmless_data()
     QTest::newRow("no soundfont") << build << "/nonexistent/piano.sf2"
                                   << "timgm6mb-soundfont";
     QTest::newRow("not a soundfont")
-        << build << QFINDTESTDATA("tst_pianosound.cpp") << "timgm6mb-soundfont";
+        << build << QCoreApplication::applicationFilePath() << "timgm6mb-soundfont";
     QTest::newRow("no audio server") << build << soundfont << "PulseAudio";
     // Cut in its headers the file is no soundfont; cut in its samples it may load, and then
     // the missing audio server is the reason.
