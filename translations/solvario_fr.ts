@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>Hear the note is not offered. %1</source>
-        <translation>Écouter la note n'est pas proposé. %1</translation>
+        <translation>Écouter la note n&apos;est pas proposé. %1</translation>
     </message>
 </context>
 <context>
@@ -1180,7 +1180,7 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
     </message>
     <message>
         <source>Answers finding the key of a note heard.</source>
-        <translation>Réponses en trouvant la touche d'une note entendue.</translation>
+        <translation>Réponses en trouvant la touche d&apos;une note entendue.</translation>
     </message>
 </context>
 <context>
