@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Treble &amp;from:</source>
-        <translation>Clave de sol, &amp;desde:</translation>
+        <translation>Clave de &amp;sol, desde:</translation>
     </message>
     <message>
         <source>Bass fro&amp;m:</source>

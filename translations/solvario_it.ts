@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Bass fro&amp;m:</source>
-        <translation>C&amp;hiave di basso, da:</translation>
+        <translation>Ch&amp;iave di basso, da:</translation>
     </message>
     <message>
         <source>1 note picked</source>

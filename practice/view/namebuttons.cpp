@@ -94,6 +94,24 @@ void NameButtons::setNaming(const NoteNames::Naming &naming)
                                .arg(names.value(letter), m_keys.at(letter).toUpper())
                                .arg(letter + 1));
     }
+    fitButtons();
+}
+
+void NameButtons::fitButtons()
+{
+    // As narrow as their names allow, not as the style's least button: nine of them, at a
+    // large font, must still fit a small screen beside the choices.
+    const QFontMetrics metrics = fontMetrics();
+    for (QPushButton *button : m_letters + QList<QPushButton *>{m_sharp, m_flat})
+        button->setMinimumWidth(metrics.horizontalAdvance(button->text()) +
+                                metrics.averageCharWidth() * 3);
+}
+
+void NameButtons::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitButtons();
 }
 
 void NameButtons::setAccidentals(bool offered)

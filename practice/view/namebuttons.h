@@ -38,7 +38,11 @@ signals:
     /// A note was named; `typed` when by the computer keys.
     void named(const NoteName &name, bool typed);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void fitButtons();
     // A key that chooses a sign, or names a note.
     struct Typed
     {

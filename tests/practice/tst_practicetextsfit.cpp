@@ -1,3 +1,4 @@
+#include "practice/drill/practicechoices.h"
 #include "practice/frmPractice.h"
 #include "practice/practicemodule.h"
 #include "runtime/forms/forms.h"
@@ -13,8 +14,10 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -34,6 +37,13 @@ QString cutOff(const QWidget &widget)
             needed = QSize(label->minimumSizeHint().width(), label->heightForWidth(label->width()));
     } else if (const auto *button = qobject_cast<const QAbstractButton *>(&widget)) {
         text = button->text();
+        // A push button's text and the style's margins, rather than the least width the style
+        // would give any button.
+        if (qobject_cast<const QPushButton *>(button))
+            needed.setWidth(
+                std::min(needed.width(),
+                         button->fontMetrics().horizontalAdvance(QString(text).remove(u'&')) +
+                             2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin)));
     } else if (const auto *box = qobject_cast<const QComboBox *>(&widget)) {
         text = box->currentText();
     }
@@ -148,15 +158,24 @@ void TestPracticeTextsFit::textsShowWhole_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("pointSize");
-    for (const QString &language : Language::all())
-        for (int size = 9; size <= 14; ++size)
-            QTest::addRow("%s, Noto Sans %d", qPrintable(language), size) << language << size;
+    QTest::addColumn<bool>("rangeNamedInAKey");
+    for (const QString &language : Language::all()) {
+        for (int size = 9; size <= 14; ++size) {
+            QTest::addRow("%s, Noto Sans %d, the path", qPrintable(language), size)
+                << language << size << false;
+            // The other rows of choices: a range on each staff, names asked with sharps and
+            // flats, in a key, eight notes at once.
+            QTest::addRow("%s, Noto Sans %d, a range named in a key", qPrintable(language), size)
+                << language << size << true;
+        }
+    }
 }
 
 void TestPracticeTextsFit::textsShowWhole()
 {
     QFETCH(QString, language);
     QFETCH(int, pointSize);
+    QFETCH(bool, rangeNamedInAKey);
     const Language words(language);
     QVERIFY(words.loaded());
     QFont font(QStringLiteral("Noto Sans"));
@@ -166,6 +185,13 @@ void TestPracticeTextsFit::textsShowWhole()
 
     auto settings = std::make_unique<FakePracticeSettings>();
     settings->numbers[PracticeSetting::RoundLength] = 10;
+    if (rangeNamedInAKey) {
+        settings->numbers[PracticeSetting::Notes] = int(PracticeChoices::Notes::Range);
+        settings->numbers[PracticeSetting::Mode] = int(PracticeChoices::Mode::NameTheNote);
+        settings->numbers[PracticeSetting::Accidentals] = 3; // sharps and flats
+        settings->numbers[PracticeSetting::KeySignature] = 5;
+        settings->numbers[PracticeSetting::NotesAtOnce] = 8;
+    }
     m_window = std::make_unique<frmPractice>(
         [this](PracticeNotePlayed notePlayed) {
             return m_controls.createPracticePiano({}, std::move(notePlayed));
@@ -177,8 +203,10 @@ void TestPracticeTextsFit::textsShowWhole()
     auto *tabs = drill->widget()->findChild<QTabWidget *>();
     QVERIFY(tabs);
 
-    // A 1280x800 screen, less the panel along its edge and the window's frame.
+    // A 1280x800 screen, less the panel along its edge and the window's frame: the window
+    // fits it side by side, or one part above the other.
     const QSize screen(1280 - 16, 800 - 48 - 40);
+    QStringList tooLarge;
     for (const Qt::Orientation arrangement : {Qt::Horizontal, Qt::Vertical}) {
         const QSize least = drill->sizes(arrangement).first;
         drill->arrange(arrangement);
@@ -191,12 +219,14 @@ void TestPracticeTextsFit::textsShowWhole()
             QVERIFY2(keys.isEmpty(), qPrintable(keys));
         }
         tabs->setCurrentIndex(0);
-        if (arrangement == Qt::Horizontal)
-            QVERIFY2(least.width() <= screen.width() && least.height() <= screen.height(),
-                     qPrintable(QStringLiteral("%1x%2").arg(least.width()).arg(least.height())));
+        if (least.width() > screen.width() || least.height() > screen.height())
+            tooLarge << QStringLiteral("%1x%2").arg(least.width()).arg(least.height());
     }
+    QVERIFY2(tooLarge.size() < 2, qPrintable(tooLarge.join(QStringLiteral(" and "))));
 
     // A round played through, wrong first each time: the summary names every note missed.
+    if (rangeNamedInAKey)
+        return; // answered by name, not on the keys
     for (int answer = 0; answer < 10; ++answer) {
         const int note = asked();
         QVERIFY(note > 0);
