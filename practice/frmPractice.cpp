@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -48,6 +49,15 @@ void frmPractice::open(QWidget *owner, const QRect &keepClear)
         show();
     raise();
     activateWindow();
+    // Shown, the drill may want more room than it said before (its first question laid out,
+    // what the sound can do known): placed again if it no longer fits where it is.
+    QTimer::singleShot(0, this, [this, owner = QPointer<QWidget>(owner), keepClear] {
+        if (!owner || !isVisible() || !screen())
+            return;
+        const QRect frame(frameGeometry().topLeft(), size().expandedTo(minimumSizeHint()));
+        if (!screen()->availableGeometry().contains(frame) || frame.intersects(keepClear))
+            place(owner, keepClear);
+    });
 }
 
 // Above the main window, so that playing its keys does not hide the note; clear of its keys,

@@ -88,17 +88,19 @@ PracticePlacement::Place PracticePlacement::place(const Sizes &wide, const Sizes
     if (best)
         return *best;
 
-    // No place leaves the keys clear: the least of the keyboard covered, at the least size.
+    // No place leaves the keys clear: at the least size, whole on the screen where a shape
+    // fits it (a window that hangs off the screen hides more than a few keys), and over as
+    // little of the keyboard as can be.
     Place fallback{{}, Qt::Horizontal, false};
-    qint64 leastCovered = -1;
+    std::optional<std::pair<bool, qint64>> bestFallback;
     for (const Region &region : regions) {
         for (const auto &[sizes, arrangement] : shapes) {
             const QSize size = sizes.least;
             const QRect frame(within(region.anchor(size, owner, keyboard), size, screen), size);
-            const qint64 covered = areaOf(frame & keyboard);
-            if (leastCovered < 0 || covered < leastCovered) {
+            const std::pair score{!screen.contains(frame), areaOf(frame & keyboard)};
+            if (!bestFallback || score < *bestFallback) {
                 fallback = Place{frame, arrangement, false};
-                leastCovered = covered;
+                bestFallback = score;
             }
         }
     }

@@ -117,6 +117,7 @@ void PracticeWidget::setDriver(std::unique_ptr<QObject> driver)
 
 std::pair<QSize, QSize> PracticeWidget::sizes(Qt::Orientation arrangement)
 {
+    keepChoicesWhole(); // as they are now, before the layout hears of it
     const QBoxLayout::Direction was = m_layout->direction();
     setDirection(arrangement);
     const std::pair<QSize, QSize> sizes{least(), m_layout->totalSizeHint()};
@@ -127,7 +128,12 @@ std::pair<QSize, QSize> PracticeWidget::sizes(Qt::Orientation arrangement)
 void PracticeWidget::arrange(Qt::Orientation arrangement)
 {
     setDirection(arrangement);
-    setMinimumSize(least());
+    updateGeometry();
+}
+
+QSize PracticeWidget::minimumSizeHint() const
+{
+    return least();
 }
 
 void PracticeWidget::setDirection(Qt::Orientation arrangement)

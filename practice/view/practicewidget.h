@@ -45,6 +45,9 @@ public:
     /// for the most ledger lines.
     std::pair<QSize, QSize> sizes(Qt::Orientation arrangement);
     void arrange(Qt::Orientation arrangement);
+    /// The least size of the arrangement in use, with room for every line of the texts that
+    /// wrap: it follows the choices shown as they change.
+    QSize minimumSizeHint() const override;
 
 signals:
     /// The Progress tab came to the front.

@@ -35,6 +35,7 @@ private slots:
     void neverOverTheKeys_data();
     void neverOverTheKeys();
     void noPlaceCoversAsLittleAsItCan();
+    void noPlaceStillShowsItWhole();
 };
 
 void TestPracticePlacement::whereItGoes_data()
@@ -137,6 +138,21 @@ void TestPracticePlacement::noPlaceCoversAsLittleAsItCan()
     QVERIFY(screen.contains(place.frame));
     const QRect covered = place.frame & keyboardOf(owner);
     QVERIFY(covered.width() * covered.height() < Wide.least.width() * KeyboardInMain.height());
+}
+
+void TestPracticePlacement::noPlaceStillShowsItWhole()
+{
+    // Many choices at a large font: too tall for the screen one part above the other, too wide
+    // beside the main window side by side. Covering some keys beats hanging off the screen.
+    const QRect screen(0, 0, 1280, 800);
+    const QRect owner(QPoint(0, 0), Main);
+    const Sizes wide{{1000, 520}, {1100, 560}}, tall{{360, 907}, {420, 950}};
+    const PracticePlacement::Place place =
+        PracticePlacement::place(wide, tall, owner, keyboardOf(owner), screen);
+    QVERIFY(!place.clear);
+    QVERIFY(screen.contains(place.frame));
+    QCOMPARE(place.arrangement, Qt::Horizontal);
+    QCOMPARE(place.frame.size(), wide.least);
 }
 
 QTEST_APPLESS_MAIN(TestPracticePlacement)
