@@ -5,6 +5,7 @@
 #include "practice/view/namebuttons.h"
 #include "practice/view/practicecolours.h"
 #include "practice/view/practicetexts.h"
+#include "practice/view/textlabel.h"
 #include "practice/view/wrongnote.h"
 
 #include <QHBoxLayout>
@@ -18,15 +19,6 @@
 using StaffLayout::Clef;
 
 namespace {
-
-QLabel *textLabel(const QString &description, QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    label->setAccessibleDescription(description);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    return label;
-}
 
 // A label read out by its text; one that has nothing to say is hidden.
 void setText(QLabel *label, const QString &text)

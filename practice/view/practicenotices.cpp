@@ -1,6 +1,7 @@
 #include "practice/view/practicenotices.h"
 
 #include "practice/view/practicecolours.h"
+#include "practice/view/textlabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,15 +9,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QLabel *textLabel(const QString &description, QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    label->setAccessibleDescription(description);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    return label;
-}
 
 // A label read out by its text, hidden while it has nothing to say.
 void say(QLabel *label, const QString &text)
