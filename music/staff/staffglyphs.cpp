@@ -2,6 +2,7 @@
 
 #include "music/staff/octavesigns.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -154,11 +155,20 @@ void StaffGlyphs::checkFonts()
 QString StaffGlyphs::fontFamily()
 {
     static const QString family = [] {
+        // The program and a module it loads each hold their own copy of this code: the font is
+        // registered once per process, and the name kept where both find it.
+        constexpr char Registered[] = "solvarioMusicFamily";
+        QCoreApplication *app = QCoreApplication::instance();
+        if (const QVariant known = app ? app->property(Registered) : QVariant(); known.isValid())
+            return known.toString();
         const int id =
             QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/NotoMusic-Regular.ttf"));
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         // Without the resource the system's copy of the font (same package) is the best bet.
-        return families.isEmpty() ? QStringLiteral("Noto Music") : families.first();
+        const QString name = families.isEmpty() ? QStringLiteral("Noto Music") : families.first();
+        if (app)
+            app->setProperty(Registered, name);
+        return name;
     }();
     return family;
 }

@@ -3,6 +3,7 @@
 #include "music/pitch/pitch.h"
 #include "practice/drill/keysignature.h"
 #include "practice/drill/path.h"
+#include "practice/view/narrowbox.h"
 #include "practice/view/practicetexts.h"
 
 #include <QComboBox>
@@ -27,13 +28,6 @@ QList<int> rangeKeys(Clef clef, int ledgerLines)
             keys << midi;
     }
     return keys;
-}
-
-// A box that can be narrower than its longest item, for a narrow window.
-void narrow(QComboBox *box)
-{
-    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    box->setMinimumContentsLength(6);
 }
 
 // The key signatures offered, in the order of their box: none, the sharps, the flats.
@@ -116,10 +110,10 @@ ChoicesPanel::ChoicesPanel(const PracticeChoices &choices, const Goal &goal, QWi
 
 QComboBox *ChoicesPanel::addBox(const QString &label, const QStringList &items, const QString &name)
 {
-    auto *box = new QComboBox(this);
+    // Each can be narrower than its longest item, for a narrow window.
+    auto *box = new NarrowBox(this);
     box->addItems(items);
     box->setAccessibleName(name);
-    narrow(box);
     m_form->addRow(label, box);
     connect(box, &QComboBox::activated, this, &ChoicesPanel::changed);
     return box;
@@ -154,10 +148,8 @@ void ChoicesPanel::addRange()
         auto *row = new QWidget(this);
         auto *layout = new QHBoxLayout(row);
         layout->setContentsMargins(0, 0, 0, 0);
-        from = new QComboBox(row);
-        to = new QComboBox(row);
-        narrow(from);
-        narrow(to);
+        from = new NarrowBox(row);
+        to = new NarrowBox(row);
         from->setAccessibleName(tr("%1 from").arg(name));
         to->setAccessibleName(tr("%1 to").arg(name));
         layout->addWidget(from, 1);

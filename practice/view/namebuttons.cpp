@@ -94,11 +94,29 @@ void NameButtons::setNaming(const NoteNames::Naming &naming)
                                .arg(names.value(letter), m_keys.at(letter).toUpper())
                                .arg(letter + 1));
     }
-    fitButtons();
+    fitWhenShown();
+}
+
+void NameButtons::setVisible(bool visible)
+{
+    // Their widths are measured when they are first to be seen: the signs' glyphs may come
+    // from another font, and a drill that never asks for names need not look for it.
+    m_wanted = visible;
+    if (visible && !m_fitted)
+        fitButtons();
+    QWidget::setVisible(visible);
+}
+
+void NameButtons::fitWhenShown()
+{
+    m_fitted = false;
+    if (m_wanted)
+        fitButtons();
 }
 
 void NameButtons::fitButtons()
 {
+    m_fitted = true;
     // As narrow as their names allow, not as the style's least button: nine of them, at a
     // large font, must still fit a small screen beside the choices.
     const QFontMetrics metrics = fontMetrics();
@@ -111,7 +129,7 @@ void NameButtons::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange)
-        fitButtons();
+        fitWhenShown();
 }
 
 void NameButtons::setAccidentals(bool offered)

@@ -33,6 +33,7 @@ public:
     /// A key pressed: true if it is one of them (the event is then accepted); it names a note
     /// or chooses a sign, unless it repeats.
     bool type(QKeyEvent *event);
+    void setVisible(bool visible) override;
 
 signals:
     /// A note was named; `typed` when by the computer keys.
@@ -42,6 +43,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void fitWhenShown();
     void fitButtons();
     // A key that chooses a sign, or names a note.
     struct Typed
@@ -58,4 +60,6 @@ private:
     QList<QChar> m_keys;
     QPushButton *m_sharp;
     QPushButton *m_flat;
+    bool m_wanted = false; // shown, or to be shown with the window
+    bool m_fitted = false;
 };
