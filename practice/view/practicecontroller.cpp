@@ -75,11 +75,12 @@ void PracticeController::connectSession()
 {
     DrillPage *drill = m_widget->drill();
     connect(m_session, &DrillSession::asked, this, [this, drill](const Question &question) {
+        // A note to hear is sent first: the drawing that follows must not delay it.
+        if (m_session->choices().mode == PracticeChoices::Mode::HearTheNote)
+            m_piano->sound(question.midi);
         m_piano->hideHint();
         m_mastered = 0;
         drill->showAsked(m_session->line(), m_session->lineAt());
-        if (m_session->choices().mode == PracticeChoices::Mode::HearTheNote)
-            m_piano->sound(question.midi);
         // The sound may have come, or gone, since the last note.
         m_widget->choices()->setSilence(m_piano->silence());
         drill->showScore(m_session->round());
