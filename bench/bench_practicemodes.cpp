@@ -60,11 +60,11 @@ QComboBox *boxNamed(QWidget &widget, const QString &name)
     return nullptr;
 }
 
-void switchAndDraw(benchmark::State &state, const QString &box, const QList<int> &indexes)
+// The drill on a history of its own in DIR, shown at a window's size; the widget owns the
+// controller.
+std::pair<PracticeController *, std::unique_ptr<QWidget>>
+shownDrill(PracticePiano &piano, PracticeSettings &settings, const QTemporaryDir &dir)
 {
-    QTemporaryDir dir;
-    QuietPiano piano;
-    MemorySettings settings;
     PracticeController *controller = PracticeController::create(
         &piano, &settings,
         std::make_unique<PracticeHistory>(dir.filePath(QStringLiteral("practice.sqlite"))), 1, 0,
@@ -72,6 +72,15 @@ void switchAndDraw(benchmark::State &state, const QString &box, const QList<int>
     std::unique_ptr<QWidget> widget(controller->widget());
     widget->resize(760, 520);
     widget->show();
+    return {controller, std::move(widget)};
+}
+
+void switchAndDraw(benchmark::State &state, const QString &box, const QList<int> &indexes)
+{
+    QTemporaryDir dir;
+    QuietPiano piano;
+    MemorySettings settings;
+    const std::unique_ptr<QWidget> widget = shownDrill(piano, settings, dir).second;
     QImage frame(widget->size(), QImage::Format_ARGB32_Premultiplied);
     widget->render(&frame);
     QComboBox *choice = boxNamed(*widget, box);
@@ -209,13 +218,7 @@ void BM_HeardNoteReachesSynth(benchmark::State &state)
     settings.setValue(PracticeSetting::Mode, int(PracticeChoices::Mode::HearTheNote));
     constexpr int RoundLength = 50;
     settings.setValue(PracticeSetting::RoundLength, RoundLength);
-    PracticeController *controller = PracticeController::create(
-        &piano, &settings,
-        std::make_unique<PracticeHistory>(dir.filePath(QStringLiteral("practice.sqlite"))), 1, 0,
-        nullptr);
-    std::unique_ptr<QWidget> widget(controller->widget());
-    widget->resize(760, 520);
-    widget->show();
+    auto [controller, widget] = shownDrill(piano, settings, dir);
     QCoreApplication::processEvents();
     // The round's summary, and its button, are made when the first round ends.
     const auto newRound = [&widget] {
