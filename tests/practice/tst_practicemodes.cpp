@@ -8,6 +8,7 @@
 #include "tests/support/fakepracticesettings.h"
 #include "tests/support/practicewindowtesting.h"
 
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -34,6 +35,7 @@ private slots:
     void aRowOfNotesMarksTheOneToFind();
     void aNoteHeardIsWrittenOnceFound();
     void hearingIsNotOfferedWithoutSound();
+    void nameButtonsFitTheirNamesOnceShown();
 
 private:
     std::unique_ptr<QWidget> make();
@@ -327,6 +329,41 @@ void TestPracticeModes::hearingIsNotOfferedWithoutSound()
     QTRY_COMPARE(session().round().done(), 1);
     QTRY_VERIFY(items->item(int(PracticeChoices::Mode::HearTheNote))->isEnabled());
     QVERIFY(!why->isVisibleTo(m_widget.get()));
+}
+
+// The name buttons measure their names when first to be seen, not before (the signs' glyphs
+// may come from another font): as narrow as the names of the naming system then in use, and
+// again when their font changes.
+void TestPracticeModes::nameButtonsFitTheirNamesOnceShown()
+{
+    QWidget window;
+    auto *names = new NameButtons(&window);
+    names->setVisible(false);
+    names->setAccidentals(true);
+    names->setNaming({NoteNames::System::Italian});
+    const auto fitted = [names] {
+        const QFontMetrics metrics = names->fontMetrics();
+        for (const QPushButton *button : names->findChildren<QPushButton *>()) {
+            const int wanted =
+                metrics.horizontalAdvance(button->text()) + metrics.averageCharWidth() * 3;
+            if (button->minimumWidth() != wanted)
+                return QStringLiteral("%1 is %2 wide at least, not %3")
+                    .arg(button->text())
+                    .arg(button->minimumWidth())
+                    .arg(wanted);
+        }
+        return QString();
+    };
+    QVERIFY(!fitted().isEmpty()); // nothing measured while hidden
+    names->setVisible(true);
+    window.show();
+    QVERIFY2(fitted().isEmpty(), qPrintable(fitted()));
+    QFont larger = names->font();
+    larger.setPointSize(larger.pointSize() + 6);
+    names->setFont(larger);
+    QVERIFY2(fitted().isEmpty(), qPrintable(fitted()));
+    names->setNaming({NoteNames::System::German});
+    QVERIFY2(fitted().isEmpty(), qPrintable(fitted()));
 }
 
 QTEST_MAIN(TestPracticeModes)
