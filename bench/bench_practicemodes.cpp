@@ -120,7 +120,7 @@ void BM_RowSwitched(benchmark::State &state)
 }
 BENCHMARK(BM_RowSwitched)->Iterations(300)->Unit(benchmark::kMillisecond);
 
-// A synthesizer that only notes when each key reached it; its output always opens.
+// When the keys reached the synthesizer, and how many did.
 struct Arrivals
 {
     std::atomic<int> count{0};
@@ -134,6 +134,7 @@ std::int64_t nowNs()
         .count();
 }
 
+// A synthesizer that only notes when each key reached it; its output always opens.
 class TimedSynth : public SynthBackend
 {
 public:

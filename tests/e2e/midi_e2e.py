@@ -33,9 +33,8 @@ def start_jack():
     # At real-time priority where the system allows it, as a desktop runs JACK: on a machine
     # kept busy by a build beside the tests, a client at the normal priority still missed whole
     # cycles, and a note sent in one was lost (the first of a test, one run in two).
-    realtime = subprocess.run(["chrt", "-f", "10", "true"], capture_output=True).returncode == 0
     return servers.jack(os.environ["JACK_DEFAULT_SERVER"], period=1024, client_timeout_ms=5000,
-                        synchronous=True, realtime=realtime)
+                        synchronous=True, realtime=servers.realtime_allowed())
 
 
 class Sender:

@@ -118,6 +118,11 @@ def jack(name, period=1024, client_timeout_ms=None, synchronous=False, env=None,
                   lambda: answers("jack_lsp", "-s", name, env=probe_env), env)
 
 
+def realtime_allowed():
+    """Whether this process may run a program at real-time priority."""
+    return subprocess.run(["chrt", "-f", "10", "true"], capture_output=True).returncode == 0
+
+
 class Recorder:
     """A null sink's monitor as float samples, read as they come: a recording measured in
     samples, not in seconds, so that a busy machine only makes it take longer. With realtime,
@@ -127,8 +132,7 @@ class Recorder:
     def __init__(self, sink, rate, env=None, realtime=False):
         command = ["parec", f"--device={sink}.monitor", "--latency-msec=20",
                    "--format=float32le", f"--rate={rate}", "--channels=1"]
-        if realtime and subprocess.run(["chrt", "-f", "10", "true"],
-                                       capture_output=True).returncode == 0:
+        if realtime and realtime_allowed():
             command = ["chrt", "-f", "10"] + command
         self.samples = array.array("f")
         self.lock = threading.Lock()
