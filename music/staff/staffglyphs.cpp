@@ -164,7 +164,8 @@ QString StaffGlyphs::fontFamily()
         const int id =
             QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/NotoMusic-Regular.ttf"));
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        // Without the resource the system's copy of the font (same package) is the best bet.
+        // The font is a resource of the executable (solvario_stafffont), found at this path by
+        // the module's code too. Without it the system's copy (same package) is the best bet.
         const QString name = families.isEmpty() ? QStringLiteral("Noto Music") : families.first();
         if (app)
             app->setProperty(Registered, name);

@@ -37,8 +37,9 @@ public:
     explicit StaffGlyphs(const QString &musicFamily = {},
                          const QString &digitsFamily = QStringLiteral("Noto Serif"));
 
-    /// The family of the embedded music font. The first call registers the font with the
-    /// application font database; later calls reuse it.
+    /// The family of the embedded music font, which each executable drawing staves links as
+    /// `solvario_stafffont`. The first call in a process registers the font with the
+    /// application font database; later calls, from the program or a module, reuse it.
     static QString fontFamily();
 
     /// The glyph's outline scaled so that its bounding box is `height` tall, with the box's

@@ -12,11 +12,24 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <sqlite3.h>
+
 Q_LOGGING_CATEGORY(lcPractice, "solvario.practice")
 
 namespace {
 
 int connectionCount = 0;
+
+// Each SQLite connection would set aside a pool for small allocations and twenty cache pages
+// up front, some 150 KB for the two connections, for a file that is a few pages long and sees
+// one short write an answer. Taken from the process's own memory instead, as needed. Has effect
+// only before SQLite's first use in the process, which is the history's.
+bool keepConnectionsLean()
+{
+    sqlite3_config(SQLITE_CONFIG_LOOKASIDE, 0, 0);
+    sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+    return true;
+}
 
 } // namespace
 
@@ -32,6 +45,8 @@ PracticeHistory::PracticeHistory(const QString &path, Timing timing)
     : m_path(path), m_readBusyMs(timing.readBusyMs), m_closingBusyMs(timing.closingBusyMs),
       m_connection(QStringLiteral("solvario-practice-%1").arg(++connectionCount))
 {
+    static const bool lean = keepConnectionsLean();
+    Q_UNUSED(lean);
     if (check())
         load();
     if (m_trouble && HistoryTrouble::setsAside(*m_trouble))
