@@ -5,12 +5,11 @@
 #include "music/sound/pianosound.h"
 #include "practice/history/practicehistory.h"
 #include "practice/view/practicecontroller.h"
+#include "tests/support/fakepracticesettings.h"
+#include "tests/support/practicewindowtesting.h"
 
-#include <QComboBox>
 #include <QElapsedTimer>
 #include <QImage>
-#include <QKeyEvent>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <atomic>
 #include <benchmark/benchmark.h>
@@ -31,35 +30,6 @@ public:
     QString silence() const override { return {}; }
 };
 
-// The program's defaults, kept in memory.
-class MemorySettings : public PracticeSettings
-{
-public:
-    int value(PracticeSetting which) const override
-    {
-        static const QHash<PracticeSetting, int> defaults{
-            {PracticeSetting::Staves, 2},       {PracticeSetting::LedgerLines, 2},
-            {PracticeSetting::RoundLength, 20}, {PracticeSetting::Level, 1},
-            {PracticeSetting::LevelReached, 1}, {PracticeSetting::NotesAtOnce, 1}};
-        return m_numbers.value(which, defaults.value(which));
-    }
-    void setValue(PracticeSetting which, int value) override { m_numbers[which] = value; }
-    QList<int> values(PracticeSetting) const override { return {}; }
-    void setValues(PracticeSetting, const QList<int> &) override {}
-
-private:
-    QHash<PracticeSetting, int> m_numbers;
-};
-
-QComboBox *boxNamed(QWidget &widget, const QString &name)
-{
-    for (QComboBox *box : widget.findChildren<QComboBox *>()) {
-        if (box->accessibleName() == name)
-            return box;
-    }
-    return nullptr;
-}
-
 // The drill on a history of its own in DIR, shown at a window's size; the widget owns the
 // controller.
 std::pair<PracticeController *, std::unique_ptr<QWidget>>
@@ -79,7 +49,7 @@ void switchAndDraw(benchmark::State &state, const QString &box, const QList<int>
 {
     QTemporaryDir dir;
     QuietPiano piano;
-    MemorySettings settings;
+    FakePracticeSettings settings;
     const std::unique_ptr<QWidget> widget = shownDrill(piano, settings, dir).second;
     QImage frame(widget->size(), QImage::Format_ARGB32_Premultiplied);
     widget->render(&frame);
@@ -215,20 +185,12 @@ void BM_HeardNoteReachesSynth(benchmark::State &state)
     }
     QTemporaryDir dir;
     SoundingPiano piano(sound);
-    MemorySettings settings;
+    FakePracticeSettings settings;
     settings.setValue(PracticeSetting::Mode, int(PracticeChoices::Mode::HearTheNote));
     constexpr int RoundLength = 50;
     settings.setValue(PracticeSetting::RoundLength, RoundLength);
     auto [controller, widget] = shownDrill(piano, settings, dir);
     QCoreApplication::processEvents();
-    // The round's summary, and its button, are made when the first round ends.
-    const auto newRound = [&widget] {
-        for (QPushButton *button : widget->findChildren<QPushButton *>()) {
-            if (button->text() == QStringLiteral("&New round"))
-                return button;
-        }
-        return static_cast<QPushButton *>(nullptr);
-    };
     std::int64_t worst = 0, questionWorst = 0, questionTotal = 0;
     int notes = 0;
     for (auto _ : state) {
@@ -236,11 +198,10 @@ void BM_HeardNoteReachesSynth(benchmark::State &state)
         const int arrived = arrivals.count;
         const std::int64_t answered = nowNs();
         controller->notePlayed(piano.heard(), PracticeInput::Mouse);
+        // The round's summary, and its button, come once the round has ended.
         if (notes % RoundLength == RoundLength - 1) {
-            QPushButton *button = nullptr;
-            while (!(button = newRound()) || !button->isVisible())
+            while (!clickButton(*widget, QStringLiteral("&New round")))
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-            button->click();
         }
         while (arrivals.count == arrived)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);

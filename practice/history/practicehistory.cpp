@@ -45,8 +45,7 @@ PracticeHistory::PracticeHistory(const QString &path, Timing timing)
     : m_path(path), m_readBusyMs(timing.readBusyMs), m_closingBusyMs(timing.closingBusyMs),
       m_connection(QStringLiteral("solvario-practice-%1").arg(++connectionCount))
 {
-    static const bool lean = keepConnectionsLean();
-    Q_UNUSED(lean);
+    [[maybe_unused]] static const bool lean = keepConnectionsLean();
     if (check())
         load();
     if (m_trouble && HistoryTrouble::setsAside(*m_trouble))
