@@ -6,6 +6,7 @@ import subprocess
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 WHITE_KEYS = 52
 
@@ -44,10 +45,15 @@ class Checks:
 
 
 def poll(probe, timeout=10.0):
-    """The probe's first true value within the timeout, or None."""
+    """The probe's first true value within the timeout, or None. A probe that reads the
+    accessibility tree while the window changes may ask an object that has just gone; it is
+    then asked again."""
     end = time.monotonic() + timeout
     while time.monotonic() < end:
-        value = probe()
+        try:
+            value = probe()
+        except GLib.GError:
+            value = None
         if value:
             return value
         time.sleep(0.05)

@@ -51,16 +51,9 @@ class Alerts:
 
 
 def notices(program):
-    """The notices shown now, by name: the alerts of the window that are on screen. A notice
-    that goes while the tree is read takes its object with it; the tree is then read again."""
-    for attempt in range(5):
-        try:
-            return sorted(node.name for node in ui.walk(program.app)
-                          if node.getRoleName() == "alert" and ui.shown(node))
-        except GLib.GError:
-            if attempt == 4:
-                raise
-            time.sleep(0.1)
+    """The notices shown now, by name: the alerts of the window that are on screen."""
+    return sorted(node.name for node in ui.walk(program.app)
+                  if node.getRoleName() == "alert" and ui.shown(node))
 
 
 def wait_notices(program, wanted, what, timeout=20.0):
@@ -68,8 +61,8 @@ def wait_notices(program, wanted, what, timeout=20.0):
     def matches():
         now = notices(program)
         return len(now) == len(wanted) and all(n.startswith(w) for n, w in zip(now, wanted))
-    ui.poll(matches, timeout)
-    ok(what, matches(), f"(shown: {notices(program)})")
+    seen = ui.poll(matches, timeout)
+    ok(what, seen, "" if seen else f"(shown: {notices(program)})")
 
 
 def main(path, screenshot=None):
