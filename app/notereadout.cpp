@@ -19,10 +19,10 @@ void NoteReadout::tick(const Targets &t)
     const auto currentNote = [&t] { return toLong(KeyboardCalls::currentNote(t.keyboard)); };
 
     const qint32 octave = t.texts.octaveOf(currentNote());
-    const QString name = t.texts.noteName(pitchClassOf(currentNote()));
-    t.noteLabel.setText(name);
+    const qint32 pitchClass = pitchClassOf(currentNote());
+    t.noteLabel.setText(t.texts.noteName(pitchClass));
     t.octaveLabel.setText(t.texts.octaveCaption(octave));
-    t.statusBar.panel(1).setText(t.texts.notePanelText(name, octave));
+    t.statusBar.panel(1).setText(t.texts.notePanelText(pitchClass, octave));
     StatusPanel &midiPanel = t.statusBar.panel(2);
     midiPanel.setText(t.texts.midiPanelText(currentNote()));
     StaffCalls::showNote(t.trebleStaff, toInteger(currentNote()));

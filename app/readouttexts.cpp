@@ -55,10 +55,18 @@ ReadoutTexts::ReadoutTexts(const NoteNames::Naming &naming)
     : m_naming(naming), m_octave(QCoreApplication::translate("NoteReadout", "(Octave %1)")),
       //: The first status panel: the note's name, then its octave.
       m_notePanel(QCoreApplication::translate("NoteReadout", "Note: %1 (Octave %2)")),
-      m_midiPanel(QCoreApplication::translate("NoteReadout", "Midi Note: %1"))
+      m_midiPanel(QCoreApplication::translate("NoteReadout", "Midi Note: %1")),
+      m_firstOctave(octaveOf(0))
 {
     for (int pitchClass = 0; pitchClass < 12; ++pitchClass)
         m_names[size_t(pitchClass)] = NoteNames::keyName(pitchClass, naming.system);
+    for (qint32 octave = m_firstOctave; octave <= octaveOf(127); ++octave) {
+        m_octaveCaptions << m_octave.fill({DecimalText(octave).view()});
+        for (qint32 pitchClass = 0; pitchClass < 12; ++pitchClass)
+            m_notePanels << formatNotePanel(pitchClass, octave);
+    }
+    for (qint32 note = 0; note <= 127; ++note)
+        m_midiPanels << m_midiPanel.fill({DecimalText(note).view()});
 }
 
 QString ReadoutTexts::noteName(qint32 pitchClass) const
@@ -74,34 +82,33 @@ qint32 ReadoutTexts::octaveOf(qint32 note) const
     return static_cast<qint32>(NoteNames::octave(note, m_naming));
 }
 
-QString ReadoutTexts::octaveCaption(qint32 octave) const
+qsizetype ReadoutTexts::octaveIndex(qint32 octave) const
 {
-    return m_octave.fill({DecimalText(octave).view()});
+    const qint64 index = qint64(octave) - m_firstOctave;
+    return index >= 0 && index < m_octaveCaptions.size() ? qsizetype(index) : -1;
 }
 
-QString ReadoutTexts::notePanelText(const QString &name, qint32 octave) const
+QString ReadoutTexts::octaveCaption(qint32 octave) const
 {
-    return m_notePanel.fill({name, DecimalText(octave).view()});
+    const qsizetype index = octaveIndex(octave);
+    return index >= 0 ? m_octaveCaptions.at(index) : m_octave.fill({DecimalText(octave).view()});
+}
+
+QString ReadoutTexts::notePanelText(qint32 pitchClass, qint32 octave) const
+{
+    const qsizetype index = octaveIndex(octave);
+    if (index >= 0 && pitchClass >= 0 && pitchClass < 12)
+        return m_notePanels.at(index * 12 + pitchClass);
+    return formatNotePanel(pitchClass, octave);
+}
+
+QString ReadoutTexts::formatNotePanel(qint32 pitchClass, qint32 octave) const
+{
+    return m_notePanel.fill({noteName(pitchClass), DecimalText(octave).view()});
 }
 
 QString ReadoutTexts::midiPanelText(qint32 note) const
 {
-    return m_midiPanel.fill({DecimalText(note).view()});
-}
-
-QStringList ReadoutTexts::notePanelTexts() const
-{
-    QStringList texts;
-    for (qint32 octave = octaveOf(0); octave <= octaveOf(127); ++octave)
-        for (qint32 pitchClass = 0; pitchClass < 12; ++pitchClass)
-            texts << notePanelText(noteName(pitchClass), octave);
-    return texts;
-}
-
-QStringList ReadoutTexts::midiPanelTexts() const
-{
-    QStringList texts;
-    for (qint32 note = 0; note <= 127; ++note)
-        texts << midiPanelText(note);
-    return texts;
+    return note >= 0 && note < m_midiPanels.size() ? m_midiPanels.at(note)
+                                                   : m_midiPanel.fill({DecimalText(note).view()});
 }

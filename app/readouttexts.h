@@ -46,9 +46,10 @@ private:
     size_t m_start = 0;
 };
 
-/// The texts the note readout writes, in the naming system and the language in use: the
-/// names of the twelve pitch classes and the patterns around them, made once for each naming
-/// and reused by every tick.
+/// The texts the note readout writes, in the naming system and the language in use. Every text
+/// of the notes 0 to 127 is made once, with the naming, so that a tick only finds the texts it
+/// writes: formatting them afresh ten times a second costs an idle window more than all else it
+/// does. A note outside that range is formatted when asked.
 class ReadoutTexts
 {
 public:
@@ -61,17 +62,25 @@ public:
     /// The octave a note is shown in: 4 for middle C, or 3 where it is taught as Do3.
     qint32 octaveOf(qint32 note) const;
 
-    QString octaveCaption(qint32 octave) const;                      // "(Octave 4)"
-    QString notePanelText(const QString &name, qint32 octave) const; // "Note: C (Octave 4)"
-    QString midiPanelText(qint32 note) const;                        // "Midi Note: 60"
+    QString octaveCaption(qint32 octave) const;                    // "(Octave 4)"
+    QString notePanelText(qint32 pitchClass, qint32 octave) const; // "Note: C (Octave 4)"
+    QString midiPanelText(qint32 note) const;                      // "Midi Note: 60"
 
     /// Every text the first and the second status panel show for a MIDI note (0 to 127), for
     /// the panels to reserve the room of the widest.
-    QStringList notePanelTexts() const;
-    QStringList midiPanelTexts() const;
+    const QStringList &notePanelTexts() const { return m_notePanels; }
+    const QStringList &midiPanelTexts() const { return m_midiPanels; }
 
 private:
+    QString formatNotePanel(qint32 pitchClass, qint32 octave) const;
+    /// The place of an octave in the tables, or -1 outside them.
+    qsizetype octaveIndex(qint32 octave) const;
+
     NoteNames::Naming m_naming;
     std::array<QString, 12> m_names;
     FillPattern m_octave, m_notePanel, m_midiPanel;
+    qint32 m_firstOctave = 0;     // the octave of note 0
+    QStringList m_octaveCaptions; // from the octave of note 0 to that of note 127
+    QStringList m_notePanels;     // those octaves, twelve pitch classes each
+    QStringList m_midiPanels;     // notes 0 to 127
 };

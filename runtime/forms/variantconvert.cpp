@@ -43,6 +43,10 @@ template <typename T> qint32 heldLong(const QVariant &value)
 
 qint32 VariantConvert::toLong(const QVariant &value)
 {
+    // What the readout reads five times a tick, a plain int, is taken before the checks below,
+    // which call into Qt. An int held without a value (null) is 0, which is what null gives.
+    if (value.typeId() == QMetaType::Int)
+        return *static_cast<const int *>(value.constData());
     if (!value.isValid() || value.isNull())
         return 0;
     switch (value.typeId()) {

@@ -85,6 +85,8 @@ void TestNoteReadout::tickWritesEveryDisplay_data()
     row("60", 60, "C", "(Octave 4)", "Note: C (Octave 4)", "Midi Note: 60", true, 60);
     row("61", 61, "C#/Db", "(Octave 4)", "Note: C#/Db (Octave 4)", "Midi Note: 61", true, 61);
     row("127", 127, "G", "(Octave 9)", "Note: G (Octave 9)", "Midi Note: 127", true, 127);
+    row("128", 128, "G#/Ab", "(Octave 9)", "Note: G#/Ab (Octave 9)", "Midi Note: 128", true, 128);
+    row("132", 132, "C", "(Octave 10)", "Note: C (Octave 10)", "Midi Note: 132", true, 132);
     row("-1", -1, "", "(Octave -2)", "Note:  (Octave -2)", "Midi Note: -1", true, -1);
     row("-12", -12, "C", "(Octave -2)", "Note: C (Octave -2)", "Midi Note: -12", true, -12);
     row("-13", -13, "", "(Octave -3)", "Note:  (Octave -3)", "Midi Note: -13", true, -13);

@@ -213,9 +213,8 @@ void TestTextsFit::mainWindowTextsShowWhole()
             names << texts.noteName(pitchClass);
         for (const qint32 note : Notes) {
             const qint32 octave = texts.octaveOf(note);
-            const QString name = texts.noteName(NoteReadout::pitchClassOf(note));
             octaves << texts.octaveCaption(octave);
-            notePanel << texts.notePanelText(name, octave);
+            notePanel << texts.notePanelText(NoteReadout::pitchClassOf(note), octave);
             midiPanel << texts.midiPanelText(note);
         }
         checkEvery(*main.Label1, names);

@@ -22,6 +22,8 @@ void TestVariantConvert::toLongConvertsOrRaises_data()
 
     QTest::newRow("empty") << QVariant() << 0 << 0;
     QTest::newRow("int") << QVariant(60) << 60 << 0;
+    QTest::newRow("int without a value") << QVariant(QMetaType::fromType<int>(), nullptr) << 0 << 0;
+    QTest::newRow("largest int") << QVariant(2147483647) << 2147483647 << 0;
     QTest::newRow("negative int") << QVariant(-13) << -13 << 0;
     QTest::newRow("short") << QVariant::fromValue<qint16>(-32768) << -32768 << 0;
     QTest::newRow("largest") << QVariant(qint64(2147483647)) << 2147483647 << 0;
