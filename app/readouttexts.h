@@ -48,8 +48,8 @@ private:
 
 /// The texts the note readout writes, in the naming system and the language in use. Every text
 /// of the notes 0 to 127 is made once, with the naming, so that a tick only finds the texts it
-/// writes: formatting them afresh ten times a second costs an idle window more than all else it
-/// does. A note outside that range is formatted when asked.
+/// writes: formatting them afresh, ten times a second, was half of an idle tick's work. A note
+/// outside that range is formatted when asked.
 class ReadoutTexts
 {
 public:
