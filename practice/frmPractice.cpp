@@ -78,7 +78,13 @@ void frmPractice::place(QWidget *owner, const QRect &keepClear)
             return PracticePlacement::Sizes{client.grownBy(frame), client.grownBy(frame)};
         }
         const auto [least, preferred] = m_drill->sizes(arrangement);
-        return PracticePlacement::Sizes{least.grownBy(frame), preferred.grownBy(frame)};
+        PracticeDrill *drill = m_drill;
+        const int across = frame.left() + frame.right(), down = frame.top() + frame.bottom();
+        return PracticePlacement::Sizes{
+            least.grownBy(frame), preferred.grownBy(frame),
+            [drill, arrangement, across, down](int width) {
+                return drill->leastHeightAt(arrangement, width - across) + down;
+            }};
     };
     const PracticePlacement::Place place = PracticePlacement::place(
         outer(Qt::Horizontal), outer(Qt::Vertical), top->frameGeometry(), keepClear, screen);

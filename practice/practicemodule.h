@@ -99,6 +99,9 @@ public:
     /// or one part above the other (Qt::Vertical), so that the window can take the shape its
     /// place on the screen allows.
     virtual std::pair<QSize, QSize> sizes(Qt::Orientation arrangement) = 0;
+    /// The least height of that arrangement at `width`, from its least width up: the texts that
+    /// wrap take fewer lines the wider the window, so a wider window may be lower.
+    virtual int leastHeightAt(Qt::Orientation arrangement, int width) = 0;
     virtual void arrange(Qt::Orientation arrangement) = 0;
 };
 

@@ -30,6 +30,13 @@ struct Region
 
 } // namespace
 
+QSize PracticePlacement::Sizes::within(QSize room) const
+{
+    const int width = std::max(least.width(), std::min(preferred.width(), room.width()));
+    const int leastHeight = leastHeightAt ? leastHeightAt(width) : least.height();
+    return {width, std::max(leastHeight, std::min(preferred.height(), room.height()))};
+}
+
 PracticePlacement::Place PracticePlacement::place(const Sizes &wide, const Sizes &tall,
                                                   const QRect &owner, const QRect &keyboard,
                                                   const QRect &screen)
@@ -69,15 +76,14 @@ PracticePlacement::Place PracticePlacement::place(const Sizes &wide, const Sizes
     std::tuple<bool, bool, qint64> bestScore;
     for (const Region &region : regions) {
         for (const auto &[sizes, arrangement] : shapes) {
-            if (region.rect.width() < sizes.least.width() ||
-                region.rect.height() < sizes.least.height())
+            const QSize size = sizes.within(region.rect.size());
+            if (size.width() > region.rect.width() || size.height() > region.rect.height())
                 continue;
-            const QSize size =
-                sizes.preferred.boundedTo(region.rect.size()).expandedTo(sizes.least);
             const QRect frame(within(region.anchor(size, owner, keyboard), size, region.rect),
                               size);
-            const std::tuple score{!frame.intersects(owner), size == sizes.preferred,
-                                   areaOf(frame)};
+            const bool preferred = size.width() >= sizes.preferred.width() &&
+                                   size.height() >= sizes.preferred.height();
+            const std::tuple score{!frame.intersects(owner), preferred, areaOf(frame)};
             // On a tie, the first tried: beside before above, side by side before tall.
             if (!best || score > bestScore) {
                 best = Place{frame, arrangement, true};

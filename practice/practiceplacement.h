@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QSize>
 #include <Qt>
+#include <functional>
 
 /// Where the practice window first appears, and in what shape: clear of the main window's
 /// piano keyboard, so that every key the drill asks stays in reach and in sight, on the screen
@@ -15,6 +16,13 @@ struct Sizes
 {
     QSize least;
     QSize preferred;
+    /// The least height at a width from least's up, where texts that wrap let a wider window
+    /// be lower than `least`. Unset: least's height at every width.
+    std::function<int(int width)> leastHeightAt = {};
+
+    /// The size to take in `room`: as wide as it would like and the room allows, then as high;
+    /// never below the least at that width. May not fit the room.
+    QSize within(QSize room) const;
 };
 
 struct Place
@@ -28,9 +36,9 @@ struct Place
 /// other), given the main window's frame, the keyboard's area (both in screen coordinates) and
 /// the screen's available area. Every place on the screen beside, above or below the main window,
 /// and then beside, above or below its keyboard, is tried, each in both arrangements, as large
-/// as the window would like and the place allows; the best is one clear of the whole main
-/// window, then one where the window gets its preferred size, then the largest. Where no place
-/// leaves the keyboard clear, the window covers as little of it as it can.
+/// as the window would like and the place allows (`Sizes::within`); the best is one clear of the
+/// whole main window, then one where the window gets its preferred size, then the largest. Where
+/// no place leaves the keyboard clear, the window covers as little of it as it can.
 Place place(const Sizes &wide, const Sizes &tall, const QRect &owner, const QRect &keyboard,
             const QRect &screen);
 

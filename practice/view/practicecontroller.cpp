@@ -171,6 +171,11 @@ std::pair<QSize, QSize> PracticeController::sizes(Qt::Orientation arrangement)
     return m_widget->sizes(arrangement);
 }
 
+int PracticeController::leastHeightAt(Qt::Orientation arrangement, int width)
+{
+    return m_widget->leastHeightAt(arrangement, width);
+}
+
 void PracticeController::arrange(Qt::Orientation arrangement)
 {
     m_widget->arrange(arrangement);

@@ -33,6 +33,7 @@ public:
     void notePlayed(int note, PracticeInput input) override;
     void setNaming(const NoteNames::Naming &naming) override;
     std::pair<QSize, QSize> sizes(Qt::Orientation arrangement) override;
+    int leastHeightAt(Qt::Orientation arrangement, int width) override;
     void arrange(Qt::Orientation arrangement) override;
 
     const DrillSession &session() const { return *m_session; }

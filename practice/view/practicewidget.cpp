@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -43,6 +44,22 @@ bool choosesInABox(const QKeyEvent *event)
     }
 }
 
+// Where the choices scroll: it would like to show them whole, as they are now. (Qt's keeps the
+// first size it saw of them, and asks for no more than 24 lines.)
+class ChoicesArea : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override
+    {
+        if (!widget())
+            return QScrollArea::sizeHint();
+        const int frame = 2 * frameWidth();
+        return widget()->sizeHint() + QSize(frame, frame);
+    }
+};
+
 } // namespace
 
 PracticeWidget::PracticeWidget(PracticePiano *piano, const PracticeChoices &choices,
@@ -56,7 +73,7 @@ PracticeWidget::PracticeWidget(PracticePiano *piano, const PracticeChoices &choi
     m_notices = new PracticeNotices(side);
     sideLayout->addWidget(m_notices);
     m_choices = new ChoicesPanel(choices, goal);
-    m_scroll = new QScrollArea(side);
+    m_scroll = new ChoicesArea(side);
     auto *scroll = m_scroll;
     scroll->setWidget(m_choices);
     scroll->setWidgetResizable(true);
@@ -125,6 +142,16 @@ std::pair<QSize, QSize> PracticeWidget::sizes(Qt::Orientation arrangement)
     return sizes;
 }
 
+int PracticeWidget::leastHeightAt(Qt::Orientation arrangement, int width)
+{
+    keepChoicesWhole();
+    const QBoxLayout::Direction was = m_layout->direction();
+    setDirection(arrangement);
+    const int height = leastHeightFor(width);
+    m_layout->setDirection(was);
+    return height;
+}
+
 void PracticeWidget::arrange(Qt::Orientation arrangement)
 {
     setDirection(arrangement);
@@ -133,7 +160,8 @@ void PracticeWidget::arrange(Qt::Orientation arrangement)
 
 QSize PracticeWidget::minimumSizeHint() const
 {
-    return least();
+    const QSize least = this->least();
+    return {least.width(), leastHeightFor(std::max(width(), least.width()))};
 }
 
 void PracticeWidget::setDirection(Qt::Orientation arrangement)
@@ -144,12 +172,19 @@ void PracticeWidget::setDirection(Qt::Orientation arrangement)
 
 QSize PracticeWidget::least() const
 {
-    // The texts that wrap need more lines the narrower they are: at the least width, the height
-    // they take there, so that no line of theirs is ever cut off at the bottom.
-    QSize least = m_layout->totalMinimumSize();
-    if (m_layout->hasHeightForWidth())
-        least.setHeight(std::max(least.height(), m_layout->totalHeightForWidth(least.width())));
-    return least;
+    const int width = m_layout->totalMinimumSize().width();
+    return {width, leastHeightFor(width)};
+}
+
+// The texts that wrap need more lines the narrower they are: the height they take at `width`,
+// so that no line of theirs is ever cut off at the bottom.
+int PracticeWidget::leastHeightFor(int width) const
+{
+    const QSize least = m_layout->totalMinimumSize();
+    if (!m_layout->hasHeightForWidth())
+        return least.height();
+    return std::max(least.height(),
+                    m_layout->totalMinimumHeightForWidth(std::max(width, least.width())));
 }
 
 void PracticeWidget::keepChoicesWhole()
@@ -219,6 +254,17 @@ void PracticeWidget::changeEvent(QEvent *event)
             m_piano->releaseComputerKeys();
     }
     QWidget::changeEvent(event);
+}
+
+void PracticeWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // A window made narrower needs more room below for the texts that wrap, a wider one less.
+    const int leastHeight = leastHeightFor(width());
+    if (leastHeight != m_leastHeight) {
+        m_leastHeight = leastHeight;
+        updateGeometry();
+    }
 }
 
 void PracticeWidget::hideEvent(QHideEvent *event)

@@ -41,12 +41,15 @@ public:
     void setDriver(std::unique_ptr<QObject> driver);
 
     /// The least and the preferred size side by side (Qt::Horizontal) or one above the other
-    /// (Qt::Vertical). Neither grows with the choices: the choices scroll, the staves keep room
-    /// for the most ledger lines.
+    /// (Qt::Vertical). The preferred shows the choices whole; at the least they scroll, and the
+    /// staves keep room for the most ledger lines.
     std::pair<QSize, QSize> sizes(Qt::Orientation arrangement);
+    /// The least height of an arrangement at `width` (at least its least width).
+    int leastHeightAt(Qt::Orientation arrangement, int width);
     void arrange(Qt::Orientation arrangement);
     /// The least size of the arrangement in use, with room for every line of the texts that
-    /// wrap: it follows the choices shown as they change.
+    /// wrap at the width the widget has: it follows the choices shown as they change, and the
+    /// width as the window is resized.
     QSize minimumSizeHint() const override;
 
 signals:
@@ -60,6 +63,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
@@ -69,6 +73,7 @@ private:
     void keepChoicesWhole();
     void setDirection(Qt::Orientation arrangement);
     QSize least() const;
+    int leastHeightFor(int width) const;
 
     std::unique_ptr<QObject> m_driver;
     PracticePiano *m_piano;
@@ -76,6 +81,7 @@ private:
     PracticeNotices *m_notices;
     ChoicesPanel *m_choices;
     QScrollArea *m_scroll;
+    int m_leastHeight = -1; // at the width last laid out, to tell when it changes
     QTabWidget *m_tabs;
     DrillPage *m_drill;
     QWidget *m_progressTab;

@@ -36,6 +36,9 @@ private slots:
     void neverOverTheKeys();
     void noPlaceCoversAsLittleAsItCan();
     void noPlaceStillShowsItWhole();
+    void sizeWithin_data();
+    void sizeWithin();
+    void widerMayBeLowerBesideTheMainWindow();
 };
 
 void TestPracticePlacement::whereItGoes_data()
@@ -153,6 +156,67 @@ void TestPracticePlacement::noPlaceStillShowsItWhole()
     QVERIFY(screen.contains(place.frame));
     QCOMPARE(place.arrangement, Qt::Horizontal);
     QCOMPARE(place.frame.size(), wide.least);
+}
+
+namespace {
+
+// Texts that wrap: two pixels wider, one lower.
+int wrapping(int width)
+{
+    return 834 - (width - 217) / 2;
+}
+
+} // namespace
+
+void TestPracticePlacement::sizeWithin_data()
+{
+    QTest::addColumn<bool>("wraps");
+    QTest::addColumn<QSize>("room");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("room enough: as it would like, lower at that width")
+        << true << QSize(1000, 1000) << QSize(304, 800);
+    QTest::newRow("narrower room: as wide as the room, and higher")
+        << true << QSize(250, 1000) << QSize(250, 818);
+    QTest::newRow("room narrower than the least: the least")
+        << true << QSize(200, 1000) << QSize(217, 834);
+    QTest::newRow("low room: never below the least at that width")
+        << true << QSize(304, 700) << QSize(304, 791);
+    QTest::newRow("texts that do not wrap: the least height at every width")
+        << false << QSize(1000, 1000) << QSize(304, 834);
+}
+
+void TestPracticePlacement::sizeWithin()
+{
+    QFETCH(bool, wraps);
+    QFETCH(QSize, room);
+    QFETCH(QSize, size);
+    Sizes sizes{{217, 834}, {304, 800}};
+    if (wraps)
+        sizes.leastHeightAt = wrapping;
+    QCOMPARE(sizes.within(room), size);
+}
+
+void TestPracticePlacement::widerMayBeLowerBesideTheMainWindow()
+{
+    // One part above the other, too tall for a 1280 x 800 screen at its least width, but low
+    // enough a little wider: beside the main window, clear of all of it, rather than side by
+    // side over its edge with its choices scrolled.
+    const QRect screen(0, 0, 1280, 800);
+    const QRect owner(QPoint(0, 0), Main);
+    const Sizes wide{{416, 469}, {582, 452}};
+    Sizes tall{{217, 834}, {304, 800}, wrapping};
+    PracticePlacement::Place place =
+        PracticePlacement::place(wide, tall, owner, keyboardOf(owner), screen);
+    QVERIFY(place.clear);
+    QCOMPARE(place.arrangement, Qt::Vertical);
+    QCOMPARE(place.frame, QRect(878, 0, 304, 800));
+
+    // Texts that do not get lower when wider: no room beside it.
+    tall.leastHeightAt = nullptr;
+    place = PracticePlacement::place(wide, tall, owner, keyboardOf(owner), screen);
+    QCOMPARE(place.arrangement, Qt::Horizontal);
+    QVERIFY(place.frame.intersects(owner));
+    QVERIFY(!place.frame.intersects(keyboardOf(owner)));
 }
 
 QTEST_APPLESS_MAIN(TestPracticePlacement)

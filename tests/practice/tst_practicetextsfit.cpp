@@ -224,6 +224,27 @@ void TestPracticeTextsFit::textsShowWhole()
     }
     QVERIFY2(tooLarge.size() < 2, qPrintable(tooLarge.join(QStringLiteral(" and "))));
 
+    // Wider than its least, one part above the other, the window may be lower: the texts wrap
+    // into fewer lines. Beside the main window on a 1280x800 screen, and at once wider: the
+    // window can be made that low, and still shows every text whole.
+    const QSize tall = drill->sizes(Qt::Vertical).first;
+    for (const int beside : {1280 - 878 - 2, 640}) {
+        const int width = std::max(beside, tall.width());
+        const int low = drill->leastHeightAt(Qt::Vertical, width);
+        QVERIFY(low <= tall.height());
+        drill->arrange(Qt::Vertical);
+        m_window->resize(width, m_window->height());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        m_window->resize(width, low);
+        QCOMPARE(m_window->size(), QSize(width, low));
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            const QString why = firstCutOff(*m_window);
+            QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("%1 wide: %2").arg(width).arg(why)));
+        }
+        tabs->setCurrentIndex(0);
+    }
+
     // A round played through, wrong first each time: the summary names every note missed.
     if (rangeNamedInAKey)
         return; // answered by name, not on the keys
