@@ -7,7 +7,8 @@
 # A compiler uses a precompiled header only where every macro the header looks at is defined as
 # it was when it was made. Qt Test's targets define QT_TESTCASE_BUILDDIR and
 # QT_TESTCASE_SOURCEDIR per folder, which qtest.h looks at; QFINDTESTDATA finds a file beside
-# its test's source without them, so they are dropped. Targets built with other compile options
+# its test's source without them, so they are dropped. Targets built for size (-Os defines
+# __OPTIMIZE_SIZE__) get headers precompiled for size. Targets built with other compile options
 # (the modules' hidden symbols, pkg-config's -pthread) keep parsing the headers themselves.
 
 set(solvario_pch_core <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QList>
@@ -83,6 +84,10 @@ function(solvario_pch_kind target out)
         endif()
         string(APPEND kind _test)
     endif()
+    get_target_property(options ${target} COMPILE_OPTIONS)
+    if(options MATCHES "-Os")
+        string(APPEND kind _small)
+    endif()
     set(${out} ${kind} PARENT_SCOPE)
 endfunction()
 
@@ -109,6 +114,9 @@ function(solvario_precompile_qt targets)
             if(kind MATCHES "_test$")
                 list(APPEND headers ${solvario_pch_test})
                 list(APPEND libraries Qt6::Test)
+            endif()
+            if(kind MATCHES "_small$")
+                target_compile_options(${pch} PRIVATE $<$<CONFIG:Release>:-Os>)
             endif()
             target_link_libraries(${pch} PRIVATE ${libraries})
             target_precompile_headers(${pch} PRIVATE ${headers})
