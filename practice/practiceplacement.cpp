@@ -30,7 +30,7 @@ struct Region
 
 } // namespace
 
-QSize PracticePlacement::Sizes::within(QSize room) const
+QSize PracticePlacement::Sizes::sizeIn(QSize room) const
 {
     const int width = std::max(least.width(), std::min(preferred.width(), room.width()));
     const int leastHeight = leastHeightAt ? leastHeightAt(width) : least.height();
@@ -76,7 +76,7 @@ PracticePlacement::Place PracticePlacement::place(const Sizes &wide, const Sizes
     std::tuple<bool, bool, qint64> bestScore;
     for (const Region &region : regions) {
         for (const auto &[sizes, arrangement] : shapes) {
-            const QSize size = sizes.within(region.rect.size());
+            const QSize size = sizes.sizeIn(region.rect.size());
             if (size.width() > region.rect.width() || size.height() > region.rect.height())
                 continue;
             const QRect frame(within(region.anchor(size, owner, keyboard), size, region.rect),

@@ -22,7 +22,7 @@ struct Sizes
 
     /// The size to take in `room`: as wide as it would like and the room allows, then as high;
     /// never below the least at that width. May not fit the room.
-    QSize within(QSize room) const;
+    QSize sizeIn(QSize room) const;
 };
 
 struct Place
@@ -36,7 +36,7 @@ struct Place
 /// other), given the main window's frame, the keyboard's area (both in screen coordinates) and
 /// the screen's available area. Every place on the screen beside, above or below the main window,
 /// and then beside, above or below its keyboard, is tried, each in both arrangements, as large
-/// as the window would like and the place allows (`Sizes::within`); the best is one clear of the
+/// as the window would like and the place allows (`Sizes::sizeIn`); the best is one clear of the
 /// whole main window, then one where the window gets its preferred size, then the largest. Where
 /// no place leaves the keyboard clear, the window covers as little of it as it can.
 Place place(const Sizes &wide, const Sizes &tall, const QRect &owner, const QRect &keyboard,

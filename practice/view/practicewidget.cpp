@@ -160,8 +160,7 @@ void PracticeWidget::arrange(Qt::Orientation arrangement)
 
 QSize PracticeWidget::minimumSizeHint() const
 {
-    const QSize least = this->least();
-    return {least.width(), leastHeightFor(std::max(width(), least.width()))};
+    return {m_layout->totalMinimumSize().width(), leastHeightFor(width())};
 }
 
 void PracticeWidget::setDirection(Qt::Orientation arrangement)

@@ -193,7 +193,7 @@ void TestPracticePlacement::sizeWithin()
     Sizes sizes{{217, 834}, {304, 800}};
     if (wraps)
         sizes.leastHeightAt = wrapping;
-    QCOMPARE(sizes.within(room), size);
+    QCOMPARE(sizes.sizeIn(room), size);
 }
 
 void TestPracticePlacement::widerMayBeLowerBesideTheMainWindow()
