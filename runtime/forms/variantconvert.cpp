@@ -39,14 +39,9 @@ template <typename T> qint32 heldLong(const QVariant &value)
         return checkedLong(static_cast<qulonglong>(held));
 }
 
-} // namespace
-
-qint32 VariantConvert::toLong(const QVariant &value)
+// Every other value: the empty value, a number of another width, a text.
+[[gnu::noinline]] qint32 convertedLong(const QVariant &value)
 {
-    // What the readout reads five times a tick, a plain int, is taken before the checks below,
-    // which call into Qt. An int held without a value (null) is 0, which is what null gives.
-    if (value.typeId() == QMetaType::Int)
-        return *static_cast<const int *>(value.constData());
     if (!value.isValid() || value.isNull())
         return 0;
     switch (value.typeId()) {
@@ -86,6 +81,23 @@ qint32 VariantConvert::toLong(const QVariant &value)
     }
     default:
         throw RuntimeError::standard(RuntimeError::TypeMismatch);
+    }
+}
+
+} // namespace
+
+qint32 VariantConvert::toLong(const QVariant &value)
+{
+    // What the readout reads five times a tick (a plain int) and what it hands each staff (a
+    // 16-bit integer) are taken here, before the general conversion, which calls into Qt and
+    // needs a stack frame of its own. Neither type can hold a null value.
+    switch (value.typeId()) {
+    case QMetaType::Int:
+        return *static_cast<const int *>(value.constData());
+    case QMetaType::Short:
+        return *static_cast<const short *>(value.constData());
+    default:
+        return convertedLong(value);
     }
 }
 

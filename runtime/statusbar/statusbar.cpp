@@ -91,13 +91,19 @@ int StatusPanel::textWidth() const
         for (const QString &text : m_reserved)
             m_reservedWidth = std::max(m_reservedWidth, metrics.horizontalAdvance(text));
     }
-    return std::max(m_reservedWidth, metrics.horizontalAdvance(text()));
+    if (m_measuredWidth < 0 || text() != m_measuredText) {
+        m_measuredText = text();
+        m_measuredWidth = metrics.horizontalAdvance(m_measuredText);
+    }
+    return std::max(m_reservedWidth, m_measuredWidth);
 }
 
 void StatusPanel::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
         m_reservedWidth = -1;
+        m_measuredWidth = -1;
+    }
     QLabel::changeEvent(event);
 }
 

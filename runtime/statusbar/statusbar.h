@@ -49,6 +49,10 @@ private:
     int m_minWidthTwips;
     QStringList m_reserved;
     mutable int m_reservedWidth = -1; // of the widest reserved text in the current font
+    // The text last measured and its width in the current font: the bar lays its panels out
+    // again whenever one of them changes, and shaping a text is the dearest part of that.
+    mutable QString m_measuredText;
+    mutable int m_measuredWidth = -1;
 };
 
 /// A panelled status bar: panels of text, date or time, with widths in twips, sunken bevels

@@ -22,6 +22,7 @@ private slots:
     void everyLocaleClockHasHoursAndMinutesOnly();
     void mainWindowPanelsAtTheirLaidOutWidths();
     void docksAlongTheBottomAtFullWidth();
+    void contentsPanelFollowsItsTextAndFont();
     void panelsAreCountedFromOne();
     void clockPanelsShowTheLocalesShortForms();
 };
@@ -143,6 +144,36 @@ void TestStatusBar::docksAlongTheBottomAtFullWidth()
     bar.setFont(large);
     QVERIFY(bar.height() > 30);
     QCOMPARE(bar.geometry(), QRect(0, 60 - bar.height(), 500, bar.height()));
+}
+
+void TestStatusBar::contentsPanelFollowsItsTextAndFont()
+{
+    // A panel keeps the width of the text it last measured; a new text or a new font must
+    // still give it the width of what it shows.
+    QWidget host;
+    host.resize(867, 407);
+    StatusBar bar(&host);
+    bar.addPanel(StatusPanel::Style::Text, PanelAutoSize::Contents, 15, 15, QStringLiteral("C"));
+    host.show();
+    const auto settle = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); };
+    settle();
+    const int narrow = bar.panel(1).width();
+    const QString longText = QStringLiteral("Note: G#/Ab (Octave 2729)");
+    bar.panel(1).setText(longText);
+    settle();
+    const int wide = bar.panel(1).width();
+    QVERIFY(wide > narrow + bar.fontMetrics().horizontalAdvance(longText) / 2);
+    bar.panel(1).setText(QStringLiteral("C"));
+    settle();
+    QCOMPARE(bar.panel(1).width(), narrow);
+    bar.panel(1).setText(longText);
+    settle();
+    QCOMPARE(bar.panel(1).width(), wide);
+    QFont large = bar.font();
+    large.setPointSizeF(large.pointSizeF() * 2);
+    bar.setFont(large);
+    settle();
+    QVERIFY(bar.panel(1).width() > wide + wide / 2);
 }
 
 void TestStatusBar::panelsAreCountedFromOne()
