@@ -233,7 +233,7 @@
         <source>%1 cannot open its window: no display was found (DISPLAY and WAYLAND_DISPLAY are not set).
 Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</source>
         <translation>%1 no puede abrir su ventana: no se encontró ninguna pantalla (DISPLAY y WAYLAND_DISPLAY no están definidas).
-Inicie %1 desde una sesión de escritorio o elija una plataforma de Qt con QT_QPA_PLATFORM.</translation>
+Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QPA_PLATFORM.</translation>
     </message>
 </context>
 <context>
@@ -500,7 +500,7 @@ Inicie %1 desde una sesión de escritorio o elija una plataforma de Qt con QT_QP
     </message>
     <message>
         <source>Type a keyword</source>
-        <translation>Escriba una palabra clave</translation>
+        <translation>Escribe una palabra clave</translation>
     </message>
     <message>
         <source>Look for keyword</source>
@@ -621,23 +621,23 @@ Inicie %1 desde una sesión de escritorio o elija una plataforma de Qt con QT_QP
     <name>InstrumentNotices</name>
     <message>
         <source>No sound: no usable soundfont. Install timgm6mb-soundfont.</source>
-        <translation>Sin sonido: no hay ninguna soundfont utilizable. Instale timgm6mb-soundfont.</translation>
+        <translation>Sin sonido: no hay ninguna soundfont utilizable. Instala timgm6mb-soundfont.</translation>
     </message>
     <message>
         <source>No sound: the sound module is missing. Reinstall Solvario.</source>
-        <translation>Sin sonido: falta el módulo de sonido. Vuelva a instalar Solvario.</translation>
+        <translation>Sin sonido: falta el módulo de sonido. Vuelve a instalar Solvario.</translation>
     </message>
     <message>
         <source>No sound: no audio server. Start PulseAudio or PipeWire.</source>
-        <translation>Sin sonido: no hay servidor de audio. Inicie PulseAudio o PipeWire.</translation>
+        <translation>Sin sonido: no hay servidor de audio. Inicia PulseAudio o PipeWire.</translation>
     </message>
     <message>
         <source>No MIDI input: the MIDI module is missing. Reinstall Solvario.</source>
-        <translation>Sin entrada MIDI: falta el módulo MIDI. Vuelva a instalar Solvario.</translation>
+        <translation>Sin entrada MIDI: falta el módulo MIDI. Vuelve a instalar Solvario.</translation>
     </message>
     <message>
         <source>No MIDI input: no MIDI system. Load snd-seq or start JACK.</source>
-        <translation>Sin entrada MIDI: no hay sistema MIDI. Cargue snd-seq o inicie JACK.</translation>
+        <translation>Sin entrada MIDI: no hay sistema MIDI. Carga snd-seq o inicia JACK.</translation>
     </message>
     <message>
         <source>The sound is still loading.</source>
@@ -669,15 +669,15 @@ Inicie %1 desde una sesión de escritorio o elija una plataforma de Qt con QT_QP
     </message>
     <message>
         <source>No MIDI input: the MIDI module could not be loaded (%1). Reinstall Solvario with its MIDI module.</source>
-        <translation>Sin entrada MIDI: no se pudo cargar el módulo MIDI (%1). Vuelva a instalar Solvario con su módulo MIDI.</translation>
+        <translation>Sin entrada MIDI: no se pudo cargar el módulo MIDI (%1). Vuelve a instalar Solvario con su módulo MIDI.</translation>
     </message>
     <message>
         <source>No MIDI input: neither the ALSA sequencer nor JACK is running (%1). Load the snd-seq kernel module or start JACK to play from a MIDI keyboard.</source>
-        <translation>Sin entrada MIDI: no se está ejecutando ni el secuenciador ALSA ni JACK (%1). Cargue el módulo del núcleo snd-seq o inicie JACK para tocar con un teclado MIDI.</translation>
+        <translation>Sin entrada MIDI: no se está ejecutando ni el secuenciador ALSA ni JACK (%1). Carga el módulo del núcleo snd-seq o inicia JACK para tocar con un teclado MIDI.</translation>
     </message>
     <message>
         <source>No MIDI input: the JACK server stopped. Start it again to play from a MIDI keyboard.</source>
-        <translation>Sin entrada MIDI: el servidor JACK se ha detenido. Vuelva a iniciarlo para tocar desde un teclado MIDI.</translation>
+        <translation>Sin entrada MIDI: el servidor JACK se ha detenido. Vuelve a iniciarlo para tocar desde un teclado MIDI.</translation>
     </message>
     <message>
         <source>The MIDI source %1 could not be connected (%2); trying again.</source>
@@ -1249,15 +1249,15 @@ Inicie %1 desde una sesión de escritorio o elija una plataforma de Qt con QT_QP
     <name>SoundWorker</name>
     <message>
         <source>Sound is off: the sound module could not be loaded (%1). Reinstall Solvario with its sound module.</source>
-        <translation>Sin sonido: no se pudo cargar el módulo de sonido (%1). Vuelva a instalar Solvario con su módulo de sonido.</translation>
+        <translation>Sin sonido: no se pudo cargar el módulo de sonido (%1). Vuelve a instalar Solvario con su módulo de sonido.</translation>
     </message>
     <message>
         <source>Sound is off: no soundfont at %1. Install the package timgm6mb-soundfont, or set SOLVARIO_SOUNDFONT to a .sf2 file.</source>
-        <translation>Sin sonido: no hay ninguna soundfont en %1. Instale el paquete timgm6mb-soundfont o asigne a SOLVARIO_SOUNDFONT un archivo .sf2.</translation>
+        <translation>Sin sonido: no hay ninguna soundfont en %1. Instala el paquete timgm6mb-soundfont o asigna a SOLVARIO_SOUNDFONT un archivo .sf2.</translation>
     </message>
     <message>
         <source>Sound is off: %1 is not a usable soundfont (%2). Install the package timgm6mb-soundfont, or set SOLVARIO_SOUNDFONT to a .sf2 file.</source>
-        <translation>Sin sonido: %1 no es una soundfont utilizable (%2). Instale el paquete timgm6mb-soundfont o asigne a SOLVARIO_SOUNDFONT un archivo .sf2.</translation>
+        <translation>Sin sonido: %1 no es una soundfont utilizable (%2). Instala el paquete timgm6mb-soundfont o asigna a SOLVARIO_SOUNDFONT un archivo .sf2.</translation>
     </message>
     <message>
         <source>Sound is off: the audio output went away (%1).</source>
@@ -1265,7 +1265,7 @@ Inicie %1 desde una sesión de escritorio o elija una plataforma de Qt con QT_QP
     </message>
     <message>
         <source>Sound is off: no audio output (%1). Start PulseAudio or PipeWire, or connect a sound device; the sound comes back by itself.</source>
-        <translation>Sin sonido: no hay salida de audio (%1). Inicie PulseAudio o PipeWire, o conecte un dispositivo de sonido; el sonido volverá por sí solo.</translation>
+        <translation>Sin sonido: no hay salida de audio (%1). Inicia PulseAudio o PipeWire, o conecta un dispositivo de sonido; el sonido volverá por sí solo.</translation>
     </message>
     <message>
         <source>The sound now plays %1.</source>
@@ -1439,7 +1439,7 @@ Inicie %1 desde una sesión de escritorio o elija una plataforma de Qt con QT_QP
     <name>WinHelp</name>
     <message>
         <source>Help cannot be shown: the help viewer %1 is missing. Reinstall Solvario to bring it back.</source>
-        <translation>No se puede mostrar la ayuda: falta el visor de ayuda %1. Vuelva a instalar Solvario para recuperarlo.</translation>
+        <translation>No se puede mostrar la ayuda: falta el visor de ayuda %1. Vuelve a instalar Solvario para recuperarlo.</translation>
     </message>
     <message>
         <source>Help cannot be shown: the help viewer %1 could not be started.</source>
@@ -1580,7 +1580,7 @@ Inicie %1 desde una sesión de escritorio o elija una plataforma de Qt con QT_QP
     </message>
     <message>
         <source>No MIDI source is there. Plug in a MIDI keyboard, or start a program that sends MIDI: it is listed here as it comes.</source>
-        <translation>No hay ninguna fuente MIDI. Conecte un teclado MIDI o inicie un programa que envíe MIDI: aparecerá aquí en cuanto esté.</translation>
+        <translation>No hay ninguna fuente MIDI. Conecta un teclado MIDI o inicia un programa que envíe MIDI: aparecerá aquí en cuanto esté.</translation>
     </message>
 </context>
 <context>
