@@ -90,7 +90,8 @@ qint32 VariantConvert::toLong(const QVariant &value)
 {
     // What the readout reads five times a tick (a plain int) and what it hands each staff (a
     // 16-bit integer) are taken here, before the general conversion, which calls into Qt and
-    // needs a stack frame of its own. Neither type can hold a null value.
+    // needs a stack frame of its own. Either held without a value (null) holds 0, which is what
+    // the general conversion gives for null.
     switch (value.typeId()) {
     case QMetaType::Int:
         return *static_cast<const int *>(value.constData());

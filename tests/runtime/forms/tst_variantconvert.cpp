@@ -26,6 +26,8 @@ void TestVariantConvert::toLongConvertsOrRaises_data()
     QTest::newRow("largest int") << QVariant(2147483647) << 2147483647 << 0;
     QTest::newRow("negative int") << QVariant(-13) << -13 << 0;
     QTest::newRow("short") << QVariant::fromValue<qint16>(-32768) << -32768 << 0;
+    QTest::newRow("short without a value")
+        << QVariant(QMetaType::fromType<qint16>(), nullptr) << 0 << 0;
     QTest::newRow("largest") << QVariant(qint64(2147483647)) << 2147483647 << 0;
     QTest::newRow("smallest") << QVariant(qint64(-2147483647 - 1)) << (-2147483647 - 1) << 0;
     QTest::newRow("past largest") << QVariant(qint64(2147483648)) << 0
