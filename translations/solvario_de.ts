@@ -371,6 +371,10 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
         <source>Find the note you hear on the piano.</source>
         <translation>Finden Sie die gehörte Note auf dem Klavier.</translation>
     </message>
+    <message>
+        <source>Reading your practice history...</source>
+        <translation>Ihr Übungsverlauf wird gelesen...</translation>
+    </message>
 </context>
 <context>
     <name>HelpBrowser</name>

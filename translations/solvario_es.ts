@@ -371,6 +371,10 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
         <source>Find the note you hear on the piano.</source>
         <translation>Encuentra en el piano la nota que oyes.</translation>
     </message>
+    <message>
+        <source>Reading your practice history...</source>
+        <translation>Leyendo tu historial de práctica...</translation>
+    </message>
 </context>
 <context>
     <name>HelpBrowser</name>

@@ -371,6 +371,10 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
         <source>Find the note you hear on the piano.</source>
         <translation>Trouvez sur le piano la note que vous entendez.</translation>
     </message>
+    <message>
+        <source>Reading your practice history...</source>
+        <translation>Lecture de votre historique d&apos;exercice...</translation>
+    </message>
 </context>
 <context>
     <name>HelpBrowser</name>

@@ -371,6 +371,10 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
         <source>Find the note you hear on the piano.</source>
         <translation>Trova sul pianoforte la nota che senti.</translation>
     </message>
+    <message>
+        <source>Reading your practice history...</source>
+        <translation>Lettura della tua cronologia degli esercizi...</translation>
+    </message>
 </context>
 <context>
     <name>HelpBrowser</name>

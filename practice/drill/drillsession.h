@@ -58,6 +58,9 @@ public:
     /// Whether the choices give any note to ask.
     bool hasNotes() const { return !m_pool.isEmpty(); }
 
+    /// The log's earlier answers came in after the session began (a history read in the
+    /// background): the boxes start again from them.
+    void logRead() { fillBoxes(); }
     /// A new round of notes drawn afresh, by the choices waiting if there are any.
     void newRound();
     /// The notes of the round just played once more, in another order, never one key twice

@@ -9,7 +9,11 @@ inline std::optional<qint64> medianOf(QList<qint64> values)
 {
     if (values.isEmpty())
         return std::nullopt;
-    std::sort(values.begin(), values.end());
-    const qsizetype middle = values.size() / 2;
-    return values.size() % 2 ? values.at(middle) : (values.at(middle - 1) + values.at(middle)) / 2;
+    // Only the middle is put in its place: a history of years asks this once an answer.
+    const auto middle = values.begin() + values.size() / 2;
+    std::nth_element(values.begin(), middle, values.end());
+    if (values.size() % 2)
+        return *middle;
+    // The other middle value is the largest of those before it.
+    return (*std::max_element(values.begin(), middle) + *middle) / 2;
 }

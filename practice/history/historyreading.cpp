@@ -1,10 +1,13 @@
 // PracticeHistory's opening: the checks made before anything is written, and the answers read
-// back. Nothing here writes to the file: the writer makes it, or brings it up to date.
+// back, and a damaged file set aside. Nothing here writes to the file: the writer makes it, or
+// brings it up to date. It runs on whichever thread reads, and touches only the Opening.
 #include "practice/history/practicehistory.h"
 
 #include "practice/drill/keysignature.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSqlDatabase>
@@ -27,11 +30,20 @@ bool isEmpty(QSqlQuery &query)
 
 } // namespace
 
+void PracticeHistory::Opening::read()
+{
+    if (check())
+        load();
+    closeConnection(connection);
+    if (trouble && HistoryTrouble::setsAside(*trouble))
+        setAsideDamaged();
+}
+
 // Reads the file without the right to change it, so that nothing it holds (a damaged file's
 // journal, say) is written back before we know it is ours.
-bool PracticeHistory::check()
+bool PracticeHistory::Opening::check()
 {
-    const QFileInfo file(m_path);
+    const QFileInfo file(path);
     if (file.isSymLink() && !QFileInfo(file.symLinkTarget()).isFile() &&
         QFileInfo::exists(file.symLinkTarget())) {
         fail(HistoryTrouble::Kind::Link, file.symLinkTarget());
@@ -46,7 +58,7 @@ bool PracticeHistory::check()
         return false;
     }
     if (!QDir().mkpath(file.absolutePath())) {
-        fail(HistoryTrouble::Kind::ReadOnly, tr("its folder cannot be made"));
+        fail(HistoryTrouble::Kind::ReadOnly, PracticeHistory::tr("its folder cannot be made"));
         return false;
     }
     if (!QSqlDatabase::isDriverAvailable(Driver)) {
@@ -59,22 +71,22 @@ bool PracticeHistory::check()
     }
     // The journal is written beside the file.
     if (!QFileInfo(file.absolutePath()).isWritable()) {
-        fail(HistoryTrouble::Kind::ReadOnly, tr("its folder is read-only"));
+        fail(HistoryTrouble::Kind::ReadOnly, PracticeHistory::tr("its folder is read-only"));
         return false;
     }
     if (!file.exists())
         return true;
     if (!file.isWritable()) {
-        fail(HistoryTrouble::Kind::ReadOnly, tr("the file is read-only"));
+        fail(HistoryTrouble::Kind::ReadOnly, PracticeHistory::tr("the file is read-only"));
         return false;
     }
 
     bool ok = true;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(Driver, m_connection);
-        db.setDatabaseName(m_path);
+        QSqlDatabase db = QSqlDatabase::addDatabase(Driver, connection);
+        db.setDatabaseName(path);
         db.setConnectOptions(
-            QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(m_readBusyMs));
+            QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(busyMs));
         QSqlQuery query(db);
         if (!db.open()) {
             failWith(db.lastError());
@@ -88,43 +100,43 @@ bool PracticeHistory::check()
             while (query.next())
                 findings << query.value(0).toString();
             qCWarning(lcPractice).noquote()
-                << "Practice history" << m_path << "failed its check:" << findings.join(u'\n');
+                << "Practice history" << path << "failed its check:" << findings.join(u'\n');
             fail(HistoryTrouble::Kind::Damaged);
             ok = false;
         } else if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
             failWith(query.lastError());
             ok = false;
-        } else if (m_version = query.value(0).toInt(); m_version > SchemaVersion) {
+        } else if (version = query.value(0).toInt(); version > SchemaVersion) {
             fail(HistoryTrouble::Kind::Newer);
             ok = false;
-        } else if (m_version < 0) {
+        } else if (version < 0) {
             qCWarning(lcPractice).noquote()
-                << "Practice history" << m_path << "has version" << m_version;
+                << "Practice history" << path << "has version" << version;
             fail(HistoryTrouble::Kind::Damaged);
             ok = false;
-        } else if (m_version == 0 && !isEmpty(query)) {
+        } else if (version == 0 && !isEmpty(query)) {
             qCWarning(lcPractice).noquote()
-                << "Practice history" << m_path << "holds tables of another program";
+                << "Practice history" << path << "holds tables of another program";
             fail(HistoryTrouble::Kind::Damaged);
             ok = false;
         }
     }
-    closeConnection();
+    closeConnection(connection);
     return ok;
 }
 
-void PracticeHistory::load()
+void PracticeHistory::Opening::load()
 {
-    if (m_version < 1)
+    if (version < 1)
         return;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(Driver, m_connection);
-        db.setDatabaseName(m_path);
+        QSqlDatabase db = QSqlDatabase::addDatabase(Driver, connection);
+        db.setDatabaseName(path);
         db.setConnectOptions(
-            QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(m_readBusyMs));
+            QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(busyMs));
         QSqlQuery query(db);
         query.setForwardOnly(true);
-        if (!db.open() || !query.exec(HistorySchema::selectAnswers(m_version))) {
+        if (!db.open() || !query.exec(HistorySchema::selectAnswers(version))) {
             failWith(db.isOpen() ? query.lastError() : db.lastError());
         } else {
             while (query.next()) {
@@ -150,10 +162,48 @@ void PracticeHistory::load()
                     qAbs(answer.keySignature) <= KeySignature::Most && answer.notesAtOnce >= 1 &&
                     answer.asked.placement().shown() && answer.attempt >= 1 && answer.ms >= 0 &&
                     answer.round >= 0 && answer.level >= 0)
-                    m_answers << answer;
+                    answers << answer;
             }
         }
     }
-    closeConnection();
-    m_loaded = m_answers.size();
+    closeConnection(connection);
+}
+
+void PracticeHistory::Opening::failWith(const QSqlError &error)
+{
+    const HistoryTrouble::Kind kind =
+        HistoryTrouble::fromSqliteCode(error.nativeErrorCode().toInt());
+    if (kind == HistoryTrouble::Kind::Damaged)
+        qCWarning(lcPractice).noquote()
+            << "Practice history" << path << "could not be read:" << error.text();
+    fail(kind, kind == HistoryTrouble::Kind::Other ? error.text() : QString());
+}
+
+void PracticeHistory::Opening::fail(HistoryTrouble::Kind kind, const QString &detail)
+{
+    if (trouble)
+        return;
+    trouble = kind;
+    problem = HistoryTrouble::openingMessage(kind, path, detail);
+}
+
+// A damaged file moves aside, with its journal files, under a name no file has yet, and a new
+// history begins at its place. Nothing is removed.
+void PracticeHistory::Opening::setAsideDamaged()
+{
+    answers.clear();
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = QStringLiteral("%1.unusable-%2").arg(path, stamp);
+    for (int n = 2; QFileInfo::exists(aside) || QFileInfo::exists(aside + QStringLiteral("-wal"));
+         ++n)
+        aside = QStringLiteral("%1.unusable-%2-%3").arg(path, stamp).arg(n);
+    if (!QFile::rename(path, aside))
+        return;
+    for (const char *suffix : {"-wal", "-shm"}) {
+        if (QFileInfo::exists(path + suffix))
+            QFile::rename(path + suffix, aside + suffix);
+    }
+    setAside = aside;
+    problem = HistoryTrouble::setAsideMessage(aside);
+    qCWarning(lcPractice).noquote() << "Practice history" << path << "set aside as" << aside;
 }

@@ -2,10 +2,7 @@
 
 #include "practice/history/historywriter.h"
 
-#include <QDateTime>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -41,38 +38,70 @@ QString PracticeHistory::defaultPath()
 
 PracticeHistory::PracticeHistory(const QString &path) : PracticeHistory(path, Timing()) {}
 
-PracticeHistory::PracticeHistory(const QString &path, Timing timing)
-    : m_path(path), m_readBusyMs(timing.readBusyMs), m_closingBusyMs(timing.closingBusyMs),
+PracticeHistory::PracticeHistory(const QString &path, Timing timing, Reading reading)
+    : m_path(path), m_timing(timing),
       m_connection(QStringLiteral("solvario-practice-%1").arg(++connectionCount))
 {
     [[maybe_unused]] static const bool lean = keepConnectionsLean();
-    if (check())
-        load();
-    if (m_trouble && HistoryTrouble::setsAside(*m_trouble))
-        setAside();
-    if (m_problem.isEmpty() || !m_setAside.isEmpty())
-        startWriter(timing);
-    else
-        qCWarning(lcPractice).noquote() << m_problem;
+    Opening opening;
+    opening.path = m_path;
+    opening.connection = m_connection;
+    opening.busyMs = timing.readBusyMs;
+    if (reading == Reading::Now) {
+        opening.read();
+        adopt(std::move(opening));
+        return;
+    }
+    // Read first on the history's thread, then handed back to this one; the writer, idle
+    // till then, starts once the file is known to be usable.
+    startThread(timing);
+    QMetaObject::invokeMethod(m_writer, [this, opening]() mutable {
+        opening.read();
+        QMetaObject::invokeMethod(this, [this, opening]() mutable {
+            adopt(std::move(opening));
+            emit read();
+        });
+    });
 }
 
 PracticeHistory::~PracticeHistory()
 {
-    closeConnection();
+    closeConnection(m_connection);
     if (!m_writer)
         return;
+    // Waits for a reading still under way, then for the last write.
     qsizetype notWritten = 0;
     QMetaObject::invokeMethod(
-        m_writer, [this] { return m_writer->finish(m_closingBusyMs); },
+        m_writer, [this] { return m_writer->finish(m_timing.closingBusyMs); },
         Qt::BlockingQueuedConnection, &notWritten);
-    m_thread->quit();
-    m_thread->wait();
+    stopThread();
     if (notWritten > 0)
         qCWarning(lcPractice).noquote()
             << notWritten << "answers of this session could not be written to" << m_path;
 }
 
-void PracticeHistory::startWriter(Timing timing)
+void PracticeHistory::adopt(Opening opening)
+{
+    m_problem = opening.problem;
+    m_setAside = opening.setAside;
+    // Answers given while the file was read come after those in it.
+    m_answers = opening.answers + m_answers;
+    m_loaded = opening.answers.size();
+    m_read = true;
+    if (!m_problem.isEmpty() && m_setAside.isEmpty()) {
+        qCWarning(lcPractice).noquote() << m_problem;
+        if (m_writer)
+            stopThread();
+        return;
+    }
+    if (!m_writer)
+        startThread(m_timing);
+    QMetaObject::invokeMethod(m_writer, &HistoryWriter::start);
+    if (const QList<Answer> given = m_answers.sliced(m_loaded); !given.isEmpty())
+        QMetaObject::invokeMethod(m_writer, [writer = m_writer, given] { writer->add(given); });
+}
+
+void PracticeHistory::startThread(Timing timing)
 {
     m_thread = new QThread(this);
     m_thread->setObjectName(QStringLiteral("practice history"));
@@ -83,7 +112,13 @@ void PracticeHistory::startWriter(Timing timing)
     connect(m_writer, &HistoryWriter::kept, this, &PracticeHistory::written);
     connect(m_writer, &HistoryWriter::failed, this, &PracticeHistory::writeFailed);
     m_thread->start();
-    QMetaObject::invokeMethod(m_writer, &HistoryWriter::start);
+}
+
+void PracticeHistory::stopThread()
+{
+    m_thread->quit();
+    m_thread->wait();
+    m_writer = nullptr;
 }
 
 void PracticeHistory::record(const Answer &answer)
@@ -124,51 +159,10 @@ void PracticeHistory::writeFailed(HistoryTrouble::Kind kind, const QString &deta
     emit writingChanged();
 }
 
-void PracticeHistory::failWith(const QSqlError &error)
+void PracticeHistory::closeConnection(const QString &connection)
 {
-    const HistoryTrouble::Kind kind =
-        HistoryTrouble::fromSqliteCode(error.nativeErrorCode().toInt());
-    if (kind == HistoryTrouble::Kind::Damaged)
-        qCWarning(lcPractice).noquote()
-            << "Practice history" << m_path << "could not be read:" << error.text();
-    fail(kind, kind == HistoryTrouble::Kind::Other ? error.text() : QString());
-}
-
-void PracticeHistory::fail(HistoryTrouble::Kind kind, const QString &detail)
-{
-    if (m_trouble)
+    if (!QSqlDatabase::contains(connection))
         return;
-    m_trouble = kind;
-    m_problem = HistoryTrouble::openingMessage(kind, m_path, detail);
-}
-
-void PracticeHistory::closeConnection()
-{
-    if (!QSqlDatabase::contains(m_connection))
-        return;
-    QSqlDatabase::database(m_connection, false).close();
-    QSqlDatabase::removeDatabase(m_connection);
-}
-
-// A damaged file moves aside, with its journal files, under a name no file has yet, and a new
-// history begins at its place. Nothing is removed.
-void PracticeHistory::setAside()
-{
-    closeConnection();
-    m_answers.clear();
-    m_loaded = 0;
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString aside = QStringLiteral("%1.unusable-%2").arg(m_path, stamp);
-    for (int n = 2; QFileInfo::exists(aside) || QFileInfo::exists(aside + QStringLiteral("-wal"));
-         ++n)
-        aside = QStringLiteral("%1.unusable-%2-%3").arg(m_path, stamp).arg(n);
-    if (!QFile::rename(m_path, aside))
-        return;
-    for (const char *suffix : {"-wal", "-shm"}) {
-        if (QFileInfo::exists(m_path + suffix))
-            QFile::rename(m_path + suffix, aside + suffix);
-    }
-    m_setAside = aside;
-    m_problem = HistoryTrouble::setAsideMessage(aside);
-    qCWarning(lcPractice).noquote() << "Practice history" << m_path << "set aside as" << aside;
+    QSqlDatabase::database(connection, false).close();
+    QSqlDatabase::removeDatabase(connection);
 }

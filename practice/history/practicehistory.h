@@ -16,8 +16,9 @@ class QThread;
 /// own (versioned by PRAGMA user_version, written ahead in WAL mode). An older version is
 /// brought up to date in place, keeping every row.
 ///
-/// The file is read as the history opens; each answer is then committed, as it is given, by a
-/// writer on a thread of its own, so the window never waits for the disk or for another
+/// The file is read as the history opens, at once or on the history's own thread (a history of
+/// years takes a good part of a second to check and read); each answer is then committed, as
+/// it is given, by a writer on that thread, so the window never waits for the disk or for another
 /// program's lock. A write that fails (the file locked, the disk full) is tried again until it
 /// succeeds, and until then writeProblem() says how many answers are not kept yet, and why.
 /// Only answers in the file count as kept (keptCount()).
@@ -41,21 +42,28 @@ public:
         int closingBusyMs = 500; ///< how long the last try, as the history closes, waits
     };
 
+    /// Whether the file is read before the constructor returns, or on the history's thread
+    /// while the window goes on.
+    enum class Reading { Now, InBackground };
+
     /// practice.sqlite in the user's data folder.
     static QString defaultPath();
 
     /// Opens the history at `path`, making it (and its folder) if there is none yet, and reads
-    /// every answer in it.
+    /// every answer in it. Read in the background, the history is empty, and keeps no answer,
+    /// until read() is emitted: nothing else of it means anything before isRead().
     explicit PracticeHistory(const QString &path);
-    PracticeHistory(const QString &path, Timing timing);
+    PracticeHistory(const QString &path, Timing timing, Reading reading = Reading::Now);
     /// Tries once more to write what waits, then closes; what is still not written is logged.
     ~PracticeHistory() override;
     PracticeHistory(const PracticeHistory &) = delete;
     PracticeHistory &operator=(const PracticeHistory &) = delete;
 
     QString path() const { return m_path; }
+    /// Whether the file was read (or found unusable): answers(), problem() and isKept() hold.
+    bool isRead() const { return m_read; }
     /// Whether answers go to the file (some may wait for a trouble to pass).
-    bool isKept() const { return m_writer != nullptr && !m_stopped; }
+    bool isKept() const { return m_read && m_writer != nullptr && !m_stopped; }
     /// For the learner, as the history opens: why this session's answers will not be kept, or
     /// that a damaged file was set aside; empty when there is nothing to say.
     QString problem() const { return m_problem; }
@@ -76,27 +84,46 @@ public:
     qsizetype keptCount() const override { return m_loaded + m_written; }
 
 signals:
+    /// The file was read in the background: isRead() is now true.
+    void read();
     /// An answer was written, or could not be: keptCount(), waiting() or writeProblem() changed.
     void writingChanged();
 
 private:
-    bool check();
-    void load();
-    void fail(HistoryTrouble::Kind kind, const QString &detail = {});
-    void failWith(const class QSqlError &error);
-    void closeConnection();
-    void setAside();
-    void startWriter(Timing timing);
+    // What reading the file found. Made on whichever thread reads, touching nothing else of
+    // the history's, and handed over whole.
+    struct Opening
+    {
+        QString path;
+        QString connection;
+        int busyMs = 0;
+        int version = 0;
+        QList<Answer> answers;
+        std::optional<HistoryTrouble::Kind> trouble;
+        QString problem;
+        QString setAside;
+
+        // Checks the file, reads its answers, and sets a damaged one aside.
+        void read();
+        bool check();
+        void load();
+        void setAsideDamaged();
+        void fail(HistoryTrouble::Kind kind, const QString &detail = {});
+        void failWith(const class QSqlError &error);
+    };
+
+    static void closeConnection(const QString &connection);
+    void adopt(Opening opening);
+    void startThread(Timing timing);
+    void stopThread();
     void written(qsizetype total);
     void writeFailed(HistoryTrouble::Kind kind, const QString &detail, bool stopped);
 
     QString m_path;
-    int m_readBusyMs;
-    int m_closingBusyMs;
+    Timing m_timing;
     QString m_connection;
+    bool m_read = false;
     QString m_problem;
-    std::optional<HistoryTrouble::Kind> m_trouble; // as it opened
-    int m_version = 0;                             // of the file as read
     QString m_setAside;
     QList<Answer> m_answers;
     qsizetype m_loaded = 0;  // answers read from the file

@@ -265,6 +265,14 @@ void DrillPage::showNothingToAsk()
                            "others."));
 }
 
+void DrillPage::showReading()
+{
+    m_pages->setCurrentIndex(0);
+    m_staff->setNotes({});
+    m_staff->setAccessibleDescription(tr("No note"));
+    setText(m_feedback, tr("Reading your practice history..."));
+}
+
 void DrillPage::setMode(PracticeChoices::Mode mode, bool accidentals)
 {
     m_mode = mode;

@@ -47,6 +47,8 @@ public:
     void showSummary(const Round &round, const QString &outcome);
     /// No note to ask: the choices give none.
     void showNothingToAsk();
+    /// No note yet: the learner's history is still being read.
+    void showReading();
     /// How the notes are asked, and whether a name may need a sharp or a flat.
     void setMode(PracticeChoices::Mode mode, bool accidentals);
     /// The key signature the notes are read in.

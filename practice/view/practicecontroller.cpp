@@ -32,6 +32,9 @@ Answer::Input inputOf(PracticeInput input)
     return Answer::Input::Midi;
 }
 
+// How long a history may take to read before the drill says it is reading.
+constexpr int ReadingShownAfterMs = 150;
+
 } // namespace
 
 PracticeController *PracticeController::create(PracticePiano *piano, PracticeSettings *settings,
@@ -54,7 +57,6 @@ PracticeController::PracticeController(PracticePiano *piano, PracticeSettings *s
     m_session = new DrillSession(*m_history, choices, seed, nextNoteMs, this);
     m_session->setReached(StoredChoices::reached(*m_settings));
     m_widget = new PracticeWidget(piano, choices, m_goal, parent);
-    m_widget->notices()->showHistoryProblem(m_history->problem());
     // The round's clock, once a second while a round runs.
     m_clock.setInterval(1000);
     connect(&m_clock, &QTimer::timeout, this, &PracticeController::showPace);
@@ -63,6 +65,27 @@ PracticeController::PracticeController(PracticePiano *piano, PracticeSettings *s
     showMode();
     connect(m_history.get(), &PracticeHistory::writingChanged, this,
             &PracticeController::showWriting);
+    showWhere();
+    if (m_history->isRead()) {
+        begin();
+        return;
+    }
+    m_widget->setEnabled(false);
+    connect(m_history.get(), &PracticeHistory::read, this, &PracticeController::begin);
+    // Said only when the reading takes long enough to be seen.
+    QTimer::singleShot(ReadingShownAfterMs, this, [this] {
+        if (!m_history->isRead())
+            m_widget->drill()->showReading();
+    });
+}
+
+// The history read: the boxes start from it, and the first round begins.
+void PracticeController::begin()
+{
+    m_widget->setEnabled(true);
+    m_widget->setFocus();
+    m_widget->notices()->showHistoryProblem(m_history->problem());
+    m_session->logRead();
     m_session->newRound();
     if (!m_session->hasNotes())
         m_widget->drill()->showNothingToAsk();

@@ -15,7 +15,8 @@ class PracticeWidget;
 /// The drill between its parts: the session's questions and judgements to the widgets, the
 /// learner's choices to the session and to the program's settings, the piano's notes to the
 /// session, the history's state and answers to the window. Made by the module's entry point;
-/// it goes with its widget.
+/// it goes with its widget. A history still being read holds the drill back: nothing is asked,
+/// and the widget takes no input, until it has been read.
 class PracticeController : public QObject, public PracticeDrill
 {
     Q_OBJECT
@@ -45,6 +46,7 @@ private:
                        QWidget *parent);
     void connectSession();
     void connectWidget();
+    void begin();
     void choose(const PracticeChoices &choices);
     void chooseGoal(const Goal &goal);
     void pick();

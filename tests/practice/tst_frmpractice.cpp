@@ -86,11 +86,12 @@ void TestFrmPractice::loadsTheDrillFromTheModule()
     QCOMPARE(Forms::count(), 1);
     QCOMPARE(Forms::item(0), m_window.get());
     QVERIFY(m_window->drillWidget());
-    QVERIFY(asked() >= 21 && asked() <= 108);
+    // The first note comes once the history is read, on its own thread.
+    QTRY_VERIFY(asked() >= 21 && asked() <= 108);
     // The history is kept where the user's data goes.
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QVERIFY(data.startsWith(m_home.filePath("data")));
-    QVERIFY(QFileInfo::exists(data + QStringLiteral("/practice.sqlite")));
+    QTRY_VERIFY(QFileInfo::exists(data + QStringLiteral("/practice.sqlite")));
 }
 
 void TestFrmPractice::notesOfThePianoAreAnswers()
@@ -98,6 +99,7 @@ void TestFrmPractice::notesOfThePianoAreAnswers()
     m_window = make();
     m_window->open(nullptr, {});
     QVERIFY(m_controls.pianoLog->play);
+    QTRY_VERIFY(asked() > 0);
     const int note = asked();
     for (int wrong = 1; wrong <= 3; ++wrong)
         m_controls.pianoLog->play(note + wrong, PracticeInput::Midi);
@@ -124,7 +126,7 @@ void TestFrmPractice::unloadLetsGoOfThePianoAndReloads()
     m_window->open(nullptr, {});
     QVERIFY(m_window->drillWidget());
     QVERIFY(m_controls.pianoLog->play);
-    QVERIFY(asked() > 0);
+    QTRY_VERIFY(asked() > 0);
 }
 
 void TestFrmPractice::secondOpeningBringsTheSameWindowForward()

@@ -200,6 +200,8 @@ void TestPracticeTextsFit::textsShowWhole()
     m_window->open(nullptr, {});
     PracticeDrill *drill = m_window->drill();
     QVERIFY(drill);
+    // Laid out as the learner sees it: the history read, the first note asked.
+    QTRY_VERIFY(drill->widget()->isEnabled());
     auto *tabs = drill->widget()->findChild<QTabWidget *>();
     QVERIFY(tabs);
 

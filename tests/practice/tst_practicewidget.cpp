@@ -8,6 +8,7 @@
 #include "tests/support/practicewindowtesting.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -40,13 +41,15 @@ private slots:
     void choicesAreRememberedAndWaitForTheNextRound();
     void flatsAreAskedAsFlats();
     void notesFoundHardComeBackMoreOften();
+    void aHistoryReadInTheBackgroundHoldsTheDrillBackUntilRead();
     void aHistoryThatCannotBeKeptIsSaidOnceAndTheDrillGoesOn();
     void progressShowsWhatWasAnswered();
     void aLockMidSessionIsSaidAtOnceAndNothingUnkeptCounted();
     void theSummaryNamesEveryNoteMissed();
 
 private:
-    std::unique_ptr<QWidget> make(quint32 seed = 11);
+    std::unique_ptr<QWidget> make(quint32 seed = 11,
+                                  PracticeHistory::Reading reading = PracticeHistory::Reading::Now);
     const DrillSession &session() const { return m_controller->session(); }
     void play(int note) { m_controller->notePlayed(note, PracticeInput::Mouse); }
     int asked() const;
@@ -78,11 +81,13 @@ void TestPracticeWidget::cleanup()
     m_widget.reset();
 }
 
-std::unique_ptr<QWidget> TestPracticeWidget::make(quint32 seed)
+std::unique_ptr<QWidget> TestPracticeWidget::make(quint32 seed, PracticeHistory::Reading reading)
 {
     // The next note at once: the wait is for the learner's eyes, not the test's.
     m_controller = PracticeController::create(
-        &m_piano, &m_settings, std::make_unique<PracticeHistory>(m_historyPath), seed, 0, nullptr);
+        &m_piano, &m_settings,
+        std::make_unique<PracticeHistory>(m_historyPath, PracticeHistory::Timing(), reading), seed,
+        0, nullptr);
     std::unique_ptr<QWidget> widget(m_controller->widget());
     widget->resize(540, 560);
     return widget;
@@ -367,6 +372,51 @@ void TestPracticeWidget::notesFoundHardComeBackMoreOften()
     const double share = double(hardCount) / total;
     const double fair = 1.0 / choices.questions().size();
     QVERIFY2(share > 5 * fair, qPrintable(QStringLiteral("%1 of %2").arg(hardCount).arg(total)));
+}
+
+void TestPracticeWidget::aHistoryReadInTheBackgroundHoldsTheDrillBackUntilRead()
+{
+    // A history with a note missed and the others found, in two copies, one for each reading.
+    PracticeChoices choices;
+    choices.notes = PracticeChoices::Notes::Range;
+    {
+        PracticeHistory history(m_historyPath);
+        qint64 at = QDateTime::currentMSecsSinceEpoch() - 24 * 3600 * 1000;
+        for (const Question &question : choices.questions()) {
+            const bool hard = question.midi == 55;
+            history.record({++at, question, question.midi + (hard ? 1 : 0), !hard, 1, 900});
+        }
+    }
+    const QString copy = m_historyPath + QStringLiteral(".copy");
+    QVERIFY(QFile::copy(m_historyPath, copy));
+    const auto firstNotes = [this](QList<int> &notes) {
+        for (int i = 0; i < 12; ++i) {
+            QTRY_VERIFY(session().round().waiting());
+            notes << session().round().waiting()->midi;
+            play(notes.last());
+        }
+    };
+    m_widget = make(7);
+    QList<int> readAtOnce;
+    firstNotes(readAtOnce);
+    QCOMPARE(readAtOnce.size(), 12);
+    m_widget.reset();
+
+    m_historyPath = copy;
+    m_widget = make(7, PracticeHistory::Reading::InBackground);
+    // Nothing asked, and no key or choice taken, before the history is read.
+    QVERIFY(!m_controller->history().isRead());
+    QVERIFY(!m_widget->isEnabled());
+    QCOMPARE(asked(), -1);
+    play(60);
+    QVERIFY(session().round().asked().isEmpty());
+    QTRY_VERIFY(m_controller->history().isRead());
+    QVERIFY(m_widget->isEnabled());
+    QCOMPARE(m_controller->history().answers().size(), choices.questions().size());
+    // Then the drill draws as it would have with the history read at once: from its boxes.
+    QList<int> readInTheBackground;
+    firstNotes(readInTheBackground);
+    QCOMPARE(readInTheBackground, readAtOnce);
 }
 
 void TestPracticeWidget::aHistoryThatCannotBeKeptIsSaidOnceAndTheDrillGoesOn()
