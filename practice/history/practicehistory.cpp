@@ -64,9 +64,9 @@ PracticeHistory::PracticeHistory(const QString &path, Timing timing, Reading rea
     });
 }
 
+// The reading's connection is its own, closed as it ends, on whichever thread it ran.
 PracticeHistory::~PracticeHistory()
 {
-    closeConnection(m_connection);
     if (!m_writer)
         return;
     // Waits for a reading still under way, then for the last write.
@@ -84,9 +84,12 @@ void PracticeHistory::adopt(Opening opening)
 {
     m_problem = opening.problem;
     m_setAside = opening.setAside;
-    // Answers given while the file was read come after those in it.
-    m_answers = opening.answers + m_answers;
     m_loaded = opening.answers.size();
+    // Answers given while the file was read come after those in it.
+    if (m_answers.isEmpty())
+        m_answers = std::move(opening.answers);
+    else
+        m_answers = opening.answers + m_answers;
     m_read = true;
     if (!m_problem.isEmpty() && m_setAside.isEmpty()) {
         qCWarning(lcPractice).noquote() << m_problem;
