@@ -42,6 +42,7 @@ private slots:
     void flatsAreAskedAsFlats();
     void notesFoundHardComeBackMoreOften();
     void aHistoryReadInTheBackgroundHoldsTheDrillBackUntilRead();
+    void aHistoryLockedAsItIsReadIsSaidThenTheDrillGoesOn();
     void aHistoryThatCannotBeKeptIsSaidOnceAndTheDrillGoesOn();
     void progressShowsWhatWasAnswered();
     void aLockMidSessionIsSaidAtOnceAndNothingUnkeptCounted();
@@ -49,7 +50,8 @@ private slots:
 
 private:
     std::unique_ptr<QWidget> make(quint32 seed = 11,
-                                  PracticeHistory::Reading reading = PracticeHistory::Reading::Now);
+                                  PracticeHistory::Reading reading = PracticeHistory::Reading::Now,
+                                  PracticeHistory::Timing timing = {});
     const DrillSession &session() const { return m_controller->session(); }
     void play(int note) { m_controller->notePlayed(note, PracticeInput::Mouse); }
     int asked() const;
@@ -81,13 +83,13 @@ void TestPracticeWidget::cleanup()
     m_widget.reset();
 }
 
-std::unique_ptr<QWidget> TestPracticeWidget::make(quint32 seed, PracticeHistory::Reading reading)
+std::unique_ptr<QWidget> TestPracticeWidget::make(quint32 seed, PracticeHistory::Reading reading,
+                                                  PracticeHistory::Timing timing)
 {
     // The next note at once: the wait is for the learner's eyes, not the test's.
     m_controller = PracticeController::create(
-        &m_piano, &m_settings,
-        std::make_unique<PracticeHistory>(m_historyPath, PracticeHistory::Timing(), reading), seed,
-        0, nullptr);
+        &m_piano, &m_settings, std::make_unique<PracticeHistory>(m_historyPath, timing, reading),
+        seed, 0, nullptr);
     std::unique_ptr<QWidget> widget(m_controller->widget());
     widget->resize(540, 560);
     return widget;
@@ -417,6 +419,37 @@ void TestPracticeWidget::aHistoryReadInTheBackgroundHoldsTheDrillBackUntilRead()
     QList<int> readInTheBackground;
     firstNotes(readInTheBackground);
     QCOMPARE(readInTheBackground, readAtOnce);
+}
+
+void TestPracticeWidget::aHistoryLockedAsItIsReadIsSaidThenTheDrillGoesOn()
+{
+    PracticeHistory(m_historyPath).record({1, {60}, 60, true, 1, 900});
+    {
+        // Another program holds the file for itself while the window opens.
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "holder");
+        db.setDatabaseName(m_historyPath);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec("PRAGMA locking_mode = EXCLUSIVE"));
+        QVERIFY(query.exec("BEGIN EXCLUSIVE"));
+        QVERIFY(query.exec("SELECT count(*) FROM answers"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("in use by another program"));
+        PracticeHistory::Timing timing;
+        timing.readBusyMs = 1500;
+        m_widget = make(11, PracticeHistory::Reading::InBackground, timing);
+        // While the reading waits for the lock, the drill says why nothing is asked yet.
+        QTRY_COMPARE(labelDescribed(*m_widget, "Feedback")->text(),
+                     QStringLiteral("Reading your practice history..."));
+        QCOMPARE(asked(), -1);
+        QTRY_VERIFY_WITH_TIMEOUT(m_controller->history().isRead(), 5000);
+        QVERIFY(query.exec("ROLLBACK"));
+    }
+    QSqlDatabase::removeDatabase("holder");
+    QLabel *problem = labelDescribed(*m_widget, "History");
+    QVERIFY(problem->text().contains("in use by another program"));
+    QTRY_VERIFY(asked() > 0);
+    play(asked());
+    QCOMPARE(score().left(12), QStringLiteral("1 of 1 right"));
 }
 
 void TestPracticeWidget::aHistoryThatCannotBeKeptIsSaidOnceAndTheDrillGoesOn()
