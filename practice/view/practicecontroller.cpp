@@ -32,9 +32,6 @@ Answer::Input inputOf(PracticeInput input)
     return Answer::Input::Midi;
 }
 
-// How long a history may take to read before the drill says it is reading.
-constexpr int ReadingShownAfterMs = 150;
-
 } // namespace
 
 PracticeController *PracticeController::create(PracticePiano *piano, PracticeSettings *settings,
@@ -70,13 +67,12 @@ PracticeController::PracticeController(PracticePiano *piano, PracticeSettings *s
         begin();
         return;
     }
+    // Laid out as it will be with its first note, so that the window is placed for it.
     m_widget->setEnabled(false);
+    m_widget->drill()->showReading();
+    m_widget->drill()->showScore(m_session->round());
+    showPace();
     connect(m_history.get(), &PracticeHistory::read, this, &PracticeController::begin);
-    // Said only when the reading takes long enough to be seen.
-    QTimer::singleShot(ReadingShownAfterMs, this, [this] {
-        if (!m_history->isRead())
-            m_widget->drill()->showReading();
-    });
 }
 
 // The history read: the boxes start from it, and the first round begins.

@@ -410,10 +410,16 @@ void TestPracticeWidget::aHistoryReadInTheBackgroundHoldsTheDrillBackUntilRead()
     QVERIFY(!m_controller->history().isRead());
     QVERIFY(!m_widget->isEnabled());
     QCOMPARE(asked(), -1);
+    // Laid out as with a note asked: the window is placed by these sizes before it is read.
+    const auto vertical = m_controller->sizes(Qt::Vertical);
+    const auto horizontal = m_controller->sizes(Qt::Horizontal);
     play(60);
     QVERIFY(session().round().asked().isEmpty());
     QTRY_VERIFY(m_controller->history().isRead());
     QVERIFY(m_widget->isEnabled());
+    QVERIFY(asked() > 0);
+    QCOMPARE(m_controller->sizes(Qt::Vertical), vertical);
+    QCOMPARE(m_controller->sizes(Qt::Horizontal), horizontal);
     QCOMPARE(m_controller->history().answers().size(), choices.questions().size());
     // Then the drill draws as it would have with the history read at once: from its boxes.
     QList<int> readInTheBackground;
