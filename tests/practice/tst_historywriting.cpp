@@ -1,4 +1,5 @@
 #include "practice/history/practicehistory.h"
+#include "tests/support/historyholder.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,26 +49,6 @@ int rows(const QString &path)
     return count;
 }
 
-// Another program holding the history's write lock until it goes.
-class Holder
-{
-public:
-    explicit Holder(const QString &path)
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "holder");
-        db.setDatabaseName(path);
-        db.open();
-        held = QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE"));
-    }
-    ~Holder()
-    {
-        QSqlDatabase::database("holder").rollback();
-        QSqlDatabase::database("holder").close();
-        QSqlDatabase::removeDatabase("holder");
-    }
-    bool held = false;
-};
-
 } // namespace
 
 // Trouble that comes while the learner practises: another program's lock, a disk that fills.
@@ -101,7 +82,7 @@ void TestHistoryWriting::aLockHeldThenLetGo()
     history.record(sample(1));
     QTRY_COMPARE(history.keptCount(), 1);
     {
-        Holder holder(m_path);
+        HistoryHolder holder(m_path);
         QVERIFY(holder.held);
         history.record(sample(2));
         QTRY_COMPARE(history.writeTrouble(), HistoryTrouble::Kind::Locked);
@@ -159,7 +140,7 @@ void TestHistoryWriting::aDiskThatFillsThenHasRoom()
 
 void TestHistoryWriting::closingUnderALockLeavesTheRestOut()
 {
-    std::optional<Holder> holder; // let go after the history has closed
+    std::optional<HistoryHolder> holder; // let go after the history has closed
     {
         PracticeHistory history(m_path, quick());
         history.record(sample(1));

@@ -1,4 +1,5 @@
 #include "practice/history/practicehistory.h"
+#include "tests/support/historyholder.h"
 
 #include <QDir>
 #include <QFile>
@@ -347,13 +348,8 @@ void TestPracticeHistory::lockedHistoryIsLeftToItsHolder()
     const QByteArray before = bytesOf(m_path);
     {
         // Another program holds the database for itself.
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "holder");
-        db.setDatabaseName(m_path);
-        QVERIFY(db.open());
-        QSqlQuery query(db);
-        QVERIFY(query.exec("PRAGMA locking_mode = EXCLUSIVE"));
-        QVERIFY(query.exec("BEGIN EXCLUSIVE"));
-        QVERIFY(query.exec("SELECT count(*) FROM answers"));
+        HistoryHolder holder(m_path, HistoryHolder::Hold::Everything);
+        QVERIFY(holder.held);
 
         PracticeHistory history(m_path, quick());
         QVERIFY(!history.isKept());
@@ -361,9 +357,7 @@ void TestPracticeHistory::lockedHistoryIsLeftToItsHolder()
                  qPrintable(history.problem()));
         QVERIFY(history.setAsidePath().isEmpty());
         QVERIFY(QFileInfo::exists(m_path));
-        QVERIFY(query.exec("ROLLBACK"));
     }
-    QSqlDatabase::removeDatabase("holder");
     QCOMPARE(bytesOf(m_path), before);
     QCOMPARE(PracticeHistory(m_path).answers().size(), 5);
 }

@@ -5,6 +5,7 @@
 #include "practice/view/practicewidget.h"
 #include "practice/view/progresspictures.h"
 #include "tests/support/fakepracticesettings.h"
+#include "tests/support/historyholder.h"
 #include "tests/support/practicewindowtesting.h"
 
 #include <QComboBox>
@@ -432,13 +433,8 @@ void TestPracticeWidget::aHistoryLockedAsItIsReadIsSaidThenTheDrillGoesOn()
     PracticeHistory(m_historyPath).record({1, {60}, 60, true, 1, 900});
     {
         // Another program holds the file for itself while the window opens.
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "holder");
-        db.setDatabaseName(m_historyPath);
-        QVERIFY(db.open());
-        QSqlQuery query(db);
-        QVERIFY(query.exec("PRAGMA locking_mode = EXCLUSIVE"));
-        QVERIFY(query.exec("BEGIN EXCLUSIVE"));
-        QVERIFY(query.exec("SELECT count(*) FROM answers"));
+        HistoryHolder holder(m_historyPath, HistoryHolder::Hold::Everything);
+        QVERIFY(holder.held);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("in use by another program"));
         PracticeHistory::Timing timing;
         timing.readBusyMs = 1500;
@@ -448,9 +444,7 @@ void TestPracticeWidget::aHistoryLockedAsItIsReadIsSaidThenTheDrillGoesOn()
                      QStringLiteral("Reading your practice history..."));
         QCOMPARE(asked(), -1);
         QTRY_VERIFY_WITH_TIMEOUT(m_controller->history().isRead(), 5000);
-        QVERIFY(query.exec("ROLLBACK"));
     }
-    QSqlDatabase::removeDatabase("holder");
     QLabel *problem = labelDescribed(*m_widget, "History");
     QVERIFY(problem->text().contains("in use by another program"));
     QTRY_VERIFY(asked() > 0);
