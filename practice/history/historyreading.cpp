@@ -34,7 +34,6 @@ void PracticeHistory::Opening::read()
 {
     if (check())
         load();
-    closeConnection(connection);
     if (trouble && HistoryTrouble::setsAside(*trouble))
         setAsideDamaged();
 }

@@ -54,7 +54,7 @@ PracticeHistory::PracticeHistory(const QString &path, Timing timing, Reading rea
     }
     // Read first on the history's thread, then handed back to this one; the writer, idle
     // till then, starts once the file is known to be usable.
-    startThread(timing);
+    startThread();
     QMetaObject::invokeMethod(m_writer, [this, opening]() mutable {
         opening.read();
         QMetaObject::invokeMethod(this, [this, opening]() mutable {
@@ -98,18 +98,18 @@ void PracticeHistory::adopt(Opening opening)
         return;
     }
     if (!m_writer)
-        startThread(m_timing);
+        startThread();
     QMetaObject::invokeMethod(m_writer, &HistoryWriter::start);
     if (const QList<Answer> given = m_answers.sliced(m_loaded); !given.isEmpty())
         QMetaObject::invokeMethod(m_writer, [writer = m_writer, given] { writer->add(given); });
 }
 
-void PracticeHistory::startThread(Timing timing)
+void PracticeHistory::startThread()
 {
     m_thread = new QThread(this);
     m_thread->setObjectName(QStringLiteral("practice history"));
     m_writer = new HistoryWriter(m_path, m_connection + QStringLiteral("-writer"),
-                                 {timing.writeBusyMs, timing.retryMs});
+                                 {m_timing.writeBusyMs, m_timing.retryMs});
     m_writer->moveToThread(m_thread);
     connect(m_thread, &QThread::finished, m_writer, &QObject::deleteLater);
     connect(m_writer, &HistoryWriter::kept, this, &PracticeHistory::written);

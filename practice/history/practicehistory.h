@@ -114,7 +114,7 @@ private:
 
     static void closeConnection(const QString &connection);
     void adopt(Opening opening);
-    void startThread(Timing timing);
+    void startThread();
     void stopThread();
     void written(qsizetype total);
     void writeFailed(HistoryTrouble::Kind kind, const QString &detail, bool stopped);
