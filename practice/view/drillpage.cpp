@@ -258,19 +258,21 @@ void DrillPage::showSummary(const Round &round, const QString &outcome)
 
 void DrillPage::showNothingToAsk()
 {
-    m_pages->setCurrentIndex(0);
-    m_staff->setNotes({});
-    m_staff->setAccessibleDescription(tr("No note"));
-    setText(m_feedback, tr("These choices give no notes to practise: pick some notes, or choose "
-                           "others."));
+    showNoNote(tr("These choices give no notes to practise: pick some notes, or choose others."));
 }
 
 void DrillPage::showReading()
 {
+    showNoNote(tr("Reading your practice history..."));
+}
+
+// An empty staff, and why.
+void DrillPage::showNoNote(const QString &why)
+{
     m_pages->setCurrentIndex(0);
     m_staff->setNotes({});
     m_staff->setAccessibleDescription(tr("No note"));
-    setText(m_feedback, tr("Reading your practice history..."));
+    setText(m_feedback, why);
 }
 
 void DrillPage::setMode(PracticeChoices::Mode mode, bool accidentals)

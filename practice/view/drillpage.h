@@ -67,6 +67,7 @@ signals:
 private:
     QWidget *makeDrill();
     QWidget *makeSummary();
+    void showNoNote(const QString &why);
     QList<StaffNote> lineNotes(const QColor &current) const;
 
     NoteNames::Naming m_naming;

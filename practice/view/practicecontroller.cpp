@@ -62,12 +62,12 @@ PracticeController::PracticeController(PracticePiano *piano, PracticeSettings *s
     showMode();
     connect(m_history.get(), &PracticeHistory::writingChanged, this,
             &PracticeController::showWriting);
-    showWhere();
     if (m_history->isRead()) {
         begin();
         return;
     }
     // Laid out as it will be with its first note, so that the window is placed for it.
+    showWhere();
     m_widget->setEnabled(false);
     m_widget->drill()->showReading();
     m_widget->drill()->showScore(m_session->round());
