@@ -1,16 +1,20 @@
 // One tick of the note readout on the real main window: with the note unchanged since the last
 // tick (the common case, ten times a second) and with a new note each tick. Beside the time,
 // each reports what the ticks cost otherwise: heap allocations per tick, and the widgets that
-// were painted because of them.
+// were painted because of them. Then the unchanged tick as an idle program meets it, 100 ms
+// after the last, beside what the floor window's timer does at the same moment.
 #include "app/frmMain.h"
 #include "app/notereadout.h"
 #include "bench/allocations.h"
 #include "music/keyboard/pianolayout.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -106,5 +110,46 @@ void BM_TickNoteChanged(benchmark::State &state)
     report(state, allocations, paints);
 }
 BENCHMARK(BM_TickNoteChanged);
+
+/// Times `work` run once after each 100 ms asleep, as a timer's handler runs in an idle program:
+/// by then other programs, and the host of a virtual machine, have taken the caches and the TLB,
+/// so what counts is how much code and memory the work touches, not how many instructions it
+/// runs.
+template <typename Work> void timeAfterSleep(benchmark::State &state, Work work)
+{
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        benchmark::DoNotOptimize(Clock::now()); // the clock's own code is the harness's
+        const auto began = Clock::now();
+        work();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - began).count());
+    }
+}
+
+void BM_TickAfterSleep(benchmark::State &state)
+{
+    frmMain *w = mainWindow();
+    std::uint64_t allocations = 0;
+    tick(w, allocations);
+    QCoreApplication::processEvents();
+    allocations = 0;
+    PaintCounter counter;
+    timeAfterSleep(state, [&] { tick(w, allocations); });
+    QCoreApplication::processEvents();
+    report(state, allocations, counter.paints);
+}
+BENCHMARK(BM_TickAfterSleep)->UseManualTime()->Iterations(50)->Repetitions(5);
+
+/// What the floor window's timer does at each tick (bench/floor_window.cpp): its label's text
+/// made and written again, unchanged.
+void BM_FloorTickAfterSleep(benchmark::State &state)
+{
+    QLabel label(QStringLiteral("0"), mainWindow());
+    label.show();
+    QCoreApplication::processEvents();
+    timeAfterSleep(state, [&] { label.setText(QString::number(0)); });
+}
+BENCHMARK(BM_FloorTickAfterSleep)->UseManualTime()->Iterations(50)->Repetitions(5);
 
 } // namespace
