@@ -135,7 +135,8 @@ def report(runs, viewer_starts, practice):
         ("start to mapped window (ms)", both("start"), 1000, "ratio", 1.1),
         ("start to sound ready (ms)", both("sound", "server"), 1000, None, None),
         ("memory 1 s after start (MB)", both("rss_start"), 1, "plus", None),
-        (f"memory after {args.play:g} s playing (MB)", both("rss_played"), 1, "plus", 10.0),
+        # The floor + 14 MB: the libraries Debian's FluidSynth and JACK bring, measured, accepted.
+        (f"memory after {args.play:g} s playing (MB)", both("rss_played"), 1, "plus", 14.0),
         ("idle CPU, sound and MIDI open (%)", both("idle", "server"), 1, "ratio", 1.2),
         ("idle CPU, no audio or MIDI server (%)", both("idle", "none"), 1, "ratio", 1.2),
     ]
@@ -151,7 +152,7 @@ def report(runs, viewer_starts, practice):
     if practice:
         rows.append(("memory, Practice open (MB)",
                      [statistics.median(p["rss_before"] for p in practice),
-                      statistics.median(p["rss_practice"] for p in practice)], 1, "plus", None))
+                      statistics.median(p["rss_practice"] for p in practice)], 1, "plus", 3.0))
     print(f"Medians of {args.runs} runs each, alternating; idle over {args.idle:g} s, from "
           f"{SETTLE:g} s after start-up; sound through PulseAudio, MIDI through JACK.")
     print(f"| {'':38} | {'floor':>8} | {'Solvario':>8} | {'':>9} | {'target':>12} |")
