@@ -55,6 +55,15 @@ void tick(frmMain *w, std::uint64_t &allocations)
     allocations += Allocations::count() - before;
 }
 
+/// One tick, and whatever it changed painted, so that the ticks measured next find the note
+/// they show already shown.
+void settle(frmMain *w)
+{
+    std::uint64_t ignored = 0;
+    tick(w, ignored);
+    QCoreApplication::processEvents();
+}
+
 void report(benchmark::State &state, std::uint64_t allocations, int paints)
 {
     state.counters["allocs/tick"] =
@@ -75,10 +84,8 @@ void playKey(frmMain *w, int note)
 void BM_TickNoteUnchanged(benchmark::State &state)
 {
     frmMain *w = mainWindow();
+    settle(w);
     std::uint64_t allocations = 0;
-    tick(w, allocations);
-    QCoreApplication::processEvents(); // whatever the first tick changed is painted now
-    allocations = 0;
     PaintCounter counter;
     for (auto _ : state)
         tick(w, allocations);
@@ -130,10 +137,8 @@ template <typename Work> void timeAfterSleep(benchmark::State &state, Work work)
 void BM_TickAfterSleep(benchmark::State &state)
 {
     frmMain *w = mainWindow();
+    settle(w);
     std::uint64_t allocations = 0;
-    tick(w, allocations);
-    QCoreApplication::processEvents();
-    allocations = 0;
     PaintCounter counter;
     timeAfterSleep(state, [&] { tick(w, allocations); });
     QCoreApplication::processEvents();
