@@ -1,4 +1,5 @@
 #include "app/frmMain.h"
+#include "app/answersatexit.h"
 
 #include "app/notereadout.h"
 #include "appinfo/applicationinfo.h"
@@ -59,7 +60,12 @@ frmMain::frmMain(std::shared_ptr<const ControlFactory> controls)
     setDesignClientSize(13005, 6105);
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain()
+{
+    // The module's answers may outlive this window, for the last tries at the end.
+    if (m_practice && m_practice->waiting())
+        m_practice->waiting()->setChanged({});
+}
 
 void frmMain::createControls()
 {
@@ -202,11 +208,16 @@ void frmMain::setNaming(const NoteNames::Naming &naming)
 
 void frmMain::Form_Unload(qint16 &cancel)
 {
-    Q_UNUSED(cancel);
     // Close every other window, the newest first. The main window, loaded first, is index 0.
     const qint16 count = static_cast<qint16>(Forms::count());
     for (qint16 i = count - 1; i >= 1; --i)
         Forms::item(i)->unload();
+    // Practice's answers not in its history yet are not lost without the user's word.
+    if (m_practice && m_practice->waiting() &&
+        !AnswersAtExit::mayQuit(this, *m_practice->waiting())) {
+        cancel = 1;
+        return;
+    }
     if (isMinimized())
         return;
     WindowPlacement::save(*this);
@@ -249,7 +260,26 @@ void frmMain::mnuPractice_Click()
         m_practice->setNaming(naming());
         QWidget *keys = Keyboard1.widget;
         m_practice->open(this, QRect(keys->mapToGlobal(QPoint(0, 0)), keys->size()));
+        showAnswersWaiting();
     });
+}
+
+// Answers of Practice that wait to be written, its window open or closed, said along the keys.
+void frmMain::showAnswersWaiting()
+{
+    PracticeWaiting *waiting = m_practice ? m_practice->waiting() : nullptr;
+    if (!waiting || m_watchingAnswers)
+        return;
+    m_watchingAnswers = true;
+    const auto show = [this, waiting] {
+        if (!noticeBar)
+            return;
+        const QString notice = waiting->notice();
+        noticeBar->setNotices(QStringLiteral("practice"),
+                              notice.isEmpty() ? QList<Notice>() : QList<Notice>{{notice, {}}});
+    };
+    waiting->setChanged(show);
+    show();
 }
 
 void frmMain::mnuHelpContents_Click()

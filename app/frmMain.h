@@ -64,6 +64,7 @@ private:
     void createPicture();
     void createNotices();
     void reserveReadoutWidths();
+    void showAnswersWaiting();
 
     void Timer1_Timer();
     void mnuFileExit_Click();
@@ -76,4 +77,5 @@ private:
     std::shared_ptr<const ControlFactory> m_controls;
     std::unique_ptr<frmPractice> m_practice; // made at the first click on Practice
     ReadoutTexts m_readoutTexts;
+    bool m_watchingAnswers = false;
 };

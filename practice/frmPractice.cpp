@@ -120,6 +120,12 @@ void frmPractice::createControls()
         return;
     }
 
+    if (!m_waiting) {
+        auto *waitingOf = reinterpret_cast<PracticeWaitingOf *>(resolveModuleSymbol(
+            m_moduleDirs, QStringLiteral("solvario-practice"), PracticeWaitingSymbol, error));
+        m_waiting = waitingOf ? waitingOf() : nullptr;
+    }
+
     // The piano outlives the drill's widget, which may let go of keys as it goes.
     std::shared_ptr<PracticePiano> piano =
         m_connectPiano([this](int note, PracticeInput input) { notePlayed(note, input); });

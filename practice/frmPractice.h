@@ -39,6 +39,9 @@ public:
     QWidget *drillWidget() const { return m_drillWidget; }
     /// The drill itself while the window is loaded, or null.
     PracticeDrill *drill() const { return m_drillWidget ? m_drill : nullptr; }
+    /// The answers that wait to be written, the window open or closed; null until the module
+    /// is loaded (and then nothing of Practice can wait).
+    PracticeWaiting *waiting() const { return m_waiting; }
 
 protected:
     void createControls() override;
@@ -53,6 +56,7 @@ private:
     QStringList m_moduleDirs;
     NoteNames::Naming m_naming;
     PracticeDrill *m_drill = nullptr;
+    PracticeWaiting *m_waiting = nullptr;
     QPointer<QWidget> m_drillWidget;
     bool m_placed = false;
 };

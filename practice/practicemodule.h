@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QList>
 #include <QSize>
+#include <QString>
 #include <QtGlobal>
 #include <functional>
 #include <utility>
@@ -104,6 +105,27 @@ public:
     virtual int leastHeightAt(Qt::Orientation arrangement, int width) = 0;
     virtual void arrange(Qt::Orientation arrangement) = 0;
 };
+
+/// The practice answers that are not in the learner's history file yet (another program holds
+/// it, the disk is full, its folder cannot be written): kept by the module, which goes on
+/// writing them as soon as it can, after the practice window has closed too, for as long as the
+/// program runs.
+class PracticeWaiting
+{
+public:
+    virtual ~PracticeWaiting() = default;
+    /// How many answers wait to be written.
+    virtual qsizetype count() const = 0;
+    /// For the main window, while answers wait: how many, and why, in a line; empty when none.
+    virtual QString notice() const = 0;
+    /// `changed` is called on the user-interface thread whenever count() or notice() changes.
+    virtual void setChanged(std::function<void()> changed) = 0;
+};
+
+/// The symbol the practice module exports for what waits to be written: one object for the
+/// module's life.
+extern "C" using PracticeWaitingOf = PracticeWaiting *();
+inline constexpr const char *PracticeWaitingSymbol = "solvario_practice_waiting";
 
 /// The symbol the practice module exports: a new drill whose widget is a child of `parent`.
 /// `piano` and `settings` outlive it.

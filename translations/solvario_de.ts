@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AnswersAtExit</name>
+    <message>
+        <source>Solvario quits as soon as they are written. Quit now, and they are lost.</source>
+        <translation>Solvario wird beendet, sobald sie gespeichert sind. Wenn Sie jetzt beenden, gehen sie verloren.</translation>
+    </message>
+    <message>
+        <source>&amp;Quit and Lose Them</source>
+        <translation>&amp;Beenden und verwerfen</translation>
+    </message>
+</context>
+<context>
     <name>ChoicesPanel</name>
     <message>
         <source>&amp;Practise:</source>
@@ -613,6 +624,34 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
         <source>%1 answers of this session are not kept, and the ones to come will not be either.</source>
         <translation>%1 Antworten dieser Sitzung sind nicht gespeichert, und die folgenden werden es auch nicht sein.</translation>
     </message>
+    <message numerus="yes">
+        <source>Practice answers waiting to be written: %n. Another program holds the history.</source>
+        <translation>
+            <numerusform>%n Übungsantwort wartet darauf, gespeichert zu werden. Ein anderes Programm belegt den Übungsverlauf.</numerusform>
+            <numerusform>%n Übungsantworten warten darauf, gespeichert zu werden. Ein anderes Programm belegt den Übungsverlauf.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Practice answers waiting to be written: %n. The disk is full.</source>
+        <translation>
+            <numerusform>%n Übungsantwort wartet darauf, gespeichert zu werden. Der Datenträger ist voll.</numerusform>
+            <numerusform>%n Übungsantworten warten darauf, gespeichert zu werden. Der Datenträger ist voll.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Practice answers waiting to be written: %n. The history cannot be written.</source>
+        <translation>
+            <numerusform>%n Übungsantwort wartet darauf, gespeichert zu werden. Der Übungsverlauf ist schreibgeschützt.</numerusform>
+            <numerusform>%n Übungsantworten warten darauf, gespeichert zu werden. Der Übungsverlauf ist schreibgeschützt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Practice answers waiting to be written: %n. The history cannot be used.</source>
+        <translation>
+            <numerusform>%n Übungsantwort wartet darauf, gespeichert zu werden. Der Übungsverlauf ist nicht verwendbar.</numerusform>
+            <numerusform>%n Übungsantworten warten darauf, gespeichert zu werden. Der Übungsverlauf ist nicht verwendbar.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HistoryWriter</name>
@@ -793,14 +832,6 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
     <message>
         <source>its folder cannot be made</source>
         <translation>sein Ordner lässt sich nicht anlegen</translation>
-    </message>
-    <message>
-        <source>its folder is read-only</source>
-        <translation>sein Ordner ist schreibgeschützt</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>die Datei ist schreibgeschützt</translation>
     </message>
 </context>
 <context>

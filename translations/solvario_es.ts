@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AnswersAtExit</name>
+    <message>
+        <source>Solvario quits as soon as they are written. Quit now, and they are lost.</source>
+        <translation>Solvario se cerrará en cuanto se guarden. Si sale ahora, se perderán.</translation>
+    </message>
+    <message>
+        <source>&amp;Quit and Lose Them</source>
+        <translation>&amp;Salir y perderlas</translation>
+    </message>
+</context>
+<context>
     <name>ChoicesPanel</name>
     <message>
         <source>&amp;Practise:</source>
@@ -613,6 +624,34 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
         <source>%1 answers of this session are not kept, and the ones to come will not be either.</source>
         <translation>%1 respuestas de esta sesión no se han guardado, y las siguientes tampoco se guardarán.</translation>
     </message>
+    <message numerus="yes">
+        <source>Practice answers waiting to be written: %n. Another program holds the history.</source>
+        <translation>
+            <numerusform>%n respuesta de práctica espera a guardarse: otro programa está usando el historial.</numerusform>
+            <numerusform>%n respuestas de práctica esperan a guardarse: otro programa está usando el historial.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Practice answers waiting to be written: %n. The disk is full.</source>
+        <translation>
+            <numerusform>%n respuesta de práctica espera a guardarse: el disco está lleno.</numerusform>
+            <numerusform>%n respuestas de práctica esperan a guardarse: el disco está lleno.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Practice answers waiting to be written: %n. The history cannot be written.</source>
+        <translation>
+            <numerusform>%n respuesta de práctica espera a guardarse: el historial es de solo lectura.</numerusform>
+            <numerusform>%n respuestas de práctica esperan a guardarse: el historial es de solo lectura.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Practice answers waiting to be written: %n. The history cannot be used.</source>
+        <translation>
+            <numerusform>%n respuesta de práctica espera a guardarse: el historial no se puede usar.</numerusform>
+            <numerusform>%n respuestas de práctica esperan a guardarse: el historial no se puede usar.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HistoryWriter</name>
@@ -793,14 +832,6 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
     <message>
         <source>its folder cannot be made</source>
         <translation>no se puede crear su carpeta</translation>
-    </message>
-    <message>
-        <source>its folder is read-only</source>
-        <translation>su carpeta es de solo lectura</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>el archivo es de solo lectura</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AnswersAtExit</name>
+    <message>
+        <source>Solvario quits as soon as they are written. Quit now, and they are lost.</source>
+        <translation>Solvario se fermera dès qu’elles seront enregistrées. Si vous quittez maintenant, elles seront perdues.</translation>
+    </message>
+    <message>
+        <source>&amp;Quit and Lose Them</source>
+        <translation>&amp;Quitter et les perdre</translation>
+    </message>
+</context>
+<context>
     <name>ChoicesPanel</name>
     <message>
         <source>&amp;Practise:</source>
@@ -613,6 +624,34 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
         <source>%1 answers of this session are not kept, and the ones to come will not be either.</source>
         <translation>%1 réponses de cette séance ne sont pas conservées, et les suivantes ne le seront pas non plus.</translation>
     </message>
+    <message numerus="yes">
+        <source>Practice answers waiting to be written: %n. Another program holds the history.</source>
+        <translation>
+            <numerusform>%n réponse d’exercice attend d’être enregistrée : un autre programme utilise l’historique.</numerusform>
+            <numerusform>%n réponses d’exercice attendent d’être enregistrées : un autre programme utilise l’historique.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Practice answers waiting to be written: %n. The disk is full.</source>
+        <translation>
+            <numerusform>%n réponse d’exercice attend d’être enregistrée : le disque est plein.</numerusform>
+            <numerusform>%n réponses d’exercice attendent d’être enregistrées : le disque est plein.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Practice answers waiting to be written: %n. The history cannot be written.</source>
+        <translation>
+            <numerusform>%n réponse d’exercice attend d’être enregistrée : l’historique est en lecture seule.</numerusform>
+            <numerusform>%n réponses d’exercice attendent d’être enregistrées : l’historique est en lecture seule.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Practice answers waiting to be written: %n. The history cannot be used.</source>
+        <translation>
+            <numerusform>%n réponse d’exercice attend d’être enregistrée : l’historique est inutilisable.</numerusform>
+            <numerusform>%n réponses d’exercice attendent d’être enregistrées : l’historique est inutilisable.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HistoryWriter</name>
@@ -793,14 +832,6 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
     <message>
         <source>its folder cannot be made</source>
         <translation>son dossier ne peut pas être créé</translation>
-    </message>
-    <message>
-        <source>its folder is read-only</source>
-        <translation>son dossier est en lecture seule</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>le fichier est en lecture seule</translation>
     </message>
 </context>
 <context>

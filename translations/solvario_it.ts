@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>AnswersAtExit</name>
+    <message>
+        <source>Solvario quits as soon as they are written. Quit now, and they are lost.</source>
+        <translation>Solvario si chiuderà appena saranno salvate. Se esci ora, andranno perse.</translation>
+    </message>
+    <message>
+        <source>&amp;Quit and Lose Them</source>
+        <translation>&amp;Esci e perdile</translation>
+    </message>
+</context>
+<context>
     <name>ChoicesPanel</name>
     <message>
         <source>&amp;Practise:</source>
@@ -613,6 +624,34 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
         <source>%1 answers of this session are not kept, and the ones to come will not be either.</source>
         <translation>%1 risposte di questa sessione non sono salvate, e nemmeno le prossime lo saranno.</translation>
     </message>
+    <message numerus="yes">
+        <source>Practice answers waiting to be written: %n. Another program holds the history.</source>
+        <translation>
+            <numerusform>%n risposta dell’esercizio attende di essere salvata: un altro programma sta usando la cronologia.</numerusform>
+            <numerusform>%n risposte dell’esercizio attendono di essere salvate: un altro programma sta usando la cronologia.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Practice answers waiting to be written: %n. The disk is full.</source>
+        <translation>
+            <numerusform>%n risposta dell’esercizio attende di essere salvata: il disco è pieno.</numerusform>
+            <numerusform>%n risposte dell’esercizio attendono di essere salvate: il disco è pieno.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Practice answers waiting to be written: %n. The history cannot be written.</source>
+        <translation>
+            <numerusform>%n risposta dell’esercizio attende di essere salvata: la cronologia è di sola lettura.</numerusform>
+            <numerusform>%n risposte dell’esercizio attendono di essere salvate: la cronologia è di sola lettura.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Practice answers waiting to be written: %n. The history cannot be used.</source>
+        <translation>
+            <numerusform>%n risposta dell’esercizio attende di essere salvata: la cronologia non è utilizzabile.</numerusform>
+            <numerusform>%n risposte dell’esercizio attendono di essere salvate: la cronologia non è utilizzabile.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HistoryWriter</name>
@@ -793,14 +832,6 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
     <message>
         <source>its folder cannot be made</source>
         <translation>impossibile creare la sua cartella</translation>
-    </message>
-    <message>
-        <source>its folder is read-only</source>
-        <translation>la sua cartella è di sola lettura</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>il file è di sola lettura</translation>
     </message>
 </context>
 <context>

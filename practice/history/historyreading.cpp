@@ -13,6 +13,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 #include <QVariant>
 
 Q_DECLARE_LOGGING_CATEGORY(lcPractice)
@@ -26,6 +27,25 @@ bool isEmpty(QSqlQuery &query)
 {
     return query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && query.next() &&
            query.value(0).toInt() == 0;
+}
+
+// Opens `db` on the file at `path` without the right to change it. In a folder that cannot be
+// written, SQLite cannot make the shared-memory file a file in WAL mode needs to be read: there
+// the file is read as it lies (nobody can be writing it either).
+bool openForReading(QSqlDatabase &db, const QString &path, int busyMs)
+{
+    const QString options =
+        QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(busyMs);
+    if (QFileInfo(QFileInfo(path).absolutePath()).isWritable()) {
+        db.setDatabaseName(path);
+        db.setConnectOptions(options);
+    } else {
+        QUrl url = QUrl::fromLocalFile(path);
+        url.setQuery(QStringLiteral("immutable=1"));
+        db.setDatabaseName(url.toString(QUrl::FullyEncoded));
+        db.setConnectOptions(options + QStringLiteral(";QSQLITE_OPEN_URI"));
+    }
+    return db.open();
 }
 
 } // namespace
@@ -68,26 +88,17 @@ bool PracticeHistory::Opening::check()
         fail(HistoryTrouble::Kind::Unreadable);
         return false;
     }
-    // The journal is written beside the file.
-    if (!QFileInfo(file.absolutePath()).isWritable()) {
-        fail(HistoryTrouble::Kind::ReadOnly, PracticeHistory::tr("its folder is read-only"));
-        return false;
-    }
+    // A file that can be read but not written now (it, or the folder its journal goes in, is
+    // read-only) is read all the same: this session's answers wait, and the writer tries again
+    // until it can write them.
     if (!file.exists())
         return true;
-    if (!file.isWritable()) {
-        fail(HistoryTrouble::Kind::ReadOnly, PracticeHistory::tr("the file is read-only"));
-        return false;
-    }
 
     bool ok = true;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(Driver, connection);
-        db.setDatabaseName(path);
-        db.setConnectOptions(
-            QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(busyMs));
         QSqlQuery query(db);
-        if (!db.open()) {
+        if (!openForReading(db, path, busyMs)) {
             failWith(db.lastError());
             ok = false;
         } else if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next()) {
@@ -130,12 +141,9 @@ void PracticeHistory::Opening::load()
         return;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(Driver, connection);
-        db.setDatabaseName(path);
-        db.setConnectOptions(
-            QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(busyMs));
         QSqlQuery query(db);
         query.setForwardOnly(true);
-        if (!db.open() || !query.exec(HistorySchema::selectAnswers(version))) {
+        if (!openForReading(db, path, busyMs) || !query.exec(HistorySchema::selectAnswers(version))) {
             failWith(db.isOpen() ? query.lastError() : db.lastError());
         } else {
             while (query.next()) {

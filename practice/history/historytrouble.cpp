@@ -157,3 +157,27 @@ QString HistoryTrouble::stoppedMessage(Kind kind, qsizetype waiting, const QStri
                                      "%1 answers of this session are not kept, and the ones to "
                                      "come will not be either."));
 }
+
+QString HistoryTrouble::waitingNotice(Kind kind, qsizetype waiting)
+{
+    const char *text = nullptr;
+    switch (kind) {
+    case Kind::Locked:
+        text = QT_TRANSLATE_N_NOOP("HistoryTrouble", "Practice answers waiting to be written: %n. "
+                                                   "Another program holds the history.");
+        break;
+    case Kind::Full:
+        text = QT_TRANSLATE_N_NOOP("HistoryTrouble",
+                                 "Practice answers waiting to be written: %n. The disk is full.");
+        break;
+    case Kind::ReadOnly:
+        text = QT_TRANSLATE_N_NOOP("HistoryTrouble", "Practice answers waiting to be written: %n. "
+                                                   "The history cannot be written.");
+        break;
+    default:
+        text = QT_TRANSLATE_N_NOOP("HistoryTrouble", "Practice answers waiting to be written: %n. "
+                                                   "The history cannot be used.");
+        break;
+    }
+    return QCoreApplication::translate("HistoryTrouble", text, nullptr, int(waiting));
+}

@@ -53,4 +53,8 @@ QString writingMessage(Kind kind, qsizetype waiting, const QString &detail = {})
 /// A trouble that does not pass, met while writing: what is not kept from now on.
 QString stoppedMessage(Kind kind, qsizetype waiting, const QString &path);
 
+/// For the main window, while answers of Practice wait to be written, its window open or not:
+/// how many, and why, in a line.
+QString waitingNotice(Kind kind, qsizetype waiting);
+
 } // namespace HistoryTrouble

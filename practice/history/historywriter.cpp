@@ -73,6 +73,9 @@ void HistoryWriter::tryNow()
             emit kept(m_kept);
             return;
         }
+        // A connection that failed may keep what made it fail (a file it could open only for
+        // reading, say): the next try opens the file anew.
+        close();
     }
     if (!m_stopped)
         m_retry.start();

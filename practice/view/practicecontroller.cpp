@@ -35,7 +35,7 @@ Answer::Input inputOf(PracticeInput input)
 } // namespace
 
 PracticeController *PracticeController::create(PracticePiano *piano, PracticeSettings *settings,
-                                               std::unique_ptr<PracticeHistory> history,
+                                               std::shared_ptr<PracticeHistory> history,
                                                quint32 seed, int nextNoteMs, QWidget *parent)
 {
     auto *controller =
@@ -45,7 +45,7 @@ PracticeController *PracticeController::create(PracticePiano *piano, PracticeSet
 }
 
 PracticeController::PracticeController(PracticePiano *piano, PracticeSettings *settings,
-                                       std::unique_ptr<PracticeHistory> history, quint32 seed,
+                                       std::shared_ptr<PracticeHistory> history, quint32 seed,
                                        int nextNoteMs, QWidget *parent)
     : m_piano(piano), m_settings(settings), m_history(std::move(history)),
       m_goal(StoredChoices::goal(*settings))

@@ -26,7 +26,7 @@ public:
     /// `history`; `seed` repeats the draws, and a note found stays `nextNoteMs` before the next
     /// one comes. Its widget is a child of `parent`.
     static PracticeController *create(PracticePiano *piano, PracticeSettings *settings,
-                                      std::unique_ptr<PracticeHistory> history, quint32 seed,
+                                      std::shared_ptr<PracticeHistory> history, quint32 seed,
                                       int nextNoteMs, QWidget *parent);
     ~PracticeController() override;
 
@@ -42,7 +42,7 @@ public:
 
 private:
     PracticeController(PracticePiano *piano, PracticeSettings *settings,
-                       std::unique_ptr<PracticeHistory> history, quint32 seed, int nextNoteMs,
+                       std::shared_ptr<PracticeHistory> history, quint32 seed, int nextNoteMs,
                        QWidget *parent);
     void connectSession();
     void connectWidget();
@@ -61,7 +61,7 @@ private:
 
     PracticePiano *m_piano;
     PracticeSettings *m_settings;
-    std::unique_ptr<PracticeHistory> m_history;
+    std::shared_ptr<PracticeHistory> m_history;
     DrillSession *m_session;
     PracticeWidget *m_widget;
     NoteNames::Naming m_naming;

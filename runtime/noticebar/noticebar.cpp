@@ -5,6 +5,7 @@
 #include <QBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -119,7 +120,21 @@ NoticeBar::NoticeBar(QWidget *parent) : QWidget(parent)
     hide();
 }
 
-void NoticeBar::setNotices(const QList<Notice> &notices)
+void NoticeBar::setNotices(const QString &from, const QList<Notice> &notices)
+{
+    auto part = std::find_if(m_said.begin(), m_said.end(),
+                             [&from](const auto &said) { return said.first == from; });
+    if (part == m_said.end())
+        m_said.append({from, notices});
+    else
+        part->second = notices;
+    QList<Notice> all;
+    for (const auto &said : std::as_const(m_said))
+        all << said.second;
+    showAll(all);
+}
+
+void NoticeBar::showAll(const QList<Notice> &notices)
 {
     auto *layout = static_cast<QBoxLayout *>(this->layout());
     while (m_items.size() > notices.size())

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QWidget>
+#include <utility>
 
 /// One notice of a NoticeBar: what is wrong and what to do, in a line, and more about it.
 struct Notice
@@ -51,7 +52,11 @@ class NoticeBar : public QWidget
 public:
     explicit NoticeBar(QWidget *parent = nullptr);
 
-    void setNotices(const QList<Notice> &notices);
+    /// What one part of the program has to say now, in place of what it said before; the
+    /// parts' notices stand in the order each first spoke.
+    void setNotices(const QString &from, const QList<Notice> &notices);
+    /// The notices of the part with no name.
+    void setNotices(const QList<Notice> &notices) { setNotices(QString(), notices); }
     QList<Notice> notices() const;
     /// The items shown now, in order.
     QList<NoticeItem *> items() const { return m_items; }
@@ -62,6 +67,9 @@ protected:
 private:
     void arrange();
 
+    void showAll(const QList<Notice> &notices);
+
+    QList<std::pair<QString, QList<Notice>>> m_said; // by part, in the order each first spoke
     QList<NoticeItem *> m_items;
     int m_rowHeight = -1;
 };

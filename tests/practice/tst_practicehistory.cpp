@@ -405,10 +405,9 @@ void TestPracticeHistory::unwritableOrUnreadableIsLeftAlone_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("because");
-    QTest::newRow("a read-only file") << "read-only file"
-                                      << "cannot be written";
-    QTest::newRow("a read-only folder") << "read-only folder"
-                                        << "cannot be";
+    // A file that can be read is: its answers count, and this session's wait to be written.
+    QTest::newRow("a read-only file") << "read-only file" << QString();
+    QTest::newRow("a read-only folder") << "read-only folder" << QString();
     QTest::newRow("an unreadable file") << "unreadable file"
                                         << "cannot be opened";
 }
@@ -431,10 +430,19 @@ void TestPracticeHistory::unwritableOrUnreadableIsLeftAlone()
         QFile::setPermissions(m_path, QFile::WriteOwner);
     {
         PracticeHistory history(m_path, quick());
-        QVERIFY(!history.isKept());
-        QVERIFY2(history.problem().contains(because), qPrintable(history.problem()));
         QVERIFY(history.setAsidePath().isEmpty());
         history.record(sample(1));
+        if (because.isEmpty()) {
+            QVERIFY2(history.problem().isEmpty(), qPrintable(history.problem()));
+            QCOMPARE(history.answers().size(), 6);
+            QTRY_VERIFY(history.writeTrouble().has_value());
+            QCOMPARE(history.waiting(), 1);
+            QVERIFY(!history.writeProblem().isEmpty());
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be written"));
+        } else {
+            QVERIFY(!history.isKept());
+            QVERIFY2(history.problem().contains(because), qPrintable(history.problem()));
+        }
     }
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
