@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the program costs on a desktop, side by side with the floor window in the same run: start
 to a mapped window, start to sound ready, resident memory, idle CPU with and without an audio
 server, and the help viewer's start; then Practice: whether a session that never opens it has

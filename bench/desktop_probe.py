@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The probes of desktop_costs.py: a program started in a fresh home and watched from outside,
 the window manager's client list, a private audio server, and input played with xdotool."""
 import glob
