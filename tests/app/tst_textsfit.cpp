@@ -254,7 +254,8 @@ void TestTextsFit::aboutBoxTextsShowWhole()
     frmAbout about;
     about.showModeless();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
-    for (QLabel *label : {about.lblTitle, about.lblVersion, about.lblDescription}) {
+    for (QLabel *label :
+         {about.lblTitle, about.lblVersion, about.lblDescription, about.lblLicence}) {
         const QString why = cutOff(*label);
         QVERIFY2(why.isEmpty(), qPrintable(why));
     }
