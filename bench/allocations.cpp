@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stands in front of the C library's allocator to count every allocation: Qt's strings and
 // containers allocate with malloc, not with new, so counting new alone would miss them.
 #include "bench/allocations.h"

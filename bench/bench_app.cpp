@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One tick of the note readout on the real main window: with the note unchanged since the last
 // tick (the common case, ten times a second) and with a new note each tick. Beside the time,
 // each reports what the ticks cost otherwise: heap allocations per tick, and the widgets that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry point of every benchmark program: widgets need an application, and the offscreen
 // platform needs no display.
 #include <QApplication>

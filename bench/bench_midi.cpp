@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From a MIDI note-on, as the MIDI system's thread delivers it, to the key drawn held: the
 // hand-over to the MIDI thread, the parser, the queued signal to the user-interface thread,
 // pressNote and the repaint. And the part that runs on the MIDI system's (real-time) thread

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What an answer costs the window's thread: the drill hands it to the history, which writes it
 // on a thread of its own. Measured with the file free, and with another program holding its
 // write lock all along (the writer then tries again every second, and the window must not

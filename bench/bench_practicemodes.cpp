@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What switching the way notes are asked costs the window: the choice made, the drill's new
 // round drawn (the staff, the name buttons or the key signature) into an image the window's
 // size. A frame at 60 Hz is 16.7 ms; each run reports the longest switch as worst_ms.

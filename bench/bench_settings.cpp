@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the settings cost the program: the five reads of a start-up (the four placement keys and
 // the middle-C option), the main window's placement restored from them, and one save, which
 // takes the lock and replaces the file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The synthesizer rendered without a driver: how soon a note is heard, and what a chord costs.
 #include "music/sound/fluid/fluidsynthbackend.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/dispatchids.h"
 #include "controls/staffadapter.h"
 // Staff control: a full paint at the size the main window gives it, the pure layout of every

@@ -1,8 +1,10 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the program costs on a desktop, side by side with the floor window in the same run: start
 to a mapped window, start to sound ready, resident memory, idle CPU with and without an audio
 server, and the help viewer's start; then Practice: whether a session that never opens it has
-Qt SQL loaded, and the first opening, from Alt+P to the practice window mapped with its note.
+Qt SQL loaded, and the first opening, from Alt+P to the practice window mapped with its note,
+and the memory it makes its own (held to 1 MB) with its resident growth beside it.
 Runs alternate between the two programs and the medians are shown. Needs a display with a
 window manager (tests/e2e/with_display.sh).
 
@@ -22,8 +24,8 @@ import subprocess
 import tempfile
 import time
 
-from desktop_probe import (AudioServer, MidiServer, Program, WindowWatcher, maps_library, play,
-                           rss_mb)
+from desktop_probe import (AudioServer, MidiServer, Program, WindowWatcher, maps_library,
+                           own_mb, play, rss_mb)
 
 NO_SERVERS = {"PULSE_SERVER": "unix:/nonexistent/pulse/native",
               "JACK_DEFAULT_SERVER": "solvario-bench-none"}
@@ -103,15 +105,15 @@ def viewer_start(watcher):
 
 def practice_opening(watcher):
     """Practice opened for the first time in a session: the time from Alt+P to its window
-    mapped (its first note is drawn with the window's first frame), and the libraries and
-    memory before and after."""
+    mapped (its first note is drawn with the window's first frame), and the libraries, the
+    program's own memory and its resident memory before and after."""
     with tempfile.TemporaryDirectory(prefix="solvario-bench-") as home:
         program = Program(args.solvario, home, NO_SERVERS)
         try:
             program.wait_mapped(watcher, "Solvario")
             program.sleep_until(SETTLE)
             result = {"sql_before": maps_library(program.pid, "libQt6Sql"),
-                      "rss_before": rss_mb(program.pid)}
+                      "rss_before": rss_mb(program.pid), "own_before": own_mb(program.pid)}
             subprocess.run(["xdotool", "windowactivate", "--sync", program.window], check=False)
             pressed = time.monotonic()
             subprocess.run(["xdotool", "key", "alt+p"], check=True)
@@ -120,6 +122,7 @@ def practice_opening(watcher):
             time.sleep(1.0)
             result["sql_after"] = maps_library(program.pid, "libQt6Sql")
             result["rss_practice"] = rss_mb(program.pid)
+            result["own_practice"] = own_mb(program.pid)
             return result
         finally:
             program.stop()
@@ -148,11 +151,17 @@ def report(runs, viewer_starts, practice):
         # Compared with the help viewer's start: both open a window of their own on a click.
         rows.append(("Practice, Alt+P to window (ms)",
                      [statistics.median(viewer_starts), statistics.median(openings)], 1000,
-                     "ratio", None))
+                     "within", 0.050))
     if practice:
-        rows.append(("memory, Practice open (MB)",
-                     [statistics.median(p["rss_before"] for p in practice),
-                      statistics.median(p["rss_practice"] for p in practice)], 1, "plus", 3.0))
+        def before_after(key):
+            return [statistics.median(p[f"{key}_before"] for p in practice),
+                    statistics.median(p[f"{key}_practice"] for p in practice)]
+        # What opening Practice makes its own (the heaps, the threads' stacks, SQLite's cache) is
+        # held to 1 MB; its resident growth is mostly the clean code of SQLite and Qt SQL, shared
+        # with the file cache, and is reported without a target.
+        rows.append(("Practice opened, own memory (MB)", before_after("own"), 1, "plus", 1.0))
+        rows.append(("Practice opened, resident memory (MB)", before_after("rss"), 1, "plus",
+                     None))
     print(f"Medians of {args.runs} runs each, alternating; idle over {args.idle:g} s, from "
           f"{SETTLE:g} s after start-up; sound through PulseAudio, MIDI through JACK.")
     print(f"| {'':38} | {'floor':>8} | {'Solvario':>8} | {'':>9} | {'target':>12} |")
@@ -165,17 +174,25 @@ def report(runs, viewer_starts, practice):
             if kind == "ratio":
                 value = ours / floor if floor else float("inf")
                 compared = f"{value:.2f}x"
+            elif kind == "within":  # our own figure against the limit; the floor is beside it
+                value = ours
+                compared = f"{ours / floor:.2f}x" if floor else ""
             else:
                 value = ours - floor
-                compared = f"{value:+.1f} MB"
+                compared = f"{value:+.2f} MB"
             if limit is not None:
                 met = value <= limit
-                target = f"{'<=' if kind == 'ratio' else '+'}{limit:g}{'x' if kind == 'ratio' else ''}"
+                if kind == "within":
+                    target = f"<={limit * scale:g} ms"
+                else:
+                    target = f"{'<=' if kind == 'ratio' else '+'}{limit:g}{'x' if kind == 'ratio' else ''}"
                 target += " ok" if met else " OVER"
         print(f"| {what:38} | {cells[0]} | {cells[1]} | {compared:>9} | {target:>12} |")
     if practice:
         print("(Practice row: the help viewer's start, then Practice's first opening, its note "
-              "drawn with its first frame; memory row: the same session before and after.)")
+              "drawn with its first frame; its memory rows: the same session before and one "
+              "second after; own memory is max(Private_Dirty, Anonymous) of smaps_rollup, "
+              "resident is RssAnon + RssFile.)")
     never = [r["sql_mapped"] for r in runs["Solvario", "server"] + runs["Solvario", "none"]
              if "sql_mapped" in r]
     print(f"Qt SQL mapped in sessions that never opened Practice: {sum(never)} of {len(never)}; "

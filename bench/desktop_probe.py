@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The probes of desktop_costs.py: a program started in a fresh home and watched from outside,
 the window manager's client list, a private audio server, and input played with xdotool."""
 import glob
@@ -26,6 +27,21 @@ def rss_mb(pid):
             name, _, value = line.partition(":")
             fields[name] = value
     return sum(int(fields[name].split()[0]) for name in ("RssAnon", "RssFile")) / 1024
+
+
+def own_mb(pid):
+    """Memory the process has made its own: the pages it has written that no other process
+    shares (Private_Dirty of /proc/PID/smaps_rollup: the heaps, the stacks, libraries' data it
+    wrote) and its anonymous pages (Anonymous). Without swap, every anonymous page is a private
+    dirty one and the two coincide; the larger is taken, so a page swapped in and not yet
+    written again still counts. Clean pages read from files, the code of the libraries it maps
+    above all, are shared with the system's file cache and left out."""
+    fields = {}
+    with open(f"/proc/{pid}/smaps_rollup") as rollup:
+        for line in rollup:
+            name, _, value = line.partition(":")
+            fields[name] = value
+    return max(int(fields[name].split()[0]) for name in ("Private_Dirty", "Anonymous")) / 1024
 
 
 def maps_library(pid, name):

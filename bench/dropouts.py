@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A note held while the machine is busy: the program plays middle C from a MIDI keyboard (a
 JACK sender) for a few seconds while two busy loops load both cores, with PulseAudio and JACK at
 real-time priority as a desktop runs them. The null sink's monitor is recorded; each run of 16

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor that the program's start-up, memory and idle cost are measured against: the least
 // a Qt desktop window of the same kind does (a menu bar, a status bar, a 100 ms timer).
 #include <QApplication>

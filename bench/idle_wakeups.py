@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Idle, wakeup by wakeup: each program runs alone, in turns with the floor, and the kernel's own
 events (tracefs) time every wakeup of its user-interface thread, from being switched in to
 being switched out, and the program's own part of it, from poll's return to the next poll.

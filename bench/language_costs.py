@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a translation costs: the program started in English and in each translated language
 (LANG=…), runs alternating between them, each in a fresh home, without audio or MIDI servers;
 start to a mapped window and resident memory one second after start, medians. Needs a display

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Precompiled Qt headers, made once per kind of target and shared by every target of that kind.
 # Parsing Qt's headers is most of what compiling one of our files costs; a header precompiled
 # for each target would cost as much again for the one- and two-file targets (every test), so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/frmAbout.h"
 
 #include "appinfo/applicationinfo.h"
@@ -77,6 +78,8 @@ void frmAbout::createControls()
         label(QStringLiteral("lblDescription"), 1050, 1125, 4095, 330,
               tr("Play the piano keyboard with your mouse."), QStringLiteral("App Description"));
     setTextColour(lblDescription, Black);
+    lblLicence = label(QStringLiteral("lblLicence"), 240, 1860, 3900, 225,
+                       tr("Licence: GNU GPL, version 3 or later"), QStringLiteral("Licence"));
 
     cmdOK = new QPushButton(tr("OK"), clientArea());
     cmdOK->setObjectName(QStringLiteral("cmdOK"));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "runtime/forms/form.h"
@@ -6,8 +7,9 @@ class FormLine;
 class QLabel;
 class QPushButton;
 
-/// The About box: the program's icon, title, version and a line about what it does. One
-/// instance for the whole run; its window is built anew, and Form_Load runs, at every showing.
+/// The About box: the program's icon, title, version, a line about what it does and its
+/// licence. One instance for the whole run; its window is built anew, and Form_Load runs, at
+/// every showing.
 class frmAbout : public Form
 {
     Q_OBJECT
@@ -23,6 +25,7 @@ public:
     QLabel *lblTitle = nullptr;
     QLabel *lblVersion = nullptr;
     QLabel *lblDescription = nullptr;
+    QLabel *lblLicence = nullptr;
     FormLine *Line1[2] = {nullptr, nullptr};
     QPushButton *cmdOK = nullptr;
 

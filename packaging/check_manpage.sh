@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A manual page written by hand must not fall behind its program: every option the program's
 # --help lists is named in the page.
 #   check_manpage.sh PROGRAM MANPAGE

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by CPack on its staging folder once the files are installed (and stripped of their
 # symbols): drops the sections Debian's own strip drops too, the compiler's .comment and
 # .note, as dh_strip does.

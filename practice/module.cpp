@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry points of the practice module, opened by the practice window on its first load: the
 // learner's history, opened where the user's data goes and read on its own thread, and kept
 // while answers wait to be written; and the drill on it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes a 32 x 32, 4-bit ICO over the standard 16-colour palette: opaque where the alpha map
 is at least half opaque, transparent elsewhere. Black, or with an RGB map (3 bytes a pixel)
 each pixel's nearest palette colour.

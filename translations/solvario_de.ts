@@ -1503,6 +1503,10 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
+    <message>
+        <source>Licence: GNU GPL, version 3 or later</source>
+        <translation>Lizenz: GNU GPL, Version 3 oder neuer</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

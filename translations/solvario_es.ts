@@ -1503,6 +1503,10 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
         <source>Version %1</source>
         <translation>Versión %1</translation>
     </message>
+    <message>
+        <source>Licence: GNU GPL, version 3 or later</source>
+        <translation>Licencia: GNU GPL, versión 3 o posterior</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

@@ -1503,6 +1503,10 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
+    <message>
+        <source>Licence: GNU GPL, version 3 or later</source>
+        <translation>Licence&#xa0;: GNU GPL, version 3 ou ultérieure</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

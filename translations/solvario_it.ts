@@ -1503,6 +1503,10 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
         <source>Version %1</source>
         <translation>Versione %1</translation>
     </message>
+    <message>
+        <source>Licence: GNU GPL, version 3 or later</source>
+        <translation>Licenza: GNU GPL, versione 3 o successiva</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

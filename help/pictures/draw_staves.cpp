@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the help's pictures of the staves with the staff's own painter and its own table of
 // octave signs, so that the help shows exactly what the program draws:
 //   draw_staves FOLDER [LANGUAGE TRANSLATIONS]

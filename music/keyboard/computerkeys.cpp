@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // KeyboardControl's computer keys: the two rows by place (QwertyMap), auto-repeat, the octave
 // shift and the space bar's pedal. The piano's own key events and those another window hands
 // over take the same way, so a key is one holder whoever saw it.

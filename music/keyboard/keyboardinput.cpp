@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // KeyboardControl's input: the mouse and the pen, touch, and focus. The computer keys are in
 // computerkeys.cpp.
 #include "music/keyboard/keyboardcontrol.h"

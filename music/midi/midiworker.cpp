@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "music/midi/midiworker.h"
 
 #include "music/midi/midimessages.h"

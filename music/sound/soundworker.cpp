@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "music/sound/soundworker.h"
 
 #include "music/modules/moduleloader.h"

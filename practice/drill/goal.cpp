@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/drill/goal.h"
 
 const QList<Goal> &Goal::offered()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PracticeHistory's opening: the checks made before anything is written, and the answers read
 // back, and a damaged file set aside. Nothing here writes to the file: the writer makes it, or
 // brings it up to date. It runs on whichever thread reads, and touches only the Opening.

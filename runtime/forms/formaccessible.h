@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 /// Makes every Form a window to assistive technology: a frame, or a dialog, named by its

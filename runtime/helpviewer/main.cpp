@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "appinfo/applicationinfo.h"
 #include "appinfo/languages.h"
 #include "runtime/displaycheck/displaycheck.h"

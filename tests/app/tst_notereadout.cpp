@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/notereadout.h"
 #include "controls/dispatchids.h"
 #include "runtime/forms/runtimeerror.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/frmMain.h"
 #include "app/notereadout.h"
 #include "controls/instrumentnotices.h"
@@ -253,7 +254,8 @@ void TestTextsFit::aboutBoxTextsShowWhole()
     frmAbout about;
     about.showModeless();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
-    for (QLabel *label : {about.lblTitle, about.lblVersion, about.lblDescription}) {
+    for (QLabel *label :
+         {about.lblTitle, about.lblVersion, about.lblDescription, about.lblLicence}) {
         const QString why = cutOff(*label);
         QVERIFY2(why.isEmpty(), qPrintable(why));
     }

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The architecture check passes on the tree and finds each kind of broken rule in a small tree
 # made to break them.
 #   check_architecture.sh CHECKER REPOSITORY

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window says about the sound and the MIDI input: nothing while they load or
 // work; for each that is missing something, what and what to do, with its full reason.
 #include "controls/instrumentnotices.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/dispatchids.h"
 #include "controls/staffadapter.h"
 #include "music/staff/staffcontrol.h"

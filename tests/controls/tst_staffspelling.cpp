@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/staffspelling.h"
 #include "music/staff/staffcontrol.h"
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the end-to-end tests share: the program on the accessibility bus, its nodes, and a
 mouse and keyboard driven through xdotool."""
 import faulthandler

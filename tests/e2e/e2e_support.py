@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the sound and MIDI end-to-end tests share: the program started with its log kept,
 File > Exit, and pitch by autocorrelation. Their audio and MIDI servers are in servers.py."""
 import math

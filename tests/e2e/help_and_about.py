@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Help menu of the real program, driven from outside with the keyboard: Help > Contents
 opens the help viewer's window, which stays after the program has exited; Help > Search For
 Help On... opens its index, where typing "middle C" and Enter shows the page on middle C;

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Help on two X displays that share one runtime folder, as they do when XDG_RUNTIME_DIR is
 unset: Help > Contents on each display opens a help viewer on that display, and Help again
 goes to the viewer on its own display, never to the other one.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real program played as an instrument from a MIDI keyboard (a JACK sender) and heard
 through a PulseAudio null sink: a key played hard is louder than one played softly; the sustain
 pedal keeps a released key sounding, drawn up, until the pedal comes up; All Notes Off draws a

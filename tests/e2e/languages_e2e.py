@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real program started in German and in French (LANG=de_DE.UTF-8, fr_FR.UTF-8), played by a
 MIDI keyboard through JACK's dummy driver: the readout, read from the accessibility tree, names
 the notes as those learners are taught them, in their words; the first menu is theirs; the help

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A MIDI keyboard playing the real program: JACK with its dummy driver (no sound card), a
 sender connected to the program's "Solvario" port plays note 69 then 40; each is read out,
 drawn held while down and released after its note-off. A note below the keys is read out.

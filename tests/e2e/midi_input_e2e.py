@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Settings > MIDI Input… on JACK, as a user connects a MIDI file player: the player's port is
 listed, not joined until its box is checked; checked, what it plays is read out; the choice is
 kept, and at the next start the port is joined again before anyone asks. A system exclusive

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Without a display each program says why and exits with 1: no abort, no core dump, and the
 # stored settings untouched. Once with no display named, once with one that does not answer.
 # --help and --version need no display at all.

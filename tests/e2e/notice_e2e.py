@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The window says what is missing, without a dialog: started with no audio server and no MIDI
 system, it shows a notice for each along the keyboard, alerts a screen reader of them, and
 plays on in silence; when PulseAudio starts, the sound's notice goes by itself and a key is

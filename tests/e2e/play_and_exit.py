@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real program, driven from outside as a user and a screen reader would: find its window,
 click two keys, read the displays through the accessibility tree, then File > Exit.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The computer keyboard plays by the place of its keys: the same two rows play the same notes
 on a US, a German and a French layout. Each layout's own letter is typed, as its user would.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Practice in the real program: Alt+P opens the practice window; a MIDI keyboard (a JACK
 sender) finds the note asked, then misses one and finds it, then finds one; the score reads
 "2 of 3"; and after the program is killed, the four keys played are in the practice history.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Practice answers that cannot be written yet are not lost without the learner's word.
 Another program holds the practice history (BEGIN EXCLUSIVE); two answers given over MIDI
 wait; the practice window is closed, and the main window says how many wait; File > Exit

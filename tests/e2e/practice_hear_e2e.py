@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Hearing notes in the real program, through a PulseAudio null sink: with the practice choices
 set to hear A4, Alt+P opens the practice window; the note is heard at 440 Hz and not shown, the
 Replay button sounds it again, and the key found on the piano writes it.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A new learner in the real program, on a 1280x800 screen with the main window centred:
 Practice (Alt+P) opens clear of the piano; the first 20 notes come from the path's first
 level, never one key twice running, each found with a click on the main window's piano, and

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Naming notes in the real program: with the practice choices set to name the notes of the
 C major scale from middle C, Alt+P opens the practice window; the note asked is named with its
 button (right), then with another letter's button (wrong) and its own (found); the score reads

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Audio and MIDI servers of a test's own, started only as far as they answer: PulseAudio to
 `pactl info`, JACK to `jack_lsp`. A server that does not answer is started once more; if it
 fails again the run ends with one line naming it, then its log, rather than testing against a

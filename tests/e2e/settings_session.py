@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The settings a user keeps, checked from outside over four runs of the real program under a
 window manager: where the window opens, what File > Exit stores, that closing while
 minimized stores nothing, and the middle-C option set in the Settings dialog.

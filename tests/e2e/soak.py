@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Hands that never stop: random clicks, drags, computer-key presses (the space bar's pedal
 too), MIDI notes, pedal, wheels and panic (from a JACK sender) on the real program, its menus
 and dialogs opened and closed, the practice window opened, answered (by its own keys and by

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real program heard through a PulseAudio null sink: A4 clicked sounds at 440 Hz, the
 output closes while nothing plays and comes back for the next key; with no audio server at all
 the program starts, says once why it is silent, and plays on.

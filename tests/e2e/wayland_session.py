@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real program on Wayland: weston runs as a window of the private X server, and Solvario
 runs in it with QT_QPA_PLATFORM=wayland and no X display of its own. A key played by its place
 on the keyboard reaches it, and File > Exit stores the window's size but leaves the stored

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command against a private X server with a window manager and a session bus, as a
 # desktop user would have them: Xvfb, openbox, dbus-run-session. HOME is a fresh folder.
 #   with_display.sh [--displays N] COMMAND [ARG...]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The middle-C option is read from a file anyone can edit, at start-up and by the settings
 // dialog. Whatever it holds, both readers answer, and they disagree only where their rules do:
 // a text that is no number is off at start-up and checked in the dialog; a number the dialog

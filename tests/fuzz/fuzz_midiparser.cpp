@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bytes from a MIDI port come from any device or program. Whatever they are, the parser gives
 // notes, controllers and bends in range, and the same messages however the stream is cut into
 // pieces as it arrives; and whatever came before (a system exclusive never ended, a message

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target over every file of the folders (or the files) it is given, for builds
 // without libFuzzer. A fault aborts, as it would under the fuzzer.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A soundfont path can name any file. Whatever its bytes, the piano cut never reads outside
 // them, hands on a file it cannot read unchanged, and cutting a cut again changes nothing.
 #include "music/sound/fluid/pianopresetdata.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every stored setting comes from a file anyone can edit. Whatever it holds, each entry of the
 // table either takes it as a value the entry allows or counts it as missing, and a value taken
 // is written back as a text that reads as the very same value.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A readout value arrives as text from a control: any bytes, decoded as UTF-8. The conversion
 // gives a whole number or raises one of its two errors, never anything else.
 #include "runtime/forms/runtimeerror.h"

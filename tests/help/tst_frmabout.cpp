@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/frmAbout.h"
 #include "runtime/forms/formline.h"
 
@@ -16,7 +17,7 @@ private slots:
     void init();
     void cleanup();
 
-    void showsTitleVersionAndDescription();
+    void showsTitleVersionDescriptionAndLicence();
     void controlsAtTheirLaidOutPlaces_data();
     void controlsAtTheirLaidOutPlaces();
     void closedBy_data();
@@ -66,7 +67,7 @@ bool TestFrmAbout::showAndRun(const std::function<void(frmAbout &)> &inside)
     return ran;
 }
 
-void TestFrmAbout::showsTitleVersionAndDescription()
+void TestFrmAbout::showsTitleVersionDescriptionAndLicence()
 {
     showAndRun([](frmAbout &about) {
         QCOMPARE(about.windowTitle(), QStringLiteral("About Solvario"));
@@ -74,6 +75,7 @@ void TestFrmAbout::showsTitleVersionAndDescription()
         QCOMPARE(about.lblVersion->text(), QStringLiteral("Version 1.0.0"));
         QCOMPARE(about.lblDescription->text(),
                  QStringLiteral("Play the piano keyboard with your mouse."));
+        QCOMPARE(about.lblLicence->text(), QStringLiteral("Licence: GNU GPL, version 3 or later"));
         QCOMPARE(about.cmdOK->text(), QStringLiteral("OK"));
         QVERIFY(about.cmdOK->isDefault());
         QCOMPARE(QApplication::focusWidget(), about.cmdOK);
@@ -104,6 +106,7 @@ void TestFrmAbout::controlsAtTheirLaidOutPlaces_data()
     QTest::newRow("title") << "lblTitle" << QRect(70, 16, 273, 32);
     QTest::newRow("version") << "lblVersion" << QRect(70, 52, 273, 15);
     QTest::newRow("description") << "lblDescription" << QRect(70, 75, 273, 22);
+    QTest::newRow("licence") << "lblLicence" << QRect(16, 124, 260, 15);
     QTest::newRow("white line") << "Line1_0" << QRect(16, 104, 362, 2);
     QTest::newRow("gray line") << "Line1_1" << QRect(15, 104, 363, 1);
     QTest::newRow("OK") << "cmdOK" << QRect(283, 120, 98, 23);

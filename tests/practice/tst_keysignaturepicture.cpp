@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "music/pitch/pitch.h"
 #include "music/staff/staffengraving.h"
 #include "practice/view/grandstafflayout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The practice choices' boxes: as narrow as a combo box that adjusts to a few characters, at
 // every font and icon size, without making their pop-up list before it is opened.
 #include "practice/view/narrowbox.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/drill/drillsession.h"
 #include "practice/drill/path.h"
 #include "practice/history/practicehistory.h"

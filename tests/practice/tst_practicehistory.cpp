@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/history/practicehistory.h"
 #include "tests/support/historyholder.h"
 

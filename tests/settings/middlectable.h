@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // One table for both readers of the stored middle-C option, used by the pure conversions and

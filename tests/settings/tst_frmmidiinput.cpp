@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The MIDI Input dialog on a MIDI system of the test's own: every source listed with a check
 // box named by it, checking joins at once and unchecking leaves, the list follows sources
 // coming and going, the choice is stored and restored at the next start, and without a MIDI

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The MIDI sources the user chose, kept in one stored text: any client and port name comes
 // back byte for byte, through the settings file too, and a text edited by hand reads as what
 // it plainly names.

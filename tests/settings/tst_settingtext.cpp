@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/placementrules.h"
 #include "settings/settingtext.h"
 #include "tests/settings/middlectable.h"

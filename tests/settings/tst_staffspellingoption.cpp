@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "music/staff/staffcontrol.h"
 #include "settings/staffspellingoption.h"
 #include "tests/settings/settingsfixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/fakecontrol.h"
 
 FakeControl::FakeControl(QString name, std::shared_ptr<CallLog> log)

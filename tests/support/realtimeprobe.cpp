@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stands in front of the C library's allocator and locks, and of Qt's signal emission and
 // contended mutex, to count what marked threads ask of them. Everything is forwarded to the
 // real function; the counting itself neither allocates nor locks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What tests may reach inside the runtime stand-ins, as the friends those classes name: the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A settings file a user's machine has spoiled: unreadable, garbage around the values, huge.
 // The main window still opens and closes, and no value that could be read is lost.
 #include "app/frmMain.h"

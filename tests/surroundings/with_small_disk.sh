@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command with a small disk of its own: a 1 MB tmpfs, mounted in a mount namespace of
 # the command's own so that nothing else sees it, its folder in SOLVARIO_SMALL_DISK. Where the
 # system allows no such namespace, the command runs without it, and the tests that need the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The translation check fails on a .ts with every kind of fault it looks for, and names each.
 #   check_finds_faults.sh CHECK LUPDATE
 set -uo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Fails on every message of the program's translations that is not finished, and on every text
 the sources give tr() that a translation lacks:
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 /// Keeps the output below full scale, so that a loud chord is not clipped by the sound server.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry point of the sound module, opened by the program at run time.
 #include "music/sound/fluid/fluidsynthbackend.h"
 

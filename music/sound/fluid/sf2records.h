@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The records of a SoundFont 2 file's preset data (its "pdta" list), as the format lays them

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "music/sound/fluid/soundfontview.h"
 
 #include "music/sound/fluid/pianopresetdata.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the help's key map: the computer keys that play the piano, by their place on a US
 keyboard, with the notes named as each help's readers learn them. keymap.svg here is the
 English one; ../LANGUAGE/images/keymap.svg each translation's.

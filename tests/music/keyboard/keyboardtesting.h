@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the keyboard widget tests share: a keyboard of a convenient size, points on its keys,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which MIDI sources the program connects to by itself.
 #include "music/midi/hardwaresource.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which MIDI sources the input joins: every keyboard unless the user left it out, and the
 // other sources the user chose; what each check or uncheck changes.
 #include "music/midi/midichoice.h"

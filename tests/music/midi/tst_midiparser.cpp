@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The MIDI byte stream read into key presses and releases, controllers and the pitch wheel,
 // whatever the bytes.
 #include "music/midi/midiparser.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The MIDI worker on a MIDI system of the test's own: which sources it joins, what it does
 // when they are unplugged, plugged back within one look or cannot be joined, and what each
 // message a keyboard sends becomes.

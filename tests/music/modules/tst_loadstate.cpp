@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What is known about a part loading in the background, and which news is told.
 #include "music/modules/loadstate.h"
 

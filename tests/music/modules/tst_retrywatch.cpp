@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When to look again for something missing: after a change in a folder where it would appear,
 // including one made after the watch began, and never while nothing changes.
 #include "music/modules/retrywatch.h"

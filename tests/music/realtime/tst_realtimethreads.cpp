@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What runs on a real-time thread neither allocates, locks nor emits: JACK's process callback
 // handing 2,000 MIDI events to the MIDI thread while that thread looks at the devices; the
 // audio thread waking the sound thread with its news while notes are played; and the

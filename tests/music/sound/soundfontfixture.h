@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small soundfonts written byte by byte, for tests that need one with a known layout.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When the audio output may close: only when nothing is held and the quiet time has passed
 // since the last release.
 #include "music/sound/idlepolicy.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The output's limiter: untouched below its ceiling, never above it, and back to full gain once
 // the loud part has passed, whatever the blocks the driver asks for.
 #include "music/sound/fluid/limiter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound as the program uses it: loaded in the background from the module, and silent,
 // with one reason, whatever is missing.
 #include "music/sound/pianosound.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The synthesizer is given each soundfont cut down to its acoustic grand piano. The cut plays
 // exactly as the whole file does, keeps what the piano uses and nothing else, and a file it
 // cannot make sense of is handed on whole, for the synthesizer to judge.

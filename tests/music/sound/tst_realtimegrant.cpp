@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the kernel refuses the audio thread real-time priority, RealtimeKit is asked, as a
 // desktop's sound clients do: at most the priority it grants, after the process's real-time
 // time limit is brought within what it requires; and what came of it is said.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound's worker on a synthesizer of the test's own: what it does when a piece is missing,
 // what reaches the synthesizer of what is played, when the output opens and closes, and what
 // happens when the output goes away.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The FluidSynth piano rendered offline, played as an instrument: soft and loud, with the
 // sustain pedal, silenced by All Sound Off and All Notes Off, and at a level that is well heard
 // without a chord ever reaching full scale.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The FluidSynth piano rendered offline: each key at its equal-tempered pitch, and silence
 // soon after the key is let go.
 #include "music/sound/fluid/fluidsynthbackend.h"

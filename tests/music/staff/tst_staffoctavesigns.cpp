@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "music/staff/staffcontrol.h"
 #include "music/staff/staffengraving.h"
 #include "music/staff/staffglyphs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notices along the keyboard: shown while there is something to say, each an alert to
 // assistive technology (a new one when what it says changes, so that it is announced as it
 // shows), drawn in the palette's colours at any pixel ratio, and gone with its cause.

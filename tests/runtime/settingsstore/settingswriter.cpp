@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves one key COUNT times over, with the values 1 to COUNT.
 //   settingswriter APP SECTION KEY COUNT
 #include "runtime/settingsstore/settingsstore.h"

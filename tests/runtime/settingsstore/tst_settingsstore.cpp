@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/settingsstore/settingsstore.h"
 #include "tests/support/runtimetesting.h"
 

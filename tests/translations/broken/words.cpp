@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts for the translation check to find faults with; never built.
 #include <QCoreApplication>
 

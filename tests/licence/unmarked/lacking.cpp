@@ -1,0 +1,3 @@
+#include "lacking.h"
+
+int lacking() { return 1; }
