@@ -30,6 +30,8 @@ public:
     QLabel *Label1 = nullptr;
     QLabel *Label2 = nullptr;
     QLabel *Image1 = nullptr;
+    /// Names the interval or chord while two or more keys are held; empty otherwise.
+    QLabel *heldLine = nullptr;
     QTimer *Timer1 = nullptr;
     /// What the sound or MIDI input misses, along the keyboard's top edge; hidden otherwise.
     NoticeBar *noticeBar = nullptr;
@@ -64,6 +66,7 @@ private:
     void createPicture();
     void createNotices();
     void reserveReadoutWidths();
+    void showHeld();
 
     void Timer1_Timer();
     void mnuFileExit_Click();

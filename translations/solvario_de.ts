@@ -1662,6 +1662,10 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
         <source>Grand piano</source>
         <translation>Flügel</translation>
     </message>
+    <message>
+        <source>Interval or chord held</source>
+        <translation>Gehaltenes Intervall oder gehaltener Akkord</translation>
+    </message>
 </context>
 <context>
     <name>frmMidiInput</name>

@@ -1662,6 +1662,10 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
         <source>Grand piano</source>
         <translation>Piano de cola</translation>
     </message>
+    <message>
+        <source>Interval or chord held</source>
+        <translation>Intervalo o acorde pulsado</translation>
+    </message>
 </context>
 <context>
     <name>frmMidiInput</name>

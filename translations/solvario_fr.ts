@@ -1662,6 +1662,10 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
         <source>Grand piano</source>
         <translation>Piano à queue</translation>
     </message>
+    <message>
+        <source>Interval or chord held</source>
+        <translation>Intervalle ou accord tenu</translation>
+    </message>
 </context>
 <context>
     <name>frmMidiInput</name>

@@ -476,7 +476,7 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
     <message>
         <source>%1 plus an octave</source>
         <comment>%1: an interval within the octave</comment>
-        <translation>%1 più un'ottava</translation>
+        <translation>%1 più un&apos;ottava</translation>
     </message>
     <message numerus="yes">
         <source>%1 plus %n octaves</source>
@@ -1661,6 +1661,10 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
     <message>
         <source>Grand piano</source>
         <translation>Pianoforte a coda</translation>
+    </message>
+    <message>
+        <source>Interval or chord held</source>
+        <translation>Intervallo o accordo tenuto</translation>
     </message>
 </context>
 <context>
