@@ -6,10 +6,12 @@
 #include "appinfo/applicationinfo.h"
 #include "controls/controlcalls.h"
 #include "controls/controlnaming.h"
+#include "controls/heldnotes.h"
 #include "controls/instrumentnotices.h"
 #include "controls/keyboardextras.h"
 #include "help/frmAbout.h"
 #include "help/helpcommands.h"
+#include "music/pitch/harmonynames.h"
 #include "practice/frmPractice.h"
 #include "practice/practicemodule.h"
 #include "resources/pictures.h"
@@ -163,6 +165,23 @@ void frmMain::createLabels()
     // Label2 covers the lower part of Label1 and is drawn in front of it.
     Label2 = opaqueLabel(QStringLiteral("Label2"), tr("Octave"), formFont(18), clientArea());
     place(Label2, 180, 1320, 3195, 1155);
+    // Below them, as wide, clear of the staves and the notices.
+    heldLine = new QLabel(clientArea());
+    heldLine->setObjectName(QStringLiteral("heldLine"));
+    heldLine->setAccessibleDescription(tr("Interval or chord held"));
+    heldLine->setFont(formFont(12, true));
+    heldLine->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    heldLine->setTextFormat(Qt::PlainText);
+    heldLine->setWordWrap(true);
+    place(heldLine, 180, 2535, 3195, 1440);
+    // Named as the keys held change, so the readout's tick has nothing more to do.
+    HeldNotes::watch(Keyboard1.widget, heldLine, [this] { showHeld(); });
+}
+
+void frmMain::showHeld()
+{
+    const Harmony::Held held = Harmony::recognise(HeldNotes::of(Keyboard1.widget));
+    heldLine->setText(HarmonyNames::held(held, naming().system));
 }
 
 void frmMain::createPicture()
@@ -205,6 +224,7 @@ void frmMain::setNaming(const NoteNames::Naming &naming)
     reserveReadoutWidths();
     for (QWidget *control : {Keyboard1.widget, Staff1.widget, Staff2.widget})
         ControlNaming::apply(control, naming);
+    showHeld();
 }
 
 void frmMain::Form_Unload(qint16 &cancel)

@@ -31,6 +31,8 @@ public:
     QLabel *Label1 = nullptr;
     QLabel *Label2 = nullptr;
     QLabel *Image1 = nullptr;
+    /// Names the interval or chord while two or more keys are held; empty otherwise.
+    QLabel *heldLine = nullptr;
     QTimer *Timer1 = nullptr;
     /// What the sound or MIDI input misses, along the keyboard's top edge; hidden otherwise.
     NoticeBar *noticeBar = nullptr;
@@ -66,6 +68,7 @@ private:
     void createNotices();
     void reserveReadoutWidths();
     void showAnswersWaiting();
+    void showHeld();
 
     void Timer1_Timer();
     void mnuFileExit_Click();

@@ -3,10 +3,12 @@
 // tick (the common case, ten times a second) and with a new note each tick. Beside the time,
 // each reports what the ticks cost otherwise: heap allocations per tick, and the widgets that
 // were painted because of them. Then the unchanged tick as an idle program meets it, 100 ms
-// after the last, beside what the floor window's timer does at the same moment.
+// after the last, beside what the floor window's timer does at the same moment. Last, what a
+// change of the keys held costs now that the window names the interval or chord held.
 #include "app/frmMain.h"
 #include "app/notereadout.h"
 #include "bench/allocations.h"
+#include "music/keyboard/keyboardcontrol.h"
 #include "music/keyboard/pianolayout.h"
 
 #include <QApplication>
@@ -157,5 +159,33 @@ void BM_FloorTickAfterSleep(benchmark::State &state)
     timeAfterSleep(state, [&] { label.setText(QString::number(0)); });
 }
 BENCHMARK(BM_FloorTickAfterSleep)->UseManualTime()->Iterations(50)->Repetitions(5);
+
+/// A third held by MIDI, and the fifth that makes it a triad pressed and let go: two changes of
+/// the keys held, each named in the line under the readout ("C major", then "Major third"),
+/// with the keyboard's own work for a key going down and up.
+void BM_HeldChordNamed(benchmark::State &state)
+{
+    frmMain *w = mainWindow();
+    auto *keyboard = qobject_cast<KeyboardControl *>(w->Keyboard1.widget);
+    const KeyHolder root{KeyHolder::Midi, 60, 1}, third{KeyHolder::Midi, 64, 1},
+        fifth{KeyHolder::Midi, 67, 1};
+    keyboard->pressNote(root, 60);
+    keyboard->pressNote(third, 64);
+    QCoreApplication::processEvents();
+    std::uint64_t allocations = 0;
+    for (auto _ : state) {
+        const std::uint64_t before = Allocations::count();
+        keyboard->pressNote(fifth, 67);
+        keyboard->releaseNote(fifth);
+        allocations += Allocations::count() - before;
+    }
+    if (w->heldLine->text() != QLatin1String("Major third"))
+        state.SkipWithError("the line does not name the third left");
+    keyboard->releaseAll();
+    QCoreApplication::processEvents();
+    state.counters["allocs/change"] =
+        benchmark::Counter(double(allocations) / 2, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_HeldChordNamed);
 
 } // namespace

@@ -388,6 +388,125 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
     </message>
 </context>
 <context>
+    <name>HarmonyNames</name>
+    <message>
+        <source>Unison</source>
+        <translation>Prime</translation>
+    </message>
+    <message>
+        <source>Minor second</source>
+        <translation>Kleine Sekunde</translation>
+    </message>
+    <message>
+        <source>Major second</source>
+        <translation>Große Sekunde</translation>
+    </message>
+    <message>
+        <source>Minor third</source>
+        <translation>Kleine Terz</translation>
+    </message>
+    <message>
+        <source>Major third</source>
+        <translation>Große Terz</translation>
+    </message>
+    <message>
+        <source>Perfect fourth</source>
+        <translation>Reine Quarte</translation>
+    </message>
+    <message>
+        <source>Tritone</source>
+        <translation>Tritonus</translation>
+    </message>
+    <message>
+        <source>Perfect fifth</source>
+        <translation>Reine Quinte</translation>
+    </message>
+    <message>
+        <source>Minor sixth</source>
+        <translation>Kleine Sexte</translation>
+    </message>
+    <message>
+        <source>Major sixth</source>
+        <translation>Große Sexte</translation>
+    </message>
+    <message>
+        <source>Minor seventh</source>
+        <translation>Kleine Septime</translation>
+    </message>
+    <message>
+        <source>Major seventh</source>
+        <translation>Große Septime</translation>
+    </message>
+    <message>
+        <source>Octave</source>
+        <translation>Oktave</translation>
+    </message>
+    <message>
+        <source>%1 major</source>
+        <comment>a triad; %1: its root</comment>
+        <translation>%1-Dur</translation>
+    </message>
+    <message>
+        <source>%1 minor</source>
+        <comment>a triad; %1: its root</comment>
+        <translation>%1-Moll</translation>
+    </message>
+    <message>
+        <source>%1 diminished</source>
+        <comment>a triad; %1: its root</comment>
+        <translation>Verminderter Dreiklang auf %1</translation>
+    </message>
+    <message>
+        <source>%1 augmented</source>
+        <comment>a triad; %1: its root</comment>
+        <translation>Übermäßiger Dreiklang auf %1</translation>
+    </message>
+    <message>
+        <source>%1, first inversion</source>
+        <comment>%1: a chord&apos;s name, with its third lowest</comment>
+        <translation>%1, erste Umkehrung</translation>
+    </message>
+    <message>
+        <source>%1, second inversion</source>
+        <comment>%1: a chord&apos;s name, with its fifth lowest</comment>
+        <translation>%1, zweite Umkehrung</translation>
+    </message>
+    <message>
+        <source>%1, third inversion</source>
+        <comment>%1: a chord&apos;s name, with its seventh lowest</comment>
+        <translation>%1, dritte Umkehrung</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n octaves</source>
+        <comment>an interval of two or more whole octaves</comment>
+        <translation>
+            <numerusform>%n Oktave</numerusform>
+            <numerusform>%n Oktaven</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 plus an octave</source>
+        <comment>%1: an interval within the octave</comment>
+        <translation>%1 plus eine Oktave</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 plus %n octaves</source>
+        <comment>%1: an interval within the octave; %n: two or more</comment>
+        <translation>
+            <numerusform>%1 plus %n Oktave</numerusform>
+            <numerusform>%1 plus %n Oktaven</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes</source>
+        <comment>three or more keys held that make no chord known</comment>
+        <translation>
+            <numerusform>%n Note</numerusform>
+            <numerusform>%n Noten</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>HelpBrowser</name>
     <message>
         <source>Topic</source>
@@ -1577,6 +1696,10 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
     <message>
         <source>Grand piano</source>
         <translation>Flügel</translation>
+    </message>
+    <message>
+        <source>Interval or chord held</source>
+        <translation>Gehaltenes Intervall oder gehaltener Akkord</translation>
     </message>
 </context>
 <context>

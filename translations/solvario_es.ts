@@ -388,6 +388,125 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
     </message>
 </context>
 <context>
+    <name>HarmonyNames</name>
+    <message>
+        <source>Unison</source>
+        <translation>Unísono</translation>
+    </message>
+    <message>
+        <source>Minor second</source>
+        <translation>Segunda menor</translation>
+    </message>
+    <message>
+        <source>Major second</source>
+        <translation>Segunda mayor</translation>
+    </message>
+    <message>
+        <source>Minor third</source>
+        <translation>Tercera menor</translation>
+    </message>
+    <message>
+        <source>Major third</source>
+        <translation>Tercera mayor</translation>
+    </message>
+    <message>
+        <source>Perfect fourth</source>
+        <translation>Cuarta justa</translation>
+    </message>
+    <message>
+        <source>Tritone</source>
+        <translation>Tritono</translation>
+    </message>
+    <message>
+        <source>Perfect fifth</source>
+        <translation>Quinta justa</translation>
+    </message>
+    <message>
+        <source>Minor sixth</source>
+        <translation>Sexta menor</translation>
+    </message>
+    <message>
+        <source>Major sixth</source>
+        <translation>Sexta mayor</translation>
+    </message>
+    <message>
+        <source>Minor seventh</source>
+        <translation>Séptima menor</translation>
+    </message>
+    <message>
+        <source>Major seventh</source>
+        <translation>Séptima mayor</translation>
+    </message>
+    <message>
+        <source>Octave</source>
+        <translation>Octava</translation>
+    </message>
+    <message>
+        <source>%1 major</source>
+        <comment>a triad; %1: its root</comment>
+        <translation>%1 mayor</translation>
+    </message>
+    <message>
+        <source>%1 minor</source>
+        <comment>a triad; %1: its root</comment>
+        <translation>%1 menor</translation>
+    </message>
+    <message>
+        <source>%1 diminished</source>
+        <comment>a triad; %1: its root</comment>
+        <translation>%1 disminuido</translation>
+    </message>
+    <message>
+        <source>%1 augmented</source>
+        <comment>a triad; %1: its root</comment>
+        <translation>%1 aumentado</translation>
+    </message>
+    <message>
+        <source>%1, first inversion</source>
+        <comment>%1: a chord&apos;s name, with its third lowest</comment>
+        <translation>%1, primera inversión</translation>
+    </message>
+    <message>
+        <source>%1, second inversion</source>
+        <comment>%1: a chord&apos;s name, with its fifth lowest</comment>
+        <translation>%1, segunda inversión</translation>
+    </message>
+    <message>
+        <source>%1, third inversion</source>
+        <comment>%1: a chord&apos;s name, with its seventh lowest</comment>
+        <translation>%1, tercera inversión</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n octaves</source>
+        <comment>an interval of two or more whole octaves</comment>
+        <translation>
+            <numerusform>%n octava</numerusform>
+            <numerusform>%n octavas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 plus an octave</source>
+        <comment>%1: an interval within the octave</comment>
+        <translation>%1 más una octava</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 plus %n octaves</source>
+        <comment>%1: an interval within the octave; %n: two or more</comment>
+        <translation>
+            <numerusform>%1 más %n octava</numerusform>
+            <numerusform>%1 más %n octavas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes</source>
+        <comment>three or more keys held that make no chord known</comment>
+        <translation>
+            <numerusform>%n nota</numerusform>
+            <numerusform>%n notas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>HelpBrowser</name>
     <message>
         <source>Topic</source>
@@ -1577,6 +1696,10 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
     <message>
         <source>Grand piano</source>
         <translation>Piano de cola</translation>
+    </message>
+    <message>
+        <source>Interval or chord held</source>
+        <translation>Intervalo o acorde pulsado</translation>
     </message>
 </context>
 <context>

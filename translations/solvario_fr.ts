@@ -388,6 +388,125 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
     </message>
 </context>
 <context>
+    <name>HarmonyNames</name>
+    <message>
+        <source>Unison</source>
+        <translation>Unisson</translation>
+    </message>
+    <message>
+        <source>Minor second</source>
+        <translation>Seconde mineure</translation>
+    </message>
+    <message>
+        <source>Major second</source>
+        <translation>Seconde majeure</translation>
+    </message>
+    <message>
+        <source>Minor third</source>
+        <translation>Tierce mineure</translation>
+    </message>
+    <message>
+        <source>Major third</source>
+        <translation>Tierce majeure</translation>
+    </message>
+    <message>
+        <source>Perfect fourth</source>
+        <translation>Quarte juste</translation>
+    </message>
+    <message>
+        <source>Tritone</source>
+        <translation>Triton</translation>
+    </message>
+    <message>
+        <source>Perfect fifth</source>
+        <translation>Quinte juste</translation>
+    </message>
+    <message>
+        <source>Minor sixth</source>
+        <translation>Sixte mineure</translation>
+    </message>
+    <message>
+        <source>Major sixth</source>
+        <translation>Sixte majeure</translation>
+    </message>
+    <message>
+        <source>Minor seventh</source>
+        <translation>Septième mineure</translation>
+    </message>
+    <message>
+        <source>Major seventh</source>
+        <translation>Septième majeure</translation>
+    </message>
+    <message>
+        <source>Octave</source>
+        <translation>Octave</translation>
+    </message>
+    <message>
+        <source>%1 major</source>
+        <comment>a triad; %1: its root</comment>
+        <translation>%1 majeur</translation>
+    </message>
+    <message>
+        <source>%1 minor</source>
+        <comment>a triad; %1: its root</comment>
+        <translation>%1 mineur</translation>
+    </message>
+    <message>
+        <source>%1 diminished</source>
+        <comment>a triad; %1: its root</comment>
+        <translation>%1 diminué</translation>
+    </message>
+    <message>
+        <source>%1 augmented</source>
+        <comment>a triad; %1: its root</comment>
+        <translation>%1 augmenté</translation>
+    </message>
+    <message>
+        <source>%1, first inversion</source>
+        <comment>%1: a chord&apos;s name, with its third lowest</comment>
+        <translation>%1, premier renversement</translation>
+    </message>
+    <message>
+        <source>%1, second inversion</source>
+        <comment>%1: a chord&apos;s name, with its fifth lowest</comment>
+        <translation>%1, deuxième renversement</translation>
+    </message>
+    <message>
+        <source>%1, third inversion</source>
+        <comment>%1: a chord&apos;s name, with its seventh lowest</comment>
+        <translation>%1, troisième renversement</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n octaves</source>
+        <comment>an interval of two or more whole octaves</comment>
+        <translation>
+            <numerusform>%n octave</numerusform>
+            <numerusform>%n octaves</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 plus an octave</source>
+        <comment>%1: an interval within the octave</comment>
+        <translation>%1 plus une octave</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 plus %n octaves</source>
+        <comment>%1: an interval within the octave; %n: two or more</comment>
+        <translation>
+            <numerusform>%1 plus %n octave</numerusform>
+            <numerusform>%1 plus %n octaves</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes</source>
+        <comment>three or more keys held that make no chord known</comment>
+        <translation>
+            <numerusform>%n note</numerusform>
+            <numerusform>%n notes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>HelpBrowser</name>
     <message>
         <source>Topic</source>
@@ -1577,6 +1696,10 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
     <message>
         <source>Grand piano</source>
         <translation>Piano à queue</translation>
+    </message>
+    <message>
+        <source>Interval or chord held</source>
+        <translation>Intervalle ou accord tenu</translation>
     </message>
 </context>
 <context>

@@ -388,6 +388,125 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
     </message>
 </context>
 <context>
+    <name>HarmonyNames</name>
+    <message>
+        <source>Unison</source>
+        <translation>Unisono</translation>
+    </message>
+    <message>
+        <source>Minor second</source>
+        <translation>Seconda minore</translation>
+    </message>
+    <message>
+        <source>Major second</source>
+        <translation>Seconda maggiore</translation>
+    </message>
+    <message>
+        <source>Minor third</source>
+        <translation>Terza minore</translation>
+    </message>
+    <message>
+        <source>Major third</source>
+        <translation>Terza maggiore</translation>
+    </message>
+    <message>
+        <source>Perfect fourth</source>
+        <translation>Quarta giusta</translation>
+    </message>
+    <message>
+        <source>Tritone</source>
+        <translation>Tritono</translation>
+    </message>
+    <message>
+        <source>Perfect fifth</source>
+        <translation>Quinta giusta</translation>
+    </message>
+    <message>
+        <source>Minor sixth</source>
+        <translation>Sesta minore</translation>
+    </message>
+    <message>
+        <source>Major sixth</source>
+        <translation>Sesta maggiore</translation>
+    </message>
+    <message>
+        <source>Minor seventh</source>
+        <translation>Settima minore</translation>
+    </message>
+    <message>
+        <source>Major seventh</source>
+        <translation>Settima maggiore</translation>
+    </message>
+    <message>
+        <source>Octave</source>
+        <translation>Ottava</translation>
+    </message>
+    <message>
+        <source>%1 major</source>
+        <comment>a triad; %1: its root</comment>
+        <translation>%1 maggiore</translation>
+    </message>
+    <message>
+        <source>%1 minor</source>
+        <comment>a triad; %1: its root</comment>
+        <translation>%1 minore</translation>
+    </message>
+    <message>
+        <source>%1 diminished</source>
+        <comment>a triad; %1: its root</comment>
+        <translation>%1 diminuito</translation>
+    </message>
+    <message>
+        <source>%1 augmented</source>
+        <comment>a triad; %1: its root</comment>
+        <translation>%1 aumentato</translation>
+    </message>
+    <message>
+        <source>%1, first inversion</source>
+        <comment>%1: a chord&apos;s name, with its third lowest</comment>
+        <translation>%1, primo rivolto</translation>
+    </message>
+    <message>
+        <source>%1, second inversion</source>
+        <comment>%1: a chord&apos;s name, with its fifth lowest</comment>
+        <translation>%1, secondo rivolto</translation>
+    </message>
+    <message>
+        <source>%1, third inversion</source>
+        <comment>%1: a chord&apos;s name, with its seventh lowest</comment>
+        <translation>%1, terzo rivolto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n octaves</source>
+        <comment>an interval of two or more whole octaves</comment>
+        <translation>
+            <numerusform>%n ottava</numerusform>
+            <numerusform>%n ottave</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 plus an octave</source>
+        <comment>%1: an interval within the octave</comment>
+        <translation>%1 più un&apos;ottava</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 plus %n octaves</source>
+        <comment>%1: an interval within the octave; %n: two or more</comment>
+        <translation>
+            <numerusform>%1 più %n ottava</numerusform>
+            <numerusform>%1 più %n ottave</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes</source>
+        <comment>three or more keys held that make no chord known</comment>
+        <translation>
+            <numerusform>%n nota</numerusform>
+            <numerusform>%n note</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>HelpBrowser</name>
     <message>
         <source>Topic</source>
@@ -1577,6 +1696,10 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
     <message>
         <source>Grand piano</source>
         <translation>Pianoforte a coda</translation>
+    </message>
+    <message>
+        <source>Interval or chord held</source>
+        <translation>Intervallo o accordo tenuto</translation>
     </message>
 </context>
 <context>

@@ -170,6 +170,17 @@ int KeyboardControl::touchVelocity(qreal pressure)
     return Lightest + qRound(share * (Note::HardestVelocity - Lightest));
 }
 
+QList<int> KeyboardControl::heldNotes() const
+{
+    QList<int> notes;
+    const std::bitset<Pitch::NoteCount> held = m_holders.heldNotes();
+    for (int note = Pitch::Lowest; note <= Pitch::Highest; ++note) {
+        if (held.test(size_t(note)))
+            notes << note;
+    }
+    return notes;
+}
+
 std::optional<KeyHolder::Kind> KeyboardControl::heldBy(int note) const
 {
     const QList<KeyHolder> holders = m_holders.holdersOf(note);

@@ -77,6 +77,8 @@ public:
     /// Everything that holds a note or the pedal lets go.
     void releaseAll();
     bool isHeld(int note) const { return m_holders.isHeld(note); }
+    /// Every note held now, by anything, lowest first. It changes only as notePlayed() says.
+    QList<int> heldNotes() const;
 
     /// The holder puts the sustain pedal down or lets it up.
     void holdPedal(KeyHolder holder, bool down);

@@ -3,6 +3,7 @@
 #include "app/notereadout.h"
 #include "controls/instrumentnotices.h"
 #include "help/frmAbout.h"
+#include "music/pitch/harmonynames.h"
 #include "runtime/noticebar/noticebar.h"
 #include "runtime/statusbar/statusbar.h"
 #include "settings/frmSettings.h"
@@ -95,6 +96,42 @@ void checkEvery(QLabel &label, const QStringList &texts)
         QVERIFY2(why.isEmpty(), qPrintable(why));
     }
     label.setText(before);
+}
+
+// Every text a label that wraps its words may be given: its lines fit its height at its width, and
+// no word is wider than the label.
+void checkEveryWrapped(QLabel &label, const QStringList &texts)
+{
+    const QString before = label.text();
+    const QFontMetrics metrics = label.fontMetrics();
+    for (const QString &text : texts) {
+        label.setText(text);
+        const int needed = label.heightForWidth(label.width());
+        QVERIFY2(needed <= label.height(), qPrintable(QStringLiteral("%1 \"%2\" needs %3 of %4")
+                                                          .arg(label.objectName(), text)
+                                                          .arg(needed)
+                                                          .arg(label.height())));
+        for (const QString &word : text.split(u' '))
+            QVERIFY2(metrics.horizontalAdvance(word) <= label.contentsRect().width(),
+                     qPrintable(label.objectName() + QStringLiteral(": ") + word));
+    }
+    label.setText(before);
+}
+
+// Whatever the held line can name in one naming: every interval the keys reach, every chord on
+// every root from every inversion, and the most notes there are keys.
+QStringList heldNames(NoteNames::System system)
+{
+    QStringList names;
+    for (int semitones = 0; semitones <= 87; ++semitones)
+        names << HarmonyNames::interval(semitones);
+    for (const Harmony::Quality quality : Harmony::Qualities)
+        for (int root = 0; root < 12; ++root)
+            for (int inversion = 0; inversion <= Harmony::inversions(quality); ++inversion)
+                names << HarmonyNames::chord(
+                    {quality, root, Harmony::spelling(quality, root), inversion}, system);
+    names << HarmonyNames::held({Harmony::Held::Kind::Unnamed, 88, 0, {}}, system);
+    return names;
 }
 
 // Every naming of the notes: each system, its octaves as taught and counted scientifically.
@@ -222,6 +259,7 @@ void TestTextsFit::mainWindowTextsShowWhole()
         checkEvery(*main.Label2, octaves);
         checkEvery(main.sbStatusBar->panel(1), notePanel);
         checkEvery(main.sbStatusBar->panel(2), midiPanel);
+        checkEveryWrapped(*main.heldLine, heldNames(naming.system));
     }
 
     // The clock's panels: today's texts, and the widest of the year and the day.

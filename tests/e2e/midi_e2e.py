@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A MIDI keyboard playing the real program: JACK with its dummy driver (no sound card), a
 sender connected to the program's "Solvario" port plays note 69 then 40; each is read out,
-drawn held while down and released after its note-off. A note below the keys is read out.
+drawn held while down and released after its note-off. A note below the keys is read out. A
+chord sent together is named in the line under the readout while held, and the line empties as
+its notes end.
 
     midi_e2e.py SOLVARIO [SCREENSHOT]
 """
@@ -65,6 +67,12 @@ class Sender:
         self.client.close()
 
 
+def held_line(program):
+    """What the line under the readout names, "" when nothing is."""
+    node = ui.by(program.app, description="Interval or chord held")
+    return node.name if node is not None else None
+
+
 def key_shade(program, note):
     """The key's mean colour near its front edge, where a held key looks sunk."""
     x, y = ui.key_point(program.keyboard, note)
@@ -112,6 +120,24 @@ def main(path, screenshot=None):
                     sender.send(0x90 | channel, note, 0)  # velocity 0: a note-off
                     ui.poll(lambda: key_shade(program, note) == up, 5.0)
                     check(f"key {note} is released after note-off", key_shade(program, note), up)
+
+                # A chord, its three notes in one cycle, then let go of one by one.
+                check("nothing is named before a chord", held_line(program), "")
+                for note in (64, 67, 72):
+                    sender.send(0x90, note, 100)
+                ui.poll(lambda: held_line(program) == "C major, first inversion", 5.0)
+                check("a chord sent over MIDI is named", held_line(program),
+                      "C major, first inversion")
+                ui.poll(lambda: program.midi_number() == "Midi Note: 72", 3.0)
+                check("the readout names the chord's last note", program.midi_number(),
+                      "Midi Note: 72")
+                sender.send(0x80, 72, 0)
+                ui.poll(lambda: held_line(program) == "Minor third", 5.0)
+                check("the two notes left are named", held_line(program), "Minor third")
+                sender.send(0x80, 64, 0)
+                sender.send(0x90, 67, 0)
+                ui.poll(lambda: held_line(program) == "", 5.0)
+                check("nothing is named once the chord ends", held_line(program), "")
 
                 # Below the 88 keys: read out, no key to draw, nothing stuck.
                 sender.send(0x90, 10, 100)

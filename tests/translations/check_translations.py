@@ -45,19 +45,24 @@ def unfinished(path):
         translation = message.find("translation")
         kind = translation.get("type") if translation is not None else "missing"
         source = message.findtext("source") or ""
-        text = translation.text or "" if translation is not None else ""
-        if kind in ("unfinished", "missing") and not text:
+        # A text with a number has one translation per plural form, each checked alike.
+        if translation is not None and message.get("numerus") == "yes":
+            texts = [form.text or "" for form in translation.iter("numerusform")] or [""]
+        else:
+            texts = [translation.text or "" if translation is not None else ""]
+        if kind in ("unfinished", "missing") and not any(texts):
             yield f"{what}: not translated"
         elif kind:
             yield f"{what}: marked {kind}"
-        elif not text:
+        elif not all(texts):
             yield f"{what}: the translation is empty"
         else:
-            if sorted(set(PLACE.findall(source))) != sorted(set(PLACE.findall(text))):
-                yield f"{what}: the places differ in \"{text}\""
-            if bool(ACCESS_KEY.search(source)) != bool(ACCESS_KEY.search(text)) or \
-                    len(ACCESS_KEY.findall(text)) > 1:
-                yield f"{what}: the access key differs in \"{text}\""
+            for text in texts:
+                if sorted(set(PLACE.findall(source))) != sorted(set(PLACE.findall(text))):
+                    yield f"{what}: the places differ in \"{text}\""
+                if bool(ACCESS_KEY.search(source)) != bool(ACCESS_KEY.search(text)) or \
+                        len(ACCESS_KEY.findall(text)) > 1:
+                    yield f"{what}: the access key differs in \"{text}\""
 
 
 def out_of_step(lupdate, root, sources, path):

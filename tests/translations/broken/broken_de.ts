@@ -19,6 +19,27 @@
         <source>Fine</source>
         <translation>Gut</translation>
     </message>
+    <message numerus="yes">
+        <source>%n keys</source>
+        <translation>
+            <numerusform>%n Taste</numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 plus %n octaves</source>
+        <translation>
+            <numerusform>%1 plus %n Oktave</numerusform>
+            <numerusform>plus %n Oktaven</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fine %n times</source>
+        <translation>
+            <numerusform>%n-mal gut</numerusform>
+            <numerusform>%n-mal gut</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Gone from the sources</source>
         <translation>Weg</translation>
