@@ -5,7 +5,6 @@
 #include "controls/controlcalls.h"
 #include "controls/controlnaming.h"
 #include "controls/instrumentnotices.h"
-#include "controls/keyboardextras.h"
 #include "help/frmAbout.h"
 #include "help/helpcommands.h"
 #include "practice/frmPractice.h"
@@ -145,7 +144,7 @@ void frmMain::createInstruments()
     Staff2.widget->setFont(font);
     place(Staff2.widget, 6780, 120, 2535, 3915);
     StaffSpellingOption::attach(this, {Staff1.widget, Staff2.widget});
-    MidiInputOption::attach(midiInputOf(Keyboard1.widget));
+    MidiInputOption::attach(Keyboard1.instruments.midi);
 }
 
 void frmMain::createLabels()
@@ -176,7 +175,7 @@ void frmMain::createNotices()
     noticeBar = new NoticeBar(clientArea());
     noticeBar->setFont(formFont());
     place(noticeBar, 180, 4050, 12615, 300);
-    InstrumentNotices::attach(noticeBar, Keyboard1.widget);
+    InstrumentNotices::attach(noticeBar, Keyboard1.instruments);
 }
 
 void frmMain::Form_Load()
@@ -230,7 +229,7 @@ void frmMain::mnuSettings_Click()
     runCommand([this] {
         (new frmSettings(
              *Keyboard1, [this](const NoteNames::Naming &naming) { setNaming(naming); },
-             midiInputOf(Keyboard1.widget)))
+             Keyboard1.instruments.midi))
             ->showModeless();
     });
 }

@@ -1,6 +1,5 @@
 #include "controls/instrumentnotices.h"
 
-#include "controls/keyboardextras.h"
 #include "music/midi/midiinput.h"
 #include "music/sound/pianosound.h"
 
@@ -45,10 +44,10 @@ QList<Notice> InstrumentNotices::notices(const Part &sound, const Part &midi)
     return said;
 }
 
-void InstrumentNotices::attach(NoticeBar *bar, QWidget *keyboard)
+void InstrumentNotices::attach(NoticeBar *bar, const Instruments &instruments)
 {
-    PianoSound *sound = soundOf(keyboard);
-    MidiInput *midi = midiInputOf(keyboard);
+    PianoSound *sound = instruments.sound;
+    MidiInput *midi = instruments.midi;
     const auto update = [bar, sound, midi] {
         bar->setNotices(notices(partOf(sound), partOf(midi)));
     };

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "controls/keyboardextras.h"
 #include "music/modules/loadstate.h"
 #include "runtime/noticebar/noticebar.h"
 
 #include <QCoreApplication>
-
-class QWidget;
 
 /// What the main window says, without a dialog, when the keyboard's sound or MIDI input is
 /// missing something: what, and what to do. Nothing while they load or work.
@@ -27,5 +26,5 @@ public:
 
     /// Keeps `bar` saying what the keyboard's sound and MIDI input miss, as that changes. A
     /// keyboard without them (a test's stand-in) leaves the bar empty.
-    static void attach(NoticeBar *bar, QWidget *keyboard);
+    static void attach(NoticeBar *bar, const Instruments &instruments);
 };
