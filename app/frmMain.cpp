@@ -17,9 +17,11 @@
 #include "runtime/statusbar/statusbar.h"
 #include "runtime/winhelp/winhelp.h"
 #include "settings/frmSettings.h"
+#include "settings/keynamesoption.h"
 #include "settings/middlecoption.h"
 #include "settings/midiinputoption.h"
 #include "settings/notenamingoption.h"
+#include "settings/soundfontoption.h"
 #include "settings/practicesettings.h"
 #include "settings/staffspellingoption.h"
 #include "settings/windowplacement.h"
@@ -145,6 +147,7 @@ void frmMain::createInstruments()
     place(Staff2.widget, 6780, 120, 2535, 3915);
     StaffSpellingOption::attach(this, {Staff1.widget, Staff2.widget});
     MidiInputOption::attach(Keyboard1.instruments.midi);
+    SoundfontOption::attach(Keyboard1.instruments.sound);
 }
 
 void frmMain::createLabels()
@@ -183,6 +186,7 @@ void frmMain::Form_Load()
     WindowPlacement::restore(*this);
     StaffCalls::setClef(*Staff2, QStringLiteral("BASS"));
     MiddleCOption::applyAtStartup(*Keyboard1);
+    KeyNamesOption::applyAtStartup(Keyboard1.widget);
     setNaming(NoteNamingOption::naming(NoteNamingOption::stored()));
 }
 
@@ -229,7 +233,8 @@ void frmMain::mnuSettings_Click()
     runCommand([this] {
         (new frmSettings(
              *Keyboard1, [this](const NoteNames::Naming &naming) { setNaming(naming); },
-             Keyboard1.instruments.midi))
+             Keyboard1.instruments.midi, Keyboard1.instruments.sound,
+             [this](bool everyKey) { ControlNaming::nameEveryKey(Keyboard1.widget, everyKey); }))
             ->showModeless();
     });
 }

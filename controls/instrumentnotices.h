@@ -2,6 +2,7 @@
 
 #include "controls/keyboardextras.h"
 #include "music/modules/loadstate.h"
+#include "music/sound/soundfontfile.h"
 #include "runtime/noticebar/noticebar.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,10 @@ public:
         LoadState::State state = LoadState::NotStarted;
         Missing missing = Missing::Nothing;
         QString status; ///< what the part said, in full: the notice's details
+        /// The sound's only: a soundfont asked for that does not play, and why.
+        QString refusedSoundfont{};
+        SoundfontTrouble refusal = SoundfontTrouble::None;
+        QString refusalDetail{};
     };
 
     /// The notices for the two parts: the sound's first. Pure.

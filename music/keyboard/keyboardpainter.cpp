@@ -132,14 +132,16 @@ void KeyboardPainter::paintWhiteKey(int note, const KeyboardLook &look)
 
     if (PianoLayout::whiteIndex(note) > 0)
         m_painter.fillRect(QRectF(key.left(), key.top(), m_line, key.height()), m_outline);
-    if (Pitch::pitchClass(note) == 0)
-        paintCName(note, key, look);
+    if (Pitch::pitchClass(note) == 0 || look.everyKeyNamed)
+        paintWhiteName(note, key, look);
 }
 
-void KeyboardPainter::paintCName(int note, const QRectF &key, const KeyboardLook &look)
+void KeyboardPainter::paintWhiteName(int note, const QRectF &key, const KeyboardLook &look)
 {
     const QString name =
-        NoteNames::writtenWithOctave(note, NoteNames::Accidental::Natural, look.naming);
+        Pitch::pitchClass(note) == 0
+            ? NoteNames::writtenWithOctave(note, NoteNames::Accidental::Natural, look.naming)
+            : NoteNames::written(note, NoteNames::Accidental::Natural, look.naming.system);
     // Narrower letters rather than smaller ones where a name is long ("Do3", "Dó3"): the ink
     // must fit between the key's edges; the advance's side bearings may not.
     QFont font = m_nameFont;
@@ -203,6 +205,34 @@ void KeyboardPainter::paintBlackKey(int note, const KeyboardLook &look)
     face.setColorAt(0, mix(fill, m_white, 0.06));
     face.setColorAt(1, mix(fill, m_white, down ? 0.12 : 0.24));
     m_painter.fillRect(top, face);
+    if (look.everyKeyNamed)
+        paintBlackName(note, key, top, look);
+}
+
+void KeyboardPainter::paintBlackName(int note, const QRectF &key, const QRectF &top,
+                                     const KeyboardLook &look)
+{
+    // Along the key, reading upwards from its front, as the spine of a book: a black key is
+    // too narrow for "C#/Db" across it. The letters are as tall as the white keys' names, or
+    // as the key's top face allows.
+    const QString name = NoteNames::keyName(Pitch::pitchClass(note), look.naming.system);
+    QFont font = m_nameFont;
+    const qreal across = top.width();
+    if (QFontMetricsF(font).height() > across)
+        font.setPixelSize(std::max(6, int(std::floor(font.pixelSize() * across /
+                                                        QFontMetricsF(font).height()))));
+    const QFontMetricsF metrics(font);
+    const qreal along = top.height() - 2 * m_line;
+    if (metrics.horizontalAdvance(name) > along || metrics.height() > key.width())
+        return; // keys this small have no room for it
+    m_painter.save();
+    m_painter.translate(top.center().x(), top.bottom() - m_line);
+    m_painter.rotate(-90);
+    m_painter.setFont(font);
+    m_painter.setPen(Contrast::legibleInk(fillOf(note, look), m_black, m_white, 0.3, 7));
+    m_painter.drawText(QRectF(0, -metrics.height() / 2, along, metrics.height()),
+                       Qt::AlignLeft | Qt::AlignVCenter, name);
+    m_painter.restore();
 }
 
 void KeyboardPainter::paintMiddleCMark(const KeyboardLook &look)
