@@ -10,6 +10,7 @@
 #include <QPalette>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -17,6 +18,8 @@ constexpr int MiddleC = Pitch::MiddleC;
 // The C names' capitals are at least this many logical pixels tall: smaller print on a key
 // cannot be read at a glance.
 constexpr qreal MinNameCapHeight = 7;
+// On the black keys, where every key is named: the least that still reads on a screen.
+constexpr qreal MinBlackCapHeight = 5;
 
 // The pedal mark, on the highest key: no black key lies over it, and players rarely need it.
 constexpr int PedalKey = PianoLayout::LastNote;
@@ -50,6 +53,20 @@ int namePixelSize(QFont font, qreal keyWidth)
     return size;
 }
 
+// The black keys' names, read along the key: capitals as tall as the white keys' where the
+// keys are wide enough, never below MinBlackCapHeight; none where even that does not fit. One
+// size for every black key, whatever their snapped widths.
+std::optional<QFont> blackNameFont(QFont font, qreal across)
+{
+    // The sharp and the slash reach a little beyond the capitals.
+    const auto needs = [&font] { return QFontMetricsF(font).capHeight() * 1.3; };
+    while (needs() > across && font.pixelSize() > 6)
+        font.setPixelSize(font.pixelSize() - 1);
+    if (needs() > across || QFontMetricsF(font).capHeight() < MinBlackCapHeight)
+        return std::nullopt;
+    return font;
+}
+
 } // namespace
 
 KeyboardPainter::KeyboardPainter(QPainter &painter, const PianoLayout &layout,
@@ -60,6 +77,7 @@ KeyboardPainter::KeyboardPainter(QPainter &painter, const PianoLayout &layout,
     // Semi-condensed, so that the names of keys at their usual width stay clear of the edges.
     m_nameFont.setStretch(QFont::SemiCondensed);
     m_nameFont.setPixelSize(namePixelSize(m_nameFont, layout.whiteKeyWidth()));
+    m_blackNameFont = blackNameFont(m_nameFont, layout.blackKeyWidth() - 2 * m_line);
     // Base and Text are the palette's strongest light/dark pair in both light and dark themes;
     // the lighter one makes the white keys, so ivory stays ivory in a dark theme.
     const QColor base = palette.color(QPalette::Base);
@@ -213,25 +231,20 @@ void KeyboardPainter::paintBlackName(int note, const QRectF &key, const QRectF &
                                      const KeyboardLook &look)
 {
     // Along the key, reading upwards from its front, as the spine of a book: a black key is
-    // too narrow for "C#/Db" across it. The letters are as tall as the white keys' names, or
-    // as the key's top face allows.
-    const QString name = NoteNames::keyName(Pitch::pitchClass(note), look.naming.system);
-    QFont font = m_nameFont;
-    const qreal across = top.width();
-    if (QFontMetricsF(font).height() > across)
-        font.setPixelSize(std::max(6, int(std::floor(font.pixelSize() * across /
-                                                        QFontMetricsF(font).height()))));
-    const QFontMetricsF metrics(font);
-    const qreal along = top.height() - 2 * m_line;
-    if (metrics.horizontalAdvance(name) > along || metrics.height() > key.width())
+    // too narrow for "C#/Db" across it.
+    if (!m_blackNameFont)
         return; // keys this small have no room for it
+    const QString name = NoteNames::keyName(Pitch::pitchClass(note), look.naming.system);
+    const QFontMetricsF metrics(*m_blackNameFont);
+    if (metrics.horizontalAdvance(name) > top.height() - 3 * m_line)
+        return;
     m_painter.save();
-    m_painter.translate(top.center().x(), top.bottom() - m_line);
+    m_painter.translate(key.center().x(), top.bottom() - 2 * m_line);
     m_painter.rotate(-90);
-    m_painter.setFont(font);
-    m_painter.setPen(Contrast::legibleInk(fillOf(note, look), m_black, m_white, 0.3, 7));
-    m_painter.drawText(QRectF(0, -metrics.height() / 2, along, metrics.height()),
-                       Qt::AlignLeft | Qt::AlignVCenter, name);
+    m_painter.setFont(*m_blackNameFont);
+    // Plain ink: small print on the darkest keys needs every bit of contrast.
+    m_painter.setPen(Contrast::legibleInk(fillOf(note, look), m_black, m_white, 0, 7));
+    m_painter.drawText(QPointF(0, metrics.capHeight() / 2), name);
     m_painter.restore();
 }
 

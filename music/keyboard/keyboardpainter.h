@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QRegion>
 #include <bitset>
+#include <optional>
 #include <utility>
 
 class QPainter;
@@ -76,4 +77,5 @@ private:
     qreal m_line; // one thin line: a whole number of device pixels, at least one
     QColor m_white, m_black, m_outline, m_highlight;
     QFont m_nameFont;
+    std::optional<QFont> m_blackNameFont; // none where the black keys have no room for names
 };
