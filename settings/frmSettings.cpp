@@ -170,7 +170,7 @@ void frmSettings::createSoundfontRows()
     cboSoundfont = new QComboBox(clientArea());
     cboSoundfont->setObjectName(QStringLiteral("cboSoundfont"));
     cboSoundfont->setFont(formFont());
-    cboSoundfont->setGeometry(Twips::toPixels(360, SoundfontTop + 270, 2700, 345));
+    cboSoundfont->setGeometry(Twips::toPixels(360, SoundfontTop + 270, 2610, 345));
     lblSoundfont = new QLabel(tr("&Soundfont:"), clientArea());
     lblSoundfont->setObjectName(QStringLiteral("lblSoundfont"));
     lblSoundfont->setFont(formFont());
@@ -181,7 +181,7 @@ void frmSettings::createSoundfontRows()
     cmdSoundfont->setObjectName(QStringLiteral("cmdSoundfont"));
     cmdSoundfont->setAccessibleDescription(tr("Chooses a soundfont file for the piano"));
     cmdSoundfont->setFont(formFont());
-    cmdSoundfont->setGeometry(Twips::toPixels(3150, SoundfontTop + 255, 1185, 375));
+    cmdSoundfont->setGeometry(Twips::toPixels(3060, SoundfontTop + 255, 1275, 375));
     cmdSoundfont->setAutoDefault(false);
     connect(cmdSoundfont, &QPushButton::clicked, this,
             [this] { runCommand([this] { cmdSoundfont_Click(); }); });

@@ -109,8 +109,8 @@ void TestFrmSettings::dialogAsLaidOut_data()
     QTest::newRow("key names box")
         << "chkKeyNames" << QRect(24, 212, 265, 25) << "Names on &every key";
     QTest::newRow("soundfont label") << "lblSoundfont" << QRect(24, 244, 265, 17) << "&Soundfont:";
-    QTest::newRow("soundfont list") << "cboSoundfont" << QRect(24, 262, 180, 23) << "";
-    QTest::newRow("soundfont button") << "cmdSoundfont" << QRect(210, 261, 79, 25) << "&Choose…";
+    QTest::newRow("soundfont list") << "cboSoundfont" << QRect(24, 262, 174, 23) << "";
+    QTest::newRow("soundfont button") << "cmdSoundfont" << QRect(204, 261, 85, 25) << "&Choose…";
     QTest::newRow("soundfont note") << "lblSoundfontNote" << QRect(24, 290, 265, 34) << "";
     QTest::newRow("OK button") << "Command1" << QRect(232, 340, 89, 25) << "OK";
 }
