@@ -21,8 +21,8 @@
 #include "settings/middlecoption.h"
 #include "settings/midiinputoption.h"
 #include "settings/notenamingoption.h"
-#include "settings/soundfontoption.h"
 #include "settings/practicesettings.h"
+#include "settings/soundfontoption.h"
 #include "settings/staffspellingoption.h"
 #include "settings/windowplacement.h"
 

@@ -9,8 +9,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <benchmark/benchmark.h>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -52,8 +52,8 @@ void soundfontChangedWhilePlaying(benchmark::State &state)
     for (auto _ : state) {
         const QString next = sound.soundfont() == Small ? other : Small;
         bool changed = false;
-        const auto connection = QObject::connect(&sound, &PianoSound::soundfontChanged,
-                                                 [&] { changed = true; });
+        const auto connection =
+            QObject::connect(&sound, &PianoSound::soundfontChanged, [&] { changed = true; });
         sound.send(&SoundWorker::play, Note::on(60, 90)); // a note that sounds meanwhile
         QElapsedTimer clock;
         clock.start();

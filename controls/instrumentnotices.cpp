@@ -47,17 +47,16 @@ QList<Notice> InstrumentNotices::notices(const Part &sound, const Part &midi)
     if (sound.refusal != SoundfontTrouble::None) {
         // Said by its file's name; the folder and the synthesizer's words are in the details.
         const QString name = QFileInfo(sound.refusedSoundfont).fileName();
-        const QString details = sound.refusalDetail.isEmpty()
-                                    ? sound.refusedSoundfont
-                                    : sound.refusedSoundfont + QStringLiteral(": ") +
-                                          sound.refusalDetail;
+        const QString details =
+            sound.refusalDetail.isEmpty()
+                ? sound.refusedSoundfont
+                : sound.refusedSoundfont + QStringLiteral(": ") + sound.refusalDetail;
         if (sound.refusal == SoundfontTrouble::NoFile)
             said << Notice{tr("Soundfont %1 not found; choose another in Settings.").arg(name),
                            details};
         else
             said << Notice{
-                tr("%1 is not a usable soundfont; choose another in Settings.").arg(name),
-                details};
+                tr("%1 is not a usable soundfont; choose another in Settings.").arg(name), details};
     }
     if (midi.state == LoadState::Unavailable) {
         if (midi.missing == Missing::Module)

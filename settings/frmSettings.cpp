@@ -1,8 +1,8 @@
 #include "settings/frmSettings.h"
 
+#include "music/sound/soundfontfile.h"
 #include "runtime/forms/formfont.h"
 #include "runtime/forms/twips.h"
-#include "music/sound/soundfontfile.h"
 #include "settings/frmMidiInput.h"
 #include "settings/keynamesoption.h"
 #include "settings/middlecoption.h"
@@ -254,11 +254,9 @@ bool frmSettings::chooseSoundfontFile(const QString &path)
 
 void frmSettings::cmdSoundfont_Click()
 {
-    const QString current =
-        SoundfontOption::playedFor(cboSoundfont->currentData().toString());
+    const QString current = SoundfontOption::playedFor(cboSoundfont->currentData().toString());
     const QString path = QFileDialog::getOpenFileName(
-        this, tr("Choose a Soundfont"), QFileInfo(current).path(),
-        tr("Soundfonts (*.sf2 *.sf3)"));
+        this, tr("Choose a Soundfont"), QFileInfo(current).path(), tr("Soundfonts (*.sf2 *.sf3)"));
     if (!path.isEmpty())
         chooseSoundfontFile(path);
 }

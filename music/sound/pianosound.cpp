@@ -60,7 +60,8 @@ void PianoSound::finish(bool ready, const QString &status, Missing missing)
     for (const PendingSounds::Call &call : m_pending.take())
         call();
     if (const int unheard = m_pending.takeUnheard())
-        qCInfo(lcSound).noquote() << unheard << "notes played while the sound loaded were not heard";
+        qCInfo(lcSound).noquote() << unheard
+                                  << "notes played while the sound loaded were not heard";
     emit stateChanged();
 }
 

@@ -22,9 +22,8 @@ QStringList SoundfontFile::installed(const QStringList &folders)
 {
     QStringList found;
     for (const QString &folder : folders) {
-        const QFileInfoList files =
-            QDir(folder).entryInfoList({QStringLiteral("*.sf2"), QStringLiteral("*.sf3")},
-                                       QDir::Files | QDir::Readable);
+        const QFileInfoList files = QDir(folder).entryInfoList(
+            {QStringLiteral("*.sf2"), QStringLiteral("*.sf3")}, QDir::Files | QDir::Readable);
         for (const QFileInfo &file : files) {
             // default-GM.sf2 and its like are alternatives' links to one of the others.
             if (file.isSymLink())

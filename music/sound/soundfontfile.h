@@ -24,6 +24,6 @@ SoundfontTrouble check(const QString &path);
 /// real paths, each once, in the order of their names; links and files that are no soundfont
 /// are left out.
 QStringList installed(const QStringList &folders = {QStringLiteral("/usr/share/sounds/sf2"),
-                                                     QStringLiteral("/usr/share/sounds/sf3")});
+                                                    QStringLiteral("/usr/share/sounds/sf3")});
 
 } // namespace SoundfontFile

@@ -170,7 +170,8 @@ bool SoundWorker::loadSoundfontInto(SynthBackend &synth)
         const QFileInfo file(path);
         return file.isFile() && file.isReadable();
     };
-    if ((readable(m_setup.soundfont) && synth.loadSoundfont(m_setup.soundfont.toStdString(), error)) ||
+    if ((readable(m_setup.soundfont) &&
+         synth.loadSoundfont(m_setup.soundfont.toStdString(), error)) ||
         loadFallback(synth, error))
         return true;
     if (!readable(m_setup.soundfont))

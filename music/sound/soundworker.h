@@ -95,8 +95,8 @@ signals:
     void notice(const QString &text);
     /// What plays now (`playing`), and, where the last soundfont asked for is not it, which
     /// that was and why.
-    void soundfontChanged(const QString &playing, const QString &refused,
-                          SoundfontTrouble trouble, const QString &detail);
+    void soundfontChanged(const QString &playing, const QString &refused, SoundfontTrouble trouble,
+                          const QString &detail);
 
 private:
     void noteOn(int note, int velocity);

@@ -11,8 +11,8 @@ bool SoundWorker::loadFallback(SynthBackend &synth, std::string &error)
     if (m_setup.fallbackSoundfont.isEmpty() || m_setup.fallbackSoundfont == chosen)
         return false;
     m_refused = chosen;
-    m_refusal = QFileInfo(chosen).isFile() ? SoundfontTrouble::NotASoundfont
-                                           : SoundfontTrouble::NoFile;
+    m_refusal =
+        QFileInfo(chosen).isFile() ? SoundfontTrouble::NotASoundfont : SoundfontTrouble::NoFile;
     m_refusalDetail = QString::fromStdString(error);
     m_setup.soundfont = m_setup.fallbackSoundfont;
     error.clear();

@@ -280,10 +280,10 @@ void TestTextsFit::settingsDialogTextsShowWhole()
     auto *dialog = new frmSettings(keyboard); // it deletes itself when it unloads
     dialog->showModeless();
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
-    const QList<QWidget *> controls{dialog->Check1,     dialog->lblNoteNames, dialog->cboNoteNames,
-                                    dialog->lblOctaves, dialog->cboOctaves,   dialog->cmdMidiInput,
-                                    dialog->chkKeyNames, dialog->lblSoundfont,
-                                    dialog->cboSoundfont, dialog->cmdSoundfont, dialog->Command1};
+    const QList<QWidget *> controls{
+        dialog->Check1,       dialog->lblNoteNames, dialog->cboNoteNames, dialog->lblOctaves,
+        dialog->cboOctaves,   dialog->cmdMidiInput, dialog->chkKeyNames,  dialog->lblSoundfont,
+        dialog->cboSoundfont, dialog->cmdSoundfont, dialog->Command1};
     // Every system chosen in turn: the texts that name middle C follow it. A list's size hint
     // is that of its widest item.
     for (int names = 0; names < dialog->cboNoteNames->count(); ++names) {

@@ -90,12 +90,9 @@ void tst_InstrumentNotices::soundfontNotPlayedIsSaidByItsName()
     QFETCH(QStringList, texts);
     QFETCH(QString, details);
     // The piano plays on, with the soundfont it had.
-    const Part sound{LoadState::Ready,
-                     Missing::Nothing,
-                     QStringLiteral("ready"),
-                     QStringLiteral("/home/ada/sounds/Grand.sf2"),
-                     SoundfontTrouble(trouble),
-                     detail};
+    const Part sound{LoadState::Ready,          Missing::Nothing,
+                     QStringLiteral("ready"),   QStringLiteral("/home/ada/sounds/Grand.sf2"),
+                     SoundfontTrouble(trouble), detail};
     const QList<Notice> notices = InstrumentNotices::notices(sound, {});
     QStringList said;
     for (const Notice &notice : notices) {

@@ -164,8 +164,8 @@ void TestFrmSettings::dialogFrameFocusAndButtons()
     for (QWidget *next :
          {static_cast<QWidget *>(dialog->cboNoteNames), static_cast<QWidget *>(dialog->cboOctaves),
           static_cast<QWidget *>(dialog->cmdMidiInput), static_cast<QWidget *>(dialog->chkKeyNames),
-          static_cast<QWidget *>(dialog->cboSoundfont), static_cast<QWidget *>(dialog->cmdSoundfont),
-          static_cast<QWidget *>(dialog->Command1)}) {
+          static_cast<QWidget *>(dialog->cboSoundfont),
+          static_cast<QWidget *>(dialog->cmdSoundfont), static_cast<QWidget *>(dialog->Command1)}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }

@@ -94,7 +94,8 @@ void TestSoundfontChoice::standardFirstThenTheInstalled()
     QStringList paths;
     for (int i = 1; i < list->count(); ++i)
         paths << list->itemData(i).toString();
-    QCOMPARE(paths, SoundfontFile::installed().filter(QRegularExpression("^(?!" + Standard + "$)")));
+    QCOMPARE(paths,
+             SoundfontFile::installed().filter(QRegularExpression("^(?!" + Standard + "$)")));
 }
 
 void TestSoundfontChoice::fileChosen_data()

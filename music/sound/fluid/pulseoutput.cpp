@@ -95,8 +95,8 @@ bool PulseOutput::open(const Setup &setup, std::string &description, std::string
     // first that fails says why, and whatever it left is closed in one place.
     pa_threaded_mainloop_lock(m_loop);
     const bool opened = connectContext(props.get(), error) && startLoop(error) &&
-                        awaitContext(error) && askPriority() &&
-                        connectStream(props.get(), error) && awaitStream(error);
+                        awaitContext(error) && askPriority() && connectStream(props.get(), error) &&
+                        awaitStream(error);
     if (opened) {
         dropDeadline();
         description = describe();
@@ -122,9 +122,9 @@ pa_proplist *PulseOutput::properties(const Setup &setup)
 
 bool PulseOutput::connectContext(pa_proplist *props, std::string &error)
 {
-    m_pulse = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(m_loop),
-                                           m_setup.name.empty() ? nullptr : m_setup.name.c_str(),
-                                           props);
+    m_pulse =
+        pa_context_new_with_proplist(pa_threaded_mainloop_get_api(m_loop),
+                                     m_setup.name.empty() ? nullptr : m_setup.name.c_str(), props);
     if (!m_pulse) {
         error = "no context";
         return false;

@@ -21,8 +21,7 @@ namespace {
 
 // Pixels changed inside a key's own face: a white key's below the black keys, a black key's
 // whole, in device pixels.
-int inkOn(const QImage &before, const QImage &after, const PianoLayout &layout, int note,
-          qreal dpr)
+int inkOn(const QImage &before, const QImage &after, const PianoLayout &layout, int note, qreal dpr)
 {
     QRectF key = layout.keyRect(note);
     if (!PianoLayout::isBlack(note))

@@ -44,10 +44,10 @@ void tst_PendingSounds::keptAndPlayedWhenReady_data()
 {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("played");
-    QTest::newRow("a note, whole") << QStringList{"on 60", "off 60"}
-                                   << QStringList{"on 60", "off 60"};
-    QTest::newRow("a chord still held") << QStringList{"on 60", "on 64", "on 67"}
-                                        << QStringList{"on 60", "on 64", "on 67"};
+    QTest::newRow("a note, whole")
+        << QStringList{"on 60", "off 60"} << QStringList{"on 60", "off 60"};
+    QTest::newRow("a chord still held")
+        << QStringList{"on 60", "on 64", "on 67"} << QStringList{"on 60", "on 64", "on 67"};
     QTest::newRow("the pedal's last position, first")
         << QStringList{"pedal 1", "on 60", "off 60", "pedal 0"}
         << QStringList{"pedal 0", "on 60", "off 60"};

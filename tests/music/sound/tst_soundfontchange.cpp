@@ -103,8 +103,8 @@ void tst_SoundfontChange::changeWhilePlaying_data()
     const QString other = write(m_dir, "other.sf2", "a soundfont, as the fake sees it");
     QTest::newRow("a good file") << other << false << SoundfontTrouble::None;
     QTest::newRow("a bad file") << other << true << SoundfontTrouble::NotASoundfont;
-    QTest::newRow("a missing one") << m_dir.filePath("gone.sf2") << false
-                                   << SoundfontTrouble::NoFile;
+    QTest::newRow("a missing one")
+        << m_dir.filePath("gone.sf2") << false << SoundfontTrouble::NoFile;
 }
 
 void tst_SoundfontChange::changeWhilePlaying()
@@ -148,7 +148,8 @@ void tst_SoundfontChange::pedalAndWheelsStayWhereTheyWere()
     worker.changeSoundfont(write(m_dir, "again.sf2", "another"));
     QTRY_COMPARE(told.size(), 2);
     const QStringList calls = log.taken();
-    const qsizetype loaded = calls.lastIndexOf(QStringLiteral("load ") + m_dir.filePath("again.sf2"));
+    const qsizetype loaded =
+        calls.lastIndexOf(QStringLiteral("load ") + m_dir.filePath("again.sf2"));
     QVERIFY(loaded >= 0);
     QCOMPARE(calls.mid(loaded + 1).filter(QRegularExpression("^(cc|bend) ")),
              QStringList({"cc 64 127", "bend 9000", "cc 1 20"}));
@@ -184,7 +185,8 @@ void tst_SoundfontChange::notesPlayedWhileLoadingAreHeardWhenReady()
         const QStringList calls = log.taken();
         const qsizetype started = calls.indexOf(u"cc 64 127");
         QVERIFY(started > 0);
-        QCOMPARE(calls.mid(started, 4), QStringList({"cc 64 127", "on 60 100", "on 64 100", "off 60"}));
+        QCOMPARE(calls.mid(started, 4),
+                 QStringList({"cc 64 127", "on 60 100", "on 64 100", "off 60"}));
     }
 }
 
