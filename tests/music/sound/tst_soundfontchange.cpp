@@ -54,6 +54,8 @@ private slots:
     void pedalAndWheelsStayWhereTheyWere();
     void chosenSoundfontGoneFallsBackAndSaysSo();
     void notesPlayedWhileLoadingAreHeardWhenReady();
+    void pianoChangesItsSoundfontWithoutARestart_data();
+    void pianoChangesItsSoundfontWithoutARestart();
 
 private:
     QTemporaryDir m_dir;
@@ -188,6 +190,32 @@ void tst_SoundfontChange::notesPlayedWhileLoadingAreHeardWhenReady()
         QCOMPARE(calls.mid(started, 4),
                  QStringList({"cc 64 127", "on 60 100", "on 64 100", "off 60"}));
     }
+}
+
+void tst_SoundfontChange::pianoChangesItsSoundfontWithoutARestart_data()
+{
+    changeWhilePlaying_data();
+}
+
+void tst_SoundfontChange::pianoChangesItsSoundfontWithoutARestart()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, spoilt);
+    QFETCH(SoundfontTrouble, trouble);
+    SynthLog log;
+    if (spoilt)
+        log.spoilt << path;
+    PianoSound sound(setup(), fake(log));
+    sound.start();
+    QTRY_COMPARE(sound.state(), LoadState::Ready);
+    QSignalSpy changed(&sound, &PianoSound::soundfontChanged);
+    sound.setSoundfont(path);
+    QTRY_COMPARE(changed.size(), 1);
+    const bool plays = trouble == SoundfontTrouble::None;
+    QCOMPARE(sound.soundfont(), plays ? path : Soundfont);
+    QCOMPARE(sound.refusal().path, plays ? QString() : path);
+    QCOMPARE(sound.refusal().trouble, trouble);
+    QCOMPARE(sound.state(), LoadState::Ready); // it played on throughout
 }
 
 QTEST_GUILESS_MAIN(tst_SoundfontChange)
