@@ -88,7 +88,12 @@ void PianoSound::soundfontTold(const QString &playing, const QString &refused,
         return;
     m_soundfont = playing;
     m_refusal = refusal;
-    if (!refused.isEmpty())
-        qCWarning(lcSound).noquote() << "The soundfont" << refused << "was not loaded:" << detail;
+    if (!refused.isEmpty()) {
+        const QString why = !detail.isEmpty() ? detail
+                            : trouble == SoundfontTrouble::NoFile
+                                ? QStringLiteral("no such file")
+                                : QStringLiteral("not a soundfont");
+        qCWarning(lcSound).noquote() << "The soundfont" << refused << "was not loaded:" << why;
+    }
     emit soundfontChanged();
 }
