@@ -196,9 +196,11 @@ void frmSettings::createSoundfontRows()
 
 int frmSettings::soundfontIndex(const QString &path)
 {
+    // The standard one is listed first, as itself: its path is its tool tip.
     const QString real = QFileInfo(path).canonicalFilePath();
-    for (int i = 1; i < cboSoundfont->count(); ++i) {
-        const QString listed = cboSoundfont->itemData(i).toString();
+    for (int i = 0; i < cboSoundfont->count(); ++i) {
+        const QString listed = i == 0 ? cboSoundfont->itemData(0, Qt::ToolTipRole).toString()
+                                      : cboSoundfont->itemData(i).toString();
         if (listed == path || (!real.isEmpty() && QFileInfo(listed).canonicalFilePath() == real))
             return i;
     }

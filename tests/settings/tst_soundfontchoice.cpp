@@ -110,6 +110,7 @@ void TestSoundfontChoice::fileChosen_data()
     if (file.open(QIODevice::WriteOnly))
         file.write("These are not the samples of a piano.");
     QTest::newRow("a good file") << good << true << "";
+    QTest::newRow("the standard one, chosen as a file") << Standard << true << "";
     QTest::newRow("a bad file") << bad << false
                                 << "notes.sf2 is not a soundfont (.sf2 or .sf3); the soundfont "
                                    "stays as it was.";
@@ -124,14 +125,16 @@ void TestSoundfontChoice::fileChosen()
     QFETCH(QString, note);
     frmSettings *dialog = open();
     const int listed = dialog->cboSoundfont->count();
+    const bool standard = path == Standard;
     QCOMPARE(dialog->chooseSoundfontFile(path), taken);
     QCOMPARE(dialog->lblSoundfontNote->text(), note);
-    QCOMPARE(dialog->cboSoundfont->count(), listed + (taken ? 1 : 0));
-    QCOMPARE(dialog->cboSoundfont->currentText(),
-             taken ? QFileInfo(path).fileName() : QStringLiteral("Standard: TimGM6mb.sf2"));
+    QCOMPARE(dialog->cboSoundfont->count(), listed + (taken && !standard ? 1 : 0));
+    QCOMPARE(dialog->cboSoundfont->currentText(), taken && !standard
+                                                      ? QFileInfo(path).fileName()
+                                                      : QStringLiteral("Standard: TimGM6mb.sf2"));
 
     dialog->Command1->click();
-    QCOMPARE(m_settings.value("Sound", "soundfont"), taken ? path : QString());
+    QCOMPARE(m_settings.value("Sound", "soundfont"), taken && !standard ? path : QString());
     // Played at once by the piano's sound (which loads it when it starts).
     QCOMPARE(m_sound->soundfont(), taken ? path : Standard);
 }
