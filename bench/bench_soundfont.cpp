@@ -1,7 +1,8 @@
 // A soundfont changed while the piano plays, through the real sound module and the audio server
 // that runs: how long the change takes, and the longest the user-interface thread is kept from
 // its events meanwhile (the window must never stall for 50 ms). Alternates between Debian's
-// TimGM6mb (6 MB) and FluidR3_GM (141 MB, fluid-soundfont-gm) where it is installed. After each
+// TimGM6mb (6 MB) and FluidR3_GM (141 MB, fluid-soundfont-gm) where it is installed, or the
+// soundfont BENCH_SOUNDFONT names (an .sf3, whose samples are decoded as it loads). After each
 // change a note sounds for 0.4 s and 0.6 s pass, so that a recording of the output (a null
 // sink's monitor) shows a note after every change.
 #include "music/sound/pianosound.h"
@@ -15,7 +16,8 @@
 namespace {
 
 const QString Small = QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2");
-const QString Large = QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2");
+const QString Large =
+    qEnvironmentVariable("BENCH_SOUNDFONT", QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2"));
 
 // Runs the user-interface thread's events until `done` or `limitMs`; returns the longest gap
 // between two turns of its loop, in milliseconds.

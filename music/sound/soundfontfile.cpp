@@ -25,11 +25,10 @@ QStringList SoundfontFile::installed(const QStringList &folders)
         const QFileInfoList files = QDir(folder).entryInfoList(
             {QStringLiteral("*.sf2"), QStringLiteral("*.sf3")}, QDir::Files | QDir::Readable);
         for (const QFileInfo &file : files) {
-            // default-GM.sf2 and its like are alternatives' links to one of the others.
-            if (file.isSymLink())
-                continue;
+            // default-GM.sf2 and its like are alternatives' links to one of the others: each
+            // file once, by its real path.
             const QString path = file.canonicalFilePath();
-            if (!found.contains(path) && check(path) == SoundfontTrouble::None)
+            if (!path.isEmpty() && !found.contains(path) && check(path) == SoundfontTrouble::None)
                 found << path;
         }
     }

@@ -21,8 +21,8 @@ SoundfontTrouble check(const QString &path);
 
 /// The soundfonts installed where Debian's packages put them (timgm6mb-soundfont,
 /// fluid-soundfont-gm, musescore-general-soundfont and the like) under `folders`, by their
-/// real paths, each once, in the order of their names; links and files that are no soundfont
-/// are left out.
+/// real paths (a link, such as the alternatives' default-GM.sf2, by the file it leads to), each
+/// once, in the order of their names; files that are no soundfont are left out.
 QStringList installed(const QStringList &folders = {QStringLiteral("/usr/share/sounds/sf2"),
                                                     QStringLiteral("/usr/share/sounds/sf3")});
 

@@ -91,6 +91,8 @@ void tst_SoundfontChange::installedAreListedOnceEach()
     QVERIFY(QFile::copy(Soundfont, sf2.filePath("b-piano.sf2")));
     QVERIFY(QFile::copy(Soundfont, sf3.filePath("A-piano.sf3")));
     QVERIFY(QFile::link(sf2.filePath("b-piano.sf2"), sf2.filePath("default-GM.sf2")));
+    QVERIFY(QFile::link(sf2.filePath("b-piano.sf2"), sf3.filePath("B-alternative.sf3")));
+    QVERIFY(QFile::link(sf2.filePath("gone.sf2"), sf3.filePath("dangling.sf3")));
     write(sf2, "notes.sf2", "not a soundfont at all");
     write(sf2, "readme.txt", "RIFF\x10\0\0\0sfbk");
     QCOMPARE(SoundfontFile::installed({sf2.path(), sf3.path(), sf2.path(), "/nonexistent"}),
