@@ -47,7 +47,13 @@ class FakeSynth : public SynthBackend
 {
 public:
     explicit FakeSynth(SynthLog &log) : m_log(log) {}
-    ~FakeSynth() override { m_log.outputRunning = false; }
+    // Only the synthesizer whose output is open closes it by going: one made to load another
+    // soundfont, and refused, leaves it as it is.
+    ~FakeSynth() override
+    {
+        if (m_opened)
+            m_log.outputRunning = false;
+    }
 
     bool loadSoundfont(const std::string &path, std::string &error) override
     {
@@ -88,12 +94,14 @@ public:
         }
         description = "Sound through a fake";
         m_log.outputRunning = true;
+        m_opened = true;
         return true;
     }
     void stopOutput() override
     {
         m_log.add(QStringLiteral("stop"));
         m_log.outputRunning = false;
+        m_opened = false;
     }
     bool outputRunning() const override { return m_log.outputRunning; }
     OutputThread outputThread() const override { return m_log.thread; }
@@ -102,4 +110,5 @@ public:
 
 private:
     SynthLog &m_log;
+    bool m_opened = false;
 };
