@@ -8,7 +8,6 @@
 #include "controls/controlnaming.h"
 #include "controls/heldnotes.h"
 #include "controls/instrumentnotices.h"
-#include "controls/keyboardextras.h"
 #include "help/frmAbout.h"
 #include "help/helpcommands.h"
 #include "music/pitch/harmonynames.h"
@@ -22,10 +21,12 @@
 #include "runtime/statusbar/statusbar.h"
 #include "runtime/winhelp/winhelp.h"
 #include "settings/frmSettings.h"
+#include "settings/keynamesoption.h"
 #include "settings/middlecoption.h"
 #include "settings/midiinputoption.h"
 #include "settings/notenamingoption.h"
 #include "settings/practicesettings.h"
+#include "settings/soundfontoption.h"
 #include "settings/staffspellingoption.h"
 #include "settings/windowplacement.h"
 
@@ -154,7 +155,8 @@ void frmMain::createInstruments()
     Staff2.widget->setFont(font);
     place(Staff2.widget, 6780, 120, 2535, 3915);
     StaffSpellingOption::attach(this, {Staff1.widget, Staff2.widget});
-    MidiInputOption::attach(midiInputOf(Keyboard1.widget));
+    MidiInputOption::attach(Keyboard1.instruments.midi);
+    SoundfontOption::attach(Keyboard1.instruments.sound);
 }
 
 void frmMain::createLabels()
@@ -202,7 +204,7 @@ void frmMain::createNotices()
     noticeBar = new NoticeBar(clientArea());
     noticeBar->setFont(formFont());
     place(noticeBar, 180, 4050, 12615, 300);
-    InstrumentNotices::attach(noticeBar, Keyboard1.widget);
+    InstrumentNotices::attach(noticeBar, Keyboard1.instruments);
 }
 
 void frmMain::Form_Load()
@@ -210,6 +212,7 @@ void frmMain::Form_Load()
     WindowPlacement::restore(*this);
     StaffCalls::setClef(*Staff2, QStringLiteral("BASS"));
     MiddleCOption::applyAtStartup(*Keyboard1);
+    KeyNamesOption::applyAtStartup(Keyboard1.widget);
     setNaming(NoteNamingOption::naming(NoteNamingOption::stored()));
 }
 
@@ -262,7 +265,8 @@ void frmMain::mnuSettings_Click()
     runCommand([this] {
         (new frmSettings(
              *Keyboard1, [this](const NoteNames::Naming &naming) { setNaming(naming); },
-             midiInputOf(Keyboard1.widget)))
+             Keyboard1.instruments.midi, Keyboard1.instruments.sound,
+             [this](bool everyKey) { ControlNaming::nameEveryKey(Keyboard1.widget, everyKey); }))
             ->showModeless();
     });
 }

@@ -16,19 +16,20 @@ public:
     HostedWidget createKeyboard(QWidget *parent) const override
     {
         auto *keyboard = new KeyboardControl(parent);
-        attachSoundAndMidi(keyboard);
-        return {keyboard, new KeyboardAdapter(keyboard)};
+        const Instruments instruments = attachSoundAndMidi(keyboard);
+        return {keyboard, new KeyboardAdapter(keyboard), instruments};
     }
     HostedWidget createStaff(QWidget *parent) const override
     {
         auto *staff = new StaffControl(parent);
-        return {staff, new StaffAdapter(staff)};
+        return {staff, new StaffAdapter(staff), {}};
     }
     std::unique_ptr<PracticePiano> createPracticePiano(const HostedWidget &keyboard,
                                                        PracticeNotePlayed notePlayed) const override
     {
         return std::make_unique<KeyboardPracticePiano>(
-            static_cast<KeyboardControl *>(keyboard.widget), std::move(notePlayed));
+            static_cast<KeyboardControl *>(keyboard.widget), keyboard.instruments.sound,
+            std::move(notePlayed));
     }
 };
 

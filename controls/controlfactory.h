@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controls/hostedcontrol.h"
+#include "controls/keyboardextras.h"
 #include "practice/practicemodule.h"
 
 #include <functional>
@@ -9,12 +10,13 @@
 
 class QWidget;
 
-/// A hosted control on a window: the widget that the window places, and the dispatch
-/// interface through which the system speaks to it.
+/// A hosted control on a window: the widget that the window places, the dispatch interface
+/// through which the system speaks to it, and, for the real keyboard, its sound and MIDI input.
 struct HostedWidget
 {
     QWidget *widget = nullptr;
     HostedControl *control = nullptr;
+    Instruments instruments;
 
     HostedControl &operator*() const { return *control; }
 };

@@ -11,3 +11,9 @@ void ControlNaming::apply(QWidget *control, const NoteNames::Naming &naming)
     else if (auto *staff = qobject_cast<StaffControl *>(control))
         staff->setNaming(naming);
 }
+
+void ControlNaming::nameEveryKey(QWidget *control, bool everyKey)
+{
+    if (auto *keyboard = qobject_cast<KeyboardControl *>(control))
+        keyboard->setEveryKeyNamed(everyKey);
+}

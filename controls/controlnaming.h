@@ -10,5 +10,7 @@ class QWidget;
 namespace ControlNaming {
 
 void apply(QWidget *control, const NoteNames::Naming &naming);
+/// Names every key of a hosted keyboard, or only its C keys.
+void nameEveryKey(QWidget *control, bool everyKey);
 
 } // namespace ControlNaming

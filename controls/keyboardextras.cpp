@@ -103,32 +103,10 @@ private:
     bool m_started = false;
 };
 
-KeyboardExtras *extrasOf(const QWidget *keyboard)
-{
-    if (!keyboard)
-        return nullptr;
-    for (QObject *child : keyboard->children()) {
-        if (auto *extras = dynamic_cast<KeyboardExtras *>(child))
-            return extras;
-    }
-    return nullptr;
-}
-
 } // namespace
 
-void attachSoundAndMidi(KeyboardControl *keyboard)
+Instruments attachSoundAndMidi(KeyboardControl *keyboard)
 {
-    new KeyboardExtras(keyboard);
-}
-
-PianoSound *soundOf(const QWidget *keyboard)
-{
-    const KeyboardExtras *extras = extrasOf(keyboard);
-    return extras ? extras->sound() : nullptr;
-}
-
-MidiInput *midiInputOf(const QWidget *keyboard)
-{
-    const KeyboardExtras *extras = extrasOf(keyboard);
-    return extras ? extras->midi() : nullptr;
+    const auto *extras = new KeyboardExtras(keyboard);
+    return {extras->sound(), extras->midi()};
 }

@@ -4,13 +4,17 @@
 class KeyboardControl;
 class MidiInput;
 class PianoSound;
-class QWidget;
 
-/// Gives the real keyboard its sound and MIDI input. Both load in the background once the
-/// keyboard is first drawn, so that the window never waits for them; both go when it goes.
-void attachSoundAndMidi(KeyboardControl *keyboard);
+/// The sound and the MIDI input of a real keyboard, handed to whoever uses them: the window
+/// that shows what they miss, the settings that choose their sources and soundfont, the
+/// practice piano. Null where a keyboard has none (a test's stand-in).
+struct Instruments
+{
+    PianoSound *sound = nullptr;
+    MidiInput *midi = nullptr;
+};
 
-/// The sound and the MIDI input of a keyboard given them by attachSoundAndMidi(); null for any
-/// other widget (a test's stand-in).
-PianoSound *soundOf(const QWidget *keyboard);
-MidiInput *midiInputOf(const QWidget *keyboard);
+/// Gives the real keyboard its sound and MIDI input, and returns them. Both load in the
+/// background once the keyboard is first drawn, so that the window never waits for them; both
+/// go when it goes.
+Instruments attachSoundAndMidi(KeyboardControl *keyboard);

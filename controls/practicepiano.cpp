@@ -2,7 +2,6 @@
 #include "controls/practicepiano.h"
 
 #include "controls/instrumentnotices.h"
-#include "controls/keyboardextras.h"
 #include "music/keyboard/keyboardcontrol.h"
 #include "music/sound/pianosound.h"
 
@@ -32,9 +31,9 @@ PracticeInput inputOf(std::optional<KeyHolder::Kind> kind)
 
 } // namespace
 
-KeyboardPracticePiano::KeyboardPracticePiano(KeyboardControl *keyboard,
+KeyboardPracticePiano::KeyboardPracticePiano(KeyboardControl *keyboard, PianoSound *sound,
                                              PracticeNotePlayed notePlayed)
-    : m_keyboard(keyboard)
+    : m_keyboard(keyboard), m_sound(sound)
 {
     connect(keyboard, &KeyboardControl::notePlayed, this,
             [keyboard, notePlayed = std::move(notePlayed)](Note note) {
@@ -86,7 +85,7 @@ void KeyboardPracticePiano::hideHint()
 
 void KeyboardPracticePiano::sound(int note)
 {
-    PianoSound *sound = m_keyboard ? soundOf(m_keyboard) : nullptr;
+    PianoSound *sound = m_sound;
     if (!sound)
         return;
     sound->send(&SoundWorker::play, Note::on(note, HeardVelocity));
@@ -96,7 +95,7 @@ void KeyboardPracticePiano::sound(int note)
 
 QString KeyboardPracticePiano::silence() const
 {
-    const PianoSound *sound = m_keyboard ? soundOf(m_keyboard) : nullptr;
+    const PianoSound *sound = m_sound;
     if (!sound)
         return InstrumentNotices::tr("No sound: the sound module is missing. Reinstall Solvario.");
     if (sound->state() == LoadState::Ready)

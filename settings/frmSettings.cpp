@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/frmSettings.h"
 
+#include "music/sound/soundfontfile.h"
 #include "runtime/forms/formfont.h"
 #include "runtime/forms/twips.h"
 #include "settings/frmMidiInput.h"
+#include "settings/keynamesoption.h"
 #include "settings/middlecoption.h"
 #include "settings/notenamingoption.h"
+#include "settings/soundfontoption.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 
@@ -47,6 +52,11 @@ QString systemText(System system)
 // pushes OK and the dialog's foot down by its height.
 constexpr int NamingRows = 1440, MidiInputRow = 600;
 constexpr int MidiInputTop = 1095 + NamingRows + 45;
+// Below it the check box that names every key, then the soundfont: its label, its list with
+// the button that chooses a file beside it, and two lines for what is said of a file.
+constexpr int KeyNamesRow = 480, SoundfontRows = 1260;
+constexpr int KeyNamesTop = MidiInputTop + MidiInputRow, SoundfontTop = KeyNamesTop + KeyNamesRow;
+constexpr int LowerRows = MidiInputRow + KeyNamesRow + SoundfontRows;
 
 QString middleC(System system, Octaves octaves)
 {
@@ -55,14 +65,17 @@ QString middleC(System system, Octaves octaves)
 
 } // namespace
 
-frmSettings::frmSettings(HostedControl &keyboard, ApplyNaming applyNaming, MidiInput *midi)
+frmSettings::frmSettings(HostedControl &keyboard, ApplyNaming applyNaming, MidiInput *midi,
+                         PianoSound *sound, ApplyKeyNames applyKeyNames)
     : Form(QStringLiteral("frmSettings")), m_keyboard(keyboard),
-      m_applyNaming(std::move(applyNaming)), m_midi(midi)
+      m_applyNaming(std::move(applyNaming)), m_midi(midi), m_sound(sound),
+      m_applyKeyNames(std::move(applyKeyNames))
 {
     setWindowTitle(tr("Settings"));
     setAccessibleRole(Role::Dialog);
-    // As laid out first, grown by the two rows that name the notes and the MIDI Input row.
-    setDesignClientSize(5055, 1920 + NamingRows + MidiInputRow);
+    // As laid out first, grown by the two rows that name the notes, the MIDI Input row, the
+    // key names' row and the soundfont's.
+    setDesignClientSize(5055, 1920 + NamingRows + LowerRows);
     // Every opening makes a new dialog, so a closed one has no further use.
     connect(this, &Form::unloaded, this, &QObject::deleteLater);
 }
@@ -78,11 +91,13 @@ void frmSettings::createControls()
 
     createNamingRows();
     createMidiInputRow();
+    createKeyNamesRow();
+    createSoundfontRows();
 
     Command1 = new QPushButton(tr("OK"), clientArea());
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFont(formFont());
-    Command1->setGeometry(Twips::toPixels(3480, 1320 + NamingRows + MidiInputRow, 1335, 375));
+    Command1->setGeometry(Twips::toPixels(3480, 1320 + NamingRows + LowerRows, 1335, 375));
     // Neither Enter nor Escape presses it.
     Command1->setAutoDefault(false);
     Command1->setDefault(false);
@@ -92,7 +107,10 @@ void frmSettings::createControls()
     setTabOrder(Check1, cboNoteNames);
     setTabOrder(cboNoteNames, cboOctaves);
     setTabOrder(cboOctaves, cmdMidiInput);
-    setTabOrder(cmdMidiInput, Command1);
+    setTabOrder(cmdMidiInput, chkKeyNames);
+    setTabOrder(chkKeyNames, cboSoundfont);
+    setTabOrder(cboSoundfont, cmdSoundfont);
+    setTabOrder(cmdSoundfont, Command1);
     Check1->setFocus();
 }
 
@@ -138,6 +156,114 @@ void frmSettings::createMidiInputRow()
             [this] { runCommand([this] { cmdMidiInput_Click(); }); });
 }
 
+void frmSettings::createKeyNamesRow()
+{
+    chkKeyNames = new QCheckBox(tr("Names on &every key"), clientArea());
+    chkKeyNames->setObjectName(QStringLiteral("chkKeyNames"));
+    chkKeyNames->setAccessibleDescription(
+        tr("Writes its name on every key of the piano, not only on the C keys"));
+    chkKeyNames->setFont(formFont());
+    chkKeyNames->setGeometry(Twips::toPixels(360, KeyNamesTop, 3975, 375));
+}
+
+void frmSettings::createSoundfontRows()
+{
+    cboSoundfont = new QComboBox(clientArea());
+    cboSoundfont->setObjectName(QStringLiteral("cboSoundfont"));
+    cboSoundfont->setFont(formFont());
+    cboSoundfont->setGeometry(Twips::toPixels(360, SoundfontTop + 270, 2610, 345));
+    lblSoundfont = new QLabel(tr("&Soundfont:"), clientArea());
+    lblSoundfont->setObjectName(QStringLiteral("lblSoundfont"));
+    lblSoundfont->setFont(formFont());
+    lblSoundfont->setGeometry(Twips::toPixels(360, SoundfontTop, 3975, 255));
+    lblSoundfont->setBuddy(cboSoundfont);
+
+    cmdSoundfont = new QPushButton(tr("&Choose…"), clientArea());
+    cmdSoundfont->setObjectName(QStringLiteral("cmdSoundfont"));
+    cmdSoundfont->setAccessibleDescription(tr("Chooses a soundfont file for the piano"));
+    cmdSoundfont->setFont(formFont());
+    cmdSoundfont->setGeometry(Twips::toPixels(3060, SoundfontTop + 255, 1275, 375));
+    cmdSoundfont->setAutoDefault(false);
+    connect(cmdSoundfont, &QPushButton::clicked, this,
+            [this] { runCommand([this] { cmdSoundfont_Click(); }); });
+
+    lblSoundfontNote = new QLabel(clientArea());
+    lblSoundfontNote->setObjectName(QStringLiteral("lblSoundfontNote"));
+    lblSoundfontNote->setFont(formFont());
+    lblSoundfontNote->setWordWrap(true);
+    lblSoundfontNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblSoundfontNote->setGeometry(Twips::toPixels(360, SoundfontTop + 690, 3975, 510));
+}
+
+int frmSettings::soundfontIndex(const QString &path)
+{
+    // The standard one is listed first, as itself: its path is its tool tip.
+    const QString real = QFileInfo(path).canonicalFilePath();
+    for (int i = 0; i < cboSoundfont->count(); ++i) {
+        const QString listed = i == 0 ? cboSoundfont->itemData(0, Qt::ToolTipRole).toString()
+                                      : cboSoundfont->itemData(i).toString();
+        if (listed == path || (!real.isEmpty() && QFileInfo(listed).canonicalFilePath() == real))
+            return i;
+    }
+    cboSoundfont->addItem(QFileInfo(path).fileName(), path);
+    const int added = cboSoundfont->count() - 1;
+    cboSoundfont->setItemData(added, path, Qt::ToolTipRole);
+    return added;
+}
+
+void frmSettings::listSoundfonts()
+{
+    // The standard one first, then those installed, then the one chosen before if it is
+    // neither; each by its file's name, with its path as its tool tip.
+    const QString standard = SoundfontOption::playedFor({});
+    cboSoundfont->addItem(tr("Standard: %1").arg(QFileInfo(standard).fileName()), QString());
+    cboSoundfont->setItemData(0, standard, Qt::ToolTipRole);
+    const QString realStandard = QFileInfo(standard).canonicalFilePath();
+    for (const QString &path : SoundfontFile::installed()) {
+        if (path != realStandard)
+            soundfontIndex(path);
+    }
+    const QString stored = SoundfontOption::stored();
+    cboSoundfont->setCurrentIndex(stored.isEmpty() ? 0 : soundfontIndex(stored));
+
+    const QString environment = SoundfontOption::fromEnvironment();
+    if (!environment.isEmpty()) {
+        // The environment's soundfont plays whatever is chosen here.
+        cboSoundfont->setEnabled(false);
+        cmdSoundfont->setEnabled(false);
+        lblSoundfontNote->setText(
+            tr("SOLVARIO_SOUNDFONT chooses the soundfont: %1").arg(environment));
+    }
+}
+
+bool frmSettings::chooseSoundfontFile(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    switch (SoundfontFile::check(path)) {
+    case SoundfontTrouble::NoFile:
+        lblSoundfontNote->setText(tr("%1 is not there; the soundfont stays as it was.").arg(name));
+        return false;
+    case SoundfontTrouble::NotASoundfont:
+        lblSoundfontNote->setText(
+            tr("%1 is not a soundfont (.sf2 or .sf3); the soundfont stays as it was.").arg(name));
+        return false;
+    case SoundfontTrouble::None:
+        break;
+    }
+    lblSoundfontNote->clear();
+    cboSoundfont->setCurrentIndex(soundfontIndex(path));
+    return true;
+}
+
+void frmSettings::cmdSoundfont_Click()
+{
+    const QString current = SoundfontOption::playedFor(cboSoundfont->currentData().toString());
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("Choose a Soundfont"), QFileInfo(current).path(), tr("Soundfonts (*.sf2 *.sf3)"));
+    if (!path.isEmpty())
+        chooseSoundfontFile(path);
+}
+
 void frmSettings::cmdMidiInput_Click()
 {
     frmMidiInput::open(m_midi);
@@ -167,6 +293,8 @@ void frmSettings::Form_Load()
     const NoteNamingOption::Choice stored = NoteNamingOption::stored();
     cboNoteNames->setCurrentIndex(NoteNamingOption::listIndex(stored.system));
     cboOctaves->setCurrentIndex(stored.octaves == Octaves::Scientific ? 1 : 0);
+    chkKeyNames->setChecked(KeyNamesOption::stored());
+    listSoundfonts();
 }
 
 void frmSettings::Command1_Click()
@@ -176,5 +304,11 @@ void frmSettings::Command1_Click()
     if (m_applyNaming)
         m_applyNaming(NoteNamingOption::naming(choice));
     NoteNamingOption::store(choice);
+    const bool everyKey = chkKeyNames->isChecked();
+    if (m_applyKeyNames)
+        m_applyKeyNames(everyKey);
+    KeyNamesOption::store(everyKey);
+    if (cboSoundfont->isEnabled())
+        SoundfontOption::applyAndStore(m_sound, cboSoundfont->currentData().toString());
     unload();
 }

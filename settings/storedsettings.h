@@ -113,6 +113,11 @@ inline constexpr Entry PracticeNotesAtOnce {"Practice", "notes_at_once", Kind::W
 // and port name (settings/midisourcestext.h).
 inline constexpr Entry MidiJoined {"MIDI",     "joined",       Kind::Text,      ""};
 inline constexpr Entry MidiLeftOut{"MIDI",     "left_out",     Kind::Text,      ""};
+// The soundfont the piano plays, as a path; empty: Debian's standard one. SOLVARIO_SOUNDFONT
+// wins over it.
+inline constexpr Entry Soundfont  {"Sound",    "soundfont",    Kind::Text,      ""};
+// Whether every key carries its name, "1" or "0"; only the C keys do otherwise.
+inline constexpr Entry KeyNames   {"Keyboard", "key_names",    Kind::NonZero,   "0"};
 
 /// Every entry, in the order above.
 inline constexpr std::array All{&MainLeft, &MainTop, &MainWidth, &MainHeight,
@@ -123,7 +128,8 @@ inline constexpr std::array All{&MainLeft, &MainTop, &MainWidth, &MainHeight,
                                 &PracticeLevelReached, &PracticeTrebleFrom, &PracticeTrebleTo,
                                 &PracticeBassFrom, &PracticeBassTo, &PracticeTrebleKeys,
                                 &PracticeBassKeys, &PracticeGoal, &PracticeMode,
-                                &PracticeKeySignature, &PracticeNotesAtOnce, &MidiJoined, &MidiLeftOut};
+                                &PracticeKeySignature, &PracticeNotesAtOnce, &MidiJoined, &MidiLeftOut,
+                                &Soundfont, &KeyNames};
 // clang-format on
 
 /// The value a text gives the entry: float, bool, int or text as its kind says; invalid (an empty

@@ -805,6 +805,14 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
         <source>The sound is still loading.</source>
         <translation>Der Klang wird noch geladen.</translation>
     </message>
+    <message>
+        <source>Soundfont %1 not found; choose another in Settings.</source>
+        <translation>Soundfont %1 nicht gefunden; wählen Sie in den Einstellungen eine andere.</translation>
+    </message>
+    <message>
+        <source>%1 is not a usable soundfont; choose another in Settings.</source>
+        <translation>%1 ist keine verwendbare Soundfont; wählen Sie in den Einstellungen eine andere.</translation>
+    </message>
 </context>
 <context>
     <name>KeyboardControl</name>
@@ -1825,6 +1833,50 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
     <message>
         <source>Chooses the MIDI keyboards and programs that play the piano</source>
         <translation>Wählt die MIDI-Keyboards und Programme, die das Klavier spielen</translation>
+    </message>
+    <message>
+        <source>Names on &amp;every key</source>
+        <translation>Namen auf &amp;allen Tasten</translation>
+    </message>
+    <message>
+        <source>Writes its name on every key of the piano, not only on the C keys</source>
+        <translation>Schreibt auf jede Taste des Klaviers ihren Namen, nicht nur auf die C-Tasten</translation>
+    </message>
+    <message>
+        <source>&amp;Soundfont:</source>
+        <translation>&amp;Soundfont:</translation>
+    </message>
+    <message>
+        <source>&amp;Choose…</source>
+        <translation>&amp;Wählen…</translation>
+    </message>
+    <message>
+        <source>Chooses a soundfont file for the piano</source>
+        <translation>Wählt eine Soundfont-Datei für das Klavier</translation>
+    </message>
+    <message>
+        <source>Standard: %1</source>
+        <translation>Standard: %1</translation>
+    </message>
+    <message>
+        <source>SOLVARIO_SOUNDFONT chooses the soundfont: %1</source>
+        <translation>SOLVARIO_SOUNDFONT bestimmt die Soundfont: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not there; the soundfont stays as it was.</source>
+        <translation>%1 ist nicht vorhanden; die Soundfont bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>%1 is not a soundfont (.sf2 or .sf3); the soundfont stays as it was.</source>
+        <translation>%1 ist keine Soundfont (.sf2 oder .sf3); die Soundfont bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>Choose a Soundfont</source>
+        <translation>Soundfont wählen</translation>
+    </message>
+    <message>
+        <source>Soundfonts (*.sf2 *.sf3)</source>
+        <translation>Soundfonts (*.sf2 *.sf3)</translation>
     </message>
 </context>
 <context>

@@ -805,6 +805,14 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
         <source>The sound is still loading.</source>
         <translation>El sonido aún se está cargando.</translation>
     </message>
+    <message>
+        <source>Soundfont %1 not found; choose another in Settings.</source>
+        <translation>No se encuentra la soundfont %1; elige otra en Configuración.</translation>
+    </message>
+    <message>
+        <source>%1 is not a usable soundfont; choose another in Settings.</source>
+        <translation>%1 no es una soundfont utilizable; elige otra en Configuración.</translation>
+    </message>
 </context>
 <context>
     <name>KeyboardControl</name>
@@ -1825,6 +1833,50 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
     <message>
         <source>Chooses the MIDI keyboards and programs that play the piano</source>
         <translation>Elige los teclados MIDI y los programas que tocan el piano</translation>
+    </message>
+    <message>
+        <source>Names on &amp;every key</source>
+        <translation>Nombres en &amp;todas las teclas</translation>
+    </message>
+    <message>
+        <source>Writes its name on every key of the piano, not only on the C keys</source>
+        <translation>Escribe su nombre en cada tecla del piano, no solo en las teclas Do</translation>
+    </message>
+    <message>
+        <source>&amp;Soundfont:</source>
+        <translation>&amp;Soundfont:</translation>
+    </message>
+    <message>
+        <source>&amp;Choose…</source>
+        <translation>E&amp;legir…</translation>
+    </message>
+    <message>
+        <source>Chooses a soundfont file for the piano</source>
+        <translation>Elige un archivo de soundfont para el piano</translation>
+    </message>
+    <message>
+        <source>Standard: %1</source>
+        <translation>Estándar: %1</translation>
+    </message>
+    <message>
+        <source>SOLVARIO_SOUNDFONT chooses the soundfont: %1</source>
+        <translation>SOLVARIO_SOUNDFONT decide la soundfont: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not there; the soundfont stays as it was.</source>
+        <translation>%1 no existe; la soundfont sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>%1 is not a soundfont (.sf2 or .sf3); the soundfont stays as it was.</source>
+        <translation>%1 no es una soundfont (.sf2 o .sf3); la soundfont sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>Choose a Soundfont</source>
+        <translation>Elegir una soundfont</translation>
+    </message>
+    <message>
+        <source>Soundfonts (*.sf2 *.sf3)</source>
+        <translation>Soundfonts (*.sf2 *.sf3)</translation>
     </message>
 </context>
 <context>

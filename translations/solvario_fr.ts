@@ -805,6 +805,14 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
         <source>The sound is still loading.</source>
         <translation>Le son est encore en cours de chargement.</translation>
     </message>
+    <message>
+        <source>Soundfont %1 not found; choose another in Settings.</source>
+        <translation>Banque de sons %1 introuvable&#xa0;; choisissez-en une autre dans les Paramètres.</translation>
+    </message>
+    <message>
+        <source>%1 is not a usable soundfont; choose another in Settings.</source>
+        <translation>%1 n’est pas une banque de sons utilisable&#xa0;; choisissez-en une autre dans les Paramètres.</translation>
+    </message>
 </context>
 <context>
     <name>KeyboardControl</name>
@@ -1825,6 +1833,50 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
     <message>
         <source>Chooses the MIDI keyboards and programs that play the piano</source>
         <translation>Choisit les claviers MIDI et les programmes qui jouent du piano</translation>
+    </message>
+    <message>
+        <source>Names on &amp;every key</source>
+        <translation>Noms sur &amp;toutes les touches</translation>
+    </message>
+    <message>
+        <source>Writes its name on every key of the piano, not only on the C keys</source>
+        <translation>Écrit son nom sur chaque touche du piano, pas seulement sur les touches do</translation>
+    </message>
+    <message>
+        <source>&amp;Soundfont:</source>
+        <translation>Banque de &amp;sons&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Choose…</source>
+        <translation>&amp;Choisir…</translation>
+    </message>
+    <message>
+        <source>Chooses a soundfont file for the piano</source>
+        <translation>Choisit un fichier de banque de sons pour le piano</translation>
+    </message>
+    <message>
+        <source>Standard: %1</source>
+        <translation>Standard&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>SOLVARIO_SOUNDFONT chooses the soundfont: %1</source>
+        <translation>SOLVARIO_SOUNDFONT choisit la banque de sons&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not there; the soundfont stays as it was.</source>
+        <translation>%1 n’existe pas&#xa0;; la banque de sons reste la même.</translation>
+    </message>
+    <message>
+        <source>%1 is not a soundfont (.sf2 or .sf3); the soundfont stays as it was.</source>
+        <translation>%1 n’est pas une banque de sons (.sf2 ou .sf3)&#xa0;; la banque de sons reste la même.</translation>
+    </message>
+    <message>
+        <source>Choose a Soundfont</source>
+        <translation>Choisir une banque de sons</translation>
+    </message>
+    <message>
+        <source>Soundfonts (*.sf2 *.sf3)</source>
+        <translation>Banques de sons (*.sf2 *.sf3)</translation>
     </message>
 </context>
 <context>

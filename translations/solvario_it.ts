@@ -805,6 +805,14 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
         <source>The sound is still loading.</source>
         <translation>Il suono è ancora in caricamento.</translation>
     </message>
+    <message>
+        <source>Soundfont %1 not found; choose another in Settings.</source>
+        <translation>Soundfont %1 non trovato; scegline un altro nelle Impostazioni.</translation>
+    </message>
+    <message>
+        <source>%1 is not a usable soundfont; choose another in Settings.</source>
+        <translation>%1 non è un soundfont utilizzabile; scegline un altro nelle Impostazioni.</translation>
+    </message>
 </context>
 <context>
     <name>KeyboardControl</name>
@@ -1825,6 +1833,50 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
     <message>
         <source>Chooses the MIDI keyboards and programs that play the piano</source>
         <translation>Sceglie le tastiere MIDI e i programmi che suonano il pianoforte</translation>
+    </message>
+    <message>
+        <source>Names on &amp;every key</source>
+        <translation>Nomi su &amp;tutti i tasti</translation>
+    </message>
+    <message>
+        <source>Writes its name on every key of the piano, not only on the C keys</source>
+        <translation>Scrive il nome su ogni tasto del pianoforte, non solo sui tasti Do</translation>
+    </message>
+    <message>
+        <source>&amp;Soundfont:</source>
+        <translation>&amp;Soundfont:</translation>
+    </message>
+    <message>
+        <source>&amp;Choose…</source>
+        <translation>S&amp;cegli…</translation>
+    </message>
+    <message>
+        <source>Chooses a soundfont file for the piano</source>
+        <translation>Sceglie un file soundfont per il pianoforte</translation>
+    </message>
+    <message>
+        <source>Standard: %1</source>
+        <translation>Predefinito: %1</translation>
+    </message>
+    <message>
+        <source>SOLVARIO_SOUNDFONT chooses the soundfont: %1</source>
+        <translation>SOLVARIO_SOUNDFONT sceglie il soundfont: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not there; the soundfont stays as it was.</source>
+        <translation>%1 non esiste; il soundfont resta com’era.</translation>
+    </message>
+    <message>
+        <source>%1 is not a soundfont (.sf2 or .sf3); the soundfont stays as it was.</source>
+        <translation>%1 non è un soundfont (.sf2 o .sf3); il soundfont resta com’era.</translation>
+    </message>
+    <message>
+        <source>Choose a Soundfont</source>
+        <translation>Scegli un soundfont</translation>
+    </message>
+    <message>
+        <source>Soundfonts (*.sf2 *.sf3)</source>
+        <translation>Soundfont (*.sf2 *.sf3)</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,14 @@ KeyboardControl::KeyboardControl(QWidget *parent) : QWidget(parent)
     setAccessibleDescription(describe(m_current, m_middleCShown, false, m_naming));
 }
 
+void KeyboardControl::setEveryKeyNamed(bool named)
+{
+    if (named == m_everyKeyNamed)
+        return;
+    m_everyKeyNamed = named;
+    update();
+}
+
 void KeyboardControl::setNaming(const NoteNames::Naming &naming)
 {
     if (naming == m_naming)
@@ -209,6 +217,7 @@ void KeyboardControl::paintEvent(QPaintEvent *event)
     look.colours = m_colours;
     look.sustained = sustained();
     look.naming = m_naming;
+    look.everyKeyNamed = m_everyKeyNamed;
 
     QPainter painter(this);
     KeyboardPainter(painter, m_layout, palette(), font()).paint(look, event->rect());

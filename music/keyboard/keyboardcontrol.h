@@ -58,6 +58,9 @@ public:
     /// letters with middle C as C4 until told otherwise.
     void setNaming(const NoteNames::Naming &naming);
     const NoteNames::Naming &naming() const { return m_naming; }
+    /// Whether every key carries its name, or only the C keys (the default).
+    void setEveryKeyNamed(bool named);
+    bool everyKeyNamed() const { return m_everyKeyNamed; }
 
     /// Keys drawn in colours of their own, such as a key to find; an empty map brings back
     /// the plain keys.
@@ -152,6 +155,7 @@ private:
     int m_current = Pitch::MiddleC;
     bool m_middleCShown = false;
     NoteNames::Naming m_naming;
+    bool m_everyKeyNamed = false;
     QHash<int, QColor> m_colours;
     int m_octaveShift = 0;
     bool m_dragging = false;                    // the left button went down here and is still down

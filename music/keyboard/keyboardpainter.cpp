@@ -11,6 +11,7 @@
 #include <QPalette>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -18,6 +19,8 @@ constexpr int MiddleC = Pitch::MiddleC;
 // The C names' capitals are at least this many logical pixels tall: smaller print on a key
 // cannot be read at a glance.
 constexpr qreal MinNameCapHeight = 7;
+// On the black keys, where every key is named: the least that still reads on a screen.
+constexpr qreal MinBlackCapHeight = 5;
 
 // The pedal mark, on the highest key: no black key lies over it, and players rarely need it.
 constexpr int PedalKey = PianoLayout::LastNote;
@@ -51,6 +54,20 @@ int namePixelSize(QFont font, qreal keyWidth)
     return size;
 }
 
+// The black keys' names, read along the key: capitals as tall as the white keys' where the
+// keys are wide enough, never below MinBlackCapHeight; none where even that does not fit. One
+// size for every black key, whatever their snapped widths.
+std::optional<QFont> blackNameFont(QFont font, qreal across)
+{
+    // The sharp and the slash reach a little beyond the capitals.
+    const auto needs = [&font] { return QFontMetricsF(font).capHeight() * 1.3; };
+    while (needs() > across && font.pixelSize() > 6)
+        font.setPixelSize(font.pixelSize() - 1);
+    if (needs() > across || QFontMetricsF(font).capHeight() < MinBlackCapHeight)
+        return std::nullopt;
+    return font;
+}
+
 } // namespace
 
 KeyboardPainter::KeyboardPainter(QPainter &painter, const PianoLayout &layout,
@@ -61,6 +78,7 @@ KeyboardPainter::KeyboardPainter(QPainter &painter, const PianoLayout &layout,
     // Semi-condensed, so that the names of keys at their usual width stay clear of the edges.
     m_nameFont.setStretch(QFont::SemiCondensed);
     m_nameFont.setPixelSize(namePixelSize(m_nameFont, layout.whiteKeyWidth()));
+    m_blackNameFont = blackNameFont(m_nameFont, layout.blackKeyWidth() - 2 * m_line);
     // Base and Text are the palette's strongest light/dark pair in both light and dark themes;
     // the lighter one makes the white keys, so ivory stays ivory in a dark theme.
     const QColor base = palette.color(QPalette::Base);
@@ -133,14 +151,16 @@ void KeyboardPainter::paintWhiteKey(int note, const KeyboardLook &look)
 
     if (PianoLayout::whiteIndex(note) > 0)
         m_painter.fillRect(QRectF(key.left(), key.top(), m_line, key.height()), m_outline);
-    if (Pitch::pitchClass(note) == 0)
-        paintCName(note, key, look);
+    if (Pitch::pitchClass(note) == 0 || look.everyKeyNamed)
+        paintWhiteName(note, key, look);
 }
 
-void KeyboardPainter::paintCName(int note, const QRectF &key, const KeyboardLook &look)
+void KeyboardPainter::paintWhiteName(int note, const QRectF &key, const KeyboardLook &look)
 {
     const QString name =
-        NoteNames::writtenWithOctave(note, NoteNames::Accidental::Natural, look.naming);
+        Pitch::pitchClass(note) == 0
+            ? NoteNames::writtenWithOctave(note, NoteNames::Accidental::Natural, look.naming)
+            : NoteNames::written(note, NoteNames::Accidental::Natural, look.naming.system);
     // Narrower letters rather than smaller ones where a name is long ("Do3", "Dó3"): the ink
     // must fit between the key's edges; the advance's side bearings may not.
     QFont font = m_nameFont;
@@ -204,6 +224,29 @@ void KeyboardPainter::paintBlackKey(int note, const KeyboardLook &look)
     face.setColorAt(0, mix(fill, m_white, 0.06));
     face.setColorAt(1, mix(fill, m_white, down ? 0.12 : 0.24));
     m_painter.fillRect(top, face);
+    if (look.everyKeyNamed)
+        paintBlackName(note, key, top, look);
+}
+
+void KeyboardPainter::paintBlackName(int note, const QRectF &key, const QRectF &top,
+                                     const KeyboardLook &look)
+{
+    // Along the key, reading upwards from its front, as the spine of a book: a black key is
+    // too narrow for "C#/Db" across it.
+    if (!m_blackNameFont)
+        return; // keys this small have no room for it
+    const QString name = NoteNames::keyName(Pitch::pitchClass(note), look.naming.system);
+    const QFontMetricsF metrics(*m_blackNameFont);
+    if (metrics.horizontalAdvance(name) > top.height() - 3 * m_line)
+        return;
+    m_painter.save();
+    m_painter.translate(key.center().x(), top.bottom() - 2 * m_line);
+    m_painter.rotate(-90);
+    m_painter.setFont(*m_blackNameFont);
+    // Plain ink: small print on the darkest keys needs every bit of contrast.
+    m_painter.setPen(Contrast::legibleInk(fillOf(note, look), m_black, m_white, 0, 7));
+    m_painter.drawText(QPointF(0, metrics.capHeight() / 2), name);
+    m_painter.restore();
 }
 
 void KeyboardPainter::paintMiddleCMark(const KeyboardLook &look)

@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QRegion>
 #include <bitset>
+#include <optional>
 #include <utility>
 
 class QPainter;
@@ -29,14 +30,18 @@ struct KeyboardLook
     QHash<int, QColor> colours;
     /// Whether the sustain pedal is down; shown by a pedal mark on the highest key.
     bool sustained = false;
-    /// How the C keys are named: "C4", or "Do3".
+    /// How the keys are named: "C4", or "Do3".
     NoteNames::Naming naming;
+    /// Every key carries its name, not only the C keys.
+    bool everyKeyNamed = false;
 };
 
 /// Draws a piano keyboard as vectors in the painter's logical coordinates, in the colours of a
 /// palette, so it is sharp at any device pixel ratio and follows a dark theme. Edges are
 /// snapped to whole device pixels so thin lines never blur. The C keys carry their names
-/// (C1 … C8, or Do0 … Do7) small at their foot, in a smaller size of `font`.
+/// (C1 … C8, or Do0 … Do7) small at their foot, in a smaller size of `font`; where the look
+/// asks, every white key carries its name there too (the octave is the C keys' to say), and
+/// every black key both of its spellings, along its length.
 class KeyboardPainter
 {
 public:
@@ -59,7 +64,8 @@ private:
     void paintMiddleCMark(const KeyboardLook &look);
     void paintComputerKeys(const KeyboardLook &look);
     void paintPedalMark(const KeyboardLook &look);
-    void paintCName(int note, const QRectF &key, const KeyboardLook &look);
+    void paintWhiteName(int note, const QRectF &key, const KeyboardLook &look);
+    void paintBlackName(int note, const QRectF &key, const QRectF &top, const KeyboardLook &look);
     void paintFrame(bool focused);
     QColor fillOf(int note, const KeyboardLook &look) const;
     qreal lipHeight(const QRectF &key, bool down) const;
@@ -72,4 +78,5 @@ private:
     qreal m_line; // one thin line: a whole number of device pixels, at least one
     QColor m_white, m_black, m_outline, m_highlight;
     QFont m_nameFont;
+    std::optional<QFont> m_blackNameFont; // none where the black keys have no room for names
 };

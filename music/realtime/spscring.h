@@ -45,8 +45,6 @@ public:
     /// How many records were refused since the last call (consumer only).
     std::size_t takeRefused() noexcept { return m_refused.exchange(0, std::memory_order_relaxed); }
 
-    static constexpr std::size_t capacity() { return Capacity; }
-
 private:
     // Apart, so that the two threads do not share a cache line.
     alignas(64) std::atomic<std::size_t> m_head{0};

@@ -3,6 +3,7 @@
 
 #include "music/modules/loadstate.h"
 #include "music/pitch/note.h"
+#include "music/sound/pendingsounds.h"
 #include "music/sound/soundworker.h"
 
 #include <QObject>
@@ -10,9 +11,10 @@
 
 /// The piano's sound: plays notes, the pedal and the wheels through a synthesizer (that of the
 /// sound module, unless another factory is given) that loads on a thread of its own after
-/// start(), so that nothing waits for it. Until it is ready, and while it cannot be (no module,
-/// soundfont or audio output), everything is silent; the reason is logged once, and the sound
-/// comes back by itself when what was missing comes.
+/// start(), so that nothing waits for it. What is played while it loads is kept (PendingSounds)
+/// and played the moment it is ready. While it cannot be (no module, soundfont or audio output)
+/// everything is silent; the reason is logged once, and the sound comes back by itself when
+/// what was missing comes.
 class PianoSound : public QObject
 {
     Q_OBJECT
@@ -32,13 +34,45 @@ public:
     Missing missing() const { return m_load.missing(); }
 
     /// Has the synthesizer's thread run one of SoundWorker's slots with these arguments, such
-    /// as send(&SoundWorker::play, note); what comes while it is not ready is silent rather
-    /// than late.
+    /// as send(&SoundWorker::play, note). What comes while it loads is played once it is ready
+    /// (within PendingSounds' bounds, and counted in the log where it is not); what comes while
+    /// it is unavailable is silent, as the window says.
     template <typename... Params, typename... Args>
     void send(void (SoundWorker::*slot)(Params...), Args &&...args)
     {
-        if (!m_load.isReady())
-            return;
+        if (m_load.isReady()) {
+            post(slot, std::forward<Args>(args)...);
+        } else if (m_load.state() != LoadState::Unavailable) {
+            const auto [kind, key] = kindOf(slot, args...);
+            m_pending.add(kind, key, [this, slot, ... args = std::forward<Args>(args)] {
+                post(slot, args...);
+            });
+        }
+    }
+
+    /// Plays from another soundfont: before start(), the one to load (the one it was made with
+    /// stays, to fall back on should this one be gone); after, loaded beside the one that
+    /// plays, which sounds on meanwhile. soundfontChanged() tells how it went.
+    void setSoundfont(const QString &path);
+    /// The soundfont that plays, or will.
+    QString soundfont() const { return m_soundfont; }
+    /// The last soundfont asked for, where it is not the one that plays, and why not.
+    struct Refusal
+    {
+        QString path;
+        SoundfontTrouble trouble = SoundfontTrouble::None;
+        QString detail;
+    };
+    Refusal refusal() const { return m_refusal; }
+
+signals:
+    void stateChanged();
+    void soundfontChanged();
+
+private:
+    template <typename... Params, typename... Args>
+    void post(void (SoundWorker::*slot)(Params...), Args &&...args)
+    {
         QMetaObject::invokeMethod(
             m_worker,
             [worker = m_worker, slot, ... args = std::forward<Args>(args)] {
@@ -46,16 +80,35 @@ public:
             },
             Qt::QueuedConnection);
     }
+    using Pending = std::pair<PendingSounds::Kind, int>;
+    static Pending kindOf(void (SoundWorker::*)(Note), const Note &note)
+    {
+        return {note.kind == Note::On ? PendingSounds::Kind::NoteOn : PendingSounds::Kind::NoteOff,
+                note.number};
+    }
+    static Pending kindOf(void (SoundWorker::*)(bool), bool) // the pedal
+    {
+        return {PendingSounds::Kind::Control, 0};
+    }
+    static Pending kindOf(void (SoundWorker::*slot)(int), int) // a wheel
+    {
+        return {PendingSounds::Kind::Control, slot == &SoundWorker::pitchBend ? 1 : 2};
+    }
+    static Pending kindOf(void (SoundWorker::*)()) // All Notes Off, All Sound Off
+    {
+        return {PendingSounds::Kind::Silence, 0};
+    }
 
-signals:
-    void stateChanged();
-
-private:
     void finish(bool ready, const QString &status, Missing missing);
+    void soundfontTold(const QString &playing, const QString &refused, SoundfontTrouble trouble,
+                       const QString &detail);
 
     SoundSetup m_setup;
     SynthFactory m_factory;
     QThread m_thread;
     SoundWorker *m_worker = nullptr; // lives on m_thread once started
     LoadState m_load;
+    PendingSounds m_pending;
+    QString m_soundfont;
+    Refusal m_refusal;
 };

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr auto DefaultSoundfont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
-constexpr int SustainController = 64, ModulationController = 1, AllSoundOffController = 120;
 
 QString fromStd(const std::string &text)
 {
@@ -26,12 +25,22 @@ SoundSetup SoundSetup::standard()
 {
     SoundSetup setup;
     setup.moduleDirs = defaultModuleDirs();
-    const QString own = qEnvironmentVariable("SOLVARIO_SOUNDFONT");
-    setup.soundfont = own.isEmpty() ? QString::fromLatin1(DefaultSoundfont) : own;
+    const QString own = environmentSoundfont();
+    setup.soundfont = own.isEmpty() ? standardSoundfont() : own;
     setup.outputFolders =
         audioFolders(qEnvironmentVariable("PULSE_SERVER"), qEnvironmentVariable("XDG_RUNTIME_DIR"));
     setup.realtimeKit = [] { return std::make_unique<RealtimeKitBus>(); };
     return setup;
+}
+
+QString SoundSetup::standardSoundfont()
+{
+    return QString::fromLatin1(DefaultSoundfont);
+}
+
+QString SoundSetup::environmentSoundfont()
+{
+    return qEnvironmentVariable("SOLVARIO_SOUNDFONT");
 }
 
 QStringList SoundSetup::audioFolders(const QString &pulseServer, const QString &runtimeDir)
@@ -68,7 +77,9 @@ SynthFactory SoundWorker::moduleSynth(const QStringList &moduleDirs)
 
 SoundWorker::SoundWorker(SoundSetup setup, SynthFactory factory)
     : m_setup(std::move(setup)), m_factory(std::move(factory)), m_idle(m_setup.quiet),
-      m_idleTimer(new QTimer(this)), m_retry(new RetryWatch(this))
+      m_idleTimer(new QTimer(this)), m_retry(new RetryWatch(this)),
+      m_loader(new SoundfontLoader(
+          m_factory, [this](SoundfontLoader::Result &result) { loaded(result); }, this))
 {
     m_idleTimer->setSingleShot(true);
     connect(m_idleTimer, &QTimer::timeout, this, &SoundWorker::stopIfIdle);
@@ -127,24 +138,11 @@ void SoundWorker::load()
                  Missing::Module);
         return;
     }
-    const QFileInfo soundfont(m_setup.soundfont);
-    if (!soundfont.isFile() || !soundfont.isReadable()) {
-        goSilent(tr("Sound is off: no soundfont at %1. Install the package "
-                    "timgm6mb-soundfont, or set SOLVARIO_SOUNDFONT to a .sf2 file.")
-                     .arg(m_setup.soundfont),
-                 Missing::Soundfont);
+    if (!loadSoundfontInto(*synth))
         return;
-    }
-    std::string loadError;
-    if (!synth->loadSoundfont(m_setup.soundfont.toStdString(), loadError)) {
-        goSilent(tr("Sound is off: %1 is not a usable soundfont (%2). Install the package "
-                    "timgm6mb-soundfont, or set SOLVARIO_SOUNDFONT to a .sf2 file.")
-                     .arg(m_setup.soundfont, fromStd(loadError)),
-                 Missing::Soundfont);
-        return;
-    }
     synth->setWaker(&SoundWorker::woken, this);
     m_synth = std::move(synth);
+    emit soundfontChanged(m_setup.soundfont, m_refused, m_refusal, m_refusalDetail);
     // Open the output once now, so that a missing server is reported at start and the first
     // key does not wait for it; it closes again after the quiet time.
     QString description;
@@ -158,9 +156,36 @@ void SoundWorker::load()
     m_retry->stop();
     m_missing = Missing::Nothing;
     m_idle = IdlePolicy(m_setup.quiet);
+    m_sustained = false;
+    m_bend = 8192;
+    m_modulation = 0;
     emit ready(description);
     m_idle.outputOpened(IdlePolicy::Clock::now());
     scheduleStop();
+}
+
+bool SoundWorker::loadSoundfontInto(SynthBackend &synth)
+{
+    std::string error;
+    const auto readable = [](const QString &path) {
+        const QFileInfo file(path);
+        return file.isFile() && file.isReadable();
+    };
+    if ((readable(m_setup.soundfont) &&
+         synth.loadSoundfont(m_setup.soundfont.toStdString(), error)) ||
+        loadFallback(synth, error))
+        return true;
+    if (!readable(m_setup.soundfont))
+        goSilent(tr("Sound is off: no soundfont at %1. Install the package "
+                    "timgm6mb-soundfont, or set SOLVARIO_SOUNDFONT to a .sf2 file.")
+                     .arg(m_setup.soundfont),
+                 Missing::Soundfont);
+    else
+        goSilent(tr("Sound is off: %1 is not a usable soundfont (%2). Install the package "
+                    "timgm6mb-soundfont, or set SOLVARIO_SOUNDFONT to a .sf2 file.")
+                     .arg(m_setup.soundfont, fromStd(error)),
+                 Missing::Soundfont);
+    return false;
 }
 
 bool SoundWorker::startOutput(QString &description, QString &error)
@@ -237,6 +262,7 @@ void SoundWorker::sustain(bool down)
 {
     if (!m_synth)
         return;
+    m_sustained = down;
     m_synth->controlChange(SustainController, down ? 127 : 0);
     m_idle.sustain(down, IdlePolicy::Clock::now());
     scheduleStop();
@@ -244,14 +270,16 @@ void SoundWorker::sustain(bool down)
 
 void SoundWorker::pitchBend(int value)
 {
+    m_bend = std::clamp(value, 0, 16383);
     if (m_synth)
-        m_synth->pitchBend(std::clamp(value, 0, 16383));
+        m_synth->pitchBend(m_bend);
 }
 
 void SoundWorker::modulation(int value)
 {
+    m_modulation = std::clamp(value, 0, 127);
     if (m_synth)
-        m_synth->controlChange(ModulationController, std::clamp(value, 0, 127));
+        m_synth->controlChange(ModulationController, m_modulation);
 }
 
 void SoundWorker::allSoundOff()
@@ -298,6 +326,7 @@ void SoundWorker::tend()
 
 void SoundWorker::shutDown()
 {
+    delete std::exchange(m_loader, nullptr); // waits for a soundfont that loads
     m_idleTimer->stop();
     m_retry->stop();
     if (m_synth)

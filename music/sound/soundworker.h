@@ -6,6 +6,7 @@
 #include "music/realtime/wakeup.h"
 #include "music/sound/idlepolicy.h"
 #include "music/sound/realtimegrant.h"
+#include "music/sound/soundfontloader.h"
 #include "music/sound/synthbackend.h"
 
 #include <QObject>
@@ -22,6 +23,9 @@ struct SoundSetup
 {
     QStringList moduleDirs;
     QString soundfont;
+    /// Played instead where `soundfont` cannot be (one chosen in Settings that has gone); none:
+    /// the sound is off then.
+    QString fallbackSoundfont;
     QString drivers = QStringLiteral("pulseaudio,alsa");
     /// The program's name and icon name, as the desktop's volume mixer shows its stream.
     QString name;
@@ -37,13 +41,15 @@ struct SoundSetup
     /// The installed module, the user's SOLVARIO_SOUNDFONT or Debian's General MIDI
     /// soundfont, PulseAudio then ALSA, RealtimeKit on the system bus; no name.
     static SoundSetup standard();
+    /// Debian's General MIDI soundfont, which plays unless another is chosen.
+    static QString standardSoundfont();
+    /// The soundfont the user set in SOLVARIO_SOUNDFONT, which wins over any choice; empty
+    /// where none is set.
+    static QString environmentSoundfont();
     /// Where PulseAudio's (or PipeWire's) socket would be, as its clients look for it: each
     /// local server of PULSE_SERVER, else the user's runtime folder; and ALSA's devices.
     static QStringList audioFolders(const QString &pulseServer, const QString &runtimeDir);
 };
-
-/// Makes the synthesizer, or says why it cannot.
-using SynthFactory = std::function<std::unique_ptr<SynthBackend>(QString &error)>;
 
 /// The synthesizer on its own thread: loads it and the soundfont, plays notes with their
 /// velocity, passes the pedal and the wheels on, and closes the audio output while nothing
@@ -78,12 +84,20 @@ public:
     void tend();
     /// Silences and closes everything while the thread still runs.
     void shutDown();
+    /// Plays from another soundfont. Loaded beside the one that plays, which goes on sounding
+    /// until the new one is ready; one that cannot be loaded leaves the sound as it was. Either
+    /// way soundfontChanged() tells. Where nothing plays, loads as at the start.
+    void changeSoundfont(const QString &path);
 
 signals:
     void ready(const QString &description);
     void silent(const QString &reason, Missing missing);
     /// What the output says as it plays (an underrun and the longer period that follows).
     void notice(const QString &text);
+    /// What plays now (`playing`), and, where the last soundfont asked for is not it, which
+    /// that was and why.
+    void soundfontChanged(const QString &playing, const QString &refused, SoundfontTrouble trouble,
+                          const QString &detail);
 
 private:
     void noteOn(int note, int velocity);
@@ -96,6 +110,12 @@ private:
     void scheduleStop();
     void stopIfIdle();
     static void woken(void *self);
+    void loaded(SoundfontLoader::Result &result);
+    bool loadSoundfontInto(SynthBackend &synth);
+    bool loadFallback(SynthBackend &synth, std::string &error);
+
+    static constexpr int SustainController = 64, ModulationController = 1,
+                         AllSoundOffController = 120;
 
     SoundSetup m_setup;
     SynthFactory m_factory;
@@ -108,4 +128,13 @@ private:
     std::unique_ptr<RealtimeBus> m_realtimeKit; // made when first needed
     QString m_priority;                         // what the output's priority was said to be
     Missing m_missing = Missing::Nothing;       // what the last load lacked
+    SoundfontLoader *m_loader;
+    // The pedal and the wheels as last set: a new soundfont's synthesizer starts from them.
+    bool m_sustained = false;
+    int m_bend = 8192;
+    int m_modulation = 0;
+    // The last soundfont asked for, where it is not the one that plays, and why.
+    QString m_refused;
+    SoundfontTrouble m_refusal = SoundfontTrouble::None;
+    QString m_refusalDetail;
 };

@@ -25,8 +25,8 @@
 
 namespace {
 
-// Where a label draws its text, in its own coordinates: the line QLabel lays out in its
-// contents, and wherever the ink reaches past the advance.
+// Where a label draws its text, in its own coordinates: the line (or the lines, where it wraps
+// its words) QLabel lays out in its contents, and wherever the ink reaches past the advance.
 QRect textBox(const QLabel &label)
 {
     const QFontMetrics metrics = label.fontMetrics();
@@ -44,6 +44,10 @@ QRect textBox(const QLabel &label)
         contents.setTop(contents.top() + indent);
     if (align & Qt::AlignBottom)
         contents.setBottom(contents.bottom() - indent);
+    // A label that wraps its words: the lines it breaks them into, a word too long for a line
+    // reaching past it.
+    if (label.wordWrap())
+        return metrics.boundingRect(contents, int(align) | Qt::TextWordWrap, label.text());
     const QRect line = QStyle::alignedRect(
         label.layoutDirection(), label.alignment(),
         QSize(metrics.horizontalAdvance(label.text()), metrics.height()), contents);
@@ -316,9 +320,10 @@ void TestTextsFit::settingsDialogTextsShowWhole()
     auto *dialog = new frmSettings(keyboard); // it deletes itself when it unloads
     dialog->showModeless();
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
-    const QList<QWidget *> controls{dialog->Check1,     dialog->lblNoteNames, dialog->cboNoteNames,
-                                    dialog->lblOctaves, dialog->cboOctaves,   dialog->cmdMidiInput,
-                                    dialog->Command1};
+    const QList<QWidget *> controls{
+        dialog->Check1,       dialog->lblNoteNames, dialog->cboNoteNames, dialog->lblOctaves,
+        dialog->cboOctaves,   dialog->cmdMidiInput, dialog->chkKeyNames,  dialog->lblSoundfont,
+        dialog->cboSoundfont, dialog->cmdSoundfont, dialog->Command1};
     // Every system chosen in turn: the texts that name middle C follow it. A list's size hint
     // is that of its widest item.
     for (int names = 0; names < dialog->cboNoteNames->count(); ++names) {
@@ -336,6 +341,20 @@ void TestTextsFit::settingsDialogTextsShowWhole()
             QVERIFY(dialog->clientArea()->rect().contains(control->geometry()));
         }
     }
+    // Each soundfont listed, and what is said of a file, with a long name of Debian's.
+    for (int soundfont = 0; soundfont < dialog->cboSoundfont->count(); ++soundfont) {
+        dialog->cboSoundfont->setCurrentIndex(soundfont);
+        const QString why = tooSmall(*dialog->cboSoundfont, dialog->cboSoundfont->currentText());
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+    }
+    const QString name = QStringLiteral("MuseScore_General.sf3");
+    checkEvery(*dialog->lblSoundfontNote,
+               {frmSettings::tr("%1 is not there; the soundfont stays as it was.").arg(name),
+                frmSettings::tr("%1 is not a soundfont (.sf2 or .sf3); the soundfont stays as it "
+                                "was.")
+                    .arg(name),
+                frmSettings::tr("SOLVARIO_SOUNDFONT chooses the soundfont: %1")
+                    .arg(QStringLiteral("/usr/share/sounds/sf3/") + name)});
 }
 
 void TestTextsFit::noticesShowWhole_data()

@@ -15,6 +15,8 @@ class tst_InstrumentNotices : public QObject
 private slots:
     void noticesSayWhatIsMissing_data();
     void noticesSayWhatIsMissing();
+    void soundfontNotPlayedIsSaidByItsName_data();
+    void soundfontNotPlayedIsSaidByItsName();
 };
 
 void tst_InstrumentNotices::noticesSayWhatIsMissing_data()
@@ -60,6 +62,43 @@ void tst_InstrumentNotices::noticesSayWhatIsMissing()
     for (const Notice &notice : notices) {
         said << notice.text;
         QCOMPARE(notice.details, QStringLiteral("the reason in full"));
+    }
+    QCOMPARE(said, texts);
+}
+
+void tst_InstrumentNotices::soundfontNotPlayedIsSaidByItsName_data()
+{
+    QTest::addColumn<int>("trouble");
+    QTest::addColumn<QString>("detail");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("details");
+    const QString path = QStringLiteral("/home/ada/sounds/Grand.sf2");
+    QTest::newRow("a good file") << int(SoundfontTrouble::None) << QString() << QStringList{}
+                                 << QString();
+    QTest::newRow("a bad file")
+        << int(SoundfontTrouble::NotASoundfont) << "not a soundfont"
+        << QStringList{"Grand.sf2 is not a usable soundfont; choose another in Settings."}
+        << path + ": not a soundfont";
+    QTest::newRow("a missing one")
+        << int(SoundfontTrouble::NoFile) << QString()
+        << QStringList{"Soundfont Grand.sf2 not found; choose another in Settings."} << path;
+}
+
+void tst_InstrumentNotices::soundfontNotPlayedIsSaidByItsName()
+{
+    QFETCH(int, trouble);
+    QFETCH(QString, detail);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, details);
+    // The piano plays on, with the soundfont it had.
+    const Part sound{LoadState::Ready,          Missing::Nothing,
+                     QStringLiteral("ready"),   QStringLiteral("/home/ada/sounds/Grand.sf2"),
+                     SoundfontTrouble(trouble), detail};
+    const QList<Notice> notices = InstrumentNotices::notices(sound, {});
+    QStringList said;
+    for (const Notice &notice : notices) {
+        said << notice.text;
+        QCOMPARE(notice.details, details);
     }
     QCOMPARE(said, texts);
 }

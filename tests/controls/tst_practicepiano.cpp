@@ -51,7 +51,7 @@ void TestPracticePiano::init()
 {
     m_heard.clear();
     m_keyboard = std::make_unique<KeyboardControl>();
-    m_piano = std::make_unique<KeyboardPracticePiano>(m_keyboard.get(),
+    m_piano = std::make_unique<KeyboardPracticePiano>(m_keyboard.get(), nullptr,
                                                       [this](int note, PracticeInput input) {
                                                           m_heard.append({note, input});
                                                       });

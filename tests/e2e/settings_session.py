@@ -210,10 +210,12 @@ def main(program, screenshots=None):
         fourth.exit()
     finally:
         fourth.stop()
-    # OK stores the naming of notes too, as the dialog showed it: automatic, octaves as taught.
+    # OK stores the naming of notes too, as the dialog showed it: automatic, octaves as taught;
+    # and the key names and the soundfont: only the C keys named, the standard soundfont.
     check("the settings file after the session",
           stored(), {**twips(moved), "Startup/middle_c": "0", "Notes/names": "automatic",
-                     "Notes/octaves": "taught"})
+                     "Notes/octaves": "taught", "Keyboard/key_names": "0",
+                     "Sound/soundfont": ""})
     print(open(SETTINGS).read())
 
     return CHECKS.summary()

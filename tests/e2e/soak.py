@@ -47,9 +47,10 @@ def xdotool(*args):
     subprocess.run(["xdotool", *map(str, args)], check=False, stderr=subprocess.DEVNULL)
 
 
-# From the middle-C box, Tab goes through the naming lists and the MIDI Input button to OK.
+# From the middle-C box, Tab goes through the naming lists and the MIDI Input button, then the
+# key names' box, the soundfont's list and its button, to OK.
 TO_MIDI_INPUT = ["Tab"] * 3
-TO_OK = ["Tab"] * 4
+TO_OK = ["Tab"] * 7
 
 
 def dialogs():

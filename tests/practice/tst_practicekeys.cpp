@@ -57,7 +57,7 @@ void TestPracticeKeys::init()
 {
     m_keyboard = std::make_unique<KeyboardControl>();
     m_piano = std::make_unique<KeyboardPracticePiano>(
-        m_keyboard.get(),
+        m_keyboard.get(), nullptr,
         [this](int note, PracticeInput input) { m_drill->notePlayed(note, input); });
     const QString path = m_home.filePath(QTest::currentTestFunction() + QStringLiteral(".sqlite"));
     m_drill = PracticeController::create(m_piano.get(), &m_settings,

@@ -94,8 +94,8 @@ QList<qint32> TestFrmSettings::markCalls() const
 void TestFrmSettings::dialogAsLaidOut_data()
 {
     // Twips at 15 to the pixel, inside the client area of 5055 by 1920 grown by the two rows
-    // that name the notes (1440) and the MIDI Input row (600): the check box where it always
-    // was, OK still at the bottom.
+    // that name the notes (1440), the MIDI Input row (600), the key names' row (480) and the
+    // soundfont's (1260): the check box where it always was, OK still at the bottom.
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("pixels");
     QTest::addColumn<QString>("caption");
@@ -107,7 +107,13 @@ void TestFrmSettings::dialogAsLaidOut_data()
     QTest::newRow("octaves list") << "cboOctaves" << QRect(24, 139, 265, 23) << "";
     QTest::newRow("MIDI Input button")
         << "cmdMidiInput" << QRect(24, 172, 129, 25) << "MIDI &Input…";
-    QTest::newRow("OK button") << "Command1" << QRect(232, 224, 89, 25) << "OK";
+    QTest::newRow("key names box")
+        << "chkKeyNames" << QRect(24, 212, 265, 25) << "Names on &every key";
+    QTest::newRow("soundfont label") << "lblSoundfont" << QRect(24, 244, 265, 17) << "&Soundfont:";
+    QTest::newRow("soundfont list") << "cboSoundfont" << QRect(24, 262, 174, 23) << "";
+    QTest::newRow("soundfont button") << "cmdSoundfont" << QRect(204, 261, 85, 25) << "&Choose…";
+    QTest::newRow("soundfont note") << "lblSoundfontNote" << QRect(24, 290, 265, 34) << "";
+    QTest::newRow("OK button") << "Command1" << QRect(232, 340, 89, 25) << "OK";
 }
 
 void TestFrmSettings::dialogAsLaidOut()
@@ -119,7 +125,7 @@ void TestFrmSettings::dialogAsLaidOut()
     frmSettings *dialog = openSettings();
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Settings"));
-    QCOMPARE(dialog->clientArea()->size(), QSize(337, 264));
+    QCOMPARE(dialog->clientArea()->size(), QSize(337, 380));
     auto *control = dialog->clientArea()->findChild<QWidget *>(name);
     QVERIFY(control);
     QCOMPARE(control->geometry(), pixels);
@@ -148,7 +154,8 @@ void TestFrmSettings::dialogFrameFocusAndButtons()
     QVERIFY(!dialog->Command1->isDefault());
     QVERIFY(!dialog->Command1->autoDefault());
     QCOMPARE(dialog->cboOctaves->nextInFocusChain(), dialog->cmdMidiInput);
-    QCOMPARE(dialog->cmdMidiInput->nextInFocusChain(), dialog->Command1);
+    QCOMPARE(dialog->cmdMidiInput->nextInFocusChain(), dialog->chkKeyNames);
+    QVERIFY(!dialog->cmdSoundfont->autoDefault());
     QVERIFY(!dialog->cmdMidiInput->isDefault());
     QVERIFY(!dialog->cmdMidiInput->autoDefault());
     QApplication::setActiveWindow(dialog);
@@ -157,12 +164,15 @@ void TestFrmSettings::dialogFrameFocusAndButtons()
     // Tab goes down the dialog, as it is laid out, and each label's access key reaches its list.
     for (QWidget *next :
          {static_cast<QWidget *>(dialog->cboNoteNames), static_cast<QWidget *>(dialog->cboOctaves),
-          static_cast<QWidget *>(dialog->cmdMidiInput), static_cast<QWidget *>(dialog->Command1)}) {
+          static_cast<QWidget *>(dialog->cmdMidiInput), static_cast<QWidget *>(dialog->chkKeyNames),
+          static_cast<QWidget *>(dialog->cboSoundfont),
+          static_cast<QWidget *>(dialog->cmdSoundfont), static_cast<QWidget *>(dialog->Command1)}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
     QCOMPARE(dialog->lblNoteNames->buddy(), dialog->cboNoteNames);
     QCOMPARE(dialog->lblOctaves->buddy(), dialog->cboOctaves);
+    QCOMPARE(dialog->lblSoundfont->buddy(), dialog->cboSoundfont);
     dialog->Check1->setFocus();
 
     // Neither Enter nor Escape presses OK or closes the dialog.

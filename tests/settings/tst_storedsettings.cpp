@@ -199,7 +199,9 @@ void TestStoredSettings::everyEntryReadsItsDefaultWhenNothingIsStored()
         {"Practice/key_signature", 0},
         {"Practice/notes_at_once", 1},
         {"MIDI/joined", QString()},
-        {"MIDI/left_out", QString()}};
+        {"MIDI/left_out", QString()},
+        {"Sound/soundfont", QString()},
+        {"Keyboard/key_names", false}};
     for (const Entry *entry : StoredSettings::All) {
         const QString name = entry->groupName() + u'/' + entry->keyName();
         QVERIFY2(

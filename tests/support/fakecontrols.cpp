@@ -57,13 +57,13 @@ HostedWidget FakeControls::createKeyboard(QWidget *parent) const
     auto *keyboard = new FakeControlWidget(QStringLiteral("Keyboard1"), log, parent);
     keyboard->setFocusPolicy(Qt::StrongFocus);
     keyboard->answer(DispatchId::CurrentNote, 60);
-    return {keyboard, keyboard};
+    return {keyboard, keyboard, {}}; // no sound, no MIDI
 }
 
 HostedWidget FakeControls::createStaff(QWidget *parent) const
 {
     auto *staff = new FakeControlWidget(QStringLiteral("Staff%1").arg(++m_staves), log, parent);
-    return {staff, staff};
+    return {staff, staff, {}};
 }
 
 std::unique_ptr<PracticePiano>

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <pthread.h>
 #include <sched.h>
 #include <sstream>
@@ -80,6 +81,7 @@ bool PulseOutput::open(const Setup &setup, std::string &description, std::string
     m_period = setup.periodFrames;
     m_broken = false;
     m_goneTold = false;
+    m_timedOut = false;
     for (int event; m_events.pop(event);) {
     } // news of an output closed before
     m_loop = pa_threaded_mainloop_new();
@@ -88,7 +90,26 @@ bool PulseOutput::open(const Setup &setup, std::string &description, std::string
         return false;
     }
     pa_threaded_mainloop_set_name(m_loop, "sound output");
+    const std::unique_ptr<pa_proplist, void (*)(pa_proplist *)> props(properties(setup),
+                                                                      &pa_proplist_free);
+    // Each step under the loop's lock, which its thread takes only between two callbacks; the
+    // first that fails says why, and whatever it left is closed in one place.
+    pa_threaded_mainloop_lock(m_loop);
+    const bool opened = connectContext(props.get(), error) && startLoop(error) &&
+                        awaitContext(error) && askPriority() && connectStream(props.get(), error) &&
+                        awaitStream(error);
+    if (opened) {
+        dropDeadline();
+        description = describe();
+    }
+    pa_threaded_mainloop_unlock(m_loop);
+    if (!opened)
+        close();
+    return opened;
+}
 
+pa_proplist *PulseOutput::properties(const Setup &setup)
+{
     pa_proplist *props = pa_proplist_new();
     if (!setup.name.empty())
         pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, setup.name.c_str());
@@ -97,17 +118,19 @@ bool PulseOutput::open(const Setup &setup, std::string &description, std::string
         pa_proplist_sets(props, PA_PROP_APPLICATION_ID, setup.iconName.c_str());
     }
     pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "music");
+    return props;
+}
+
+bool PulseOutput::connectContext(pa_proplist *props, std::string &error)
+{
     m_pulse =
         pa_context_new_with_proplist(pa_threaded_mainloop_get_api(m_loop),
-                                     setup.name.empty() ? nullptr : setup.name.c_str(), props);
+                                     m_setup.name.empty() ? nullptr : m_setup.name.c_str(), props);
     if (!m_pulse) {
-        pa_proplist_free(props);
         error = "no context";
-        close();
         return false;
     }
     pa_context_set_state_callback(m_pulse, &PulseOutput::contextChanged, this);
-    m_timedOut = false;
     m_deadline = pa_context_rttime_new(
         m_pulse, pa_rtclock_now() + AnswerUsec,
         [](pa_mainloop_api *, pa_time_event *, const timeval *, void *data) {
@@ -118,63 +141,69 @@ bool PulseOutput::open(const Setup &setup, std::string &description, std::string
         this);
     // A desktop program uses the sound server that runs; it never starts one of its own.
     if (pa_context_connect(m_pulse, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
-        pa_proplist_free(props);
         error = fail("cannot connect");
-        close();
         return false;
     }
-    pa_threaded_mainloop_lock(m_loop);
+    return true;
+}
+
+bool PulseOutput::startLoop(std::string &error)
+{
     if (pa_threaded_mainloop_start(m_loop) < 0) {
-        pa_threaded_mainloop_unlock(m_loop);
-        pa_proplist_free(props);
         error = "no thread";
-        close();
         return false;
     }
+    return true;
+}
+
+bool PulseOutput::awaitContext(std::string &error)
+{
     for (;;) {
         const pa_context_state_t state = pa_context_get_state(m_pulse);
         if (state == PA_CONTEXT_READY)
-            break;
+            return true;
         if (!PA_CONTEXT_IS_GOOD(state) || m_timedOut) {
-            pa_threaded_mainloop_unlock(m_loop);
-            pa_proplist_free(props);
             error = m_timedOut ? "no answer from the server" : fail("cannot connect");
-            close();
             return false;
         }
         pa_threaded_mainloop_wait(m_loop);
     }
+}
 
+bool PulseOutput::askPriority()
+{
     // The output's thread asks for real-time priority once, before any sound is asked of it.
-    if (setup.priority > 0) {
-        m_asked = false;
-        pa_mainloop_api_once(
-            pa_threaded_mainloop_get_api(m_loop),
-            [](pa_mainloop_api *, void *data) {
-                auto *self = static_cast<PulseOutput *>(data);
-                self->m_threadId = long(gettid());
-                sched_param param{};
-                param.sched_priority = self->m_setup.priority;
-                // Children of this thread, if it ever had any, would not inherit it.
-                const int refused =
-                    pthread_setschedparam(pthread_self(), SCHED_FIFO | SCHED_RESET_ON_FORK, &param);
-                self->m_realtime = refused == 0;
-                self->m_refusal = refused == 0 ? std::string() : std::strerror(refused);
-                self->m_asked = true;
-                pa_threaded_mainloop_signal(self->m_loop, 0);
-            },
-            this);
-        while (!m_asked)
-            pa_threaded_mainloop_wait(m_loop);
-    }
+    // Refused, it plays on at its own priority: this step never fails.
+    if (m_setup.priority <= 0)
+        return true;
+    m_asked = false;
+    pa_mainloop_api_once(
+        pa_threaded_mainloop_get_api(m_loop),
+        [](pa_mainloop_api *, void *data) {
+            auto *self = static_cast<PulseOutput *>(data);
+            self->m_threadId = long(gettid());
+            sched_param param{};
+            param.sched_priority = self->m_setup.priority;
+            // Children of this thread, if it ever had any, would not inherit it.
+            const int refused =
+                pthread_setschedparam(pthread_self(), SCHED_FIFO | SCHED_RESET_ON_FORK, &param);
+            self->m_realtime = refused == 0;
+            self->m_refusal = refused == 0 ? std::string() : std::strerror(refused);
+            self->m_asked = true;
+            pa_threaded_mainloop_signal(self->m_loop, 0);
+        },
+        this);
+    while (!m_asked)
+        pa_threaded_mainloop_wait(m_loop);
+    return true;
+}
 
-    const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, std::uint32_t(setup.rate), 2};
+bool PulseOutput::connectStream(pa_proplist *props, std::string &error)
+{
+    const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, std::uint32_t(m_setup.rate), 2};
     m_stream = pa_stream_new_with_proplist(m_pulse, "Piano", &format, nullptr, props);
-    pa_proplist_free(props);
     if (!m_stream) {
-        pa_threaded_mainloop_unlock(m_loop);
         error = fail("no stream");
-        close();
         return false;
     }
     pa_stream_set_state_callback(m_stream, &PulseOutput::streamChanged, this);
@@ -183,27 +212,24 @@ bool PulseOutput::open(const Setup &setup, std::string &description, std::string
     const pa_buffer_attr attr = attributes(m_period);
     if (pa_stream_connect_playback(m_stream, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr,
                                    nullptr) < 0) {
-        pa_threaded_mainloop_unlock(m_loop);
         error = fail("cannot play");
-        close();
         return false;
     }
+    return true;
+}
+
+bool PulseOutput::awaitStream(std::string &error)
+{
     for (;;) {
         const pa_stream_state_t state = pa_stream_get_state(m_stream);
         if (state == PA_STREAM_READY)
-            break;
+            return true;
         if (!PA_STREAM_IS_GOOD(state) || m_timedOut) {
-            pa_threaded_mainloop_unlock(m_loop);
             error = m_timedOut ? "no answer from the server" : fail("cannot play");
-            close();
             return false;
         }
         pa_threaded_mainloop_wait(m_loop);
     }
-    dropDeadline();
-    description = describe();
-    pa_threaded_mainloop_unlock(m_loop);
-    return true;
 }
 
 std::string PulseOutput::granted() const

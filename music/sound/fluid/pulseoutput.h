@@ -9,6 +9,7 @@
 #include <vector>
 
 struct pa_context;
+struct pa_proplist;
 struct pa_stream;
 struct pa_threaded_mainloop;
 struct pa_time_event;
@@ -79,7 +80,14 @@ private:
     void hand(int event);
     void grow();
     std::string fail(const char *what);
-    bool waitFor(bool (*done)(PulseOutput &), std::string &error);
+    // The steps of open(), in turn; each says why it failed.
+    static pa_proplist *properties(const Setup &setup);
+    bool connectContext(pa_proplist *props, std::string &error);
+    bool startLoop(std::string &error);
+    bool awaitContext(std::string &error);
+    bool askPriority();
+    bool connectStream(pa_proplist *props, std::string &error);
+    bool awaitStream(std::string &error);
     void dropDeadline();
     std::string granted() const;
     std::string describe() const;

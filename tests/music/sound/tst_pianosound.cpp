@@ -22,7 +22,7 @@ private slots:
     void missingPieceLeavesItSilentAndHarmless_data();
     void missingPieceLeavesItSilentAndHarmless();
     void serverThatNeverAnswersIsGivenUpOn();
-    void notesBeforeStartAreSilent();
+    void notesBeforeStartAreHarmless();
 
 private:
     QTemporaryDir m_cut; // soundfonts cut short, as an interrupted copy leaves them
@@ -135,7 +135,7 @@ void tst_PianoSound::serverThatNeverAnswersIsGivenUpOn()
     ::close(listener);
 }
 
-void tst_PianoSound::notesBeforeStartAreSilent()
+void tst_PianoSound::notesBeforeStartAreHarmless()
 {
     PianoSound sound(SoundSetup{});
     sound.send(&SoundWorker::play, Note::on(60, 100));

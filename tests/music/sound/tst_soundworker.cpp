@@ -5,6 +5,7 @@
 #include "music/modules/retrywatch.h"
 #include "music/sound/soundworker.h"
 #include "tests/support/fakerealtimekit.h"
+#include "tests/support/fakesynth.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,85 +17,6 @@
 namespace {
 
 const QString Soundfont = QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2");
-
-// What the fake synthesizer was asked, and how it is to answer.
-struct SynthLog
-{
-    QStringList calls;
-    bool loads = true;
-    bool outputStarts = true;
-    bool outputRunning = false;
-    std::vector<OutputNews> news; // what the output's thread has handed over
-    OutputThread thread;          // the output thread, as the fake's output has it
-    SynthBackend::Waker waker = nullptr;
-    void *wakeContext = nullptr;
-
-    // As the output's thread does: news handed over, and the worker woken.
-    void tell(OutputNews::Kind kind, const std::string &text)
-    {
-        news.push_back({kind, text});
-        waker(wakeContext);
-    }
-};
-
-class FakeSynth : public SynthBackend
-{
-public:
-    explicit FakeSynth(SynthLog &log) : m_log(log) {}
-    ~FakeSynth() override { m_log.outputRunning = false; }
-
-    bool loadSoundfont(const std::string &path, std::string &error) override
-    {
-        m_log.calls << QStringLiteral("load %1").arg(QString::fromStdString(path));
-        if (!m_log.loads)
-            error = "no piano in it";
-        return m_log.loads;
-    }
-    void noteOn(int note, int velocity) override
-    {
-        m_log.calls << QStringLiteral("on %1 %2").arg(note).arg(velocity);
-    }
-    void noteOff(int note) override { m_log.calls << QStringLiteral("off %1").arg(note); }
-    void allNotesOff() override { m_log.calls << QStringLiteral("all notes off"); }
-    void controlChange(int controller, int value) override
-    {
-        m_log.calls << QStringLiteral("cc %1 %2").arg(controller).arg(value);
-    }
-    void pitchBend(int value) override { m_log.calls << QStringLiteral("bend %1").arg(value); }
-    void setWaker(Waker waker, void *context) override
-    {
-        m_log.waker = waker;
-        m_log.wakeContext = context;
-    }
-    std::vector<OutputNews> tend() override { return std::exchange(m_log.news, {}); }
-    bool startOutput(const OutputSetup &setup, std::string &description,
-                     std::string &error) override
-    {
-        m_log.calls << QStringLiteral("start %1 as %2 (%3)")
-                           .arg(QString::fromStdString(setup.drivers),
-                                QString::fromStdString(setup.name),
-                                QString::fromStdString(setup.iconName));
-        if (!m_log.outputStarts) {
-            error = "connection refused";
-            return false;
-        }
-        description = "Sound through a fake";
-        m_log.outputRunning = true;
-        return true;
-    }
-    void stopOutput() override
-    {
-        m_log.calls << QStringLiteral("stop");
-        m_log.outputRunning = false;
-    }
-    bool outputRunning() const override { return m_log.outputRunning; }
-    OutputThread outputThread() const override { return m_log.thread; }
-    void render(float *, float *, int) override {}
-    int sampleRate() const override { return 48000; }
-
-private:
-    SynthLog &m_log;
-};
 
 SoundSetup setup(const QString &soundfont = Soundfont)
 {
