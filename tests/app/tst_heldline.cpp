@@ -34,7 +34,7 @@ QPoint pointOn(const QWidget *keyboard, int note)
 class MidiKeyboard
 {
 public:
-    explicit MidiKeyboard(QWidget *keyboard) : m_input(midiInputOf(keyboard)) {}
+    explicit MidiKeyboard(const HostedWidget &keyboard) : m_input(keyboard.instruments.midi) {}
     bool exists() const { return m_input != nullptr; }
     void send(std::initializer_list<std::uint8_t> bytes)
     {
@@ -99,7 +99,7 @@ void TestHeldLine::cleanup()
 
 void TestHeldLine::everyHandHoldsTheNotesNamed()
 {
-    MidiKeyboard midi(keyboard());
+    MidiKeyboard midi(m_window->Keyboard1);
     QVERIFY(midi.exists());
     QCOMPARE(line(), QString());
 
@@ -188,7 +188,7 @@ void TestHeldLine::theLineSpeaksTheLanguageAndTheNaming()
     QFETCH(QString, named);
     const Language words(language);
     QVERIFY(words.loaded());
-    MidiKeyboard midi(keyboard());
+    MidiKeyboard midi(m_window->Keyboard1);
     for (int note : {64, 68, 73})
         midi.noteOn(note);
     // Named again at once when the naming changes, the keys still held.
