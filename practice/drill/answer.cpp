@@ -4,15 +4,7 @@ namespace AnswerText {
 
 QString mode(Answer::Mode mode)
 {
-    switch (mode) {
-    case Answer::Mode::NameTheNote:
-        return QStringLiteral("name the note");
-    case Answer::Mode::HearTheNote:
-        return QStringLiteral("hear the note");
-    case Answer::Mode::FindTheKey:
-        break;
-    }
-    return QStringLiteral("find the key");
+    return QString::fromLatin1(PracticeModes::row(mode).logged);
 }
 
 QString input(Answer::Input input)
@@ -34,10 +26,9 @@ QString input(Answer::Input input)
 
 bool modeFrom(const QString &text, Answer::Mode &mode)
 {
-    for (const auto candidate :
-         {Answer::Mode::FindTheKey, Answer::Mode::NameTheNote, Answer::Mode::HearTheNote}) {
-        if (text == AnswerText::mode(candidate)) {
-            mode = candidate;
+    for (const PracticeModes::Row &row : PracticeModes::Table) {
+        if (text == QLatin1String(row.logged)) {
+            mode = row.mode;
             return true;
         }
     }

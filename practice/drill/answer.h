@@ -1,6 +1,7 @@
 #pragma once
 
 #include "practice/drill/question.h"
+#include "practice/practicemodes.h"
 
 #include <QList>
 
@@ -10,8 +11,7 @@ struct Answer
     /// What played the key.
     enum class Input { Unknown, Mouse, Touch, ComputerKeys, Midi };
     /// What the drill asked: the key of a written note, its name, or the key of a note heard.
-    /// In the order of the choices' modes.
-    enum class Mode { FindTheKey, NameTheNote, HearTheNote };
+    using Mode = PracticeModes::Mode;
 
     qint64 at = 0; ///< when, in milliseconds since 1970 (UTC)
     Question asked;

@@ -1,5 +1,6 @@
 #include "practice/drill/drillsession.h"
 
+#include "music/pitch/pitch.h"
 #include "practice/drill/noteorder.h"
 #include "practice/drill/path.h"
 
@@ -111,9 +112,7 @@ void DrillSession::askNext()
         const int left = m_round.length() - int(m_round.asked().size());
         m_line.clear();
         // A note heard comes alone.
-        const int atOnce = m_choices.mode == PracticeChoices::Mode::HearTheNote
-                               ? 1
-                               : std::max(1, m_choices.notesAtOnce);
+        const int atOnce = m_choices.hears() ? 1 : std::max(1, m_choices.notesAtOnce);
         for (int i = 0; i < std::min(atOnce, left); ++i)
             m_line << draw();
         m_lineAt = 0;
@@ -139,7 +138,8 @@ Question DrillSession::draw()
 void DrillSession::notePlayed(int note, Answer::Input input)
 {
     const std::optional<Question> waiting = m_round.waiting();
-    if (!waiting || !m_choices.answersByKey() || note < LowestKey || note > HighestKey)
+    if (!waiting || !m_choices.answersByKey() || note < Pitch::PianoLowest ||
+        note > Pitch::PianoHighest)
         return;
     judge(note, Question::Accidental::Natural, note == waiting->midi, input);
 }
@@ -147,7 +147,7 @@ void DrillSession::notePlayed(int note, Answer::Input input)
 void DrillSession::noteNamed(const NoteName &name, Answer::Input input)
 {
     const std::optional<Question> waiting = m_round.waiting();
-    if (!waiting || m_choices.mode != PracticeChoices::Mode::NameTheNote)
+    if (!waiting || m_choices.answersByKey())
         return;
     judge(name.keyNear(*waiting), name.accidental, name == NoteName::of(*waiting), input);
 }
@@ -181,7 +181,7 @@ void DrillSession::judge(int played, Question::Accidental sign, bool right, Answ
     if (m_round.finished())
         m_roundMs = m_sinceFirstNote.elapsed();
     emit answered(waiting, played, outcome,
-                  answer.mode == Answer::Mode::NameTheNote ? std::optional(sign) : std::nullopt);
+                  !m_choices.answersByKey() ? std::optional(sign) : std::nullopt);
     // A note found stays a moment, green, before the next one, or the round's end.
     if (outcome == Round::Outcome::Right || outcome == Round::Outcome::Found)
         m_next.start();

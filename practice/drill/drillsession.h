@@ -25,9 +25,6 @@ class DrillSession : public QObject
 public:
     /// How long a found note stays, green, before the next one comes.
     static constexpr int NextNoteMs = 700;
-    /// The piano's keys: a note outside them (from a MIDI keyboard) is no answer.
-    static constexpr int LowestKey = 21;
-    static constexpr int HighestKey = 108;
 
     DrillSession(AnswerLog &log, const PracticeChoices &choices, quint32 seed,
                  int nextNoteMs = NextNoteMs, QObject *parent = nullptr);

@@ -168,7 +168,7 @@ bool HistoryWriter::write()
         const QString input = AnswerText::input(answer.input);
         query.addBindValue(input.isEmpty() ? QVariant() : QVariant(input));
         query.addBindValue(answer.level > 0 ? QVariant(answer.level) : QVariant());
-        query.addBindValue(answer.mode == Answer::Mode::NameTheNote
+        query.addBindValue(!PracticeModes::row(answer.mode).byKey
                                ? QVariant(QuestionText::accidental(answer.sign))
                                : QVariant());
         query.addBindValue(answer.keySignature);
