@@ -1,5 +1,6 @@
 #pragma once
 
+#include "practice/drill/item.h"
 #include "practice/drill/question.h"
 #include "practice/practicemodes.h"
 
@@ -27,6 +28,9 @@ struct Answer
     int notesAtOnce = 1;  ///< how many notes were written in a row with it
     /// The sign of the name given (NameTheNote): with `played`, the name as given.
     Question::Accidental sign = Question::Accidental::Natural;
+
+    /// What the boxes keep it under: the note asked.
+    Item item() const { return Item::of(asked); }
 
     bool operator==(const Answer &) const = default;
 };

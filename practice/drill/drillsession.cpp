@@ -49,7 +49,7 @@ void DrillSession::fillBoxes()
     m_leitner = Leitner(m_seed);
     for (const Answer &answer : m_log.answers()) {
         if (answer.attempt == 1 && answer.mode == mode)
-            m_leitner.record(answer.asked, answer.right, answer.ms);
+            m_leitner.record(answer.item(), answer.right, answer.ms);
     }
 }
 
@@ -176,7 +176,7 @@ void DrillSession::judge(int played, Question::Accidental sign, bool right, Answ
     answer.notesAtOnce = int(m_line.size());
     m_log.record(answer);
     if (attempt == 1)
-        m_leitner.record(waiting, answer.right, ms);
+        m_leitner.record(answer.item(), answer.right, ms);
 
     if (m_round.finished())
         m_roundMs = m_sinceFirstNote.elapsed();

@@ -39,6 +39,12 @@ const char *const ToVersion3[] = {
     "ALTER TABLE answers ADD COLUMN notes_at_once INTEGER NOT NULL DEFAULT 1",
 };
 
+const char *const ToVersion4[] = {
+    // What the boxes keep the answer under: its kind ('note': the note, accidental and clef
+    // asked); every answer before was to a note.
+    "ALTER TABLE answers ADD COLUMN item TEXT NOT NULL DEFAULT 'note'",
+};
+
 template <size_t N> bool run(QSqlQuery &query, const char *const (&statements)[N], QSqlError &error)
 {
     for (const char *statement : statements) {
@@ -63,6 +69,8 @@ bool upgrade(QSqlDatabase &db, int from, QSqlError &error)
         return false;
     if (from < 3 && !run(query, ToVersion3, error))
         return false;
+    if (from < 4 && !run(query, ToVersion4, error))
+        return false;
     if (!query.exec(QStringLiteral("PRAGMA user_version = %1").arg(Version))) {
         error = query.lastError();
         return false;
@@ -78,9 +86,10 @@ QString selectAnswers(int version)
                                        : QStringLiteral("NULL, 0, 1");
     const QString second = version >= 2 ? QStringLiteral("round, mode, input, level")
                                         : QStringLiteral("NULL, 'find the key', NULL, NULL");
+    const QString fourth = version >= 4 ? QStringLiteral("item") : QStringLiteral("'note'");
     return QStringLiteral("SELECT at, note, accidental, clef, played, correct, attempt, ms, %1, "
-                          "%2 FROM answers ORDER BY id")
-        .arg(second, later);
+                          "%2, %3 FROM answers ORDER BY id")
+        .arg(second, later, fourth);
 }
 
 } // namespace HistorySchema

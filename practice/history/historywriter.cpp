@@ -152,8 +152,8 @@ bool HistoryWriter::write()
     }
     query.prepare(QStringLiteral("INSERT INTO answers (at, note, accidental, clef, played, "
                                  "correct, attempt, ms, round, mode, input, level, sign, "
-                                 "key_signature, notes_at_once) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
-                                 "?, ?, ?, ?, ?, ?, ?)"));
+                                 "key_signature, notes_at_once, item) VALUES (?, ?, ?, ?, ?, ?, ?, "
+                                 "?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const Answer &answer : std::as_const(m_waiting)) {
         query.addBindValue(answer.at);
         query.addBindValue(answer.asked.midi);
@@ -173,6 +173,7 @@ bool HistoryWriter::write()
                                : QVariant());
         query.addBindValue(answer.keySignature);
         query.addBindValue(answer.notesAtOnce);
+        query.addBindValue(ItemText::kind(answer.item().kind));
         if (!query.exec()) {
             const QSqlError error = query.lastError();
             QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));

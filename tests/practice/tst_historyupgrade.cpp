@@ -184,6 +184,9 @@ void TestHistoryUpgrade::anOlderHistoryKeepsEveryAnswer()
     // was, and each mode's as many as before.
     QCOMPARE(ask(path, QStringLiteral("SELECT count(*) FROM answers")).toInt(), answers.size() + 1);
     QCOMPARE(ask(path, QStringLiteral("SELECT max(id) FROM answers")).toInt(), answers.size() + 1);
+    // Each an answer to a note, as every answer before was.
+    QCOMPARE(ask(path, QStringLiteral("SELECT count(*) FROM answers WHERE item = 'note'")).toInt(),
+             answers.size() + 1);
     const PracticeHistory again(path);
     QCOMPARE(again.answers(), answers + QList<Answer>{now});
     const M modes[] = {M::FindTheKey, M::NameTheNote, M::HearTheNote};
