@@ -47,4 +47,26 @@ bool inputFrom(const QString &text, Answer::Input &input)
     return false;
 }
 
+QString keys(const QList<int> &keys)
+{
+    QStringList texts;
+    for (const int key : keys)
+        texts << QString::number(key);
+    return texts.join(u' ');
+}
+
+bool keysFrom(const QString &text, QList<int> &keys)
+{
+    keys.clear();
+    if (text.isEmpty())
+        return true;
+    for (const QString &each : text.split(u' ')) {
+        bool ok = false;
+        keys << each.toInt(&ok);
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
 } // namespace AnswerText

@@ -6,7 +6,7 @@
 
 #include <QList>
 
-/// One key played for a note of the drill: one row of the learner's log.
+/// One key played, or name given, for a question of the drill: one row of the learner's log.
 struct Answer
 {
     /// What played the key.
@@ -28,6 +28,9 @@ struct Answer
     int notesAtOnce = 1;  ///< how many notes were written in a row with it
     /// The sign of the name given (NameTheNote): with `played`, the name as given.
     Question::Accidental sign = Question::Accidental::Natural;
+    /// The keys played with it, for a question of several notes (a chord's others, an
+    /// interval's second), in the order played; none for a question of one note.
+    SparseList<int> otherKeys;
 
     /// What the boxes keep it under: the note asked.
     Item item() const { return Item::of(asked); }
@@ -57,4 +60,8 @@ QString input(Answer::Input input);
 /// The reverse; false for a text that names none. An empty input is not known.
 bool modeFrom(const QString &text, Answer::Mode &mode);
 bool inputFrom(const QString &text, Answer::Input &input);
+/// Keys played, apart by blanks ("64 67"); empty for none. The reverse is false for a text
+/// that is not such keys.
+QString keys(const QList<int> &keys);
+bool keysFrom(const QString &text, QList<int> &keys);
 } // namespace AnswerText

@@ -43,6 +43,11 @@ const char *const ToVersion4[] = {
     // What the boxes keep the answer under: its kind ('note': the note, accidental and clef
     // asked); every answer before was to a note.
     "ALTER TABLE answers ADD COLUMN item TEXT NOT NULL DEFAULT 'note'",
+    // A question's notes beyond the first ("key accidental clef place", apart by ';'), and the
+    // keys played with the first (apart by blanks); none for a question of one note, as every
+    // one before was.
+    "ALTER TABLE answers ADD COLUMN other_notes TEXT",
+    "ALTER TABLE answers ADD COLUMN other_keys TEXT",
 };
 
 template <size_t N> bool run(QSqlQuery &query, const char *const (&statements)[N], QSqlError &error)
@@ -86,7 +91,8 @@ QString selectAnswers(int version)
                                        : QStringLiteral("NULL, 0, 1");
     const QString second = version >= 2 ? QStringLiteral("round, mode, input, level")
                                         : QStringLiteral("NULL, 'find the key', NULL, NULL");
-    const QString fourth = version >= 4 ? QStringLiteral("item") : QStringLiteral("'note'");
+    const QString fourth = version >= 4 ? QStringLiteral("item, other_notes, other_keys")
+                                        : QStringLiteral("'note', NULL, NULL");
     return QStringLiteral("SELECT at, note, accidental, clef, played, correct, attempt, ms, %1, "
                           "%2, %3 FROM answers ORDER BY id")
         .arg(second, later, fourth);

@@ -152,8 +152,8 @@ bool HistoryWriter::write()
     }
     query.prepare(QStringLiteral("INSERT INTO answers (at, note, accidental, clef, played, "
                                  "correct, attempt, ms, round, mode, input, level, sign, "
-                                 "key_signature, notes_at_once, item) VALUES (?, ?, ?, ?, ?, ?, ?, "
-                                 "?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                                 "key_signature, notes_at_once, item, other_notes, other_keys) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const Answer &answer : std::as_const(m_waiting)) {
         query.addBindValue(answer.at);
         query.addBindValue(answer.asked.midi);
@@ -174,6 +174,11 @@ bool HistoryWriter::write()
         query.addBindValue(answer.keySignature);
         query.addBindValue(answer.notesAtOnce);
         query.addBindValue(ItemText::kind(answer.item().kind));
+        query.addBindValue(answer.asked.others.isEmpty()
+                               ? QVariant()
+                               : QVariant(QuestionText::others(answer.asked.others.list())));
+        query.addBindValue(
+            answer.otherKeys.isEmpty() ? QVariant() : QVariant(AnswerText::keys(answer.otherKeys.list())));
         if (!query.exec()) {
             const QSqlError error = query.lastError();
             QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));

@@ -139,6 +139,7 @@ private slots:
     void anOlderHistoryKeepsEveryAnswer();
     void eachModeIsWrittenInItsOwnWords_data();
     void eachModeIsWrittenInItsOwnWords();
+    void aQuestionOfSeveralNotesIsKeptWhole();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -227,6 +228,36 @@ void TestHistoryUpgrade::eachModeIsWrittenInItsOwnWords()
     QCOMPARE(written.isNull(), sign.isNull());
     if (!sign.isNull())
         QCOMPARE(written.toString(), sign.toString());
+}
+
+// A question may write more than one note, and an answer play more than one key: kept and read
+// back whole, beside answers of one note.
+void TestHistoryUpgrade::aQuestionOfSeveralNotesIsKeptWhole()
+{
+    const QString path = m_dir->filePath(QStringLiteral("practice.sqlite"));
+    Answer chord = answer(1000, {60, A::Natural, C::Treble}, 60, true, 1, 2400, 0, I::Midi);
+    chord.asked.others = {{63, A::Flat, C::Treble, 0}, {67, A::Natural, C::Treble, 0}};
+    chord.otherKeys = {67, 63};
+    Answer interval = answer(5000, {48, A::Natural, C::Bass}, 48, true, 1, 1900, 0, I::Midi);
+    interval.asked.others = {{54, A::Sharp, C::Bass, 1}};
+    interval.otherKeys = {54};
+    const Answer single = answer(9000, {64, A::Natural, C::Treble}, 64, true, 1, 700, 0, I::Midi);
+    QCOMPARE(chord.asked.notes().size(), 3);
+    {
+        PracticeHistory history(path);
+        for (const Answer &each : {chord, interval, single})
+            history.record(each);
+        QTRY_COMPARE(history.keptCount(), 3);
+    }
+    QCOMPARE(ask(path, QStringLiteral("SELECT other_notes FROM answers WHERE id = 1")).toString(),
+             QStringLiteral("63 flat treble 0;67 natural treble 0"));
+    QCOMPARE(ask(path, QStringLiteral("SELECT other_keys FROM answers WHERE id = 1")).toString(),
+             QStringLiteral("67 63"));
+    QCOMPARE(ask(path, QStringLiteral("SELECT count(*) FROM answers WHERE other_notes IS NULL AND "
+                                      "other_keys IS NULL"))
+                 .toInt(),
+             1);
+    QCOMPARE(PracticeHistory(path).answers(), (QList<Answer>{chord, interval, single}));
 }
 
 QTEST_GUILESS_MAIN(TestHistoryUpgrade)
