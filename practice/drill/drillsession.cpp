@@ -4,7 +4,6 @@
 #include "practice/drill/noteorder.h"
 #include "practice/drill/path.h"
 
-#include <QDateTime>
 #include <algorithm>
 
 DrillSession::DrillSession(AnswerLog &log, const PracticeChoices &choices, quint32 seed,
@@ -67,9 +66,8 @@ void DrillSession::apply(const PracticeChoices &choices)
 
 Pace DrillSession::pace() const
 {
-    const qint64 ms = m_roundMs                    ? *m_roundMs
-                      : m_sinceFirstNote.isValid() ? m_sinceFirstNote.elapsed()
-                                                   : 0;
+    // From the round's first note asked; nothing before it is.
+    const qint64 ms = m_roundMs ? *m_roundMs : m_firstAsked ? m_clock->steady() - *m_firstAsked : 0;
     return {m_round.done(), m_round.right(), ms};
 }
 
@@ -93,8 +91,9 @@ void DrillSession::start(QList<Question> notes)
     m_round = Round(m_planned.isEmpty() ? m_choices.roundLength : int(m_planned.size()));
     m_keysPlayed = 0;
     // Each round its own name, even two begun within a millisecond.
-    m_roundStart = std::max(QDateTime::currentMSecsSinceEpoch(), m_roundStart + 1);
-    m_sinceFirstNote.invalidate();
+    m_roundStart = std::max(m_clock->now(), m_roundStart + 1);
+    m_firstAsked.reset();
+    m_noteAsked.reset();
     m_roundMs.reset();
     askNext();
 }
@@ -119,9 +118,10 @@ void DrillSession::askNext()
     }
     const Question next = m_line.at(m_lineAt);
     m_round.ask(next);
-    if (!m_sinceFirstNote.isValid())
-        m_sinceFirstNote.start();
-    m_shown.start();
+    // The round's clock starts with its first note; each note's time with its own asking.
+    m_noteAsked = m_clock->steady();
+    if (!m_firstAsked)
+        m_firstAsked = m_noteAsked;
     emit asked(next);
 }
 
@@ -155,13 +155,13 @@ void DrillSession::noteNamed(const NoteName &name, Answer::Input input)
 void DrillSession::judge(int played, Question::Accidental sign, bool right, Answer::Input input)
 {
     const Question waiting = *m_round.waiting();
-    const qint64 ms = m_shown.elapsed();
+    const qint64 ms = m_clock->steady() - m_noteAsked.value_or(m_clock->steady());
     int attempt = 1;
     const Round::Outcome outcome = m_round.judge(right, ms, &attempt);
     ++m_keysPlayed;
 
     Answer answer;
-    answer.at = QDateTime::currentMSecsSinceEpoch();
+    answer.at = m_clock->now();
     answer.asked = waiting;
     answer.played = played;
     answer.sign = sign;
@@ -179,7 +179,7 @@ void DrillSession::judge(int played, Question::Accidental sign, bool right, Answ
         m_leitner.record(answer.item(), answer.right, ms);
 
     if (m_round.finished())
-        m_roundMs = m_sinceFirstNote.elapsed();
+        m_roundMs = m_clock->steady() - m_firstAsked.value_or(m_clock->steady());
     emit answered(waiting, played, outcome,
                   !m_choices.answersByKey() ? std::optional(sign) : std::nullopt);
     // A note found stays a moment, green, before the next one, or the round's end.

@@ -177,8 +177,9 @@ bool HistoryWriter::write()
         query.addBindValue(answer.asked.others.isEmpty()
                                ? QVariant()
                                : QVariant(QuestionText::others(answer.asked.others.list())));
-        query.addBindValue(
-            answer.otherKeys.isEmpty() ? QVariant() : QVariant(AnswerText::keys(answer.otherKeys.list())));
+        query.addBindValue(answer.otherKeys.isEmpty()
+                               ? QVariant()
+                               : QVariant(AnswerText::keys(answer.otherKeys.list())));
         if (!query.exec()) {
             const QSqlError error = query.lastError();
             QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
