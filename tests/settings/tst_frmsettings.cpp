@@ -303,7 +303,7 @@ void TestFrmSettings::namingOpensAsStored_data()
         << QByteArray("[Notes]\nnames=French\noctaves=scientific\n") << 3 << 1;
     QTest::newRow("Portuguese") << QByteArray("[Notes]\nnames=portuguese\n") << 6 << 0;
     QTest::newRow("a system not known")
-        << QByteArray("[Notes]\nnames=dutch\noctaves=x\n") << 0 << 0;
+        << QByteArray("[Notes]\nnames=martian\noctaves=x\n") << 0 << 0;
 }
 
 void TestFrmSettings::namingOpensAsStored()
