@@ -38,6 +38,8 @@ struct Answer
     bool operator==(const Answer &) const = default;
 };
 
+Q_DECLARE_TYPEINFO(Answer, Q_RELOCATABLE_TYPE);
+
 /// Where the drill writes each answer and reads the answers given before: the learner's
 /// history, or a fake in tests. The drill names nothing else of it.
 class AnswerLog

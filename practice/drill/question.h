@@ -68,6 +68,11 @@ struct NoteName
     bool operator==(const NoteName &) const = default;
 };
 
+// Moved in memory as bytes, as Qt's containers do for their own types: a list of a year's
+// answers grows without moving each one by hand.
+Q_DECLARE_TYPEINFO(WrittenNote, Q_PRIMITIVE_TYPE);
+Q_DECLARE_TYPEINFO(Question, Q_RELOCATABLE_TYPE);
+
 inline size_t qHash(const WrittenNote &note, size_t seed = 0)
 {
     return qHashMulti(seed, note.midi, int(note.accidental), int(note.clef), note.place);

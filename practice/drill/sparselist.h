@@ -13,12 +13,15 @@ public:
     SparseList() = default;
     SparseList(std::initializer_list<T> items) { assign(QList<T>(items)); }
     SparseList(const QList<T> &items) { assign(items); }
-    SparseList(const SparseList &other) { assign(other.list()); }
+    SparseList(const SparseList &other)
+        : m_items(other.m_items ? std::make_unique<QList<T>>(*other.m_items) : nullptr)
+    {
+    }
     SparseList(SparseList &&) noexcept = default;
     SparseList &operator=(const SparseList &other)
     {
         if (this != &other)
-            assign(other.list());
+            m_items = other.m_items ? std::make_unique<QList<T>>(*other.m_items) : nullptr;
         return *this;
     }
     SparseList &operator=(SparseList &&) noexcept = default;
@@ -30,7 +33,10 @@ public:
     const T *begin() const { return m_items ? m_items->constData() : nullptr; }
     const T *end() const { return m_items ? m_items->constData() + m_items->size() : nullptr; }
 
-    bool operator==(const SparseList &other) const { return list() == other.list(); }
+    bool operator==(const SparseList &other) const
+    {
+        return m_items && other.m_items ? *m_items == *other.m_items : !m_items && !other.m_items;
+    }
 
 private:
     void assign(const QList<T> &items)

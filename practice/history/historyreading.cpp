@@ -167,9 +167,11 @@ void PracticeHistory::Opening::load()
                     qAbs(answer.keySignature) <= KeySignature::Most && answer.notesAtOnce >= 1 &&
                     answer.asked.placement().shown() && answer.attempt >= 1 && answer.ms >= 0 &&
                     answer.round >= 0 && answer.level >= 0) {
-                    answer.asked.others = otherNotes;
-                    answer.otherKeys = otherKeys;
-                    answers << answer;
+                    if (!otherNotes.isEmpty())
+                        answer.asked.others = otherNotes;
+                    if (!otherKeys.isEmpty())
+                        answer.otherKeys = otherKeys;
+                    answers << std::move(answer);
                 }
             }
         }
