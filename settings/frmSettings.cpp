@@ -25,27 +25,13 @@ namespace {
 // How a naming system shows in the list: its language and the first names it gives.
 QString systemText(System system)
 {
+    const NoteNames::Row &row = NoteNames::row(system);
     const QStringList letters = NoteNames::letters(system);
     // Letters differ only at the last key; fixed do is known by its first three.
     const QString sample =
-        system == System::English || system == System::German
-            ? letters.mid(0, 3).join(u' ') + QStringLiteral(" … ") + letters.last()
-            : letters.mid(0, 3).join(u' ');
-    switch (system) {
-    case System::English:
-        return frmSettings::tr("English: %1").arg(sample);
-    case System::German:
-        return frmSettings::tr("German: %1").arg(sample);
-    case System::French:
-        return frmSettings::tr("French: %1").arg(sample);
-    case System::Italian:
-        return frmSettings::tr("Italian: %1").arg(sample);
-    case System::Spanish:
-        return frmSettings::tr("Spanish: %1").arg(sample);
-    case System::Portuguese:
-        return frmSettings::tr("Portuguese: %1").arg(sample);
-    }
-    return {};
+        row.fixedDo ? letters.mid(0, 3).join(u' ')
+                    : letters.mid(0, 3).join(u' ') + QStringLiteral(" … ") + letters.last();
+    return frmSettings::tr(row.label).arg(sample);
 }
 
 // The dialog as first laid out, 1920 twips high with OK at 1320; each row below the check box

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "music/pitch/notenames.h"
+#include "music/pitch/pitch.h"
+#include "practice/practicemodes.h"
+
 #include <QString>
 #include <QVariant>
 #include <array>
@@ -49,8 +53,7 @@ inline constexpr std::array<const char *, 3> RoundLengthTexts{"10", "20", "50"};
 inline constexpr std::array<const char *, 8> NotesTexts{
     "path", "range", "picked", "landmarks", "middle_c", "lines", "spaces", "ledger_lines"};
 inline constexpr std::array<const char *, 3> NotesAtOnceTexts{"1", "4", "8"};
-inline constexpr std::array<const char *, 3> ModeTexts{"find_the_key", "name_the_note",
-                                                       "hear_the_note"};
+inline constexpr auto ModeTexts = PracticeModes::SettingTexts;
 inline constexpr std::array<const char *, 8> GoalTexts{"none",   "10/min", "20/min", "30/min",
                                                        "40/min", "80%",    "90%",    "100%"};
 
@@ -59,11 +62,15 @@ inline constexpr double PracticeLevels = 11;
 /// The most sharps or flats of a key signature.
 inline constexpr double MostSharpsOrFlats = 5;
 /// The keys of the piano, as MIDI notes.
-inline constexpr double LowestKey = 21;
-inline constexpr double HighestKey = 108;
-// "automatic" first, then the naming systems in the order of NoteNames::Systems.
-inline constexpr std::array<const char *, 7> NoteNamesTexts{
-    "automatic", "english", "german", "french", "italian", "spanish", "portuguese"};
+inline constexpr double LowestKey = Pitch::PianoLowest;
+inline constexpr double HighestKey = Pitch::PianoHighest;
+// "automatic" first, then the naming systems in the order of NoteNames::Table.
+inline constexpr std::array<const char *, NoteNames::Table.size() + 1> NoteNamesTexts = [] {
+    std::array<const char *, NoteNames::Table.size() + 1> texts{"automatic"};
+    for (size_t i = 0; i < NoteNames::Table.size(); ++i)
+        texts[i + 1] = NoteNames::Table[i].setting;
+    return texts;
+}();
 inline constexpr std::array<const char *, 2> OctavesTexts{"taught", "scientific"};
 
 /// No screen is a million twips (about 17 metres at 96 dpi) from the origin.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "music/pitch/pitch.h"
+
 #include <QList>
 #include <QPointF>
 #include <QRectF>
@@ -16,8 +18,8 @@
 class PianoLayout
 {
 public:
-    static constexpr int FirstNote = 21;
-    static constexpr int LastNote = 108;
+    static constexpr int FirstNote = Pitch::PianoLowest;
+    static constexpr int LastNote = Pitch::PianoHighest;
     static constexpr int KeyCount = LastNote - FirstNote + 1;
     static constexpr int WhiteKeyCount = 52;
     /// A black key's length as a share of the white keys' length.

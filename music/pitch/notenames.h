@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 #include <array>
 
 /// Note names as learners of each language write and say them: English letters (C D E … B),
@@ -11,9 +12,82 @@
 /// functions of a naming system; which one is in use is the caller's to say.
 namespace NoteNames {
 
+/// The naming systems, in the order of Table.
 enum class System { English, German, French, Italian, Spanish, Portuguese };
-inline constexpr std::array Systems{System::English, System::German,  System::French,
-                                    System::Italian, System::Spanish, System::Portuguese};
+
+/// Everything that tells one naming system from the others. A new system is a row of Table
+/// (and a name in System), its words in the translations and a line in the help.
+struct Row
+{
+    System system;
+    /// What the settings keep for it: once released, never changed, or the choice is lost.
+    const char *setting;
+    /// Its line in Settings' list, "%1" its first names (frmSettings' words).
+    const char *label;
+    std::array<const char *, 7> letters; ///< C D E F G A B, in UTF-8
+    const char *sharp;                   ///< after a letter, as written
+    const char *flat;
+    /// A letter's flat where it is not the letter and `flat` (German Es, As, B); else none.
+    std::array<const char *, 7> ownFlats;
+    const char *spokenSharp; ///< after a letter, as said: " sharp", " dièse"
+    const char *spokenFlat;
+    const char *spokenOr; ///< between a black key's two spellings
+    int middleCOctave;    ///< as the system's learners are taught
+    /// Named by syllables from Do (fixed do), told apart by their first three; else by letters,
+    /// told apart by their last.
+    bool fixedDo;
+    /// The languages (codes apart by blanks) whose lessons use it, for the automatic choice.
+    const char *languages;
+};
+
+// A table is easier read as one.
+// clang-format off
+inline constexpr std::array<Row, 6> Table{{
+    {System::English, "english", QT_TRANSLATE_NOOP("frmSettings", "English: %1"),
+     {"C", "D", "E", "F", "G", "A", "B"}, "#", "b", {},
+     " sharp", " flat", " or ", 4, false, "en"},
+    // German names its accidentals by syllables; three flats are words of their own.
+    {System::German, "german", QT_TRANSLATE_NOOP("frmSettings", "German: %1"),
+     {"C", "D", "E", "F", "G", "A", "H"}, "is", "es", {nullptr, nullptr, "Es", nullptr, nullptr, "As", "B"},
+     "is", "es", " oder ", 4, false, "de da nb nn no sv fi cs sk pl hu sl"},
+    {System::French, "french", QT_TRANSLATE_NOOP("frmSettings", "French: %1"),
+     {"Do", "Ré", "Mi", "Fa", "Sol", "La", "Si"}, "#", "b", {},
+     " dièse", " bémol", " ou ", 3, true, "fr"},
+    {System::Italian, "italian", QT_TRANSLATE_NOOP("frmSettings", "Italian: %1"),
+     {"Do", "Re", "Mi", "Fa", "Sol", "La", "Si"}, "#", "b", {},
+     " diesis", " bemolle", " o ", 3, true, "it"},
+    {System::Spanish, "spanish", QT_TRANSLATE_NOOP("frmSettings", "Spanish: %1"),
+     {"Do", "Re", "Mi", "Fa", "Sol", "La", "Si"}, "#", "b", {},
+     " sostenido", " bemol", " o ", 3, true, "es ca gl"},
+    {System::Portuguese, "portuguese", QT_TRANSLATE_NOOP("frmSettings", "Portuguese: %1"),
+     {"Dó", "Ré", "Mi", "Fá", "Sol", "Lá", "Si"}, "#", "b", {},
+     " sustenido", " bemol", " ou ", 3, true, "pt"},
+}};
+// clang-format on
+
+/// A system's row.
+constexpr const Row &row(System system)
+{
+    return Table[size_t(system)];
+}
+
+/// Every system, in the order of Table.
+inline constexpr std::array<System, Table.size()> Systems = [] {
+    std::array<System, Table.size()> systems{};
+    for (size_t i = 0; i < Table.size(); ++i)
+        systems[i] = Table[i].system;
+    return systems;
+}();
+// Each row stands at its system's place.
+constexpr bool rowsInPlace()
+{
+    for (size_t i = 0; i < Table.size(); ++i) {
+        if (size_t(Table[i].system) != i)
+            return false;
+    }
+    return true;
+}
+static_assert(rowsInPlace());
 
 /// How octaves are numbered.
 enum class Octaves {
@@ -49,6 +123,9 @@ int middleCOctave(const Naming &naming);
 /// (German B flat), "H", "Do#", "Réb". A white key asked for as a sharp or a flat, or a black
 /// key asked for as a natural, is written with its sharp (black) or as itself (white).
 QString written(int note, Accidental accidental, System system);
+/// A letter (C = 0 … B = 6) with a sign, as written, whichever key it names: "Fis", "Eis",
+/// "Ces", "B" (German B flat), "Mi#", "Dob".
+QString writtenLetter(int letter, Accidental accidental, System system);
 /// The same with its octave: "C#4", "Do#3".
 QString writtenWithOctave(int note, Accidental accidental, const Naming &naming);
 

@@ -14,6 +14,9 @@ constexpr int MiddleC = 60;
 constexpr int Lowest = 0;    ///< the lowest MIDI note
 constexpr int Highest = 127; ///< the highest MIDI note
 constexpr int NoteCount = Highest - Lowest + 1;
+/// The keys of the piano, A0 to C8: every display and the drill take these 88.
+constexpr int PianoLowest = 21;
+constexpr int PianoHighest = 108;
 
 constexpr bool isMidi(qint64 note)
 {

@@ -5,15 +5,7 @@ namespace AnswerText {
 
 QString mode(Answer::Mode mode)
 {
-    switch (mode) {
-    case Answer::Mode::NameTheNote:
-        return QStringLiteral("name the note");
-    case Answer::Mode::HearTheNote:
-        return QStringLiteral("hear the note");
-    case Answer::Mode::FindTheKey:
-        break;
-    }
-    return QStringLiteral("find the key");
+    return QString::fromLatin1(PracticeModes::row(mode).logged);
 }
 
 QString input(Answer::Input input)
@@ -35,10 +27,9 @@ QString input(Answer::Input input)
 
 bool modeFrom(const QString &text, Answer::Mode &mode)
 {
-    for (const auto candidate :
-         {Answer::Mode::FindTheKey, Answer::Mode::NameTheNote, Answer::Mode::HearTheNote}) {
-        if (text == AnswerText::mode(candidate)) {
-            mode = candidate;
+    for (const PracticeModes::Row &row : PracticeModes::Table) {
+        if (text == QLatin1String(row.logged)) {
+            mode = row.mode;
             return true;
         }
     }
@@ -55,6 +46,28 @@ bool inputFrom(const QString &text, Answer::Input &input)
         }
     }
     return false;
+}
+
+QString keys(const QList<int> &keys)
+{
+    QStringList texts;
+    for (const int key : keys)
+        texts << QString::number(key);
+    return texts.join(u' ');
+}
+
+bool keysFrom(const QString &text, QList<int> &keys)
+{
+    keys.clear();
+    if (text.isEmpty())
+        return true;
+    for (const QString &each : text.split(u' ')) {
+        bool ok = false;
+        keys << each.toInt(&ok);
+        if (!ok)
+            return false;
+    }
+    return true;
 }
 
 } // namespace AnswerText

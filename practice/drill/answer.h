@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "practice/drill/item.h"
 #include "practice/drill/question.h"
+#include "practice/practicemodes.h"
 
 #include <QList>
 
-/// One key played for a note of the drill: one row of the learner's log.
+/// One key played, or name given, for a question of the drill: one row of the learner's log.
 struct Answer
 {
     /// What played the key.
     enum class Input { Unknown, Mouse, Touch, ComputerKeys, Midi };
     /// What the drill asked: the key of a written note, its name, or the key of a note heard.
-    /// In the order of the choices' modes.
-    enum class Mode { FindTheKey, NameTheNote, HearTheNote };
+    using Mode = PracticeModes::Mode;
 
     qint64 at = 0; ///< when, in milliseconds since 1970 (UTC)
     Question asked;
@@ -28,9 +29,17 @@ struct Answer
     int notesAtOnce = 1;  ///< how many notes were written in a row with it
     /// The sign of the name given (NameTheNote): with `played`, the name as given.
     Question::Accidental sign = Question::Accidental::Natural;
+    /// The keys played with it, for a question of several notes (a chord's others, an
+    /// interval's second), in the order played; none for a question of one note.
+    SparseList<int> otherKeys;
+
+    /// What the boxes keep it under: the note asked.
+    Item item() const { return Item::of(asked); }
 
     bool operator==(const Answer &) const = default;
 };
+
+Q_DECLARE_TYPEINFO(Answer, Q_RELOCATABLE_TYPE);
 
 /// Where the drill writes each answer and reads the answers given before: the learner's
 /// history, or a fake in tests. The drill names nothing else of it.
@@ -54,4 +63,8 @@ QString input(Answer::Input input);
 /// The reverse; false for a text that names none. An empty input is not known.
 bool modeFrom(const QString &text, Answer::Mode &mode);
 bool inputFrom(const QString &text, Answer::Input &input);
+/// Keys played, apart by blanks ("64 67"); empty for none. The reverse is false for a text
+/// that is not such keys.
+QString keys(const QList<int> &keys);
+bool keysFrom(const QString &text, QList<int> &keys);
 } // namespace AnswerText

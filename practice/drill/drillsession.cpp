@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/drill/drillsession.h"
 
+#include "music/pitch/pitch.h"
 #include "practice/drill/noteorder.h"
 #include "practice/drill/path.h"
 
-#include <QDateTime>
 #include <algorithm>
 
 DrillSession::DrillSession(AnswerLog &log, const PracticeChoices &choices, quint32 seed,
@@ -49,7 +49,7 @@ void DrillSession::fillBoxes()
     m_leitner = Leitner(m_seed);
     for (const Answer &answer : m_log.answers()) {
         if (answer.attempt == 1 && answer.mode == mode)
-            m_leitner.record(answer.asked, answer.right, answer.ms);
+            m_leitner.record(answer.item(), answer.right, answer.ms);
     }
 }
 
@@ -67,9 +67,8 @@ void DrillSession::apply(const PracticeChoices &choices)
 
 Pace DrillSession::pace() const
 {
-    const qint64 ms = m_roundMs                    ? *m_roundMs
-                      : m_sinceFirstNote.isValid() ? m_sinceFirstNote.elapsed()
-                                                   : 0;
+    // From the round's first note asked; nothing before it is.
+    const qint64 ms = m_roundMs ? *m_roundMs : m_firstAsked ? m_clock->steady() - *m_firstAsked : 0;
     return {m_round.done(), m_round.right(), ms};
 }
 
@@ -93,8 +92,9 @@ void DrillSession::start(QList<Question> notes)
     m_round = Round(m_planned.isEmpty() ? m_choices.roundLength : int(m_planned.size()));
     m_keysPlayed = 0;
     // Each round its own name, even two begun within a millisecond.
-    m_roundStart = std::max(QDateTime::currentMSecsSinceEpoch(), m_roundStart + 1);
-    m_sinceFirstNote.invalidate();
+    m_roundStart = std::max(m_clock->now(), m_roundStart + 1);
+    m_firstAsked.reset();
+    m_noteAsked.reset();
     m_roundMs.reset();
     askNext();
 }
@@ -112,18 +112,17 @@ void DrillSession::askNext()
         const int left = m_round.length() - int(m_round.asked().size());
         m_line.clear();
         // A note heard comes alone.
-        const int atOnce = m_choices.mode == PracticeChoices::Mode::HearTheNote
-                               ? 1
-                               : std::max(1, m_choices.notesAtOnce);
+        const int atOnce = m_choices.hears() ? 1 : std::max(1, m_choices.notesAtOnce);
         for (int i = 0; i < std::min(atOnce, left); ++i)
             m_line << draw();
         m_lineAt = 0;
     }
     const Question next = m_line.at(m_lineAt);
     m_round.ask(next);
-    if (!m_sinceFirstNote.isValid())
-        m_sinceFirstNote.start();
-    m_shown.start();
+    // The round's clock starts with its first note; each note's time with its own asking.
+    m_noteAsked = m_clock->steady();
+    if (!m_firstAsked)
+        m_firstAsked = m_noteAsked;
     emit asked(next);
 }
 
@@ -140,7 +139,8 @@ Question DrillSession::draw()
 void DrillSession::notePlayed(int note, Answer::Input input)
 {
     const std::optional<Question> waiting = m_round.waiting();
-    if (!waiting || !m_choices.answersByKey() || note < LowestKey || note > HighestKey)
+    if (!waiting || !m_choices.answersByKey() || note < Pitch::PianoLowest ||
+        note > Pitch::PianoHighest)
         return;
     judge(note, Question::Accidental::Natural, note == waiting->midi, input);
 }
@@ -148,7 +148,7 @@ void DrillSession::notePlayed(int note, Answer::Input input)
 void DrillSession::noteNamed(const NoteName &name, Answer::Input input)
 {
     const std::optional<Question> waiting = m_round.waiting();
-    if (!waiting || m_choices.mode != PracticeChoices::Mode::NameTheNote)
+    if (!waiting || m_choices.answersByKey())
         return;
     judge(name.keyNear(*waiting), name.accidental, name == NoteName::of(*waiting), input);
 }
@@ -156,13 +156,13 @@ void DrillSession::noteNamed(const NoteName &name, Answer::Input input)
 void DrillSession::judge(int played, Question::Accidental sign, bool right, Answer::Input input)
 {
     const Question waiting = *m_round.waiting();
-    const qint64 ms = m_shown.elapsed();
+    const qint64 ms = m_clock->steady() - m_noteAsked.value_or(m_clock->steady());
     int attempt = 1;
     const Round::Outcome outcome = m_round.judge(right, ms, &attempt);
     ++m_keysPlayed;
 
     Answer answer;
-    answer.at = QDateTime::currentMSecsSinceEpoch();
+    answer.at = m_clock->now();
     answer.asked = waiting;
     answer.played = played;
     answer.sign = sign;
@@ -177,12 +177,12 @@ void DrillSession::judge(int played, Question::Accidental sign, bool right, Answ
     answer.notesAtOnce = int(m_line.size());
     m_log.record(answer);
     if (attempt == 1)
-        m_leitner.record(waiting, answer.right, ms);
+        m_leitner.record(answer.item(), answer.right, ms);
 
     if (m_round.finished())
-        m_roundMs = m_sinceFirstNote.elapsed();
+        m_roundMs = m_clock->steady() - m_firstAsked.value_or(m_clock->steady());
     emit answered(waiting, played, outcome,
-                  answer.mode == Answer::Mode::NameTheNote ? std::optional(sign) : std::nullopt);
+                  !m_choices.answersByKey() ? std::optional(sign) : std::nullopt);
     // A note found stays a moment, green, before the next one, or the round's end.
     if (outcome == Round::Outcome::Right || outcome == Round::Outcome::Found)
         m_next.start();

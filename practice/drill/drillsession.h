@@ -2,12 +2,12 @@
 #pragma once
 
 #include "practice/drill/answer.h"
+#include "practice/drill/drillclock.h"
 #include "practice/drill/goal.h"
 #include "practice/drill/leitner.h"
 #include "practice/drill/practicechoices.h"
 #include "practice/drill/round.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -26,12 +26,13 @@ class DrillSession : public QObject
 public:
     /// How long a found note stays, green, before the next one comes.
     static constexpr int NextNoteMs = 700;
-    /// The piano's keys: a note outside them (from a MIDI keyboard) is no answer.
-    static constexpr int LowestKey = 21;
-    static constexpr int HighestKey = 108;
 
     DrillSession(AnswerLog &log, const PracticeChoices &choices, quint32 seed,
                  int nextNoteMs = NextNoteMs, QObject *parent = nullptr);
+
+    /// The clock answers are timed by: the system's unless a test's is set, before the first
+    /// round.
+    void setClock(const DrillClock &clock) { m_clock = &clock; }
 
     /// The choices the round is played by.
     const PracticeChoices &choices() const { return m_choices; }
@@ -112,8 +113,11 @@ private:
     int m_lineAt = 0;                 // the one of them to find
     std::optional<int> m_previousKey; // the key asked last, never asked twice running
     qint64 m_roundStart = 0;
-    QElapsedTimer m_sinceFirstNote;  // of this round
+    const DrillClock *m_clock = &DrillClock::system();
+    // On the steady clock: when the round's first note was asked, and when the note to find
+    // now was; none before.
+    std::optional<qint64> m_firstAsked;
+    std::optional<qint64> m_noteAsked;
     std::optional<qint64> m_roundMs; // the round's time, once it is over
-    QElapsedTimer m_shown;
     QTimer m_next;
 };

@@ -7,9 +7,9 @@
 
 Leitner::Leitner(quint32 seed) : m_random(seed) {}
 
-int Leitner::box(const Question &question) const
+int Leitner::box(const Item &item) const
 {
-    return m_boxes.value(question, NewBox);
+    return m_boxes.value(item, NewBox);
 }
 
 int Leitner::weight(int box)
@@ -17,16 +17,16 @@ int Leitner::weight(int box)
     return 1 << (Boxes - 1 - std::clamp(box, 0, Boxes - 1));
 }
 
-void Leitner::record(const Question &question, bool right, qint64 ms)
+void Leitner::record(const Item &item, bool right, qint64 ms)
 {
-    const int now = box(question);
+    const int now = box(item);
     if (!right) {
-        m_boxes.insert(question, 0);
+        m_boxes.insert(item, 0);
         return;
     }
     const std::optional<qint64> median = medianMs();
     const bool slow = median && ms > SlowFactor * *median;
-    m_boxes.insert(question, slow ? std::max(0, now - 1) : std::min(Boxes - 1, now + 1));
+    m_boxes.insert(item, slow ? std::max(0, now - 1) : std::min(Boxes - 1, now + 1));
     m_recentMs.append(ms);
     if (m_recentMs.size() > MedianOf)
         m_recentMs.removeFirst();

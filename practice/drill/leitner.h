@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "practice/drill/item.h"
 #include "practice/drill/question.h"
 
 #include <QHash>
@@ -8,9 +9,9 @@
 #include <QRandomGenerator>
 #include <optional>
 
-/// Which notes come back soon: a Leitner box per question. A note missed drops to the first
-/// box; one found slowly against the learner's own median moves a box down; one found in good
-/// time moves a box up. Each box is asked half as often as the one below it, so a note found
+/// Which notes come back soon: a Leitner box per item (a note as written). A note missed drops to
+/// the first box; one found slowly against the learner's own median moves a box down; one found in
+/// good time moves a box up. Each box is asked half as often as the one below it, so a note found
 /// quickly several times comes back rarely. Draws are made from a seeded source, so that a
 /// seed repeats them.
 class Leitner
@@ -24,12 +25,17 @@ public:
 
     explicit Leitner(quint32 seed);
 
-    int box(const Question &question) const;
+    int box(const Item &item) const;
+    int box(const Question &question) const { return box(Item::of(question)); }
     /// How often a box is drawn, relative to the others.
     static int weight(int box);
 
     /// The first key played for a question: right or not, and if right, after how long.
-    void record(const Question &question, bool right, qint64 ms);
+    void record(const Item &item, bool right, qint64 ms);
+    void record(const Question &question, bool right, qint64 ms)
+    {
+        record(Item::of(question), right, ms);
+    }
     /// The median of the learner's recent times to a right first key, once enough are known.
     std::optional<qint64> medianMs() const;
 
@@ -38,7 +44,7 @@ public:
     Question draw(const QList<Question> &pool, std::optional<int> previousKey);
 
 private:
-    QHash<Question, int> m_boxes;
+    QHash<Item, int> m_boxes;
     QList<qint64> m_recentMs; // oldest first
     QRandomGenerator m_random;
 };

@@ -25,8 +25,8 @@ struct PracticeChoices
     enum class Staves { Treble, Bass, Both };
     enum class Accidentals { None, Sharps, Flats, Both };
     /// How a note is asked: find its key on the piano, give its name, or find the key of a
-    /// note heard.
-    enum class Mode { FindTheKey, NameTheNote, HearTheNote };
+    /// note heard (practice/practicemodes.h).
+    using Mode = PracticeModes::Mode;
 
     static constexpr int MaxLedgerLines = 4;
     static constexpr int RoundLengths[] = {10, 20, 50};
@@ -57,9 +57,11 @@ struct PracticeChoices
     bool operator==(const PracticeChoices &) const = default;
 
     /// The mode as the learner's log names it.
-    Answer::Mode answerMode() const { return Answer::Mode(int(mode)); }
+    Answer::Mode answerMode() const { return mode; }
     /// Whether the note's key is the answer (found or heard), rather than its name.
-    bool answersByKey() const { return mode != Mode::NameTheNote; }
+    bool answersByKey() const { return PracticeModes::row(mode).byKey; }
+    /// Whether the note is heard rather than seen.
+    bool hears() const { return PracticeModes::row(mode).heard; }
 
     /// Every question the choices ask, each staff's low to high, treble first: each written
     /// without an octave sign, in each spelling chosen; read in the key signature, if any.

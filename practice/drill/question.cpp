@@ -9,7 +9,7 @@ constexpr char Letters[] = "CDEFGAB";
 
 } // namespace
 
-QString Question::name() const
+QString WrittenNote::name() const
 {
     // A flat is written on the white key above; a sharp and a natural on their own letter.
     const int written = writtenKey();
@@ -22,7 +22,7 @@ QString Question::name() const
         .arg(Pitch::octave(written));
 }
 
-QString Question::name(const NoteNames::Naming &naming) const
+QString WrittenNote::name(const NoteNames::Naming &naming) const
 {
     const NoteNames::Accidental written =
         accidental == Accidental::Sharp  ? NoteNames::Accidental::Sharp
@@ -31,23 +31,23 @@ QString Question::name(const NoteNames::Naming &naming) const
     return NoteNames::writtenWithOctave(midi, written, naming);
 }
 
-StaffLayout::Spelling Question::spelling() const
+StaffLayout::Spelling WrittenNote::spelling() const
 {
     return accidental == Accidental::Flat ? StaffLayout::Spelling::Flat
                                           : StaffLayout::Spelling::Sharp;
 }
 
-int Question::letter() const
+int WrittenNote::letter() const
 {
     return Pitch::letter(writtenKey());
 }
 
-int Question::writtenKey() const
+int WrittenNote::writtenKey() const
 {
     return midi + (accidental == Accidental::Flat ? 1 : accidental == Accidental::Sharp ? -1 : 0);
 }
 
-int NoteName::keyNear(const Question &near) const
+int NoteName::keyNear(const WrittenNote &near) const
 {
     const qint64 step = Pitch::diatonicStep(near.writtenKey()) - near.letter() + letter;
     const int sign = accidental == Question::Accidental::Sharp  ? 1
@@ -58,19 +58,24 @@ int NoteName::keyNear(const Question &near) const
 
 NoteName NoteName::ofKey(int key, Question::Accidental accidental)
 {
-    return NoteName::of(Question{key, accidental});
+    return NoteName::of(WrittenNote{key, accidental});
 }
 
-StaffLayout::Placement Question::placement() const
+StaffLayout::Placement WrittenNote::placement() const
 {
     return StaffLayout::place(midi, clef, spelling());
 }
 
-bool Question::fitsWithin(int ledgerLines) const
+bool WrittenNote::fitsWithin(int ledgerLines) const
 {
     const StaffLayout::Placement where = placement();
     return where.shown() && where.ottava == StaffLayout::Ottava::None &&
            qAbs(where.ledgerLines) <= ledgerLines;
+}
+
+QList<WrittenNote> Question::notes() const
+{
+    return QList<WrittenNote>{*this} + others.list();
 }
 
 QString QuestionText::accidental(Question::Accidental accidental)
@@ -112,4 +117,36 @@ bool QuestionText::clefFrom(const QString &text, StaffLayout::Clef &clef)
         }
     }
     return false;
+}
+
+QString QuestionText::others(const QList<WrittenNote> &notes)
+{
+    QStringList texts;
+    for (const WrittenNote &note : notes)
+        texts << QStringLiteral("%1 %2 %3 %4")
+                     .arg(note.midi)
+                     .arg(accidental(note.accidental), clef(note.clef))
+                     .arg(note.place);
+    return texts.join(u';');
+}
+
+bool QuestionText::othersFrom(const QString &text, QList<WrittenNote> &notes)
+{
+    notes.clear();
+    if (text.isEmpty())
+        return true;
+    for (const QString &each : text.split(u';')) {
+        const QStringList parts = each.split(u' ');
+        WrittenNote note;
+        bool key = false, place = false;
+        if (parts.size() != 4)
+            return false;
+        note.midi = parts.at(0).toInt(&key);
+        note.place = parts.at(3).toInt(&place);
+        if (!key || !place || !accidentalFrom(parts.at(1), note.accidental) ||
+            !clefFrom(parts.at(2), note.clef) || note.place < 0)
+            return false;
+        notes << note;
+    }
+    return true;
 }

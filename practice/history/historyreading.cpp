@@ -160,17 +160,28 @@ void PracticeHistory::Opening::load()
                 answer.keySignature = query.value(13).toInt();
                 answer.notesAtOnce = query.value(14).toInt();
                 const QVariant sign = query.value(12);
+                Item::Kind kind = Item::Kind::Note;
+                QList<WrittenNote> otherNotes;
+                QList<int> otherKeys;
                 // A row this program could not have written is passed over.
                 if (QuestionText::accidentalFrom(query.value(2).toString(),
                                                  answer.asked.accidental) &&
                     QuestionText::clefFrom(query.value(3).toString(), answer.asked.clef) &&
                     AnswerText::modeFrom(query.value(9).toString(), answer.mode) &&
                     AnswerText::inputFrom(query.value(10).toString(), answer.input) &&
+                    ItemText::kindFrom(query.value(15).toString(), kind) &&
+                    QuestionText::othersFrom(query.value(16).toString(), otherNotes) &&
+                    AnswerText::keysFrom(query.value(17).toString(), otherKeys) &&
                     (sign.isNull() || QuestionText::accidentalFrom(sign.toString(), answer.sign)) &&
                     qAbs(answer.keySignature) <= KeySignature::Most && answer.notesAtOnce >= 1 &&
                     answer.asked.placement().shown() && answer.attempt >= 1 && answer.ms >= 0 &&
-                    answer.round >= 0 && answer.level >= 0)
-                    answers << answer;
+                    answer.round >= 0 && answer.level >= 0) {
+                    if (!otherNotes.isEmpty())
+                        answer.asked.others = otherNotes;
+                    if (!otherKeys.isEmpty())
+                        answer.otherKeys = otherKeys;
+                    answers << std::move(answer);
+                }
             }
         }
     }

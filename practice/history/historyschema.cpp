@@ -40,6 +40,17 @@ const char *const ToVersion3[] = {
     "ALTER TABLE answers ADD COLUMN notes_at_once INTEGER NOT NULL DEFAULT 1",
 };
 
+const char *const ToVersion4[] = {
+    // What the boxes keep the answer under: its kind ('note': the note, accidental and clef
+    // asked); every answer before was to a note.
+    "ALTER TABLE answers ADD COLUMN item TEXT NOT NULL DEFAULT 'note'",
+    // A question's notes beyond the first ("key accidental clef place", apart by ';'), and the
+    // keys played with the first (apart by blanks); none for a question of one note, as every
+    // one before was.
+    "ALTER TABLE answers ADD COLUMN other_notes TEXT",
+    "ALTER TABLE answers ADD COLUMN other_keys TEXT",
+};
+
 template <size_t N> bool run(QSqlQuery &query, const char *const (&statements)[N], QSqlError &error)
 {
     for (const char *statement : statements) {
@@ -64,6 +75,8 @@ bool upgrade(QSqlDatabase &db, int from, QSqlError &error)
         return false;
     if (from < 3 && !run(query, ToVersion3, error))
         return false;
+    if (from < 4 && !run(query, ToVersion4, error))
+        return false;
     if (!query.exec(QStringLiteral("PRAGMA user_version = %1").arg(Version))) {
         error = query.lastError();
         return false;
@@ -79,9 +92,11 @@ QString selectAnswers(int version)
                                        : QStringLiteral("NULL, 0, 1");
     const QString second = version >= 2 ? QStringLiteral("round, mode, input, level")
                                         : QStringLiteral("NULL, 'find the key', NULL, NULL");
+    const QString fourth = version >= 4 ? QStringLiteral("item, other_notes, other_keys")
+                                        : QStringLiteral("'note', NULL, NULL");
     return QStringLiteral("SELECT at, note, accidental, clef, played, correct, attempt, ms, %1, "
-                          "%2 FROM answers ORDER BY id")
-        .arg(second, later);
+                          "%2, %3 FROM answers ORDER BY id")
+        .arg(second, later, fourth);
 }
 
 } // namespace HistorySchema

@@ -11,7 +11,7 @@ class QSqlError;
 namespace HistorySchema {
 
 /// The version this program writes (PRAGMA user_version).
-constexpr int Version = 3;
+constexpr int Version = 4;
 
 /// Brings a history of version `from` (0 for an empty file) to Version, in one transaction
 /// that the caller has begun. Every row is kept. False, and `error` set, when a step fails.

@@ -156,8 +156,8 @@ bool HistoryWriter::write()
     }
     query.prepare(QStringLiteral("INSERT INTO answers (at, note, accidental, clef, played, "
                                  "correct, attempt, ms, round, mode, input, level, sign, "
-                                 "key_signature, notes_at_once) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
-                                 "?, ?, ?, ?, ?, ?, ?)"));
+                                 "key_signature, notes_at_once, item, other_notes, other_keys) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const Answer &answer : std::as_const(m_waiting)) {
         query.addBindValue(answer.at);
         query.addBindValue(answer.asked.midi);
@@ -172,11 +172,18 @@ bool HistoryWriter::write()
         const QString input = AnswerText::input(answer.input);
         query.addBindValue(input.isEmpty() ? QVariant() : QVariant(input));
         query.addBindValue(answer.level > 0 ? QVariant(answer.level) : QVariant());
-        query.addBindValue(answer.mode == Answer::Mode::NameTheNote
+        query.addBindValue(!PracticeModes::row(answer.mode).byKey
                                ? QVariant(QuestionText::accidental(answer.sign))
                                : QVariant());
         query.addBindValue(answer.keySignature);
         query.addBindValue(answer.notesAtOnce);
+        query.addBindValue(ItemText::kind(answer.item().kind));
+        query.addBindValue(answer.asked.others.isEmpty()
+                               ? QVariant()
+                               : QVariant(QuestionText::others(answer.asked.others.list())));
+        query.addBindValue(answer.otherKeys.isEmpty()
+                               ? QVariant()
+                               : QVariant(AnswerText::keys(answer.otherKeys.list())));
         if (!query.exec()) {
             const QSqlError error = query.lastError();
             QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));

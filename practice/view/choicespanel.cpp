@@ -55,8 +55,10 @@ ChoicesPanel::ChoicesPanel(const PracticeChoices &choices, const Goal &goal, QWi
     m_form = new QFormLayout(this);
     m_form->setContentsMargins(0, 0, 0, 0);
     m_form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    m_mode = addBox(tr("As&k to:"), {tr("Find the key"), tr("Name the note"), tr("Hear the note")},
-                    tr("Mode"));
+    QStringList modes;
+    for (const PracticeModes::Row &row : PracticeModes::Table)
+        modes << tr(row.label);
+    m_mode = addBox(tr("As&k to:"), modes, tr("Mode"));
     m_silence = new QLabel(this);
     m_silence->setWordWrap(true);
     m_silence->setTextFormat(Qt::PlainText);
@@ -174,11 +176,12 @@ void ChoicesPanel::setChoices(const PracticeChoices &choices)
 
 void ChoicesPanel::setSilence(const QString &why)
 {
-    const int hear = int(PracticeChoices::Mode::HearTheNote);
     if (auto *items = qobject_cast<QStandardItemModel *>(m_mode->model())) {
-        if (QStandardItem *item = items->item(hear)) {
-            item->setEnabled(why.isEmpty());
-            item->setToolTip(why);
+        for (const PracticeModes::Row &row : PracticeModes::Table) {
+            if (QStandardItem *item = items->item(int(row.mode)); item && row.heard) {
+                item->setEnabled(why.isEmpty());
+                item->setToolTip(why);
+            }
         }
     }
     const QString text =

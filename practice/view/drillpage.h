@@ -32,9 +32,9 @@ public:
     GrandStaffView *staff() const { return m_staff; }
     /// The buttons that name the note, shown while its name is asked for.
     NameButtons *names() const { return m_names; }
-    bool asksNames() const { return m_mode == PracticeChoices::Mode::NameTheNote; }
+    bool asksNames() const { return !PracticeModes::row(m_mode).byKey; }
     /// Whether the note is heard, not shown, until it is found.
-    bool hears() const { return m_mode == PracticeChoices::Mode::HearTheNote; }
+    bool hears() const { return PracticeModes::row(m_mode).heard; }
 
     void setNaming(const NoteNames::Naming &naming);
     void showPace(const Pace &pace, const Goal &goal);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/view/namebuttons.h"
 
-#include "music/pitch/pitch.h"
-
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -12,7 +10,6 @@ using Accidental = Question::Accidental;
 namespace {
 
 constexpr int Letters = 7;
-constexpr int LetterB = 6;
 
 // A letter without its accent, lower case: the key that types it.
 QChar plain(QChar c)
@@ -42,15 +39,7 @@ QList<QChar> keysOf(const QStringList &names)
 
 QString writtenName(const NoteName &name, NoteNames::System system)
 {
-    const int key = name.keyNear(Question{60});
-    if (Pitch::isBlack(key) || name.accidental == Accidental::Natural)
-        return NoteNames::written(key, NoteNames::Accidental(name.accidental), system);
-    // A white key by the letter beside it (E sharp, C flat): the letter and its sign.
-    const bool sharp = name.accidental == Accidental::Sharp;
-    const QString letter = NoteNames::letters(system).value(name.letter);
-    if (system == NoteNames::System::German)
-        return letter + (sharp ? QStringLiteral("is") : QStringLiteral("es"));
-    return letter + (sharp ? QStringLiteral("#") : QStringLiteral("b"));
+    return NoteNames::writtenLetter(name.letter, NoteNames::Accidental(name.accidental), system);
 }
 
 NameButtons::NameButtons(QWidget *parent) : QWidget(parent)
@@ -87,6 +76,15 @@ void NameButtons::setNaming(const NoteNames::Naming &naming)
     m_system = naming.system;
     const QStringList names = NoteNames::letters(m_system);
     m_keys = keysOf(names);
+    // A sharp or flat named by a single letter of its own (German B, B flat) is typed by it.
+    m_ownNames.clear();
+    for (int letter = 0; letter < Letters; ++letter) {
+        for (const Accidental sign : {Accidental::Sharp, Accidental::Flat}) {
+            const QString own = writtenName(NoteName{letter, sign}, m_system);
+            if (own.size() == 1 && !m_keys.contains(plain(own.at(0))))
+                m_ownNames.insert(plain(own.at(0)), NoteName{letter, sign});
+        }
+    }
     for (int letter = 0; letter < Letters; ++letter) {
         QPushButton *button = m_letters.at(letter);
         button->setText(names.value(letter));
@@ -156,9 +154,8 @@ std::optional<NameButtons::Typed> NameButtons::typed(const QKeyEvent *event) con
     }
     if (c >= u'1' && c < QChar(u'1' + Letters))
         return Typed{nullptr, NoteName{c.unicode() - u'1'}};
-    // German B is B flat.
-    if (m_system == NoteNames::System::German && c == u'b')
-        return Typed{nullptr, NoteName{LetterB, Accidental::Flat}};
+    if (const auto own = m_ownNames.constFind(c); own != m_ownNames.cend())
+        return Typed{nullptr, *own};
     if (const qsizetype letter = m_keys.indexOf(c); letter >= 0)
         return Typed{nullptr, NoteName{int(letter)}};
     return std::nullopt;

@@ -4,6 +4,7 @@
 #include "music/pitch/notenames.h"
 #include "practice/drill/question.h"
 
+#include <QHash>
 #include <QWidget>
 
 class QKeyEvent;
@@ -59,6 +60,7 @@ private:
     NoteNames::System m_system = NoteNames::System::English;
     QList<QPushButton *> m_letters;
     QList<QChar> m_keys;
+    QHash<QChar, NoteName> m_ownNames; // keys that type a name of its own: German B
     QPushButton *m_sharp;
     QPushButton *m_flat;
     bool m_wanted = false; // shown, or to be shown with the window

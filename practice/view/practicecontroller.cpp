@@ -96,7 +96,7 @@ void PracticeController::connectSession()
     DrillPage *drill = m_widget->drill();
     connect(m_session, &DrillSession::asked, this, [this, drill](const Question &question) {
         // A note to hear is sent first: the drawing that follows must not delay it.
-        if (m_session->choices().mode == PracticeChoices::Mode::HearTheNote)
+        if (m_session->choices().hears())
             m_piano->sound(question.midi);
         m_piano->hideHint();
         m_mastered = 0;
@@ -141,7 +141,7 @@ void PracticeController::connectWidget()
     connect(drill, &DrillPage::againClicked, m_session, &DrillSession::again);
     connect(drill, &DrillPage::replayClicked, this, [this] {
         const std::optional<Question> waiting = m_session->round().waiting();
-        if (waiting && m_session->choices().mode == PracticeChoices::Mode::HearTheNote)
+        if (waiting && m_session->choices().hears())
             m_piano->sound(waiting->midi);
     });
     connect(drill->names(), &NameButtons::named, this, [this](const NoteName &name, bool typed) {
@@ -274,7 +274,7 @@ void PracticeController::showMode()
 // written note meanwhile.
 PracticeChoices PracticeController::playable(PracticeChoices choices) const
 {
-    if (choices.mode == PracticeChoices::Mode::HearTheNote && !m_piano->silence().isEmpty())
+    if (choices.hears() && !m_piano->silence().isEmpty())
         choices.mode = PracticeChoices::Mode::FindTheKey;
     return choices;
 }

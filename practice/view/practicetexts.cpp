@@ -85,35 +85,15 @@ QString list(const QList<Question> &notes, const NoteNames::Naming &naming)
 
 QString level(int level, const NoteNames::Naming &naming)
 {
-    switch (level) {
-    case 1:
-        return tr("middle C, the treble's %1 and the bass's %2")
-            .arg(natural(67, naming), natural(53, naming));
-    case 2:
-        return tr("the Cs an octave either side, %1 and %2")
-            .arg(natural(72, naming), natural(48, naming));
-    case 3:
-        return tr("the notes beside middle C, %1 and %2")
-            .arg(natural(67, naming), natural(53, naming));
-    case 4:
-        return tr("the notes beside %1 and %2").arg(natural(72, naming), natural(48, naming));
-    case 5:
-        return tr("every line and space of both staves");
-    case 6:
-        return tr("one ledger line above and below");
-    case 7:
-        return tr("two ledger lines");
-    case 8:
-        return tr("sharps");
-    case 9:
-        return tr("flats");
-    case 10:
-        return tr("three ledger lines");
-    case 11:
-        return tr("four ledger lines: the whole grand staff");
-    default:
+    if (level < 1 || level > Path::Levels)
         return {};
+    const Path::Level &row = Path::level(level);
+    QString text = tr(row.text);
+    for (const int key : row.named) {
+        if (key > 0)
+            text = text.arg(natural(key, naming));
     }
+    return text;
 }
 
 QString levelProgress(int levelNumber, Path::Mastery mastery, const NoteNames::Naming &naming)

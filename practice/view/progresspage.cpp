@@ -123,11 +123,7 @@ void ProgressPage::redraw()
     const bool all = scope == 1;
     const QDateTime now = QDateTime::currentDateTime();
     // The mode practised, on its own.
-    const QString mode = m_choices.mode == PracticeChoices::Mode::NameTheNote
-                             ? tr("Answers naming the note.")
-                         : m_choices.mode == PracticeChoices::Mode::HearTheNote
-                             ? tr("Answers finding the key of a note heard.")
-                             : tr("Answers finding the key.");
+    const QString mode = tr(PracticeModes::row(m_choices.mode).progress);
     m_mode->setText(mode);
     m_mode->setAccessibleName(mode);
     const QList<Answer> ofMode = Progress::inMode(m_answers, m_choices.answerMode());

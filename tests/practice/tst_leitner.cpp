@@ -47,6 +47,7 @@ private slots:
     void theKeyJustAskedIsNotAskedAgain_data();
     void theKeyJustAskedIsNotAskedAgain();
     void hardNotesAreDrawnMoreOften();
+    void eachItemHasABoxOfItsOwn();
 };
 
 void TestLeitner::boxFollowsTheAnswers_data()
@@ -195,6 +196,29 @@ void TestLeitner::hardNotesAreDrawnMoreOften()
     QVERIFY(qAbs(drawn[Db4] / total - 16.0 / 33) < 0.02);
     QVERIFY(qAbs(drawn[E4] / total - 1.0 / 33) < 0.01);
     QVERIFY(qAbs(drawn[Cs4] / total - 8.0 / 33) < 0.02);
+}
+
+// A box per item: a note as written, so the same key on the other staff, or by its other
+// name, is another item; an item reads back as the note it is.
+void TestLeitner::eachItemHasABoxOfItsOwn()
+{
+    const Question e4Bass{64, Accidental::Natural, Clef::Bass};
+    const Question fb4{64, Accidental::Flat, Clef::Treble};
+    Leitner leitner(1);
+    leitner.record(Item::of(E4), false, 900);
+    leitner.record(Cs4, true, 900);
+    QCOMPARE(leitner.box(E4), 0);
+    QCOMPARE(leitner.box(Item::of(E4)), 0);
+    QCOMPARE(leitner.box(e4Bass), Leitner::NewBox);
+    QCOMPARE(leitner.box(fb4), Leitner::NewBox);
+    QCOMPARE(leitner.box(Item::of(Cs4)), Leitner::NewBox + 1);
+    QCOMPARE(leitner.box(Db4), Leitner::NewBox);
+    for (const Question &note : {E4, e4Bass, fb4, Cs4, Db4, G2}) {
+        QCOMPARE(Item::of(note).kind, Item::Kind::Note);
+        QCOMPARE(Item::of(note).note(), std::optional(note));
+    }
+    QVERIFY(Item::of(E4) != Item::of(e4Bass));
+    QVERIFY(Item::of(E4) != Item::of(fb4));
 }
 
 QTEST_APPLESS_MAIN(TestLeitner)

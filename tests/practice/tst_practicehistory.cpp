@@ -175,7 +175,7 @@ void TestPracticeHistory::newHistoryHasTheSchema()
     QCOMPARE(
         ask(m_path, "SELECT group_concat(name, ' ') FROM pragma_table_info('answers')").toString(),
         QStringLiteral("id at note accidental clef played correct attempt ms round mode input "
-                       "level sign key_signature notes_at_once"));
+                       "level sign key_signature notes_at_once item other_notes other_keys"));
     QCOMPARE(ask(m_path, "SELECT count(*) FROM sqlite_master WHERE name = 'answers_at'").toInt(),
              1);
 }

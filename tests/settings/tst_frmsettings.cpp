@@ -38,6 +38,8 @@ private slots:
     void okNamesTheNotesAtOnceAndStoresTheChoice_data();
     void okNamesTheNotesAtOnceAndStoresTheChoice();
     void closeBoxDropsTheNamingChoice();
+    void eachNamingInTheListIsTheOneItNames_data();
+    void eachNamingInTheListIsTheOneItNames();
     void textsNamingMiddleCFollowTheNamesChosen_data();
     void textsNamingMiddleCFollowTheNamesChosen();
 
@@ -312,7 +314,7 @@ void TestFrmSettings::namingOpensAsStored_data()
         << QByteArray("[Notes]\nnames=French\noctaves=scientific\n") << 3 << 1;
     QTest::newRow("Portuguese") << QByteArray("[Notes]\nnames=portuguese\n") << 6 << 0;
     QTest::newRow("a system not known")
-        << QByteArray("[Notes]\nnames=dutch\noctaves=x\n") << 0 << 0;
+        << QByteArray("[Notes]\nnames=martian\noctaves=x\n") << 0 << 0;
 }
 
 void TestFrmSettings::namingOpensAsStored()
@@ -370,6 +372,45 @@ void TestFrmSettings::okNamesTheNotesAtOnceAndStoresTheChoice()
     QCOMPARE(m_main->naming(), naming);
     QCOMPARE(m_settings.value("Notes", "names"), storedNames);
     QCOMPARE(m_settings.value("Notes", "octaves"), storedOctaves);
+    QTRY_VERIFY(dialog.isNull());
+}
+
+// Each line of the list names the system it chooses, and what is stored for it is its own:
+// two lines swapped, or two texts, would name the notes in another language than the line says.
+void TestFrmSettings::eachNamingInTheListIsTheOneItNames_data()
+{
+    QTest::addColumn<int>("names");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<System>("system");
+    QTest::addColumn<QString>("storedNames");
+    QTest::newRow("English") << 1 << QStringLiteral("English: C D E … B") << System::English
+                             << "english";
+    QTest::newRow("German") << 2 << QStringLiteral("German: C D E … H") << System::German
+                            << "german";
+    QTest::newRow("French") << 3 << QStringLiteral("French: Do Ré Mi") << System::French
+                            << "french";
+    QTest::newRow("Italian") << 4 << QStringLiteral("Italian: Do Re Mi") << System::Italian
+                             << "italian";
+    QTest::newRow("Spanish") << 5 << QStringLiteral("Spanish: Do Re Mi") << System::Spanish
+                             << "spanish";
+    QTest::newRow("Portuguese") << 6 << QStringLiteral("Portuguese: Dó Ré Mi") << System::Portuguese
+                                << "portuguese";
+}
+
+void TestFrmSettings::eachNamingInTheListIsTheOneItNames()
+{
+    QFETCH(int, names);
+    QFETCH(QString, item);
+    QFETCH(System, system);
+    QFETCH(QString, storedNames);
+    m_main->showModeless();
+    QPointer<frmSettings> dialog = openSettings();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->cboNoteNames->itemText(names), item);
+    dialog->cboNoteNames->setCurrentIndex(names);
+    QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+    QCOMPARE(m_main->naming(), (Naming{system, Octaves::AsTaught}));
+    QCOMPARE(m_settings.value("Notes", "names"), storedNames);
     QTRY_VERIFY(dialog.isNull());
 }
 

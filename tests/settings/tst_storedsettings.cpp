@@ -93,7 +93,7 @@ void TestStoredSettings::storedTextReadsAs_data()
     row("names French", "Notes/names", "french", 3);
     row("names, any case and blanks", "Notes/names", " German ", 2);
     row("names Portuguese", "Notes/names", "portuguese", 6);
-    row("names not known", "Notes/names", "dutch", missing);
+    row("names not known", "Notes/names", "martian", missing);
     row("names a number", "Notes/names", "2", missing);
     row("octaves as taught", "Notes/octaves", "taught", 0);
     row("octaves scientific", "Notes/octaves", "Scientific", 1);

@@ -22,6 +22,8 @@ private slots:
     void aKeyAsAListenerHearsIt_data();
     void aKeyAsAListenerHearsIt();
     void theWhiteKeysLetters();
+    void eachLetterWithEachSign_data();
+    void eachLetterWithEachSign();
     void systemFromTheLanguages_data();
     void systemFromTheLanguages();
 };
@@ -173,6 +175,48 @@ void TestNoteNames::theWhiteKeysLetters()
              QStringLiteral("Do Ré Mi Fa Sol La Si"));
     QCOMPARE(NoteNames::letters(System::Portuguese).join(u' '),
              QStringLiteral("Dó Ré Mi Fá Sol Lá Si"));
+}
+
+// Every name a learner can give, a white key's sharp or flat too (E sharp, C flat): the name
+// buttons write and read them so.
+void TestNoteNames::eachLetterWithEachSign_data()
+{
+    QTest::addColumn<System>("system");
+    QTest::addColumn<QString>("naturals");
+    QTest::addColumn<QString>("sharps");
+    QTest::addColumn<QString>("flats");
+    QTest::newRow("English") << System::English << "C D E F G A B"
+                             << "C# D# E# F# G# A# B#"
+                             << "Cb Db Eb Fb Gb Ab Bb";
+    QTest::newRow("German") << System::German << "C D E F G A H"
+                            << "Cis Dis Eis Fis Gis Ais His"
+                            << "Ces Des Es Fes Ges As B";
+    QTest::newRow("French") << System::French << QStringLiteral("Do Ré Mi Fa Sol La Si")
+                            << QStringLiteral("Do# Ré# Mi# Fa# Sol# La# Si#")
+                            << QStringLiteral("Dob Réb Mib Fab Solb Lab Sib");
+    QTest::newRow("Italian") << System::Italian << "Do Re Mi Fa Sol La Si"
+                             << "Do# Re# Mi# Fa# Sol# La# Si#"
+                             << "Dob Reb Mib Fab Solb Lab Sib";
+    QTest::newRow("Spanish") << System::Spanish << "Do Re Mi Fa Sol La Si"
+                             << "Do# Re# Mi# Fa# Sol# La# Si#"
+                             << "Dob Reb Mib Fab Solb Lab Sib";
+    QTest::newRow("Portuguese") << System::Portuguese << QStringLiteral("Dó Ré Mi Fá Sol Lá Si")
+                                << QStringLiteral("Dó# Ré# Mi# Fá# Sol# Lá# Si#")
+                                << QStringLiteral("Dób Réb Mib Fáb Solb Láb Sib");
+}
+
+void TestNoteNames::eachLetterWithEachSign()
+{
+    QFETCH(System, system);
+    const auto names = [system](Accidental accidental) {
+        QStringList written;
+        for (int letter = 0; letter < 7; ++letter)
+            written << NoteNames::writtenLetter(letter, accidental, system);
+        return written.join(u' ');
+    };
+    QTEST(names(Accidental::Natural), "naturals");
+    QTEST(names(Accidental::Sharp), "sharps");
+    QTEST(names(Accidental::Flat), "flats");
 }
 
 void TestNoteNames::systemFromTheLanguages_data()
