@@ -84,10 +84,6 @@
         <translation>Die zu übenden Noten in einem Klaviersystem oder auf der Klaviatur wählen</translation>
     </message>
     <message>
-        <source>%1 notes</source>
-        <translation>%1 Noten</translation>
-    </message>
-    <message>
         <source>Round l&amp;ength:</source>
         <translation>Runden&amp;länge:</translation>
     </message>
@@ -136,14 +132,6 @@
         <translation>B&amp;assschlüssel von:</translation>
     </message>
     <message>
-        <source>1 note picked</source>
-        <translation>1 Note gewählt</translation>
-    </message>
-    <message>
-        <source>%1 notes picked</source>
-        <translation>%1 Noten gewählt</translation>
-    </message>
-    <message>
         <source>None</source>
         <comment>ledger lines</comment>
         <translation>Keine</translation>
@@ -170,22 +158,6 @@
         <translation>Modus</translation>
     </message>
     <message>
-        <source>1 sharp</source>
-        <translation>1 Kreuz</translation>
-    </message>
-    <message>
-        <source>%1 sharps</source>
-        <translation>%1 Kreuze</translation>
-    </message>
-    <message>
-        <source>1 flat</source>
-        <translation>1 b</translation>
-    </message>
-    <message>
-        <source>%1 flats</source>
-        <translation>%1 b</translation>
-    </message>
-    <message>
         <source>Ke&amp;y signature:</source>
         <translation>Vorzei&amp;chnung:</translation>
     </message>
@@ -198,16 +170,12 @@
         <translation>Eine Note</translation>
     </message>
     <message>
-        <source>%1 notes in a row</source>
-        <translation>%1 Noten in einer Reihe</translation>
-    </message>
-    <message>
         <source>Gro&amp;up of notes:</source>
         <translation>Notengru&amp;ppe:</translation>
     </message>
     <message>
         <source>Notes at once</source>
-        <translation>Noten auf einmal</translation>
+        <translation>Notengruppe</translation>
     </message>
     <message>
         <source>None</source>
@@ -225,6 +193,42 @@
     <message>
         <source>Hear the note is not offered. %1</source>
         <translation>Note hören wird nicht angeboten. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sharp(s)</source>
+        <translation>
+            <numerusform>%n Kreuz</numerusform>
+            <numerusform>%n Kreuze</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n flat(s)</source>
+        <translation>
+            <numerusform>%n b</numerusform>
+            <numerusform>%n b</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note(s)</source>
+        <comment>round length</comment>
+        <translation>
+            <numerusform>%n Note</numerusform>
+            <numerusform>%n Noten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes in a row</source>
+        <translation>
+            <numerusform>%n Note nacheinander</numerusform>
+            <numerusform>%n Noten nacheinander</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note(s) picked</source>
+        <translation>
+            <numerusform>%n Note gewählt</numerusform>
+            <numerusform>%n Noten gewählt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -307,18 +311,6 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
         <translation>Nicht diese: Sie haben %1 gespielt. Versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>%1 of %2 right, median time per note %3 s</source>
-        <translation>%1 von %2 richtig, Medianzeit pro Note %3 s</translation>
-    </message>
-    <message>
-        <source>%1 of %2 right</source>
-        <translation>%1 von %2 richtig</translation>
-    </message>
-    <message>
-        <source>Round over: %1 of %2 right, median time per note %3 s.</source>
-        <translation>Runde beendet: %1 von %2 richtig, Medianzeit pro Note %3 s.</translation>
-    </message>
-    <message>
         <source>You missed none. Well done!</source>
         <translation>Keine Note verfehlt. Gut gemacht!</translation>
     </message>
@@ -374,6 +366,27 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
     <message>
         <source>Reading your practice history...</source>
         <translation>Ihr Übungsverlauf wird gelesen...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 right, median time per note %2 s</source>
+        <translation>
+            <numerusform>%n von %1 richtig, Medianzeit pro Note %2 s</numerusform>
+            <numerusform>%n von %1 richtig, Medianzeit pro Note %2 s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 right</source>
+        <translation>
+            <numerusform>%n von %1 richtig</numerusform>
+            <numerusform>%n von %1 richtig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Round over: %n of %1 right, median time per note %2 s.</source>
+        <translation>
+            <numerusform>Runde beendet: %n von %1 richtig, Medianzeit pro Note %2 s.</numerusform>
+            <numerusform>Runde beendet: %n von %1 richtig, Medianzeit pro Note %2 s.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -925,10 +938,6 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
         <translation>Stufe %1 von %2: %3.</translation>
     </message>
     <message>
-        <source>%1 of %2 notes mastered.</source>
-        <translation>%1 von %2 Noten beherrscht.</translation>
-    </message>
-    <message>
         <source>Next: %1.</source>
         <translation>Als Nächstes: %1.</translation>
     </message>
@@ -949,22 +958,6 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
         <translation>, keine Hilfslinien</translation>
     </message>
     <message>
-        <source>, up to 1 ledger line</source>
-        <translation>, bis zu 1 Hilfslinie</translation>
-    </message>
-    <message>
-        <source>, up to %1 ledger lines</source>
-        <translation>, bis zu %1 Hilfslinien</translation>
-    </message>
-    <message>
-        <source>1 note picked</source>
-        <translation>1 Note gewählt</translation>
-    </message>
-    <message>
-        <source>%1 notes picked</source>
-        <translation>%1 Noten gewählt</translation>
-    </message>
-    <message>
         <source>Landmarks</source>
         <translation>Ankernoten</translation>
     </message>
@@ -979,14 +972,6 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
     <message>
         <source>Spaces</source>
         <translation>Zwischenräume</translation>
-    </message>
-    <message>
-        <source>Up to 1 ledger line</source>
-        <translation>Bis zu 1 Hilfslinie</translation>
-    </message>
-    <message>
-        <source>Up to %1 ledger lines</source>
-        <translation>Bis zu %1 Hilfslinien</translation>
     </message>
     <message>
         <source>Path, level by level</source>
@@ -1009,12 +994,8 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
         <translation>Hilfslinien</translation>
     </message>
     <message>
-        <source>%1 notes a minute</source>
-        <translation>%1 Noten pro Minute</translation>
-    </message>
-    <message>
         <source>%1% right</source>
-        <translation>%1&#xa0;% richtig</translation>
+        <translation>%1&#x202f;% richtig</translation>
     </message>
     <message>
         <source>Time %1</source>
@@ -1026,7 +1007,7 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
     </message>
     <message>
         <source>, %1% right</source>
-        <translation>, %1&#xa0;% richtig</translation>
+        <translation>, %1&#x202f;% richtig</translation>
     </message>
     <message>
         <source> (goal: %1)</source>
@@ -1036,6 +1017,49 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
         <source>None</source>
         <comment>goal</comment>
         <translation>Keines</translation>
+    </message>
+    <message>
+        <source>%1 (treble)</source>
+        <translation>%1 (Violinschlüssel)</translation>
+    </message>
+    <message>
+        <source>%1 (bass)</source>
+        <translation>%1 (Bassschlüssel)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 notes mastered.</source>
+        <translation>
+            <numerusform>%n von %1 Noten beherrscht.</numerusform>
+            <numerusform>%n von %1 Noten beherrscht.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, up to %n ledger line(s)</source>
+        <translation>
+            <numerusform>, bis zu %n Hilfslinie</numerusform>
+            <numerusform>, bis zu %n Hilfslinien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note(s) picked</source>
+        <translation>
+            <numerusform>%n Note gewählt</numerusform>
+            <numerusform>%n Noten gewählt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Up to %n ledger line(s)</source>
+        <translation>
+            <numerusform>Bis zu %n Hilfslinie</numerusform>
+            <numerusform>Bis zu %n Hilfslinien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note(s) a minute</source>
+        <translation>
+            <numerusform>%n Note pro Minute</numerusform>
+            <numerusform>%n Noten pro Minute</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1056,16 +1080,22 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>No notes found in the last %1 days</source>
-        <translation>In den letzten %1 Tagen keine Noten gefunden</translation>
-    </message>
-    <message>
-        <source>%1 days ago</source>
-        <translation>vor %1 Tagen</translation>
-    </message>
-    <message>
         <source>today</source>
         <translation>heute</translation>
+    </message>
+    <message numerus="yes">
+        <source>No notes found in the last %n days</source>
+        <translation>
+            <numerusform>Am letzten Tag keine Noten gefunden</numerusform>
+            <numerusform>In den letzten %n Tagen keine Noten gefunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) ago</source>
+        <translation>
+            <numerusform>vor %n Tag</numerusform>
+            <numerusform>vor %n Tagen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1107,10 +1137,6 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
         <translation>Stufen</translation>
     </message>
     <message>
-        <source>%1, last %2 days</source>
-        <translation>%1, letzte %2 Tage</translation>
-    </message>
-    <message>
         <source>All answers</source>
         <translation>Alle Antworten</translation>
     </message>
@@ -1127,10 +1153,6 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
         <translation>Hier gibt es noch keine Antworten.</translation>
     </message>
     <message>
-        <source>%1 notes asked, %2 right at the first key (%3).</source>
-        <translation>%1 Noten gefragt, %2 beim ersten Versuch richtig (%3).</translation>
-    </message>
-    <message>
         <source>Weakest: %1.</source>
         <translation>Am schwächsten: %1.</translation>
     </message>
@@ -1139,32 +1161,12 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
         <translation>, </translation>
     </message>
     <message>
-        <source>played %1 instead of %2 (once)</source>
-        <translation>%1 statt %2 gespielt (einmal)</translation>
-    </message>
-    <message>
-        <source>played %1 instead of %2 (%3 times)</source>
-        <translation>%1 statt %2 gespielt (%3-mal)</translation>
-    </message>
-    <message>
         <source>Most often: %1.</source>
         <translation>Am häufigsten: %1.</translation>
     </message>
     <message>
         <source>; </source>
         <translation>; </translation>
-    </message>
-    <message>
-        <source>1 answer of this session is not kept, and not counted here.</source>
-        <translation>1 Antwort dieser Sitzung ist nicht gespeichert und hier nicht mitgezählt.</translation>
-    </message>
-    <message>
-        <source>%1 answers of this session are not kept, and not counted here.</source>
-        <translation>%1 Antworten dieser Sitzung sind nicht gespeichert und hier nicht mitgezählt.</translation>
-    </message>
-    <message>
-        <source>Level %1: %2 of %3 notes mastered</source>
-        <translation>Stufe %1: %2 von %3 Noten beherrscht</translation>
     </message>
     <message>
         <source>The path, by level: %1.</source>
@@ -1185,6 +1187,53 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
     <message>
         <source>Answers finding the key of a note heard.</source>
         <translation>Antworten beim Finden der Taste einer gehörten Note.</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>a percentage, as the language writes it</comment>
+        <translation>%1&#x202f;%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, last %n days</source>
+        <translation>
+            <numerusform>%1, letzter Tag</numerusform>
+            <numerusform>%1, letzte %n Tage</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Right at the first key: %1 of %n note(s) asked (%2).</source>
+        <translation>
+            <numerusform>Beim ersten Versuch richtig: %1 von %n gefragten Note (%2).</numerusform>
+            <numerusform>Beim ersten Versuch richtig: %1 von %n gefragten Noten (%2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>named %1 instead of %2 (%n time(s))</source>
+        <translation>
+            <numerusform>%1 statt %2 genannt (einmal)</numerusform>
+            <numerusform>%1 statt %2 genannt (%n-mal)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>played %1 instead of %2 (%n time(s))</source>
+        <translation>
+            <numerusform>%1 statt %2 gespielt (einmal)</numerusform>
+            <numerusform>%1 statt %2 gespielt (%n-mal)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answer(s) of this session are not kept, and not counted here.</source>
+        <translation>
+            <numerusform>%n Antwort dieser Sitzung ist nicht gespeichert und hier nicht mitgezählt.</numerusform>
+            <numerusform>%n Antworten dieser Sitzung sind nicht gespeichert und hier nicht mitgezählt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Level %1: %n of %2 notes mastered</source>
+        <translation>
+            <numerusform>Stufe %1: %n von %2 Noten beherrscht</numerusform>
+            <numerusform>Stufe %1: %n von %2 Noten beherrscht</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1654,7 +1703,7 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
     </message>
     <message>
         <source>As taught: middle C is %1</source>
-        <translation>Üblich: das mittlere C ist %1</translation>
+        <translation>Wie im Unterricht: das mittlere C ist %1</translation>
     </message>
     <message>
         <source>Scientific: middle C is %1</source>
@@ -1667,6 +1716,10 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
     <message>
         <source>Chooses the MIDI keyboards and programs that play the piano</source>
         <translation>Wählt die MIDI-Keyboards und Programme, die das Klavier spielen</translation>
+    </message>
+    <message>
+        <source>Scientific: the same, middle C is %1</source>
+        <translation>Wissenschaftlich: ebenso, das mittlere C ist %1</translation>
     </message>
 </context>
 <context>

@@ -28,7 +28,8 @@ constexpr int ConfusionsShown = 5;
 
 QString percent(double share)
 {
-    return QStringLiteral("%1%").arg(qRound(share * 100));
+    return ProgressPage::tr("%1%", "a percentage, as the language writes it")
+        .arg(qRound(share * 100));
 }
 
 QLabel *wordsLabel(const QString &description, QWidget *parent)
@@ -98,6 +99,7 @@ ProgressPage::ProgressPage(QWidget *parent) : QWidget(parent)
 void ProgressPage::setNaming(const NoteNames::Naming &naming)
 {
     m_naming = naming;
+    m_keyboard->setNaming(naming);
 }
 
 void ProgressPage::showAnswers(const QList<Answer> &kept, qsizetype notKept,
@@ -116,7 +118,7 @@ void ProgressPage::redraw()
     const int scope = std::max(0, m_scope->currentIndex());
     m_scope->clear();
     m_scope->addItems(
-        {tr("%1, last %2 days").arg(PracticeTexts::scope(m_choices, m_naming)).arg(Days),
+        {tr("%1, last %n days", nullptr, Days).arg(PracticeTexts::scope(m_choices, m_naming)),
          tr("All answers")});
     m_scope->setCurrentIndex(scope);
     const bool all = scope == 1;
@@ -213,8 +215,8 @@ QString ProgressPage::words(const QList<Answer> &answers, const QList<Question> 
         right += stats.right;
     }
     QString text = asked == 0 ? tr("No answers here yet.")
-                              : tr("%1 notes asked, %2 right at the first key (%3).")
-                                    .arg(asked)
+                              : tr("Right at the first key: %1 of %n note(s) asked (%2).",
+                                   nullptr, asked)
                                     .arg(right)
                                     .arg(percent(double(right) / asked));
     QSet<int> chosenKeys;
@@ -228,18 +230,24 @@ QString ProgressPage::words(const QList<Answer> &answers, const QList<Question> 
     if (!weakest.isEmpty())
         text += u' ' + tr("Weakest: %1.").arg(weakest.join(tr(", ")));
     QStringList mixed;
-    for (const Progress::Confusion &confusion : Progress::confusions(answers, ConfusionsShown))
-        mixed << (confusion.times == 1 ? tr("played %1 instead of %2 (once)")
-                                       : tr("played %1 instead of %2 (%3 times)"))
-                     .arg(PracticeTexts::key(confusion.played, m_naming),
-                          confusion.asked.name(m_naming), QString::number(confusion.times));
+    // A name given is named, a key played is played; a note both staves write names its staff.
+    const bool named = m_choices.mode == PracticeChoices::Mode::NameTheNote;
+    const QList<Progress::Confusion> confusions = Progress::confusions(answers, ConfusionsShown);
+    QList<Question> askedNotes;
+    for (const Progress::Confusion &confusion : confusions)
+        askedNotes << confusion.asked;
+    const QStringList askedNames = PracticeTexts::names(askedNotes, m_naming);
+    for (qsizetype i = 0; i < confusions.size(); ++i) {
+        const Progress::Confusion &confusion = confusions[i];
+        mixed << (named ? tr("named %1 instead of %2 (%n time(s))", nullptr, confusion.times)
+                        : tr("played %1 instead of %2 (%n time(s))", nullptr, confusion.times))
+                     .arg(PracticeTexts::key(confusion.played, m_naming), askedNames[i]);
+    }
     if (!mixed.isEmpty())
         text += u' ' + tr("Most often: %1.").arg(mixed.join(tr("; ")));
     if (m_notKept > 0)
-        text += u' ' + (m_notKept == 1
-                            ? tr("1 answer of this session is not kept, and not counted here.")
-                            : tr("%1 answers of this session are not kept, and not counted here.")
-                                  .arg(m_notKept));
+        text += u' ' + tr("%n answer(s) of this session are not kept, and not counted here.",
+                          nullptr, m_notKept);
     return text;
 }
 
@@ -251,9 +259,8 @@ QString ProgressPage::levels() const
     QStringList lines;
     for (int level = 1; level <= Path::Levels; ++level) {
         const Path::Mastery mastery = Path::mastery(level, *m_leitner);
-        lines << tr("Level %1: %2 of %3 notes mastered")
+        lines << tr("Level %1: %n of %2 notes mastered", nullptr, mastery.mastered)
                      .arg(level)
-                     .arg(mastery.mastered)
                      .arg(mastery.total);
     }
     return tr("The path, by level: %1.").arg(lines.join(tr("; ")));

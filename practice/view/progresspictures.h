@@ -1,5 +1,6 @@
 #pragma once
 
+#include "music/pitch/notenames.h"
 #include "practice/drill/progress.h"
 
 #include <QColor>
@@ -15,6 +16,8 @@ class ProgressKeyboard : public QWidget
 public:
     explicit ProgressKeyboard(QWidget *parent = nullptr);
     void setColours(const QHash<int, QColor> &colours);
+    /// How its C keys are named: as the rest of the program names them.
+    void setNaming(const NoteNames::Naming &naming);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -23,6 +26,7 @@ protected:
 
 private:
     QHash<int, QColor> m_colours;
+    NoteNames::Naming m_naming;
 };
 
 /// Notes found per minute, day by day, over the last days: a line through the days with notes
