@@ -1194,13 +1194,6 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
         <translation>%1&#x202f;%</translation>
     </message>
     <message numerus="yes">
-        <source>%1, last %n days</source>
-        <translation>
-            <numerusform>%1, letzter Tag</numerusform>
-            <numerusform>%1, letzte %n Tage</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Right at the first key: %1 of %n note(s) asked (%2).</source>
         <translation>
             <numerusform>Beim ersten Versuch richtig: %1 von %n gefragten Note (%2).</numerusform>
@@ -1233,6 +1226,13 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
         <translation>
             <numerusform>Stufe %1: %n von %2 Noten beherrscht</numerusform>
             <numerusform>Stufe %1: %n von %2 Noten beherrscht</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The notes chosen, last %n days</source>
+        <translation>
+            <numerusform>Die gewählten Noten, letzter Tag</numerusform>
+            <numerusform>Die gewählten Noten, letzte %n Tage</numerusform>
         </translation>
     </message>
 </context>

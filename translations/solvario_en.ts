@@ -132,13 +132,6 @@
 <context>
     <name>ProgressPage</name>
     <message numerus="yes">
-        <source>%1, last %n days</source>
-        <translation>
-            <numerusform>%1, last day</numerusform>
-            <numerusform>%1, last %n days</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Right at the first key: %1 of %n note(s) asked (%2).</source>
         <translation>
             <numerusform>Right at the first key: %1 of %n note asked (%2).</numerusform>
@@ -171,6 +164,13 @@
         <translation>
             <numerusform>Level %1: %n of %2 notes mastered</numerusform>
             <numerusform>Level %1: %n of %2 notes mastered</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The notes chosen, last %n days</source>
+        <translation>
+            <numerusform>The notes chosen, last day</numerusform>
+            <numerusform>The notes chosen, last %n days</numerusform>
         </translation>
     </message>
 </context>

@@ -1194,13 +1194,6 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
         <translation>%1&#xa0;%</translation>
     </message>
     <message numerus="yes">
-        <source>%1, last %n days</source>
-        <translation>
-            <numerusform>%1, último día</numerusform>
-            <numerusform>%1, últimos %n días</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Right at the first key: %1 of %n note(s) asked (%2).</source>
         <translation>
             <numerusform>Correctas a la primera: %1 de %n nota preguntada (%2).</numerusform>
@@ -1233,6 +1226,13 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
         <translation>
             <numerusform>Nivel %1: %n nota dominada de %2</numerusform>
             <numerusform>Nivel %1: %n notas dominadas de %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The notes chosen, last %n days</source>
+        <translation>
+            <numerusform>Las notas elegidas, último día</numerusform>
+            <numerusform>Las notas elegidas, últimos %n días</numerusform>
         </translation>
     </message>
 </context>

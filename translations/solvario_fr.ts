@@ -1194,13 +1194,6 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
         <translation>%1&#x202f;%</translation>
     </message>
     <message numerus="yes">
-        <source>%1, last %n days</source>
-        <translation>
-            <numerusform>%1, dernier jour</numerusform>
-            <numerusform>%1, %n derniers jours</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Right at the first key: %1 of %n note(s) asked (%2).</source>
         <translation>
             <numerusform>Justes du premier coup&#xa0;: %1 sur %n note demandée (%2).</numerusform>
@@ -1233,6 +1226,13 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
         <translation>
             <numerusform>Niveau %1&#xa0;: %n note maîtrisée sur %2</numerusform>
             <numerusform>Niveau %1&#xa0;: %n notes maîtrisées sur %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The notes chosen, last %n days</source>
+        <translation>
+            <numerusform>Les notes choisies, dernier jour</numerusform>
+            <numerusform>Les notes choisies, %n derniers jours</numerusform>
         </translation>
     </message>
 </context>

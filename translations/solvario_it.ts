@@ -1194,13 +1194,6 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
         <translation>%1%</translation>
     </message>
     <message numerus="yes">
-        <source>%1, last %n days</source>
-        <translation>
-            <numerusform>%1, ultimo giorno</numerusform>
-            <numerusform>%1, ultimi %n giorni</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Right at the first key: %1 of %n note(s) asked (%2).</source>
         <translation>
             <numerusform>Giuste al primo tentativo: %1 su %n nota chiesta (%2).</numerusform>
@@ -1233,6 +1226,13 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
         <translation>
             <numerusform>Livello %1: %n nota imparata su %2</numerusform>
             <numerusform>Livello %1: %n note imparate su %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The notes chosen, last %n days</source>
+        <translation>
+            <numerusform>Le note scelte, ultimo giorno</numerusform>
+            <numerusform>Le note scelte, ultimi %n giorni</numerusform>
         </translation>
     </message>
 </context>

@@ -11,10 +11,10 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <map>
 
@@ -32,6 +32,33 @@ QString percent(double share)
         .arg(qRound(share * 100));
 }
 
+// Where the progress scrolls: up and down only, never narrower than what it shows, and it
+// would like the height to show it all, so that a window with room has no scroll bar.
+// (Qt's asks for no more than 24 lines.)
+class ProgressArea : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override
+    {
+        if (!widget())
+            return QScrollArea::sizeHint();
+        const int frame = 2 * frameWidth();
+        return widget()->sizeHint().expandedTo(widget()->minimumSizeHint()) +
+               QSize(frame, frame);
+    }
+    QSize minimumSizeHint() const override
+    {
+        const QSize least = QScrollArea::minimumSizeHint();
+        if (!widget())
+            return least;
+        return {widget()->minimumSizeHint().width() + 2 * frameWidth() +
+                    verticalScrollBar()->sizeHint().width(),
+                least.height()};
+    }
+};
+
 QLabel *wordsLabel(const QString &description, QWidget *parent)
 {
     auto *label = new QLabel(parent);
@@ -48,8 +75,9 @@ ProgressPage::ProgressPage(QWidget *parent) : QWidget(parent)
     // The pictures keep a readable size and scroll where the window is small.
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto *area = new QScrollArea(this);
+    auto *area = new ProgressArea(this);
     area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setFrameShape(QFrame::NoFrame);
     outer->addWidget(area);
     auto *inside = new QWidget;
@@ -63,13 +91,13 @@ ProgressPage::ProgressPage(QWidget *parent) : QWidget(parent)
     layout->addLayout(form);
     m_mode = wordsLabel(tr("Mode"), inside);
     layout->addWidget(m_mode);
-    auto *mode = new QHBoxLayout;
+    // One above the other: side by side, they would make a narrow window scroll sideways.
+    auto *mode = new QVBoxLayout;
     m_byRight = new QRadioButton(tr("&Right at the first key"), inside);
     m_bySpeed = new QRadioButton(tr("&Time to find"), inside);
     m_byRight->setChecked(true);
     mode->addWidget(m_byRight);
     mode->addWidget(m_bySpeed);
-    mode->addStretch(1);
     layout->addLayout(mode);
     m_legend = new QLabel(inside);
     m_legend->setWordWrap(true);
@@ -118,8 +146,10 @@ void ProgressPage::redraw()
     const int scope = std::max(0, m_scope->currentIndex());
     m_scope->clear();
     m_scope->addItems(
-        {tr("%1, last %n days", nullptr, Days).arg(PracticeTexts::scope(m_choices, m_naming)),
-         tr("All answers")});
+        {tr("The notes chosen, last %n days", nullptr, Days), tr("All answers")});
+    // What "the notes chosen" are, in full: too long a text for a box in a narrow window.
+    m_scope->setToolTip(PracticeTexts::scope(m_choices, m_naming));
+    m_scope->setAccessibleDescription(m_scope->toolTip());
     m_scope->setCurrentIndex(scope);
     const bool all = scope == 1;
     const QDateTime now = QDateTime::currentDateTime();

@@ -1,8 +1,11 @@
 #include "practice/drill/practicechoices.h"
 #include "practice/drill/question.h"
 #include "practice/view/practicetexts.h"
+#include "practice/view/progresspage.h"
+#include "practice/view/progresspictures.h"
 #include "tests/support/language.h"
 
+#include <QImage>
 #include <QTest>
 
 using Clef = StaffLayout::Clef;
@@ -54,6 +57,7 @@ private slots:
     void aKeyIsNamedInOneStyle();
     void countsTakeTheLanguagesForms_data();
     void countsTakeTheLanguagesForms();
+    void progressNamesItsKeysAsTheProgramDoes();
 };
 
 void TestPracticeWords::aNoteOnBothStavesNamesItsStaff_data()
@@ -172,6 +176,29 @@ void TestPracticeWords::countsTakeTheLanguagesForms()
     else
         text = PracticeTexts::levelProgress(1, {1, 4}, naming);
     QVERIFY2(text.contains(said), qPrintable(text));
+}
+
+void TestPracticeWords::progressNamesItsKeysAsTheProgramDoes()
+{
+    // The progress keyboard's C keys read "Do3" where the program says Do3, not "C4".
+    const NoteNames::Naming french{System::French, NoteNames::Octaves::AsTaught};
+    const auto drawn = [](ProgressKeyboard &keyboard) {
+        keyboard.resize(1040, 56); // keys wide enough for their names
+        QImage image(keyboard.size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        keyboard.render(&image);
+        return image;
+    };
+    ProgressPage page;
+    auto *shown = page.findChild<ProgressKeyboard *>();
+    QVERIFY(shown);
+    page.setNaming({});
+    drawn(*shown); // polished at its first drawing
+    const QImage inEnglish = drawn(*shown);
+    page.setNaming(french);
+    QVERIFY(drawn(*shown) != inEnglish);
+    page.setNaming({});
+    QCOMPARE(drawn(*shown), inEnglish);
 }
 
 QTEST_MAIN(TestPracticeWords)
