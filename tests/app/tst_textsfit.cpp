@@ -4,6 +4,7 @@
 #include "help/frmAbout.h"
 #include "runtime/noticebar/noticebar.h"
 #include "runtime/statusbar/statusbar.h"
+#include "settings/frmMidiInput.h"
 #include "settings/frmSettings.h"
 #include "tests/settings/settingsfixture.h"
 #include "tests/support/fakecontrols.h"
@@ -18,6 +19,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QSizeGrip>
+#include <QStyleOptionComboBox>
 #include <QStyle>
 #include <QTest>
 
@@ -130,6 +132,59 @@ QString tooSmall(const QWidget &widget, const QString &text)
         .arg(widget.height());
 }
 
+// A choice box shows every item whole, not only the one chosen now: the width the style gives a
+// box for its widest item.
+QString itemCut(const QComboBox &box)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&box);
+    option.frame = box.hasFrame();
+    for (int item = 0; item < box.count(); ++item) {
+        const QString text = box.itemText(item);
+        const QSize needed = box.style()->sizeFromContents(
+            QStyle::CT_ComboBox, &option,
+            QSize(box.fontMetrics().boundingRect(text).width(), box.fontMetrics().height()), &box);
+        if (needed.width() > box.width())
+            return QStringLiteral("%1 \"%2\" needs %3 wide, has %4")
+                .arg(box.objectName(), text)
+                .arg(needed.width())
+                .arg(box.width());
+    }
+    return {};
+}
+
+// Every text a window shows now whole: its labels (a label that wraps in the lines it needs
+// at its width), its buttons and check boxes, every item of its choice boxes.
+QString firstCut(const QWidget &window)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (const QWidget *widget : window.findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(&window))
+            continue;
+        QString why;
+        if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+            if (label->text().isEmpty())
+                continue;
+            if (label->wordWrap()) {
+                if (label->heightForWidth(label->width()) > label->height())
+                    why = QStringLiteral("%1 \"%2\" needs %3 high, has %4")
+                              .arg(label->objectName(), label->text())
+                              .arg(label->heightForWidth(label->width()))
+                              .arg(label->height());
+            } else {
+                why = cutOff(*label);
+            }
+        } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+            why = tooSmall(*button, button->text());
+        } else if (const auto *box = qobject_cast<const QComboBox *>(widget)) {
+            why = itemCut(*box);
+        }
+        if (!why.isEmpty())
+            return why;
+    }
+    return {};
+}
+
 // The notes a keyboard plays, and the extremes of the number the readout is handed.
 const QList<qint32> Notes = [] {
     QList<qint32> notes{-32768, -1, 32767, 32768};
@@ -157,6 +212,8 @@ private slots:
     void settingsDialogTextsShowWhole();
     void noticesShowWhole_data();
     void noticesShowWhole();
+    void midiInputDialogTextsShowWhole_data();
+    void midiInputDialogTextsShowWhole();
 
 private:
     void useFont(int pointSize);
@@ -257,6 +314,8 @@ void TestTextsFit::aboutBoxTextsShowWhole()
         const QString why = cutOff(*label);
         QVERIFY2(why.isEmpty(), qPrintable(why));
     }
+    const QString why = firstCut(about);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
 }
 
 void TestTextsFit::settingsDialogTextsShowWhole_data()
@@ -295,7 +354,32 @@ void TestTextsFit::settingsDialogTextsShowWhole()
             QVERIFY2(why.isEmpty(), qPrintable(why));
             QVERIFY(dialog->clientArea()->rect().contains(control->geometry()));
         }
+        // Every octave choice and every naming whole, not only the ones chosen.
+        const QString why = firstCut(*dialog);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
     }
+}
+
+void TestTextsFit::midiInputDialogTextsShowWhole_data()
+{
+    mainWindowTextsShowWhole_data();
+}
+
+void TestTextsFit::midiInputDialogTextsShowWhole()
+{
+    // Without a MIDI system: the dialog says why, in its own words, whole.
+    QFETCH(QString, language);
+    QFETCH(int, pointSize);
+    const Language words(language);
+    QVERIFY(words.loaded());
+    useFont(pointSize);
+    frmMidiInput::open(nullptr);
+    frmMidiInput *dialog = frmMidiInput::current();
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QVERIFY(dialog->lblWhy->isVisible());
+    const QString why = firstCut(*dialog);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
 }
 
 void TestTextsFit::noticesShowWhole_data()
