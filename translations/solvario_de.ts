@@ -484,6 +484,14 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
         <source>Below the staff: the note sounds lower than written</source>
         <translation>Unter dem System: die Note klingt tiefer als notiert</translation>
     </message>
+    <message>
+        <source>Level 2: the Cs an octave either side</source>
+        <translation>Stufe 2: die Cs eine Oktave darüber und darunter</translation>
+    </message>
+    <message>
+        <source>Level 1: middle C, the treble&apos;s G and the bass&apos;s F</source>
+        <translation>Stufe 1: das mittlere C, das Violin-G und das Bass-F</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewerWindow</name>

@@ -484,6 +484,14 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
         <source>Below the staff: the note sounds lower than written</source>
         <translation>Debajo del pentagrama: la nota suena más grave de lo escrito</translation>
     </message>
+    <message>
+        <source>Level 2: the Cs an octave either side</source>
+        <translation>Nivel 2: los do una octava por encima y por debajo</translation>
+    </message>
+    <message>
+        <source>Level 1: middle C, the treble&apos;s G and the bass&apos;s F</source>
+        <translation>Nivel 1: el do central, el sol y el fa de las claves</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewerWindow</name>

@@ -484,6 +484,14 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
         <source>Below the staff: the note sounds lower than written</source>
         <translation>Au-dessous de la portée&#xa0;: la note sonne plus bas qu&apos;écrite</translation>
     </message>
+    <message>
+        <source>Level 2: the Cs an octave either side</source>
+        <translation>Niveau 2&#xa0;: les do une octave au-dessus et au-dessous</translation>
+    </message>
+    <message>
+        <source>Level 1: middle C, the treble&apos;s G and the bass&apos;s F</source>
+        <translation>Niveau 1&#xa0;: le do central, le sol et le fa des clés</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewerWindow</name>

@@ -484,6 +484,14 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
         <source>Below the staff: the note sounds lower than written</source>
         <translation>Sotto il pentagramma: la nota suona più grave di come è scritta</translation>
     </message>
+    <message>
+        <source>Level 2: the Cs an octave either side</source>
+        <translation>Livello 2: i do un&apos;ottava sopra e sotto</translation>
+    </message>
+    <message>
+        <source>Level 1: middle C, the treble&apos;s G and the bass&apos;s F</source>
+        <translation>Livello 1: il do centrale, il sol e il fa delle chiavi</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewerWindow</name>
@@ -1110,7 +1118,7 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
     </message>
     <message>
         <source>&amp;Right at the first key</source>
-        <translation>&amp;Giusta al primo tasto</translation>
+        <translation>&amp;Giusta al primo tentativo</translation>
     </message>
     <message>
         <source>&amp;Time to find</source>
