@@ -85,6 +85,8 @@ ProgressPage::ProgressPage(QWidget *parent) : QWidget(parent)
     auto *layout = new QVBoxLayout(inside);
 
     auto *form = new QFormLayout;
+    // The label above its box: side by side they would make the view wider than the drill.
+    form->setRowWrapPolicy(QFormLayout::WrapAllRows);
     m_scope = new QComboBox(inside);
     m_scope->setAccessibleName(tr("Answers shown"));
     form->addRow(tr("Show ans&wers:"), m_scope);

@@ -343,7 +343,12 @@ void TestPracticeTextsFit::progressShowsWholeInTheWindowAsPlaced()
         PracticePlacement::place(sizes(Qt::Horizontal), sizes(Qt::Vertical), owner, keyboard,
                                  QRect(QPoint(0, 0), screen - QSize(0, 48)));
     drill->arrange(place.arrangement);
-    m_window->resize(place.frame.size());
+    // Once laid out in that arrangement (each layer of the window hears of it in turn).
+    const auto placed = [&] {
+        m_window->resize(place.frame.size());
+        return m_window->size();
+    };
+    QTRY_COMPARE(placed(), place.frame.size());
     auto *tabs = drill->widget()->findChild<QTabWidget *>();
     tabs->setCurrentIndex(1);
     QTRY_VERIFY(progressShown(tabs)); // made when first looked at, shown once laid out
@@ -353,7 +358,13 @@ void TestPracticeTextsFit::progressShowsWholeInTheWindowAsPlaced()
     QTRY_VERIFY(m_window->width() >= least.width());
     const QString why = firstCutOff(*m_window);
     QVERIFY2(why.isEmpty(), qPrintable(why));
-    QVERIFY(m_window->width() <= screen.width());
+    // Where it was placed, the progress view needs no more room than the drill did.
+    QVERIFY2(m_window->size() == place.frame.size(),
+             qPrintable(QStringLiteral("placed %1x%2, needs %3x%4 for the progress")
+                            .arg(place.frame.width())
+                            .arg(place.frame.height())
+                            .arg(m_window->width())
+                            .arg(m_window->height())));
 }
 
 QTEST_MAIN(TestPracticeTextsFit)
