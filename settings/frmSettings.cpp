@@ -267,10 +267,14 @@ void frmSettings::cboNoteNames_Click()
     const System system = NoteNamingOption::naming(chosen()).system;
     Check1->setText(
         tr("Show \"Middle %1\" on the piano keyboard.").arg(NoteNames::letters(system).first()));
-    cboOctaves->setItemText(
-        0, tr("As taught: middle C is %1").arg(middleC(system, Octaves::AsTaught)));
-    cboOctaves->setItemText(
-        1, tr("Scientific: middle C is %1").arg(middleC(system, Octaves::Scientific)));
+    // Where the system's learners number octaves as scientific pitch does (English, German),
+    // the second choice says it is the same, rather than reading as the first does.
+    const QString taught = middleC(system, Octaves::AsTaught);
+    const QString scientific = middleC(system, Octaves::Scientific);
+    cboOctaves->setItemText(0, tr("As taught: middle C is %1").arg(taught));
+    cboOctaves->setItemText(1, taught == scientific
+                                   ? tr("Scientific: the same, middle C is %1").arg(scientific)
+                                   : tr("Scientific: middle C is %1").arg(scientific));
 }
 
 void frmSettings::Form_Load()

@@ -95,10 +95,6 @@
         <translation>Die zu übenden Noten in einem Klaviersystem oder auf der Klaviatur wählen</translation>
     </message>
     <message>
-        <source>%1 notes</source>
-        <translation>%1 Noten</translation>
-    </message>
-    <message>
         <source>Round l&amp;ength:</source>
         <translation>Runden&amp;länge:</translation>
     </message>
@@ -147,14 +143,6 @@
         <translation>B&amp;assschlüssel von:</translation>
     </message>
     <message>
-        <source>1 note picked</source>
-        <translation>1 Note gewählt</translation>
-    </message>
-    <message>
-        <source>%1 notes picked</source>
-        <translation>%1 Noten gewählt</translation>
-    </message>
-    <message>
         <source>None</source>
         <comment>ledger lines</comment>
         <translation>Keine</translation>
@@ -181,22 +169,6 @@
         <translation>Modus</translation>
     </message>
     <message>
-        <source>1 sharp</source>
-        <translation>1 Kreuz</translation>
-    </message>
-    <message>
-        <source>%1 sharps</source>
-        <translation>%1 Kreuze</translation>
-    </message>
-    <message>
-        <source>1 flat</source>
-        <translation>1 b</translation>
-    </message>
-    <message>
-        <source>%1 flats</source>
-        <translation>%1 b</translation>
-    </message>
-    <message>
         <source>Ke&amp;y signature:</source>
         <translation>Vorzei&amp;chnung:</translation>
     </message>
@@ -209,16 +181,12 @@
         <translation>Eine Note</translation>
     </message>
     <message>
-        <source>%1 notes in a row</source>
-        <translation>%1 Noten in einer Reihe</translation>
-    </message>
-    <message>
         <source>Gro&amp;up of notes:</source>
         <translation>Notengru&amp;ppe:</translation>
     </message>
     <message>
         <source>Notes at once</source>
-        <translation>Noten auf einmal</translation>
+        <translation>Notengruppe</translation>
     </message>
     <message>
         <source>None</source>
@@ -236,6 +204,42 @@
     <message>
         <source>Hear the note is not offered. %1</source>
         <translation>Note hören wird nicht angeboten. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sharp(s)</source>
+        <translation>
+            <numerusform>%n Kreuz</numerusform>
+            <numerusform>%n Kreuze</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n flat(s)</source>
+        <translation>
+            <numerusform>%n b</numerusform>
+            <numerusform>%n b</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note(s)</source>
+        <comment>round length</comment>
+        <translation>
+            <numerusform>%n Note</numerusform>
+            <numerusform>%n Noten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes in a row</source>
+        <translation>
+            <numerusform>%n Note nacheinander</numerusform>
+            <numerusform>%n Noten nacheinander</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note(s) picked</source>
+        <translation>
+            <numerusform>%n Note gewählt</numerusform>
+            <numerusform>%n Noten gewählt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -318,18 +322,6 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
         <translation>Nicht diese: Sie haben %1 gespielt. Versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>%1 of %2 right, median time per note %3 s</source>
-        <translation>%1 von %2 richtig, Medianzeit pro Note %3 s</translation>
-    </message>
-    <message>
-        <source>%1 of %2 right</source>
-        <translation>%1 von %2 richtig</translation>
-    </message>
-    <message>
-        <source>Round over: %1 of %2 right, median time per note %3 s.</source>
-        <translation>Runde beendet: %1 von %2 richtig, Medianzeit pro Note %3 s.</translation>
-    </message>
-    <message>
         <source>You missed none. Well done!</source>
         <translation>Keine Note verfehlt. Gut gemacht!</translation>
     </message>
@@ -385,6 +377,27 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
     <message>
         <source>Reading your practice history...</source>
         <translation>Ihr Übungsverlauf wird gelesen...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 right, median time per note %2 s</source>
+        <translation>
+            <numerusform>%n von %1 richtig, Medianzeit pro Note %2 s</numerusform>
+            <numerusform>%n von %1 richtig, Medianzeit pro Note %2 s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 right</source>
+        <translation>
+            <numerusform>%n von %1 richtig</numerusform>
+            <numerusform>%n von %1 richtig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Round over: %n of %1 right, median time per note %2 s.</source>
+        <translation>
+            <numerusform>Runde beendet: %n von %1 richtig, Medianzeit pro Note %2 s.</numerusform>
+            <numerusform>Runde beendet: %n von %1 richtig, Medianzeit pro Note %2 s.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -601,6 +614,14 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
         <source>Below the staff: the note sounds lower than written</source>
         <translation>Unter dem System: die Note klingt tiefer als notiert</translation>
     </message>
+    <message>
+        <source>Level 2: the Cs an octave either side</source>
+        <translation>Stufe 2: die Cs eine Oktave darüber und darunter</translation>
+    </message>
+    <message>
+        <source>Level 1: middle C, the treble&apos;s G and the bass&apos;s F</source>
+        <translation>Stufe 1: das mittlere C, das Violin-G und das Bass-F</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewerWindow</name>
@@ -744,28 +765,28 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
         <translation>%1 Antworten dieser Sitzung sind nicht gespeichert, und die folgenden werden es auch nicht sein.</translation>
     </message>
     <message numerus="yes">
-        <source>Practice answers waiting to be written: %n. Another program holds the history.</source>
+        <source>%n practice answers are waiting to be written: another program holds the history.</source>
         <translation>
             <numerusform>%n Übungsantwort wartet darauf, gespeichert zu werden. Ein anderes Programm belegt den Übungsverlauf.</numerusform>
             <numerusform>%n Übungsantworten warten darauf, gespeichert zu werden. Ein anderes Programm belegt den Übungsverlauf.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Practice answers waiting to be written: %n. The disk is full.</source>
+        <source>%n practice answers are waiting to be written: the disk is full.</source>
         <translation>
             <numerusform>%n Übungsantwort wartet darauf, gespeichert zu werden. Der Datenträger ist voll.</numerusform>
             <numerusform>%n Übungsantworten warten darauf, gespeichert zu werden. Der Datenträger ist voll.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Practice answers waiting to be written: %n. The history cannot be written.</source>
+        <source>%n practice answers are waiting to be written: the history cannot be written.</source>
         <translation>
             <numerusform>%n Übungsantwort wartet darauf, gespeichert zu werden. Der Übungsverlauf ist schreibgeschützt.</numerusform>
             <numerusform>%n Übungsantworten warten darauf, gespeichert zu werden. Der Übungsverlauf ist schreibgeschützt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Practice answers waiting to be written: %n. The history cannot be used.</source>
+        <source>%n practice answers are waiting to be written: the history cannot be used.</source>
         <translation>
             <numerusform>%n Übungsantwort wartet darauf, gespeichert zu werden. Der Übungsverlauf ist nicht verwendbar.</numerusform>
             <numerusform>%n Übungsantworten warten darauf, gespeichert zu werden. Der Übungsverlauf ist nicht verwendbar.</numerusform>
@@ -1083,10 +1104,6 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
         <translation>Stufe %1 von %2: %3.</translation>
     </message>
     <message>
-        <source>%1 of %2 notes mastered.</source>
-        <translation>%1 von %2 Noten beherrscht.</translation>
-    </message>
-    <message>
         <source>Next: %1.</source>
         <translation>Als Nächstes: %1.</translation>
     </message>
@@ -1107,22 +1124,6 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
         <translation>, keine Hilfslinien</translation>
     </message>
     <message>
-        <source>, up to 1 ledger line</source>
-        <translation>, bis zu 1 Hilfslinie</translation>
-    </message>
-    <message>
-        <source>, up to %1 ledger lines</source>
-        <translation>, bis zu %1 Hilfslinien</translation>
-    </message>
-    <message>
-        <source>1 note picked</source>
-        <translation>1 Note gewählt</translation>
-    </message>
-    <message>
-        <source>%1 notes picked</source>
-        <translation>%1 Noten gewählt</translation>
-    </message>
-    <message>
         <source>Landmarks</source>
         <translation>Ankernoten</translation>
     </message>
@@ -1137,14 +1138,6 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
     <message>
         <source>Spaces</source>
         <translation>Zwischenräume</translation>
-    </message>
-    <message>
-        <source>Up to 1 ledger line</source>
-        <translation>Bis zu 1 Hilfslinie</translation>
-    </message>
-    <message>
-        <source>Up to %1 ledger lines</source>
-        <translation>Bis zu %1 Hilfslinien</translation>
     </message>
     <message>
         <source>Path, level by level</source>
@@ -1167,12 +1160,8 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
         <translation>Hilfslinien</translation>
     </message>
     <message>
-        <source>%1 notes a minute</source>
-        <translation>%1 Noten pro Minute</translation>
-    </message>
-    <message>
         <source>%1% right</source>
-        <translation>%1&#xa0;% richtig</translation>
+        <translation>%1&#x202f;% richtig</translation>
     </message>
     <message>
         <source>Time %1</source>
@@ -1184,7 +1173,7 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
     </message>
     <message>
         <source>, %1% right</source>
-        <translation>, %1&#xa0;% richtig</translation>
+        <translation>, %1&#x202f;% richtig</translation>
     </message>
     <message>
         <source> (goal: %1)</source>
@@ -1194,6 +1183,49 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
         <source>None</source>
         <comment>goal</comment>
         <translation>Keines</translation>
+    </message>
+    <message>
+        <source>%1 (treble)</source>
+        <translation>%1 (Violinschlüssel)</translation>
+    </message>
+    <message>
+        <source>%1 (bass)</source>
+        <translation>%1 (Bassschlüssel)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 notes mastered.</source>
+        <translation>
+            <numerusform>%n von %1 Noten beherrscht.</numerusform>
+            <numerusform>%n von %1 Noten beherrscht.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, up to %n ledger line(s)</source>
+        <translation>
+            <numerusform>, bis zu %n Hilfslinie</numerusform>
+            <numerusform>, bis zu %n Hilfslinien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note(s) picked</source>
+        <translation>
+            <numerusform>%n Note gewählt</numerusform>
+            <numerusform>%n Noten gewählt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Up to %n ledger line(s)</source>
+        <translation>
+            <numerusform>Bis zu %n Hilfslinie</numerusform>
+            <numerusform>Bis zu %n Hilfslinien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note(s) a minute</source>
+        <translation>
+            <numerusform>%n Note pro Minute</numerusform>
+            <numerusform>%n Noten pro Minute</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1214,16 +1246,22 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>No notes found in the last %1 days</source>
-        <translation>In den letzten %1 Tagen keine Noten gefunden</translation>
-    </message>
-    <message>
-        <source>%1 days ago</source>
-        <translation>vor %1 Tagen</translation>
-    </message>
-    <message>
         <source>today</source>
         <translation>heute</translation>
+    </message>
+    <message numerus="yes">
+        <source>No notes found in the last %n days</source>
+        <translation>
+            <numerusform>Am letzten Tag keine Noten gefunden</numerusform>
+            <numerusform>In den letzten %n Tagen keine Noten gefunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) ago</source>
+        <translation>
+            <numerusform>vor %n Tag</numerusform>
+            <numerusform>vor %n Tagen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1265,10 +1303,6 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
         <translation>Stufen</translation>
     </message>
     <message>
-        <source>%1, last %2 days</source>
-        <translation>%1, letzte %2 Tage</translation>
-    </message>
-    <message>
         <source>All answers</source>
         <translation>Alle Antworten</translation>
     </message>
@@ -1285,10 +1319,6 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
         <translation>Hier gibt es noch keine Antworten.</translation>
     </message>
     <message>
-        <source>%1 notes asked, %2 right at the first key (%3).</source>
-        <translation>%1 Noten gefragt, %2 beim ersten Versuch richtig (%3).</translation>
-    </message>
-    <message>
         <source>Weakest: %1.</source>
         <translation>Am schwächsten: %1.</translation>
     </message>
@@ -1297,32 +1327,12 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
         <translation>, </translation>
     </message>
     <message>
-        <source>played %1 instead of %2 (once)</source>
-        <translation>%1 statt %2 gespielt (einmal)</translation>
-    </message>
-    <message>
-        <source>played %1 instead of %2 (%3 times)</source>
-        <translation>%1 statt %2 gespielt (%3-mal)</translation>
-    </message>
-    <message>
         <source>Most often: %1.</source>
         <translation>Am häufigsten: %1.</translation>
     </message>
     <message>
         <source>; </source>
         <translation>; </translation>
-    </message>
-    <message>
-        <source>1 answer of this session is not kept, and not counted here.</source>
-        <translation>1 Antwort dieser Sitzung ist nicht gespeichert und hier nicht mitgezählt.</translation>
-    </message>
-    <message>
-        <source>%1 answers of this session are not kept, and not counted here.</source>
-        <translation>%1 Antworten dieser Sitzung sind nicht gespeichert und hier nicht mitgezählt.</translation>
-    </message>
-    <message>
-        <source>Level %1: %2 of %3 notes mastered</source>
-        <translation>Stufe %1: %2 von %3 Noten beherrscht</translation>
     </message>
     <message>
         <source>The path, by level: %1.</source>
@@ -1343,6 +1353,53 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
     <message>
         <source>Answers finding the key of a note heard.</source>
         <translation>Antworten beim Finden der Taste einer gehörten Note.</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>a percentage, as the language writes it</comment>
+        <translation>%1&#x202f;%</translation>
+    </message>
+    <message numerus="yes">
+        <source>Right at the first key: %1 of %n note(s) asked (%2).</source>
+        <translation>
+            <numerusform>Beim ersten Versuch richtig: %1 von %n gefragten Note (%2).</numerusform>
+            <numerusform>Beim ersten Versuch richtig: %1 von %n gefragten Noten (%2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>named %1 instead of %2 (%n time(s))</source>
+        <translation>
+            <numerusform>%1 statt %2 genannt (einmal)</numerusform>
+            <numerusform>%1 statt %2 genannt (%n-mal)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>played %1 instead of %2 (%n time(s))</source>
+        <translation>
+            <numerusform>%1 statt %2 gespielt (einmal)</numerusform>
+            <numerusform>%1 statt %2 gespielt (%n-mal)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answer(s) of this session are not kept, and not counted here.</source>
+        <translation>
+            <numerusform>%n Antwort dieser Sitzung ist nicht gespeichert und hier nicht mitgezählt.</numerusform>
+            <numerusform>%n Antworten dieser Sitzung sind nicht gespeichert und hier nicht mitgezählt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Level %1: %n of %2 notes mastered</source>
+        <translation>
+            <numerusform>Stufe %1: %n von %2 Noten beherrscht</numerusform>
+            <numerusform>Stufe %1: %n von %2 Noten beherrscht</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The notes chosen, last %n days</source>
+        <translation>
+            <numerusform>Die gewählten Noten, letzter Tag</numerusform>
+            <numerusform>Die gewählten Noten, letzte %n Tage</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1820,7 +1877,7 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
     </message>
     <message>
         <source>As taught: middle C is %1</source>
-        <translation>Üblich: das mittlere C ist %1</translation>
+        <translation>Wie im Unterricht: das mittlere C ist %1</translation>
     </message>
     <message>
         <source>Scientific: middle C is %1</source>
@@ -1877,6 +1934,10 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
     <message>
         <source>Soundfonts (*.sf2 *.sf3)</source>
         <translation>Soundfonts (*.sf2 *.sf3)</translation>
+    </message>
+    <message>
+        <source>Scientific: the same, middle C is %1</source>
+        <translation>Wissenschaftlich: ebenso, das mittlere C ist %1</translation>
     </message>
 </context>
 <context>

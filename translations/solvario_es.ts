@@ -95,10 +95,6 @@
         <translation>Elige las notas que practicar en un sistema de piano o en las teclas</translation>
     </message>
     <message>
-        <source>%1 notes</source>
-        <translation>%1 notas</translation>
-    </message>
-    <message>
         <source>Round l&amp;ength:</source>
         <translation>D&amp;uración de la ronda:</translation>
     </message>
@@ -147,14 +143,6 @@
         <translation>Clave de &amp;fa, desde:</translation>
     </message>
     <message>
-        <source>1 note picked</source>
-        <translation>1 nota elegida</translation>
-    </message>
-    <message>
-        <source>%1 notes picked</source>
-        <translation>%1 notas elegidas</translation>
-    </message>
-    <message>
         <source>None</source>
         <comment>ledger lines</comment>
         <translation>Ninguna</translation>
@@ -181,22 +169,6 @@
         <translation>Modo</translation>
     </message>
     <message>
-        <source>1 sharp</source>
-        <translation>1 sostenido</translation>
-    </message>
-    <message>
-        <source>%1 sharps</source>
-        <translation>%1 sostenidos</translation>
-    </message>
-    <message>
-        <source>1 flat</source>
-        <translation>1 bemol</translation>
-    </message>
-    <message>
-        <source>%1 flats</source>
-        <translation>%1 bemoles</translation>
-    </message>
-    <message>
         <source>Ke&amp;y signature:</source>
         <translation>Arma&amp;dura:</translation>
     </message>
@@ -209,16 +181,12 @@
         <translation>Una nota</translation>
     </message>
     <message>
-        <source>%1 notes in a row</source>
-        <translation>%1 notas en fila</translation>
-    </message>
-    <message>
         <source>Gro&amp;up of notes:</source>
-        <translation>Notas &amp;juntas:</translation>
+        <translation>&amp;Notas seguidas:</translation>
     </message>
     <message>
         <source>Notes at once</source>
-        <translation>Notas a la vez</translation>
+        <translation>Notas seguidas</translation>
     </message>
     <message>
         <source>None</source>
@@ -236,6 +204,42 @@
     <message>
         <source>Hear the note is not offered. %1</source>
         <translation>Oír la nota no está disponible. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sharp(s)</source>
+        <translation>
+            <numerusform>%n sostenido</numerusform>
+            <numerusform>%n sostenidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n flat(s)</source>
+        <translation>
+            <numerusform>%n bemol</numerusform>
+            <numerusform>%n bemoles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note(s)</source>
+        <comment>round length</comment>
+        <translation>
+            <numerusform>%n nota</numerusform>
+            <numerusform>%n notas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes in a row</source>
+        <translation>
+            <numerusform>%n nota seguida</numerusform>
+            <numerusform>%n notas seguidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note(s) picked</source>
+        <translation>
+            <numerusform>%n nota elegida</numerusform>
+            <numerusform>%n notas elegidas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -318,18 +322,6 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
         <translation>Esa no: tocaste %1. Inténtalo de nuevo.</translation>
     </message>
     <message>
-        <source>%1 of %2 right, median time per note %3 s</source>
-        <translation>%1 de %2 correctas, tiempo mediano por nota %3 s</translation>
-    </message>
-    <message>
-        <source>%1 of %2 right</source>
-        <translation>%1 de %2 correctas</translation>
-    </message>
-    <message>
-        <source>Round over: %1 of %2 right, median time per note %3 s.</source>
-        <translation>Fin de la ronda: %1 de %2 correctas, tiempo mediano por nota %3 s.</translation>
-    </message>
-    <message>
         <source>You missed none. Well done!</source>
         <translation>No fallaste ninguna. ¡Bien hecho!</translation>
     </message>
@@ -385,6 +377,27 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
     <message>
         <source>Reading your practice history...</source>
         <translation>Leyendo tu historial de práctica...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 right, median time per note %2 s</source>
+        <translation>
+            <numerusform>%n acierto de %1, tiempo mediano por nota %2 s</numerusform>
+            <numerusform>%n aciertos de %1, tiempo mediano por nota %2 s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 right</source>
+        <translation>
+            <numerusform>%n acierto de %1</numerusform>
+            <numerusform>%n aciertos de %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Round over: %n of %1 right, median time per note %2 s.</source>
+        <translation>
+            <numerusform>Fin de la ronda: %n acierto de %1, tiempo mediano por nota %2 s.</numerusform>
+            <numerusform>Fin de la ronda: %n aciertos de %1, tiempo mediano por nota %2 s.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -601,6 +614,14 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
         <source>Below the staff: the note sounds lower than written</source>
         <translation>Debajo del pentagrama: la nota suena más grave de lo escrito</translation>
     </message>
+    <message>
+        <source>Level 2: the Cs an octave either side</source>
+        <translation>Nivel 2: los do una octava por encima y por debajo</translation>
+    </message>
+    <message>
+        <source>Level 1: middle C, the treble&apos;s G and the bass&apos;s F</source>
+        <translation>Nivel 1: el do central, el sol y el fa de las claves</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewerWindow</name>
@@ -744,28 +765,28 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
         <translation>%1 respuestas de esta sesión no se han guardado, y las siguientes tampoco se guardarán.</translation>
     </message>
     <message numerus="yes">
-        <source>Practice answers waiting to be written: %n. Another program holds the history.</source>
+        <source>%n practice answers are waiting to be written: another program holds the history.</source>
         <translation>
             <numerusform>%n respuesta de práctica espera a guardarse: otro programa está usando el historial.</numerusform>
             <numerusform>%n respuestas de práctica esperan a guardarse: otro programa está usando el historial.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Practice answers waiting to be written: %n. The disk is full.</source>
+        <source>%n practice answers are waiting to be written: the disk is full.</source>
         <translation>
             <numerusform>%n respuesta de práctica espera a guardarse: el disco está lleno.</numerusform>
             <numerusform>%n respuestas de práctica esperan a guardarse: el disco está lleno.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Practice answers waiting to be written: %n. The history cannot be written.</source>
+        <source>%n practice answers are waiting to be written: the history cannot be written.</source>
         <translation>
             <numerusform>%n respuesta de práctica espera a guardarse: el historial es de solo lectura.</numerusform>
             <numerusform>%n respuestas de práctica esperan a guardarse: el historial es de solo lectura.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Practice answers waiting to be written: %n. The history cannot be used.</source>
+        <source>%n practice answers are waiting to be written: the history cannot be used.</source>
         <translation>
             <numerusform>%n respuesta de práctica espera a guardarse: el historial no se puede usar.</numerusform>
             <numerusform>%n respuestas de práctica esperan a guardarse: el historial no se puede usar.</numerusform>
@@ -1083,10 +1104,6 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
         <translation>Nivel %1 de %2: %3.</translation>
     </message>
     <message>
-        <source>%1 of %2 notes mastered.</source>
-        <translation>%1 de %2 notas dominadas.</translation>
-    </message>
-    <message>
         <source>Next: %1.</source>
         <translation>Siguiente: %1.</translation>
     </message>
@@ -1107,22 +1124,6 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
         <translation>, sin líneas adicionales</translation>
     </message>
     <message>
-        <source>, up to 1 ledger line</source>
-        <translation>, hasta 1 línea adicional</translation>
-    </message>
-    <message>
-        <source>, up to %1 ledger lines</source>
-        <translation>, hasta %1 líneas adicionales</translation>
-    </message>
-    <message>
-        <source>1 note picked</source>
-        <translation>1 nota elegida</translation>
-    </message>
-    <message>
-        <source>%1 notes picked</source>
-        <translation>%1 notas elegidas</translation>
-    </message>
-    <message>
         <source>Landmarks</source>
         <translation>Notas guía</translation>
     </message>
@@ -1137,14 +1138,6 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
     <message>
         <source>Spaces</source>
         <translation>Espacios</translation>
-    </message>
-    <message>
-        <source>Up to 1 ledger line</source>
-        <translation>Hasta 1 línea adicional</translation>
-    </message>
-    <message>
-        <source>Up to %1 ledger lines</source>
-        <translation>Hasta %1 líneas adicionales</translation>
     </message>
     <message>
         <source>Path, level by level</source>
@@ -1165,10 +1158,6 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
     <message>
         <source>Ledger lines</source>
         <translation>Líneas adicionales</translation>
-    </message>
-    <message>
-        <source>%1 notes a minute</source>
-        <translation>%1 notas por minuto</translation>
     </message>
     <message>
         <source>%1% right</source>
@@ -1195,6 +1184,49 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
         <comment>goal</comment>
         <translation>Ninguno</translation>
     </message>
+    <message>
+        <source>%1 (treble)</source>
+        <translation>%1 (clave de sol)</translation>
+    </message>
+    <message>
+        <source>%1 (bass)</source>
+        <translation>%1 (clave de fa)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 notes mastered.</source>
+        <translation>
+            <numerusform>%n nota dominada de %1.</numerusform>
+            <numerusform>%n notas dominadas de %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, up to %n ledger line(s)</source>
+        <translation>
+            <numerusform>, hasta %n línea adicional</numerusform>
+            <numerusform>, hasta %n líneas adicionales</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note(s) picked</source>
+        <translation>
+            <numerusform>%n nota elegida</numerusform>
+            <numerusform>%n notas elegidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Up to %n ledger line(s)</source>
+        <translation>
+            <numerusform>Hasta %n línea adicional</numerusform>
+            <numerusform>Hasta %n líneas adicionales</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note(s) a minute</source>
+        <translation>
+            <numerusform>%n nota por minuto</numerusform>
+            <numerusform>%n notas por minuto</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PracticeWidget</name>
@@ -1214,16 +1246,22 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>No notes found in the last %1 days</source>
-        <translation>Ninguna nota encontrada en los últimos %1 días</translation>
-    </message>
-    <message>
-        <source>%1 days ago</source>
-        <translation>hace %1 días</translation>
-    </message>
-    <message>
         <source>today</source>
         <translation>hoy</translation>
+    </message>
+    <message numerus="yes">
+        <source>No notes found in the last %n days</source>
+        <translation>
+            <numerusform>Ninguna nota encontrada en el último día</numerusform>
+            <numerusform>Ninguna nota encontrada en los últimos %n días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) ago</source>
+        <translation>
+            <numerusform>hace %n día</numerusform>
+            <numerusform>hace %n días</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1265,10 +1303,6 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
         <translation>Niveles</translation>
     </message>
     <message>
-        <source>%1, last %2 days</source>
-        <translation>%1, últimos %2 días</translation>
-    </message>
-    <message>
         <source>All answers</source>
         <translation>Todas las respuestas</translation>
     </message>
@@ -1285,10 +1319,6 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
         <translation>Aún no hay respuestas aquí.</translation>
     </message>
     <message>
-        <source>%1 notes asked, %2 right at the first key (%3).</source>
-        <translation>%1 notas preguntadas, %2 correctas a la primera (%3).</translation>
-    </message>
-    <message>
         <source>Weakest: %1.</source>
         <translation>Más débiles: %1.</translation>
     </message>
@@ -1297,32 +1327,12 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
         <translation>, </translation>
     </message>
     <message>
-        <source>played %1 instead of %2 (once)</source>
-        <translation>tocaste %1 en vez de %2 (una vez)</translation>
-    </message>
-    <message>
-        <source>played %1 instead of %2 (%3 times)</source>
-        <translation>tocaste %1 en vez de %2 (%3 veces)</translation>
-    </message>
-    <message>
         <source>Most often: %1.</source>
         <translation>Errores más frecuentes: %1.</translation>
     </message>
     <message>
         <source>; </source>
         <translation>; </translation>
-    </message>
-    <message>
-        <source>1 answer of this session is not kept, and not counted here.</source>
-        <translation>1 respuesta de esta sesión no se ha guardado y no se cuenta aquí.</translation>
-    </message>
-    <message>
-        <source>%1 answers of this session are not kept, and not counted here.</source>
-        <translation>%1 respuestas de esta sesión no se han guardado y no se cuentan aquí.</translation>
-    </message>
-    <message>
-        <source>Level %1: %2 of %3 notes mastered</source>
-        <translation>Nivel %1: %2 de %3 notas dominadas</translation>
     </message>
     <message>
         <source>The path, by level: %1.</source>
@@ -1343,6 +1353,53 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
     <message>
         <source>Answers finding the key of a note heard.</source>
         <translation>Respuestas al buscar la tecla de una nota oída.</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>a percentage, as the language writes it</comment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message numerus="yes">
+        <source>Right at the first key: %1 of %n note(s) asked (%2).</source>
+        <translation>
+            <numerusform>Correctas a la primera: %1 de %n nota preguntada (%2).</numerusform>
+            <numerusform>Correctas a la primera: %1 de %n notas preguntadas (%2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>named %1 instead of %2 (%n time(s))</source>
+        <translation>
+            <numerusform>nombraste %1 en vez de %2 (una vez)</numerusform>
+            <numerusform>nombraste %1 en vez de %2 (%n veces)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>played %1 instead of %2 (%n time(s))</source>
+        <translation>
+            <numerusform>tocaste %1 en vez de %2 (una vez)</numerusform>
+            <numerusform>tocaste %1 en vez de %2 (%n veces)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answer(s) of this session are not kept, and not counted here.</source>
+        <translation>
+            <numerusform>%n respuesta de esta sesión no se ha guardado y no se cuenta aquí.</numerusform>
+            <numerusform>%n respuestas de esta sesión no se han guardado y no se cuentan aquí.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Level %1: %n of %2 notes mastered</source>
+        <translation>
+            <numerusform>Nivel %1: %n nota dominada de %2</numerusform>
+            <numerusform>Nivel %1: %n notas dominadas de %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The notes chosen, last %n days</source>
+        <translation>
+            <numerusform>Las notas elegidas, último día</numerusform>
+            <numerusform>Las notas elegidas, últimos %n días</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1877,6 +1934,10 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
     <message>
         <source>Soundfonts (*.sf2 *.sf3)</source>
         <translation>Soundfonts (*.sf2 *.sf3)</translation>
+    </message>
+    <message>
+        <source>Scientific: the same, middle C is %1</source>
+        <translation>Científica: igual, el do central es %1</translation>
     </message>
 </context>
 <context>

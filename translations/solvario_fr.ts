@@ -95,10 +95,6 @@
         <translation>Choisir les notes à travailler sur une grande portée ou sur le clavier</translation>
     </message>
     <message>
-        <source>%1 notes</source>
-        <translation>%1 notes</translation>
-    </message>
-    <message>
         <source>Round l&amp;ength:</source>
         <translation>Lon&amp;gueur de série&#xa0;:</translation>
     </message>
@@ -147,14 +143,6 @@
         <translation>Clé de &amp;fa, de&#xa0;:</translation>
     </message>
     <message>
-        <source>1 note picked</source>
-        <translation>1 note choisie</translation>
-    </message>
-    <message>
-        <source>%1 notes picked</source>
-        <translation>%1 notes choisies</translation>
-    </message>
-    <message>
         <source>None</source>
         <comment>ledger lines</comment>
         <translation>Aucune</translation>
@@ -181,22 +169,6 @@
         <translation>Mode</translation>
     </message>
     <message>
-        <source>1 sharp</source>
-        <translation>1 dièse</translation>
-    </message>
-    <message>
-        <source>%1 sharps</source>
-        <translation>%1 dièses</translation>
-    </message>
-    <message>
-        <source>1 flat</source>
-        <translation>1 bémol</translation>
-    </message>
-    <message>
-        <source>%1 flats</source>
-        <translation>%1 bémols</translation>
-    </message>
-    <message>
         <source>Ke&amp;y signature:</source>
         <translation>Arm&amp;ure&#xa0;:</translation>
     </message>
@@ -209,16 +181,12 @@
         <translation>Une note</translation>
     </message>
     <message>
-        <source>%1 notes in a row</source>
-        <translation>%1 notes à la suite</translation>
-    </message>
-    <message>
         <source>Gro&amp;up of notes:</source>
         <translation>Nom&amp;bre de notes&#xa0;:</translation>
     </message>
     <message>
         <source>Notes at once</source>
-        <translation>Notes à la fois</translation>
+        <translation>Notes à la suite</translation>
     </message>
     <message>
         <source>None</source>
@@ -236,6 +204,42 @@
     <message>
         <source>Hear the note is not offered. %1</source>
         <translation>Écouter la note n&apos;est pas proposé. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sharp(s)</source>
+        <translation>
+            <numerusform>%n dièse</numerusform>
+            <numerusform>%n dièses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n flat(s)</source>
+        <translation>
+            <numerusform>%n bémol</numerusform>
+            <numerusform>%n bémols</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note(s)</source>
+        <comment>round length</comment>
+        <translation>
+            <numerusform>%n note</numerusform>
+            <numerusform>%n notes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes in a row</source>
+        <translation>
+            <numerusform>%n note à la suite</numerusform>
+            <numerusform>%n notes à la suite</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note(s) picked</source>
+        <translation>
+            <numerusform>%n note choisie</numerusform>
+            <numerusform>%n notes choisies</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -318,18 +322,6 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
         <translation>Pas celle-là&#xa0;: vous avez joué %1. Réessayez.</translation>
     </message>
     <message>
-        <source>%1 of %2 right, median time per note %3 s</source>
-        <translation>%1 sur %2 justes, temps médian par note %3 s</translation>
-    </message>
-    <message>
-        <source>%1 of %2 right</source>
-        <translation>%1 sur %2 justes</translation>
-    </message>
-    <message>
-        <source>Round over: %1 of %2 right, median time per note %3 s.</source>
-        <translation>Série terminée&#xa0;: %1 sur %2 justes, temps médian par note %3 s.</translation>
-    </message>
-    <message>
         <source>You missed none. Well done!</source>
         <translation>Aucune note manquée. Bravo&#xa0;!</translation>
     </message>
@@ -385,6 +377,27 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
     <message>
         <source>Reading your practice history...</source>
         <translation>Lecture de votre historique d&apos;exercice...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 right, median time per note %2 s</source>
+        <translation>
+            <numerusform>%n bonne réponse sur %1, temps médian par note %2 s</numerusform>
+            <numerusform>%n bonnes réponses sur %1, temps médian par note %2 s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 right</source>
+        <translation>
+            <numerusform>%n bonne réponse sur %1</numerusform>
+            <numerusform>%n bonnes réponses sur %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Round over: %n of %1 right, median time per note %2 s.</source>
+        <translation>
+            <numerusform>Série terminée&#xa0;: %n bonne réponse sur %1, temps médian par note %2 s.</numerusform>
+            <numerusform>Série terminée&#xa0;: %n bonnes réponses sur %1, temps médian par note %2 s.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -601,6 +614,14 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
         <source>Below the staff: the note sounds lower than written</source>
         <translation>Au-dessous de la portée&#xa0;: la note sonne plus bas qu&apos;écrite</translation>
     </message>
+    <message>
+        <source>Level 2: the Cs an octave either side</source>
+        <translation>Niveau 2&#xa0;: les do une octave au-dessus et au-dessous</translation>
+    </message>
+    <message>
+        <source>Level 1: middle C, the treble&apos;s G and the bass&apos;s F</source>
+        <translation>Niveau 1&#xa0;: le do central, le sol et le fa des clés</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewerWindow</name>
@@ -744,28 +765,28 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
         <translation>%1 réponses de cette séance ne sont pas conservées, et les suivantes ne le seront pas non plus.</translation>
     </message>
     <message numerus="yes">
-        <source>Practice answers waiting to be written: %n. Another program holds the history.</source>
+        <source>%n practice answers are waiting to be written: another program holds the history.</source>
         <translation>
             <numerusform>%n réponse d’exercice attend d’être enregistrée : un autre programme utilise l’historique.</numerusform>
             <numerusform>%n réponses d’exercice attendent d’être enregistrées : un autre programme utilise l’historique.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Practice answers waiting to be written: %n. The disk is full.</source>
+        <source>%n practice answers are waiting to be written: the disk is full.</source>
         <translation>
             <numerusform>%n réponse d’exercice attend d’être enregistrée : le disque est plein.</numerusform>
             <numerusform>%n réponses d’exercice attendent d’être enregistrées : le disque est plein.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Practice answers waiting to be written: %n. The history cannot be written.</source>
+        <source>%n practice answers are waiting to be written: the history cannot be written.</source>
         <translation>
             <numerusform>%n réponse d’exercice attend d’être enregistrée : l’historique est en lecture seule.</numerusform>
             <numerusform>%n réponses d’exercice attendent d’être enregistrées : l’historique est en lecture seule.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Practice answers waiting to be written: %n. The history cannot be used.</source>
+        <source>%n practice answers are waiting to be written: the history cannot be used.</source>
         <translation>
             <numerusform>%n réponse d’exercice attend d’être enregistrée : l’historique est inutilisable.</numerusform>
             <numerusform>%n réponses d’exercice attendent d’être enregistrées : l’historique est inutilisable.</numerusform>
@@ -1083,10 +1104,6 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
         <translation>Niveau %1 sur %2&#xa0;: %3.</translation>
     </message>
     <message>
-        <source>%1 of %2 notes mastered.</source>
-        <translation>%1 notes maîtrisées sur %2.</translation>
-    </message>
-    <message>
         <source>Next: %1.</source>
         <translation>Ensuite&#xa0;: %1.</translation>
     </message>
@@ -1107,22 +1124,6 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
         <translation>, sans lignes supplémentaires</translation>
     </message>
     <message>
-        <source>, up to 1 ledger line</source>
-        <translation>, jusqu&apos;à 1 ligne supplémentaire</translation>
-    </message>
-    <message>
-        <source>, up to %1 ledger lines</source>
-        <translation>, jusqu&apos;à %1 lignes supplémentaires</translation>
-    </message>
-    <message>
-        <source>1 note picked</source>
-        <translation>1 note choisie</translation>
-    </message>
-    <message>
-        <source>%1 notes picked</source>
-        <translation>%1 notes choisies</translation>
-    </message>
-    <message>
         <source>Landmarks</source>
         <translation>Repères</translation>
     </message>
@@ -1137,14 +1138,6 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
     <message>
         <source>Spaces</source>
         <translation>Interlignes</translation>
-    </message>
-    <message>
-        <source>Up to 1 ledger line</source>
-        <translation>Jusqu&apos;à 1 ligne supplémentaire</translation>
-    </message>
-    <message>
-        <source>Up to %1 ledger lines</source>
-        <translation>Jusqu&apos;à %1 lignes supplémentaires</translation>
     </message>
     <message>
         <source>Path, level by level</source>
@@ -1167,12 +1160,8 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
         <translation>Lignes supplémentaires</translation>
     </message>
     <message>
-        <source>%1 notes a minute</source>
-        <translation>%1 notes par minute</translation>
-    </message>
-    <message>
         <source>%1% right</source>
-        <translation>%1&#xa0;% justes</translation>
+        <translation>%1&#x202f;% justes</translation>
     </message>
     <message>
         <source>Time %1</source>
@@ -1184,7 +1173,7 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
     </message>
     <message>
         <source>, %1% right</source>
-        <translation>, %1&#xa0;% justes</translation>
+        <translation>, %1&#x202f;% justes</translation>
     </message>
     <message>
         <source> (goal: %1)</source>
@@ -1194,6 +1183,49 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
         <source>None</source>
         <comment>goal</comment>
         <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>%1 (treble)</source>
+        <translation>%1 (clé de sol)</translation>
+    </message>
+    <message>
+        <source>%1 (bass)</source>
+        <translation>%1 (clé de fa)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 notes mastered.</source>
+        <translation>
+            <numerusform>%n note maîtrisée sur %1.</numerusform>
+            <numerusform>%n notes maîtrisées sur %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, up to %n ledger line(s)</source>
+        <translation>
+            <numerusform>, jusqu&apos;à %n ligne supplémentaire</numerusform>
+            <numerusform>, jusqu&apos;à %n lignes supplémentaires</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note(s) picked</source>
+        <translation>
+            <numerusform>%n note choisie</numerusform>
+            <numerusform>%n notes choisies</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Up to %n ledger line(s)</source>
+        <translation>
+            <numerusform>Jusqu&apos;à %n ligne supplémentaire</numerusform>
+            <numerusform>Jusqu&apos;à %n lignes supplémentaires</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note(s) a minute</source>
+        <translation>
+            <numerusform>%n note par minute</numerusform>
+            <numerusform>%n notes par minute</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1214,16 +1246,22 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
         <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
-        <source>No notes found in the last %1 days</source>
-        <translation>Aucune note trouvée ces %1 derniers jours</translation>
-    </message>
-    <message>
-        <source>%1 days ago</source>
-        <translation>il y a %1 jours</translation>
-    </message>
-    <message>
         <source>today</source>
         <translation>aujourd&apos;hui</translation>
+    </message>
+    <message numerus="yes">
+        <source>No notes found in the last %n days</source>
+        <translation>
+            <numerusform>Aucune note trouvée ce dernier jour</numerusform>
+            <numerusform>Aucune note trouvée ces %n derniers jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) ago</source>
+        <translation>
+            <numerusform>il y a %n jour</numerusform>
+            <numerusform>il y a %n jours</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1265,10 +1303,6 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
         <translation>Niveaux</translation>
     </message>
     <message>
-        <source>%1, last %2 days</source>
-        <translation>%1, %2 derniers jours</translation>
-    </message>
-    <message>
         <source>All answers</source>
         <translation>Toutes les réponses</translation>
     </message>
@@ -1285,10 +1319,6 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
         <translation>Pas encore de réponses ici.</translation>
     </message>
     <message>
-        <source>%1 notes asked, %2 right at the first key (%3).</source>
-        <translation>%1 notes demandées, %2 justes du premier coup (%3).</translation>
-    </message>
-    <message>
         <source>Weakest: %1.</source>
         <translation>Les plus faibles&#xa0;: %1.</translation>
     </message>
@@ -1297,32 +1327,12 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
         <translation>, </translation>
     </message>
     <message>
-        <source>played %1 instead of %2 (once)</source>
-        <translation>%1 joué au lieu de %2 (une fois)</translation>
-    </message>
-    <message>
-        <source>played %1 instead of %2 (%3 times)</source>
-        <translation>%1 joué au lieu de %2 (%3 fois)</translation>
-    </message>
-    <message>
         <source>Most often: %1.</source>
         <translation>Le plus souvent&#xa0;: %1.</translation>
     </message>
     <message>
         <source>; </source>
         <translation>&#xa0;; </translation>
-    </message>
-    <message>
-        <source>1 answer of this session is not kept, and not counted here.</source>
-        <translation>1 réponse de cette séance n&apos;est pas conservée, ni comptée ici.</translation>
-    </message>
-    <message>
-        <source>%1 answers of this session are not kept, and not counted here.</source>
-        <translation>%1 réponses de cette séance ne sont pas conservées, ni comptées ici.</translation>
-    </message>
-    <message>
-        <source>Level %1: %2 of %3 notes mastered</source>
-        <translation>Niveau %1&#xa0;: %2 notes maîtrisées sur %3</translation>
     </message>
     <message>
         <source>The path, by level: %1.</source>
@@ -1343,6 +1353,53 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
     <message>
         <source>Answers finding the key of a note heard.</source>
         <translation>Réponses en trouvant la touche d&apos;une note entendue.</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>a percentage, as the language writes it</comment>
+        <translation>%1&#x202f;%</translation>
+    </message>
+    <message numerus="yes">
+        <source>Right at the first key: %1 of %n note(s) asked (%2).</source>
+        <translation>
+            <numerusform>Justes du premier coup&#xa0;: %1 sur %n note demandée (%2).</numerusform>
+            <numerusform>Justes du premier coup&#xa0;: %1 sur %n notes demandées (%2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>named %1 instead of %2 (%n time(s))</source>
+        <translation>
+            <numerusform>%1 nommé au lieu de %2 (une fois)</numerusform>
+            <numerusform>%1 nommé au lieu de %2 (%n fois)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>played %1 instead of %2 (%n time(s))</source>
+        <translation>
+            <numerusform>%1 joué au lieu de %2 (une fois)</numerusform>
+            <numerusform>%1 joué au lieu de %2 (%n fois)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answer(s) of this session are not kept, and not counted here.</source>
+        <translation>
+            <numerusform>%n réponse de cette séance n&apos;est pas conservée, ni comptée ici.</numerusform>
+            <numerusform>%n réponses de cette séance ne sont pas conservées, ni comptées ici.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Level %1: %n of %2 notes mastered</source>
+        <translation>
+            <numerusform>Niveau %1&#xa0;: %n note maîtrisée sur %2</numerusform>
+            <numerusform>Niveau %1&#xa0;: %n notes maîtrisées sur %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The notes chosen, last %n days</source>
+        <translation>
+            <numerusform>Les notes choisies, dernier jour</numerusform>
+            <numerusform>Les notes choisies, %n derniers jours</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1877,6 +1934,10 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
     <message>
         <source>Soundfonts (*.sf2 *.sf3)</source>
         <translation>Banques de sons (*.sf2 *.sf3)</translation>
+    </message>
+    <message>
+        <source>Scientific: the same, middle C is %1</source>
+        <translation>Scientifique&#xa0;: de même, le do central est %1</translation>
     </message>
 </context>
 <context>

@@ -95,10 +95,6 @@
         <translation>Scegli le note da esercitare su un doppio pentagramma o sui tasti</translation>
     </message>
     <message>
-        <source>%1 notes</source>
-        <translation>%1 note</translation>
-    </message>
-    <message>
         <source>Round l&amp;ength:</source>
         <translation>L&amp;unghezza del turno:</translation>
     </message>
@@ -147,14 +143,6 @@
         <translation>Ch&amp;iave di basso, da:</translation>
     </message>
     <message>
-        <source>1 note picked</source>
-        <translation>1 nota scelta</translation>
-    </message>
-    <message>
-        <source>%1 notes picked</source>
-        <translation>%1 note scelte</translation>
-    </message>
-    <message>
         <source>None</source>
         <comment>ledger lines</comment>
         <translation>Nessuno</translation>
@@ -181,22 +169,6 @@
         <translation>Modalità</translation>
     </message>
     <message>
-        <source>1 sharp</source>
-        <translation>1 diesis</translation>
-    </message>
-    <message>
-        <source>%1 sharps</source>
-        <translation>%1 diesis</translation>
-    </message>
-    <message>
-        <source>1 flat</source>
-        <translation>1 bemolle</translation>
-    </message>
-    <message>
-        <source>%1 flats</source>
-        <translation>%1 bemolli</translation>
-    </message>
-    <message>
         <source>Ke&amp;y signature:</source>
         <translation>Armatura di c&amp;hiave:</translation>
     </message>
@@ -209,16 +181,12 @@
         <translation>Una nota</translation>
     </message>
     <message>
-        <source>%1 notes in a row</source>
-        <translation>%1 note in fila</translation>
-    </message>
-    <message>
         <source>Gro&amp;up of notes:</source>
         <translation>Note in &amp;fila:</translation>
     </message>
     <message>
         <source>Notes at once</source>
-        <translation>Note alla volta</translation>
+        <translation>Note in fila</translation>
     </message>
     <message>
         <source>None</source>
@@ -236,6 +204,42 @@
     <message>
         <source>Hear the note is not offered. %1</source>
         <translation>Ascoltare la nota non è disponibile. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sharp(s)</source>
+        <translation>
+            <numerusform>%n diesis</numerusform>
+            <numerusform>%n diesis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n flat(s)</source>
+        <translation>
+            <numerusform>%n bemolle</numerusform>
+            <numerusform>%n bemolli</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note(s)</source>
+        <comment>round length</comment>
+        <translation>
+            <numerusform>%n nota</numerusform>
+            <numerusform>%n note</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes in a row</source>
+        <translation>
+            <numerusform>%n nota in fila</numerusform>
+            <numerusform>%n note in fila</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note(s) picked</source>
+        <translation>
+            <numerusform>%n nota scelta</numerusform>
+            <numerusform>%n note scelte</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -318,18 +322,6 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
         <translation>Non è quella: hai suonato %1. Riprova.</translation>
     </message>
     <message>
-        <source>%1 of %2 right, median time per note %3 s</source>
-        <translation>%1 su %2 giuste, tempo mediano per nota %3 s</translation>
-    </message>
-    <message>
-        <source>%1 of %2 right</source>
-        <translation>%1 su %2 giuste</translation>
-    </message>
-    <message>
-        <source>Round over: %1 of %2 right, median time per note %3 s.</source>
-        <translation>Fine del turno: %1 su %2 giuste, tempo mediano per nota %3 s.</translation>
-    </message>
-    <message>
         <source>You missed none. Well done!</source>
         <translation>Non ne hai mancata nessuna. Ottimo lavoro!</translation>
     </message>
@@ -385,6 +377,27 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
     <message>
         <source>Reading your practice history...</source>
         <translation>Lettura della tua cronologia degli esercizi...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 right, median time per note %2 s</source>
+        <translation>
+            <numerusform>%n risposta giusta su %1, tempo mediano per nota %2 s</numerusform>
+            <numerusform>%n risposte giuste su %1, tempo mediano per nota %2 s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 right</source>
+        <translation>
+            <numerusform>%n risposta giusta su %1</numerusform>
+            <numerusform>%n risposte giuste su %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Round over: %n of %1 right, median time per note %2 s.</source>
+        <translation>
+            <numerusform>Fine del turno: %n risposta giusta su %1, tempo mediano per nota %2 s.</numerusform>
+            <numerusform>Fine del turno: %n risposte giuste su %1, tempo mediano per nota %2 s.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -601,6 +614,14 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
         <source>Below the staff: the note sounds lower than written</source>
         <translation>Sotto il pentagramma: la nota suona più grave di come è scritta</translation>
     </message>
+    <message>
+        <source>Level 2: the Cs an octave either side</source>
+        <translation>Livello 2: i do un&apos;ottava sopra e sotto</translation>
+    </message>
+    <message>
+        <source>Level 1: middle C, the treble&apos;s G and the bass&apos;s F</source>
+        <translation>Livello 1: il do centrale, il sol e il fa delle chiavi</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewerWindow</name>
@@ -744,28 +765,28 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
         <translation>%1 risposte di questa sessione non sono salvate, e nemmeno le prossime lo saranno.</translation>
     </message>
     <message numerus="yes">
-        <source>Practice answers waiting to be written: %n. Another program holds the history.</source>
+        <source>%n practice answers are waiting to be written: another program holds the history.</source>
         <translation>
             <numerusform>%n risposta dell’esercizio attende di essere salvata: un altro programma sta usando la cronologia.</numerusform>
             <numerusform>%n risposte dell’esercizio attendono di essere salvate: un altro programma sta usando la cronologia.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Practice answers waiting to be written: %n. The disk is full.</source>
+        <source>%n practice answers are waiting to be written: the disk is full.</source>
         <translation>
             <numerusform>%n risposta dell’esercizio attende di essere salvata: il disco è pieno.</numerusform>
             <numerusform>%n risposte dell’esercizio attendono di essere salvate: il disco è pieno.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Practice answers waiting to be written: %n. The history cannot be written.</source>
+        <source>%n practice answers are waiting to be written: the history cannot be written.</source>
         <translation>
             <numerusform>%n risposta dell’esercizio attende di essere salvata: la cronologia è di sola lettura.</numerusform>
             <numerusform>%n risposte dell’esercizio attendono di essere salvate: la cronologia è di sola lettura.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Practice answers waiting to be written: %n. The history cannot be used.</source>
+        <source>%n practice answers are waiting to be written: the history cannot be used.</source>
         <translation>
             <numerusform>%n risposta dell’esercizio attende di essere salvata: la cronologia non è utilizzabile.</numerusform>
             <numerusform>%n risposte dell’esercizio attendono di essere salvate: la cronologia non è utilizzabile.</numerusform>
@@ -1083,10 +1104,6 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
         <translation>Livello %1 di %2: %3.</translation>
     </message>
     <message>
-        <source>%1 of %2 notes mastered.</source>
-        <translation>%1 note su %2 imparate.</translation>
-    </message>
-    <message>
         <source>Next: %1.</source>
         <translation>Prossimo: %1.</translation>
     </message>
@@ -1107,22 +1124,6 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
         <translation>, nessun taglio addizionale</translation>
     </message>
     <message>
-        <source>, up to 1 ledger line</source>
-        <translation>, fino a 1 taglio addizionale</translation>
-    </message>
-    <message>
-        <source>, up to %1 ledger lines</source>
-        <translation>, fino a %1 tagli addizionali</translation>
-    </message>
-    <message>
-        <source>1 note picked</source>
-        <translation>1 nota scelta</translation>
-    </message>
-    <message>
-        <source>%1 notes picked</source>
-        <translation>%1 note scelte</translation>
-    </message>
-    <message>
         <source>Landmarks</source>
         <translation>Note guida</translation>
     </message>
@@ -1137,14 +1138,6 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
     <message>
         <source>Spaces</source>
         <translation>Spazi</translation>
-    </message>
-    <message>
-        <source>Up to 1 ledger line</source>
-        <translation>Fino a 1 taglio addizionale</translation>
-    </message>
-    <message>
-        <source>Up to %1 ledger lines</source>
-        <translation>Fino a %1 tagli addizionali</translation>
     </message>
     <message>
         <source>Path, level by level</source>
@@ -1165,10 +1158,6 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
     <message>
         <source>Ledger lines</source>
         <translation>Tagli addizionali</translation>
-    </message>
-    <message>
-        <source>%1 notes a minute</source>
-        <translation>%1 note al minuto</translation>
     </message>
     <message>
         <source>%1% right</source>
@@ -1195,6 +1184,49 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
         <comment>goal</comment>
         <translation>Nessuno</translation>
     </message>
+    <message>
+        <source>%1 (treble)</source>
+        <translation>%1 (chiave di violino)</translation>
+    </message>
+    <message>
+        <source>%1 (bass)</source>
+        <translation>%1 (chiave di basso)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 notes mastered.</source>
+        <translation>
+            <numerusform>%n nota imparata su %1.</numerusform>
+            <numerusform>%n note imparate su %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, up to %n ledger line(s)</source>
+        <translation>
+            <numerusform>, fino a %n taglio addizionale</numerusform>
+            <numerusform>, fino a %n tagli addizionali</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note(s) picked</source>
+        <translation>
+            <numerusform>%n nota scelta</numerusform>
+            <numerusform>%n note scelte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Up to %n ledger line(s)</source>
+        <translation>
+            <numerusform>Fino a %n taglio addizionale</numerusform>
+            <numerusform>Fino a %n tagli addizionali</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note(s) a minute</source>
+        <translation>
+            <numerusform>%n nota al minuto</numerusform>
+            <numerusform>%n note al minuto</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PracticeWidget</name>
@@ -1214,16 +1246,22 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>No notes found in the last %1 days</source>
-        <translation>Nessuna nota trovata negli ultimi %1 giorni</translation>
-    </message>
-    <message>
-        <source>%1 days ago</source>
-        <translation>%1 giorni fa</translation>
-    </message>
-    <message>
         <source>today</source>
         <translation>oggi</translation>
+    </message>
+    <message numerus="yes">
+        <source>No notes found in the last %n days</source>
+        <translation>
+            <numerusform>Nessuna nota trovata nell&apos;ultimo giorno</numerusform>
+            <numerusform>Nessuna nota trovata negli ultimi %n giorni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) ago</source>
+        <translation>
+            <numerusform>%n giorno fa</numerusform>
+            <numerusform>%n giorni fa</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1238,7 +1276,7 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
     </message>
     <message>
         <source>&amp;Right at the first key</source>
-        <translation>&amp;Giusta al primo tasto</translation>
+        <translation>&amp;Giusta al primo tentativo</translation>
     </message>
     <message>
         <source>&amp;Time to find</source>
@@ -1265,10 +1303,6 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
         <translation>Livelli</translation>
     </message>
     <message>
-        <source>%1, last %2 days</source>
-        <translation>%1, ultimi %2 giorni</translation>
-    </message>
-    <message>
         <source>All answers</source>
         <translation>Tutte le risposte</translation>
     </message>
@@ -1285,10 +1319,6 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
         <translation>Ancora nessuna risposta qui.</translation>
     </message>
     <message>
-        <source>%1 notes asked, %2 right at the first key (%3).</source>
-        <translation>%1 note chieste, %2 giuste al primo tasto (%3).</translation>
-    </message>
-    <message>
         <source>Weakest: %1.</source>
         <translation>Più deboli: %1.</translation>
     </message>
@@ -1297,32 +1327,12 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
         <translation>, </translation>
     </message>
     <message>
-        <source>played %1 instead of %2 (once)</source>
-        <translation>hai suonato %1 invece di %2 (una volta)</translation>
-    </message>
-    <message>
-        <source>played %1 instead of %2 (%3 times)</source>
-        <translation>hai suonato %1 invece di %2 (%3 volte)</translation>
-    </message>
-    <message>
         <source>Most often: %1.</source>
         <translation>Errori più frequenti: %1.</translation>
     </message>
     <message>
         <source>; </source>
         <translation>; </translation>
-    </message>
-    <message>
-        <source>1 answer of this session is not kept, and not counted here.</source>
-        <translation>1 risposta di questa sessione non è stata conservata e non viene contata qui.</translation>
-    </message>
-    <message>
-        <source>%1 answers of this session are not kept, and not counted here.</source>
-        <translation>%1 risposte di questa sessione non sono state conservate e non vengono contate qui.</translation>
-    </message>
-    <message>
-        <source>Level %1: %2 of %3 notes mastered</source>
-        <translation>Livello %1: %2 note su %3 imparate</translation>
     </message>
     <message>
         <source>The path, by level: %1.</source>
@@ -1343,6 +1353,53 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
     <message>
         <source>Answers finding the key of a note heard.</source>
         <translation>Risposte trovando il tasto di una nota ascoltata.</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>a percentage, as the language writes it</comment>
+        <translation>%1%</translation>
+    </message>
+    <message numerus="yes">
+        <source>Right at the first key: %1 of %n note(s) asked (%2).</source>
+        <translation>
+            <numerusform>Giuste al primo tentativo: %1 su %n nota chiesta (%2).</numerusform>
+            <numerusform>Giuste al primo tentativo: %1 su %n note chieste (%2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>named %1 instead of %2 (%n time(s))</source>
+        <translation>
+            <numerusform>hai scelto %1 invece di %2 (una volta)</numerusform>
+            <numerusform>hai scelto %1 invece di %2 (%n volte)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>played %1 instead of %2 (%n time(s))</source>
+        <translation>
+            <numerusform>hai suonato %1 invece di %2 (una volta)</numerusform>
+            <numerusform>hai suonato %1 invece di %2 (%n volte)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answer(s) of this session are not kept, and not counted here.</source>
+        <translation>
+            <numerusform>%n risposta di questa sessione non è stata conservata e non viene contata qui.</numerusform>
+            <numerusform>%n risposte di questa sessione non sono state conservate e non vengono contate qui.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Level %1: %n of %2 notes mastered</source>
+        <translation>
+            <numerusform>Livello %1: %n nota imparata su %2</numerusform>
+            <numerusform>Livello %1: %n note imparate su %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The notes chosen, last %n days</source>
+        <translation>
+            <numerusform>Le note scelte, ultimo giorno</numerusform>
+            <numerusform>Le note scelte, ultimi %n giorni</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1877,6 +1934,10 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
     <message>
         <source>Soundfonts (*.sf2 *.sf3)</source>
         <translation>Soundfont (*.sf2 *.sf3)</translation>
+    </message>
+    <message>
+        <source>Scientific: the same, middle C is %1</source>
+        <translation>Scientifica: uguale, il do centrale è %1</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,8 @@
 // Draws the help's pictures of the staves with the staff's own painter and its own table of
 // octave signs, so that the help shows exactly what the program draws:
 //   draw_staves FOLDER [LANGUAGE TRANSLATIONS]
-// writes FOLDER/staves.png and FOLDER/octavesigns.png, in English, or in LANGUAGE ("de", …)
+// writes FOLDER/staves.png, FOLDER/octavesigns.png and FOLDER/path.png (the practice path's first
+// levels), in English, or in LANGUAGE ("de", …)
 // with its words from the .qm files in TRANSLATIONS and its learners' names of the notes.
 // Both are drawn at twice the size the help shows them, so that they stay sharp at 2x.
 #include "music/pitch/notenames.h"
@@ -174,6 +175,21 @@ QList<std::pair<QString, QList<Panel>>> staves()
     };
 }
 
+// The practice path's first two levels, as the drill asks them: the landmarks on each staff,
+// then the Cs an octave either side.
+QList<std::pair<QString, QList<Panel>>> path()
+{
+    const auto on = [](Clef clef, int midi) {
+        return Panel{clef, midi, keyName(midi), clefName(clef)};
+    };
+    return {
+        {Words::tr("Level 1: middle C, the treble's G and the bass's F"),
+         {on(Clef::Treble, 60), on(Clef::Treble, 67), on(Clef::Bass, 60), on(Clef::Bass, 53)}},
+        {Words::tr("Level 2: the Cs an octave either side"),
+         {on(Clef::Treble, 72), on(Clef::Bass, 48)}},
+    };
+}
+
 QString sounds(const OctaveSigns::Sign &sign)
 {
     switch (sign.octaves * (sign.above ? 1 : -1)) {
@@ -264,7 +280,8 @@ int main(int argc, char *argv[])
     bool everySign = false;
     const QList<std::pair<QString, QList<Panel>>> signs = octaveSigns(everySign);
     if (!everySign || !draw(staves()).save(folder.filePath(QStringLiteral("staves.png"))) ||
-        !draw(signs).save(folder.filePath(QStringLiteral("octavesigns.png")))) {
+        !draw(signs).save(folder.filePath(QStringLiteral("octavesigns.png"))) ||
+        !draw(path()).save(folder.filePath(QStringLiteral("path.png")))) {
         std::fprintf(stderr, "draw_staves: could not draw the pictures into %s\n", argv[1]);
         return 1;
     }

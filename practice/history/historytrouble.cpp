@@ -164,20 +164,20 @@ QString HistoryTrouble::waitingNotice(Kind kind, qsizetype waiting)
     const char *text = nullptr;
     switch (kind) {
     case Kind::Locked:
-        text = QT_TRANSLATE_N_NOOP("HistoryTrouble", "Practice answers waiting to be written: %n. "
-                                                   "Another program holds the history.");
+        text = QT_TRANSLATE_N_NOOP("HistoryTrouble", "%n practice answers are waiting to be "
+                                                     "written: another program holds the history.");
         break;
     case Kind::Full:
-        text = QT_TRANSLATE_N_NOOP("HistoryTrouble",
-                                 "Practice answers waiting to be written: %n. The disk is full.");
+        text = QT_TRANSLATE_N_NOOP("HistoryTrouble", "%n practice answers are waiting to be "
+                                                     "written: the disk is full.");
         break;
     case Kind::ReadOnly:
-        text = QT_TRANSLATE_N_NOOP("HistoryTrouble", "Practice answers waiting to be written: %n. "
-                                                   "The history cannot be written.");
+        text = QT_TRANSLATE_N_NOOP("HistoryTrouble", "%n practice answers are waiting to be "
+                                                     "written: the history cannot be written.");
         break;
     default:
-        text = QT_TRANSLATE_N_NOOP("HistoryTrouble", "Practice answers waiting to be written: %n. "
-                                                   "The history cannot be used.");
+        text = QT_TRANSLATE_N_NOOP("HistoryTrouble", "%n practice answers are waiting to be "
+                                                     "written: the history cannot be used.");
         break;
     }
     return QCoreApplication::translate("HistoryTrouble", text, nullptr, int(waiting));

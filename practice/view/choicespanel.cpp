@@ -79,9 +79,9 @@ ChoicesPanel::ChoicesPanel(const PracticeChoices &choices, const Goal &goal, QWi
                tr("Accidentals"));
     QStringList signatures{tr("None", "key signature")};
     for (int sharps = 1; sharps <= KeySignature::Most; ++sharps)
-        signatures << (sharps == 1 ? tr("1 sharp") : tr("%1 sharps").arg(sharps));
+        signatures << tr("%n sharp(s)", nullptr, sharps);
     for (int flats = 1; flats <= KeySignature::Most; ++flats)
-        signatures << (flats == 1 ? tr("1 flat") : tr("%1 flats").arg(flats));
+        signatures << tr("%n flat(s)", nullptr, flats);
     m_keySignature = addBox(tr("Ke&y signature:"), signatures, tr("Key signature"));
     m_pickRow = new QWidget(this);
     auto *pick = new QHBoxLayout(m_pickRow);
@@ -95,11 +95,11 @@ ChoicesPanel::ChoicesPanel(const PracticeChoices &choices, const Goal &goal, QWi
     connect(pickButton, &QPushButton::clicked, this, &ChoicesPanel::pickClicked);
     QStringList lengths;
     for (const int length : PracticeChoices::RoundLengths)
-        lengths << tr("%1 notes").arg(length);
+        lengths << tr("%n note(s)", "round length", length);
     m_roundLength = addBox(tr("Round l&ength:"), lengths, tr("Round length"));
     QStringList atOnce;
     for (const int count : PracticeChoices::NotesAtOnceOffered)
-        atOnce << (count == 1 ? tr("One note") : tr("%1 notes in a row").arg(count));
+        atOnce << (count == 1 ? tr("One note") : tr("%n notes in a row", nullptr, count));
     m_notesAtOnce = addBox(tr("Gro&up of notes:"), atOnce, tr("Notes at once"));
     QStringList goals;
     for (const Goal &each : Goal::offered())
@@ -225,7 +225,7 @@ void ChoicesPanel::show(const PracticeChoices &choices)
     m_notesAtOnce->setCurrentIndex(atOnce == std::end(offered) ? 0
                                                                : int(atOnce - std::begin(offered)));
     const int picked = int(choices.notes == Notes::Picked ? choices.questions().size() : 0);
-    m_picked->setText(picked == 1 ? tr("1 note picked") : tr("%1 notes picked").arg(picked));
+    m_picked->setText(tr("%n note(s) picked", nullptr, picked));
 
     // Only what bears on the notes chosen.
     const Notes notes = choices.notes;

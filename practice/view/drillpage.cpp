@@ -218,11 +218,12 @@ void DrillPage::showAnswer(const Question &question, int played,
 void DrillPage::showScore(const Round &round)
 {
     const std::optional<qint64> median = round.medianMs();
-    setText(m_score, median ? tr("%1 of %2 right, median time per note %3 s")
-                                  .arg(round.right())
+    // The count right leads: "1 juste sur 1", "3 justes sur 4".
+    setText(m_score, median ? tr("%n of %1 right, median time per note %2 s", nullptr,
+                                 round.right())
                                   .arg(round.done())
                                   .arg(seconds(*median))
-                            : tr("%1 of %2 right").arg(round.right()).arg(round.done()));
+                            : tr("%n of %1 right", nullptr, round.right()).arg(round.done()));
 }
 
 void DrillPage::showSummary(const Round &round, const QString &outcome)
@@ -230,8 +231,8 @@ void DrillPage::showSummary(const Round &round, const QString &outcome)
     if (!m_missed)
         m_pages->addWidget(makeSummary());
     const std::optional<qint64> median = round.medianMs();
-    QString text = tr("Round over: %1 of %2 right, median time per note %3 s.")
-                       .arg(round.right())
+    QString text = tr("Round over: %n of %1 right, median time per note %2 s.", nullptr,
+                      round.right())
                        .arg(round.done())
                        .arg(seconds(median.value_or(0)));
     if (!outcome.isEmpty())

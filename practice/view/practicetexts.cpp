@@ -5,13 +5,14 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <algorithm>
 
 namespace PracticeTexts {
 namespace {
 
-QString tr(const char *text, const char *disambiguation = nullptr)
+QString tr(const char *text, const char *disambiguation = nullptr, int n = -1)
 {
-    return QCoreApplication::translate("PracticeTexts", text, disambiguation);
+    return QCoreApplication::translate("PracticeTexts", text, disambiguation, n);
 }
 
 QString natural(int midi, const NoteNames::Naming &naming)
@@ -68,15 +69,41 @@ QString narrowed(const PracticeChoices &c, const NoteNames::Naming &naming)
 
 QString key(int midi, const NoteNames::Naming &naming)
 {
-    // A white key reads as it is written; a black key by both its names, in words.
-    return Pitch::isBlack(midi) ? NoteNames::spokenKey(midi, naming) : natural(midi, naming);
+    // A white key reads as it is written; a black key by both its names, in words ("C sharp
+    // 4"), but as written where saying a name adds only a space before its octave (German
+    // "Cis 4"): the octave then sits as it does beside a white key, "Cis4 oder Des4", "H3".
+    if (!Pitch::isBlack(midi))
+        return natural(midi, naming);
+    QString text = NoteNames::spokenKey(midi, naming);
+    for (const auto accidental : {NoteNames::Accidental::Sharp, NoteNames::Accidental::Flat}) {
+        const QString said = NoteNames::spoken(midi, accidental, naming);
+        const QString written = NoteNames::writtenWithOctave(midi, accidental, naming);
+        if (QString(said).remove(u' ') == written)
+            text.replace(said, written);
+    }
+    return text;
+}
+
+QStringList names(const QList<Question> &notes, const NoteNames::Naming &naming)
+{
+    const auto onBoth = [&notes, &naming](const Question &note) {
+        return std::any_of(notes.begin(), notes.end(), [&](const Question &other) {
+            return other.clef != note.clef && other.name(naming) == note.name(naming);
+        });
+    };
+    QStringList names;
+    for (const Question &note : notes) {
+        const QString name = note.name(naming);
+        names << (!onBoth(note)                          ? name
+                  : note.clef == StaffLayout::Clef::Treble ? tr("%1 (treble)").arg(name)
+                                                           : tr("%1 (bass)").arg(name));
+    }
+    return names;
 }
 
 QString list(const QList<Question> &notes, const NoteNames::Naming &naming)
 {
-    QStringList names;
-    for (const Question &note : notes)
-        names << note.name(naming);
+    QStringList names = PracticeTexts::names(notes, naming);
     if (names.size() < 2)
         return names.join(QString());
     const QString last = names.takeLast();
@@ -102,7 +129,8 @@ QString levelProgress(int levelNumber, Path::Mastery mastery, const NoteNames::N
                               .arg(levelNumber)
                               .arg(Path::Levels)
                               .arg(level(levelNumber, naming));
-    const QString known = tr("%1 of %2 notes mastered.").arg(mastery.mastered).arg(mastery.total);
+    const QString known =
+        tr("%n of %1 notes mastered.", nullptr, mastery.mastered).arg(mastery.total);
     const QString next = levelNumber < Path::Levels
                              ? tr("Next: %1.").arg(level(levelNumber + 1, naming))
                              : tr("This is the last level.");
@@ -122,13 +150,11 @@ QString scope(const PracticeChoices &c, const NoteNames::Naming &naming)
     }
     case Notes::Range:
         return staves(c.staves) +
-               (c.ledgerLines == 0   ? tr(", no ledger lines")
-                : c.ledgerLines == 1 ? tr(", up to 1 ledger line")
-                                     : tr(", up to %1 ledger lines").arg(c.ledgerLines)) +
+               (c.ledgerLines == 0 ? tr(", no ledger lines")
+                                   : tr(", up to %n ledger line(s)", nullptr, c.ledgerLines)) +
                narrowed(c, naming) + accidentals(c.accidentals);
     case Notes::Picked:
-        return c.questions().size() == 1 ? tr("1 note picked")
-                                         : tr("%1 notes picked").arg(c.questions().size());
+        return tr("%n note(s) picked", nullptr, int(c.questions().size()));
     case Notes::Landmarks:
         return tr("Landmarks") + onStaves + accidentals(c.accidentals);
     case Notes::MiddleC:
@@ -138,8 +164,7 @@ QString scope(const PracticeChoices &c, const NoteNames::Naming &naming)
     case Notes::Spaces:
         return tr("Spaces") + onStaves + accidentals(c.accidentals);
     case Notes::LedgerLines:
-        return (c.ledgerLines <= 1 ? tr("Up to 1 ledger line")
-                                   : tr("Up to %1 ledger lines").arg(c.ledgerLines)) +
+        return tr("Up to %n ledger line(s)", nullptr, std::max(c.ledgerLines, 1)) +
                onStaves + accidentals(c.accidentals);
     }
     return {};
@@ -161,7 +186,7 @@ QString goal(const Goal &goal)
 {
     switch (goal.kind) {
     case Goal::Kind::NotesPerMinute:
-        return tr("%1 notes a minute").arg(goal.value);
+        return tr("%n note(s) a minute", nullptr, goal.value);
     case Goal::Kind::Accuracy:
         return tr("%1% right").arg(goal.value);
     case Goal::Kind::None:

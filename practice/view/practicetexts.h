@@ -12,9 +12,13 @@
 /// note names in the naming the program uses.
 namespace PracticeTexts {
 
-/// A key as a speech synthesizer reads it: "C4", "C sharp 4 or D flat 4".
+/// A key as a speech synthesizer reads it: "C4", "C sharp 4 or D flat 4"; where the
+/// accidental is a syllable of the name, written as the staff names it: "Cis4 oder Des4".
 QString key(int midi, const NoteNames::Naming &naming);
-/// A list of notes as written: "C4, Db4 and G5".
+/// Notes as written, each naming its staff where the same name is written on the other staff
+/// too: "C4 (treble)", "C4 (bass)", "G5".
+QStringList names(const QList<Question> &notes, const NoteNames::Naming &naming);
+/// A list of those names: "C4 (treble), Db4 and C4 (bass)".
 QString list(const QList<Question> &notes, const NoteNames::Naming &naming);
 
 /// What a level of the path asks: "middle C, the treble's G4 and the bass's F3".

@@ -12,6 +12,7 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QCoreApplication>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -135,7 +136,7 @@ void PracticeWidget::setDriver(std::unique_ptr<QObject> driver)
 
 std::pair<QSize, QSize> PracticeWidget::sizes(Qt::Orientation arrangement)
 {
-    keepChoicesWhole(); // as they are now, before the layout hears of it
+    settle(); // the choices as they are now
     const QBoxLayout::Direction was = m_layout->direction();
     setDirection(arrangement);
     const std::pair<QSize, QSize> sizes{least(), m_layout->totalSizeHint()};
@@ -145,7 +146,7 @@ std::pair<QSize, QSize> PracticeWidget::sizes(Qt::Orientation arrangement)
 
 int PracticeWidget::leastHeightAt(Qt::Orientation arrangement, int width)
 {
-    keepChoicesWhole();
+    settle();
     const QBoxLayout::Direction was = m_layout->direction();
     setDirection(arrangement);
     const int height = leastHeightFor(width);
@@ -191,6 +192,14 @@ void PracticeWidget::keepChoicesWhole()
 {
     m_scroll->setMinimumWidth(m_choices->minimumSizeHint().width() +
                               m_scroll->verticalScrollBar()->sizeHint().width());
+}
+
+void PracticeWidget::settle()
+{
+    keepChoicesWhole();
+    // Sizes are read from the layouts as they are: a change not yet laid out (a box grown for
+    // a longer item, a row shown) would give the sizes of before.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 bool PracticeWidget::eventFilter(QObject *watched, QEvent *event)

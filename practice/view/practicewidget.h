@@ -72,6 +72,7 @@ private:
     void showComputerKeys();
     bool nameKey(QKeyEvent *event);
     void keepChoicesWhole();
+    void settle();
     void setDirection(Qt::Orientation arrangement);
     QSize least() const;
     int leastHeightFor(int width) const;

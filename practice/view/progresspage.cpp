@@ -12,10 +12,10 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <map>
 
@@ -29,8 +29,36 @@ constexpr int ConfusionsShown = 5;
 
 QString percent(double share)
 {
-    return QStringLiteral("%1%").arg(qRound(share * 100));
+    return ProgressPage::tr("%1%", "a percentage, as the language writes it")
+        .arg(qRound(share * 100));
 }
+
+// Where the progress scrolls: up and down only, never narrower than what it shows, and it
+// would like the height to show it all, so that a window with room has no scroll bar.
+// (Qt's asks for no more than 24 lines.)
+class ProgressArea : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override
+    {
+        if (!widget())
+            return QScrollArea::sizeHint();
+        const int frame = 2 * frameWidth();
+        return widget()->sizeHint().expandedTo(widget()->minimumSizeHint()) +
+               QSize(frame, frame);
+    }
+    QSize minimumSizeHint() const override
+    {
+        const QSize least = QScrollArea::minimumSizeHint();
+        if (!widget())
+            return least;
+        return {widget()->minimumSizeHint().width() + 2 * frameWidth() +
+                    verticalScrollBar()->sizeHint().width(),
+                least.height()};
+    }
+};
 
 QLabel *wordsLabel(const QString &description, QWidget *parent)
 {
@@ -48,8 +76,9 @@ ProgressPage::ProgressPage(QWidget *parent) : QWidget(parent)
     // The pictures keep a readable size and scroll where the window is small.
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto *area = new QScrollArea(this);
+    auto *area = new ProgressArea(this);
     area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setFrameShape(QFrame::NoFrame);
     outer->addWidget(area);
     auto *inside = new QWidget;
@@ -57,19 +86,21 @@ ProgressPage::ProgressPage(QWidget *parent) : QWidget(parent)
     auto *layout = new QVBoxLayout(inside);
 
     auto *form = new QFormLayout;
+    // The label above its box: side by side they would make the view wider than the drill.
+    form->setRowWrapPolicy(QFormLayout::WrapAllRows);
     m_scope = new QComboBox(inside);
     m_scope->setAccessibleName(tr("Answers shown"));
     form->addRow(tr("Show ans&wers:"), m_scope);
     layout->addLayout(form);
     m_mode = wordsLabel(tr("Mode"), inside);
     layout->addWidget(m_mode);
-    auto *mode = new QHBoxLayout;
+    // One above the other: side by side, they would make a narrow window scroll sideways.
+    auto *mode = new QVBoxLayout;
     m_byRight = new QRadioButton(tr("&Right at the first key"), inside);
     m_bySpeed = new QRadioButton(tr("&Time to find"), inside);
     m_byRight->setChecked(true);
     mode->addWidget(m_byRight);
     mode->addWidget(m_bySpeed);
-    mode->addStretch(1);
     layout->addLayout(mode);
     m_legend = new QLabel(inside);
     m_legend->setWordWrap(true);
@@ -99,6 +130,7 @@ ProgressPage::ProgressPage(QWidget *parent) : QWidget(parent)
 void ProgressPage::setNaming(const NoteNames::Naming &naming)
 {
     m_naming = naming;
+    m_keyboard->setNaming(naming);
 }
 
 void ProgressPage::showAnswers(const QList<Answer> &kept, qsizetype notKept,
@@ -117,8 +149,10 @@ void ProgressPage::redraw()
     const int scope = std::max(0, m_scope->currentIndex());
     m_scope->clear();
     m_scope->addItems(
-        {tr("%1, last %2 days").arg(PracticeTexts::scope(m_choices, m_naming)).arg(Days),
-         tr("All answers")});
+        {tr("The notes chosen, last %n days", nullptr, Days), tr("All answers")});
+    // What "the notes chosen" are, in full: too long a text for a box in a narrow window.
+    m_scope->setToolTip(PracticeTexts::scope(m_choices, m_naming));
+    m_scope->setAccessibleDescription(m_scope->toolTip());
     m_scope->setCurrentIndex(scope);
     const bool all = scope == 1;
     const QDateTime now = QDateTime::currentDateTime();
@@ -210,8 +244,8 @@ QString ProgressPage::words(const QList<Answer> &answers, const QList<Question> 
         right += stats.right;
     }
     QString text = asked == 0 ? tr("No answers here yet.")
-                              : tr("%1 notes asked, %2 right at the first key (%3).")
-                                    .arg(asked)
+                              : tr("Right at the first key: %1 of %n note(s) asked (%2).",
+                                   nullptr, asked)
                                     .arg(right)
                                     .arg(percent(double(right) / asked));
     QSet<int> chosenKeys;
@@ -225,18 +259,24 @@ QString ProgressPage::words(const QList<Answer> &answers, const QList<Question> 
     if (!weakest.isEmpty())
         text += u' ' + tr("Weakest: %1.").arg(weakest.join(tr(", ")));
     QStringList mixed;
-    for (const Progress::Confusion &confusion : Progress::confusions(answers, ConfusionsShown))
-        mixed << (confusion.times == 1 ? tr("played %1 instead of %2 (once)")
-                                       : tr("played %1 instead of %2 (%3 times)"))
-                     .arg(PracticeTexts::key(confusion.played, m_naming),
-                          confusion.asked.name(m_naming), QString::number(confusion.times));
+    // A name given is named, a key played is played; a note both staves write names its staff.
+    const bool named = m_choices.mode == PracticeChoices::Mode::NameTheNote;
+    const QList<Progress::Confusion> confusions = Progress::confusions(answers, ConfusionsShown);
+    QList<Question> askedNotes;
+    for (const Progress::Confusion &confusion : confusions)
+        askedNotes << confusion.asked;
+    const QStringList askedNames = PracticeTexts::names(askedNotes, m_naming);
+    for (qsizetype i = 0; i < confusions.size(); ++i) {
+        const Progress::Confusion &confusion = confusions[i];
+        mixed << (named ? tr("named %1 instead of %2 (%n time(s))", nullptr, confusion.times)
+                        : tr("played %1 instead of %2 (%n time(s))", nullptr, confusion.times))
+                     .arg(PracticeTexts::key(confusion.played, m_naming), askedNames[i]);
+    }
     if (!mixed.isEmpty())
         text += u' ' + tr("Most often: %1.").arg(mixed.join(tr("; ")));
     if (m_notKept > 0)
-        text += u' ' + (m_notKept == 1
-                            ? tr("1 answer of this session is not kept, and not counted here.")
-                            : tr("%1 answers of this session are not kept, and not counted here.")
-                                  .arg(m_notKept));
+        text += u' ' + tr("%n answer(s) of this session are not kept, and not counted here.",
+                          nullptr, m_notKept);
     return text;
 }
 
@@ -248,9 +288,8 @@ QString ProgressPage::levels() const
     QStringList lines;
     for (int level = 1; level <= Path::Levels; ++level) {
         const Path::Mastery mastery = Path::mastery(level, *m_leitner);
-        lines << tr("Level %1: %2 of %3 notes mastered")
+        lines << tr("Level %1: %n of %2 notes mastered", nullptr, mastery.mastered)
                      .arg(level)
-                     .arg(mastery.mastered)
                      .arg(mastery.total);
     }
     return tr("The path, by level: %1.").arg(lines.join(tr("; ")));

@@ -23,6 +23,14 @@ void ProgressKeyboard::setColours(const QHash<int, QColor> &colours)
     update();
 }
 
+void ProgressKeyboard::setNaming(const NoteNames::Naming &naming)
+{
+    if (naming == m_naming)
+        return;
+    m_naming = naming;
+    update();
+}
+
 QSize ProgressKeyboard::sizeHint() const
 {
     return {PianoLayout::WhiteKeyCount * 10, 56};
@@ -38,6 +46,7 @@ void ProgressKeyboard::paintEvent(QPaintEvent *event)
     KeyboardLook look;
     look.currentNote = -1; // no key is current in a picture
     look.colours = m_colours;
+    look.naming = m_naming;
     QPainter painter(this);
     const PianoLayout layout(size());
     KeyboardPainter(painter, layout, palette(), font()).paint(look, event->rect());
@@ -58,7 +67,7 @@ void ProgressChart::setDays(const QList<Progress::Day> &days, const QDate &today
             said << tr("%1: %2").arg(QLocale().toString(day.date, QLocale::ShortFormat),
                                      QLocale().toString(day.perMinute(), 'f', 1));
     }
-    setAccessibleDescription(said.isEmpty() ? tr("No notes found in the last %1 days").arg(Days)
+    setAccessibleDescription(said.isEmpty() ? tr("No notes found in the last %n days", nullptr, Days)
                                             : said.join(u"; "));
     update();
 }
@@ -107,7 +116,7 @@ void ProgressChart::paintEvent(QPaintEvent *)
         QRectF(0, plot.bottom() - metrics.height() / 2, plot.left() - 4, metrics.height()),
         Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0"));
     const QRectF dates(plot.left(), plot.bottom() + 4, plot.width(), metrics.height());
-    painter.drawText(dates, Qt::AlignLeft, tr("%1 days ago").arg(Days - 1));
+    painter.drawText(dates, Qt::AlignLeft, tr("%n day(s) ago", nullptr, Days - 1));
     painter.drawText(dates, Qt::AlignRight, tr("today"));
 
     const auto at = [&](const Progress::Day &day) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "music/pitch/notenames.h"
 #include "practice/drill/progress.h"
 
 #include <QColor>
@@ -16,6 +17,8 @@ class ProgressKeyboard : public QWidget
 public:
     explicit ProgressKeyboard(QWidget *parent = nullptr);
     void setColours(const QHash<int, QColor> &colours);
+    /// How its C keys are named: as the rest of the program names them.
+    void setNaming(const NoteNames::Naming &naming);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -24,6 +27,7 @@ protected:
 
 private:
     QHash<int, QColor> m_colours;
+    NoteNames::Naming m_naming;
 };
 
 /// Notes found per minute, day by day, over the last days: a line through the days with notes

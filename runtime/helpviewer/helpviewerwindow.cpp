@@ -3,6 +3,7 @@
 
 #include "runtime/helpviewer/helpbrowser.h"
 #include "runtime/helpviewer/helpcollection.h"
+#include "runtime/helpviewer/indexorder.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -114,6 +115,11 @@ void HelpViewerWindow::createPanes()
     QHelpContentWidget *contents = m_engine->contentWidget();
     contents->setAccessibleName(tr("Contents"));
     connect(contents, &QHelpContentWidget::linkActivated, this, &HelpViewerWindow::showTopic);
+    // One click opens a topic, as a link does; Enter and a double click still do.
+    connect(contents, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
+        if (const QHelpContentItem *item = m_engine->contentModel()->contentItemAt(index))
+            showTopic(item->url());
+    });
     connect(m_engine->contentModel(), &QHelpContentModel::contentsCreated, this, [this, contents] {
         contents->expandToDepth(0);
         if (m_firstTopicPending)
@@ -130,11 +136,11 @@ void HelpViewerWindow::createPanes()
     m_indexFilter->setClearButtonEnabled(true);
     m_indexFilter->installEventFilter(this);
     connect(m_indexFilter, &QLineEdit::textChanged, index,
-            [index](const QString &text) { index->filterIndices(text); });
+            [this, index](const QString &text) { IndexOrder::filter(index, text, m_language); });
     connect(m_indexFilter, &QLineEdit::returnPressed, index,
             &QHelpIndexWidget::activateCurrentItem);
     connect(m_engine->indexModel(), &QHelpIndexModel::indexCreated, this,
-            [this, index] { index->filterIndices(m_indexFilter->text()); });
+            [this, index] { IndexOrder::filter(index, m_indexFilter->text(), m_language); });
     connect(index, &QHelpIndexWidget::documentActivated, this,
             [this](const QHelpLink &link) { showTopic(link.url); });
     connect(index, &QHelpIndexWidget::documentsActivated, this,
@@ -161,6 +167,7 @@ void HelpViewerWindow::createPanes()
 bool HelpViewerWindow::openCollection(const QString &file)
 {
     m_file = file;
+    m_language = IndexOrder::languageOfHelpFile(file);
     QString error;
     const QString copy = HelpCollection::workingCopy(file, &error);
     if (copy.isEmpty()) {

@@ -3,6 +3,7 @@
 
 #include "runtime/winhelp/helprequest.h"
 
+#include <QLocale>
 #include <QMainWindow>
 
 class HelpBrowser;
@@ -49,6 +50,7 @@ private:
 
     QHelpEngine *m_engine = nullptr;
     QString m_file;
+    QLocale m_language; ///< the help's, whose order the index follows
     QStackedWidget *m_stack = nullptr;
     QLabel *m_problem = nullptr;
     QTabWidget *m_tabs = nullptr;

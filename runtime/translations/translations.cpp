@@ -25,9 +25,16 @@ bool load(const QString &file, const QString &dir)
 void Translations::install(const QString &language, const QString &catalog, const QString &dir,
                            const QStringList &qtCatalogs)
 {
-    if (language == QLatin1String("en") || QCoreApplication::instance() == nullptr)
+    if (QCoreApplication::instance() == nullptr)
         return;
     const QString ours = catalog + u'_' + language + QStringLiteral(".qm");
+    if (language == QLatin1String("en")) {
+        // English's own file holds only the forms of the texts that count something.
+        if (!load(ours, dir))
+            qCWarning(lcLanguage).noquote() << "No translation" << QDir(dir).filePath(ours)
+                                            << "- counts read \"1 note(s)\"";
+        return;
+    }
     if (!load(ours, dir))
         qCWarning(lcLanguage).noquote()
             << "No translation" << QDir(dir).filePath(ours) << "- the words stay English";

@@ -9,7 +9,8 @@
 namespace Translations {
 
 /// Loads `language`'s translation of `catalog` (solvario_de.qm) from `dir`, then Qt's own for
-/// each of `qtCatalogs` (qtbase_de.qm, …) from Qt's translations folder. English loads nothing.
+/// each of `qtCatalogs` (qtbase_de.qm, …) from Qt's translations folder. English loads only
+/// its own catalog's plural forms (solvario_en.qm: "1 note", "2 notes"), none of Qt's.
 /// A translation that is missing is logged once and the words stay English. Needs the
 /// application to exist; the translators live as long as it does.
 void install(const QString &language, const QString &catalog, const QString &dir,

@@ -18,8 +18,8 @@ public:
     qsizetype count() const override { return n; }
     QString notice() const override
     {
-        return n ? QStringLiteral("Practice answers waiting to be written: %1. Another program "
-                                  "holds the history.")
+        return n ? QStringLiteral("%1 practice answers are waiting to be written: another "
+                                  "program holds the history.")
                        .arg(n)
                  : QString();
     }
@@ -110,8 +110,8 @@ void TestAnswersAtExit::theUserChoosesAtTheQuestion()
             box->findChild<QPushButton *>(button)->click();
     });
     QCOMPARE(AnswersAtExit::mayQuit(nullptr, waiting, 100), quits);
-    QCOMPARE(asked, QStringLiteral("Practice answers waiting to be written: 8. Another program "
-                                   "holds the history."));
+    QCOMPARE(asked, QStringLiteral("8 practice answers are waiting to be written: another "
+                                   "program holds the history."));
 }
 
 void TestAnswersAtExit::answersWrittenWhileAskedQuit()

@@ -6,10 +6,12 @@
 #include "music/pitch/harmonynames.h"
 #include "runtime/noticebar/noticebar.h"
 #include "runtime/statusbar/statusbar.h"
+#include "settings/frmMidiInput.h"
 #include "settings/frmSettings.h"
 #include "tests/settings/settingsfixture.h"
 #include "tests/support/fakecontrols.h"
 #include "tests/support/language.h"
+#include "tests/support/textsfit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,75 +21,13 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QSizeGrip>
-#include <QStyle>
 #include <QTest>
 
 namespace {
 
-// Where a label draws its text, in its own coordinates: the line (or the lines, where it wraps
-// its words) QLabel lays out in its contents, and wherever the ink reaches past the advance.
-QRect textBox(const QLabel &label)
-{
-    const QFontMetrics metrics = label.fontMetrics();
-    QRect contents = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(),
-                                                   -label.margin());
-    int indent = label.indent();
-    if (indent < 0)
-        indent = label.frameWidth() > 0 ? metrics.horizontalAdvance(u'x') / 2 : 0;
-    const Qt::Alignment align = QStyle::visualAlignment(label.layoutDirection(), label.alignment());
-    if (align & Qt::AlignLeft)
-        contents.setLeft(contents.left() + indent);
-    if (align & Qt::AlignRight)
-        contents.setRight(contents.right() - indent);
-    if (align & Qt::AlignTop)
-        contents.setTop(contents.top() + indent);
-    if (align & Qt::AlignBottom)
-        contents.setBottom(contents.bottom() - indent);
-    // A label that wraps its words: the lines it breaks them into, a word too long for a line
-    // reaching past it.
-    if (label.wordWrap())
-        return metrics.boundingRect(contents, int(align) | Qt::TextWordWrap, label.text());
-    const QRect line = QStyle::alignedRect(
-        label.layoutDirection(), label.alignment(),
-        QSize(metrics.horizontalAdvance(label.text()), metrics.height()), contents);
-    const QRect ink =
-        metrics.boundingRect(label.text()).translated(line.left(), line.top() + metrics.ascent());
-    return line.united(QRect(ink.left(), line.top(), ink.width(), line.height()));
-}
-
-// Why the label's text is not shown whole, or nothing: the text must lie inside the label's
-// contents, inside its parent, and clear of every sibling drawn over it.
-QString cutOff(const QLabel &label)
-{
-    const QRect box = textBox(label);
-    const QString what = QStringLiteral("%1 \"%2\" (%3x%4 needed at %5,%6)")
-                             .arg(label.objectName(), label.text())
-                             .arg(box.width())
-                             .arg(box.height())
-                             .arg(box.x())
-                             .arg(box.y());
-    if (!label.contentsRect().contains(box))
-        return what + QStringLiteral(" is wider or taller than the label's %1x%2")
-                          .arg(label.contentsRect().width())
-                          .arg(label.contentsRect().height());
-    const QWidget *parent = label.parentWidget();
-    const QRect inParent = box.translated(label.pos());
-    if (!parent->rect().contains(inParent))
-        return what + QStringLiteral(" runs out of its parent");
-    const QObjectList &siblings = parent->children();
-    for (qsizetype i = siblings.indexOf(&label) + 1; i < siblings.size(); ++i) {
-        const auto *sibling = qobject_cast<const QWidget *>(siblings.at(i));
-        if (sibling && sibling->isVisible() && sibling->geometry().intersects(inParent))
-            return what + QStringLiteral(" lies under ") + sibling->objectName();
-    }
-    // The size grip sits in the bar's corner whatever the order the widgets were made in.
-    for (const QSizeGrip *grip : parent->findChildren<QSizeGrip *>(Qt::FindDirectChildrenOnly)) {
-        if (grip->isVisible() && grip->geometry().intersects(inParent))
-            return what + QStringLiteral(" lies under the size grip");
-    }
-    return {};
-}
+using TextsFit::cutOff;
+using TextsFit::firstCut;
+using TextsFit::tooSmall;
 
 // Every text a label may be given, each shown in turn once the layout has caught up.
 void checkEvery(QLabel &label, const QStringList &texts)
@@ -158,20 +98,6 @@ void addLanguageRows()
             QTest::addRow("%s, Noto Sans %d", qPrintable(language), size) << language << size;
 }
 
-// A widget that shows its text, or a list of texts, whole: what it needs fits what it has.
-QString tooSmall(const QWidget &widget, const QString &text)
-{
-    const QSize needed = widget.sizeHint();
-    if (needed.width() <= widget.width() && needed.height() <= widget.height())
-        return {};
-    return QStringLiteral("%1 \"%2\" needs %3x%4, has %5x%6")
-        .arg(widget.objectName(), text)
-        .arg(needed.width())
-        .arg(needed.height())
-        .arg(widget.width())
-        .arg(widget.height());
-}
-
 // The notes a keyboard plays, and the extremes of the number the readout is handed.
 const QList<qint32> Notes = [] {
     QList<qint32> notes{-32768, -1, 32767, 32768};
@@ -199,6 +125,8 @@ private slots:
     void settingsDialogTextsShowWhole();
     void noticesShowWhole_data();
     void noticesShowWhole();
+    void midiInputDialogTextsShowWhole_data();
+    void midiInputDialogTextsShowWhole();
 
 private:
     void useFont(int pointSize);
@@ -301,6 +229,8 @@ void TestTextsFit::aboutBoxTextsShowWhole()
         const QString why = cutOff(*label);
         QVERIFY2(why.isEmpty(), qPrintable(why));
     }
+    const QString why = firstCut(about);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
 }
 
 void TestTextsFit::settingsDialogTextsShowWhole_data()
@@ -340,6 +270,9 @@ void TestTextsFit::settingsDialogTextsShowWhole()
             QVERIFY2(why.isEmpty(), qPrintable(why));
             QVERIFY(dialog->clientArea()->rect().contains(control->geometry()));
         }
+        // Every octave choice and every naming whole, not only the ones chosen.
+        const QString why = firstCut(*dialog);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
     }
     // Each soundfont listed, and what is said of a file, with a long name of Debian's.
     for (int soundfont = 0; soundfont < dialog->cboSoundfont->count(); ++soundfont) {
@@ -355,6 +288,28 @@ void TestTextsFit::settingsDialogTextsShowWhole()
                     .arg(name),
                 frmSettings::tr("SOLVARIO_SOUNDFONT chooses the soundfont: %1")
                     .arg(QStringLiteral("/usr/share/sounds/sf3/") + name)});
+}
+
+void TestTextsFit::midiInputDialogTextsShowWhole_data()
+{
+    mainWindowTextsShowWhole_data();
+}
+
+void TestTextsFit::midiInputDialogTextsShowWhole()
+{
+    // Without a MIDI system: the dialog says why, in its own words, whole.
+    QFETCH(QString, language);
+    QFETCH(int, pointSize);
+    const Language words(language);
+    QVERIFY(words.loaded());
+    useFont(pointSize);
+    frmMidiInput::open(nullptr);
+    frmMidiInput *dialog = frmMidiInput::current();
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QVERIFY(dialog->lblWhy->isVisible());
+    const QString why = firstCut(*dialog);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
 }
 
 void TestTextsFit::noticesShowWhole_data()

@@ -79,8 +79,8 @@ def main(path, screenshots=None):
                         lambda: practice_e2e.practice_frame(program.app) is None)
             notice = ui.wait_for("the main window's notice",
                                  lambda: alert_named(program.app,
-                                                     "Practice answers waiting to be written: 2"))
-            check("the notice names the cause", "Another program holds the history" in notice.name,
+                                                     "2 practice answers are waiting to be written"))
+            check("the notice names the cause", "another program holds the history" in notice.name,
                   True)
             check("nothing more in the file while the lock is held", history_count(history), 1)
 
@@ -94,7 +94,7 @@ def main(path, screenshots=None):
             print(f"asked after {waited:.1f} s")
             check("Exit waits about three seconds before it asks", 2.5 <= waited <= 6.0, True)
             check("the question names how many wait",
-                  alert_named(program.app, "Practice answers waiting to be written: 2") is not None,
+                  alert_named(program.app, "2 practice answers are waiting to be written") is not None,
                   True)
             check("the program waits for the answer", program.process.poll(), None)
             if screenshots:

@@ -132,8 +132,8 @@ void TestHistoryKeeper::answersWaitingAreWrittenAfterTheWindowCloses()
     QVERIFY(kept->holds());
     QCOMPARE(kept->count(), 2);
     QCOMPARE(kept->notice(),
-             QStringLiteral("Practice answers waiting to be written: 2. Another program holds "
-                            "the history."));
+             QStringLiteral("2 practice answers are waiting to be written: another program "
+                            "holds the history."));
     QTest::qWait(300);
     QCOMPARE(kept->count(), 2);
     holder.release();

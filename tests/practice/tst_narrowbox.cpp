@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The practice choices' boxes: as narrow as a combo box that adjusts to a few characters, at
-// every font and icon size, without making their pop-up list before it is opened.
+// The practice choices' boxes: as wide as their longest item, as a combo box that adjusts to its
+// contents is, at every font and icon size, without making their pop-up list before it is
+// opened.
 #include "practice/view/narrowbox.h"
 
 #include <QtTest>
@@ -10,11 +11,11 @@ class tst_NarrowBox : public QObject
     Q_OBJECT
 
 private slots:
-    void sameHintsAsAStockNarrowBox_data();
-    void sameHintsAsAStockNarrowBox();
+    void asWideAsAStockBoxFittingItsItems_data();
+    void asWideAsAStockBoxFittingItsItems();
 };
 
-void tst_NarrowBox::sameHintsAsAStockNarrowBox_data()
+void tst_NarrowBox::asWideAsAStockBoxFittingItsItems_data()
 {
     QTest::addColumn<int>("pointSize");
     QTest::addColumn<bool>("bold");
@@ -29,9 +30,14 @@ void tst_NarrowBox::sameHintsAsAStockNarrowBox_data()
     QTest::newRow("no items") << 10 << false << QSize() << QStringList();
     QTest::newRow("a long item")
         << 10 << false << QSize() << QStringList{QStringLiteral("Sharps and flats, up to four")};
+    QTest::newRow("the longest item last")
+        << 12 << false << QSize()
+        << QStringList{QStringLiteral("Eine Note"), QStringLiteral("8 Noten nacheinander")};
+    QTest::newRow("short items: a few characters")
+        << 10 << false << QSize() << QStringList{QStringLiteral("C"), QStringLiteral("D")};
 }
 
-void tst_NarrowBox::sameHintsAsAStockNarrowBox()
+void tst_NarrowBox::asWideAsAStockBoxFittingItsItems()
 {
     QFETCH(int, pointSize);
     QFETCH(bool, bold);
@@ -46,7 +52,7 @@ void tst_NarrowBox::sameHintsAsAStockNarrowBox()
     window.setFont(font);
     NarrowBox box(&window);
     QComboBox stock(&window);
-    stock.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    stock.setSizeAdjustPolicy(QComboBox::AdjustToContents);
     stock.setMinimumContentsLength(NarrowBox::Characters);
     for (QComboBox *each : {static_cast<QComboBox *>(&box), &stock}) {
         if (iconSize.isValid())
@@ -55,7 +61,8 @@ void tst_NarrowBox::sameHintsAsAStockNarrowBox()
     }
 
     QCOMPARE(box.sizeHint(), stock.sizeHint());
-    QCOMPARE(box.minimumSizeHint(), stock.minimumSizeHint());
+    // Never narrower: a narrow window keeps every choice whole, and grows for it.
+    QCOMPARE(box.minimumSizeHint(), stock.sizeHint());
     // Its list is made when first opened (or when given an icon size, which Qt's box makes it
     // for); the stock box made its own at once.
     const auto popups = [](const QComboBox &combo) {

@@ -5,6 +5,7 @@
 #include "practice/view/grandstaffview.h"
 #include "practice/view/practicecontroller.h"
 #include "tests/support/fakepracticesettings.h"
+#include "tests/support/language.h"
 #include "tests/support/practicewindowtesting.h"
 
 #include <QRegularExpression>
@@ -32,6 +33,7 @@ private slots:
     void notesNamedAsTheProgramNamesThem();
 
 private:
+    const Language m_english{QStringLiteral("en")}; // its counts: "1 note", "2 notes"
     void make();
     const DrillSession &session() const { return m_controller->session(); }
     int asked() const;
@@ -176,7 +178,7 @@ void TestPracticeChoices::notesNamedAsTheProgramNamesThem_data()
     QTest::newRow("English") << int(NoteNames::System::English) << "C3 to E5"
                              << "C sharp 4 or D flat 4";
     QTest::newRow("German") << int(NoteNames::System::German) << "C3 to E5"
-                            << "Cis 4 oder Des 4";
+                            << "Cis4 oder Des4";
     QTest::newRow("French") << int(NoteNames::System::French) << "Do2 to Mi4"
                             << "Do dièse 3 ou Ré bémol 3";
 }

@@ -7,6 +7,7 @@
 #include "practice/view/practicecolours.h"
 #include "practice/view/practicecontroller.h"
 #include "tests/support/fakepracticesettings.h"
+#include "tests/support/language.h"
 #include "tests/support/practicewindowtesting.h"
 
 #include <QPushButton>
@@ -39,6 +40,7 @@ private slots:
     void nameButtonsFitTheirNamesOnceShown();
 
 private:
+    const Language m_english{QStringLiteral("en")}; // its counts: "1 note", "2 notes"
     std::unique_ptr<QWidget> make();
     const DrillSession &session() const { return m_controller->session(); }
     QString feedback() const
@@ -221,7 +223,7 @@ void TestPracticeModes::progressShowsEachModeOnItsOwn()
     const auto progress = [this] {
         return labelDescribed(*m_widget, QStringLiteral("Progress"))->text();
     };
-    QVERIFY2(progress().startsWith(QStringLiteral("1 notes asked, 0 right at the first key (0%)")),
+    QVERIFY2(progress().startsWith(QStringLiteral("Right at the first key: 0 of 1 note asked (0%).")),
              qPrintable(progress()));
     QCOMPARE(labelDescribed(*m_widget, QStringLiteral("Mode"))->text(),
              QStringLiteral("Answers naming the note."));
@@ -230,7 +232,8 @@ void TestPracticeModes::progressShowsEachModeOnItsOwn()
     emit mode->activated(0);
     clickButton(*m_widget, QStringLiteral("Start it no&w"));
     QVERIFY2(
-        progress().startsWith(QStringLiteral("1 notes asked, 1 right at the first key (100%)")),
+        progress().startsWith(
+            QStringLiteral("Right at the first key: 1 of 1 note asked (100%).")),
         qPrintable(progress()));
     QCOMPARE(labelDescribed(*m_widget, QStringLiteral("Mode"))->text(),
              QStringLiteral("Answers finding the key."));

@@ -2,6 +2,7 @@
 #include "practice/drill/practicechoices.h"
 #include "practice/frmPractice.h"
 #include "practice/practicemodule.h"
+#include "practice/practiceplacement.h"
 #include "runtime/forms/forms.h"
 #include "tests/support/accesskeys.h"
 #include "tests/support/fakecontrols.h"
@@ -19,6 +20,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -46,7 +48,21 @@ QString cutOff(const QWidget &widget)
                          button->fontMetrics().horizontalAdvance(QString(text).remove(u'&')) +
                              2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin)));
     } else if (const auto *box = qobject_cast<const QComboBox *>(&widget)) {
+        // Every item whole, not only the one shown: the box is as wide as its longest.
         text = box->currentText();
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.frame = box->hasFrame();
+        for (int item = 0; item < box->count(); ++item) {
+            const QSize contents(box->fontMetrics().boundingRect(box->itemText(item)).width(),
+                                 box->fontMetrics().height());
+            const int width =
+                box->style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, box).width();
+            if (width > needed.width() || (item == 0 && width > box->width())) {
+                needed.setWidth(width);
+                text = box->itemText(item);
+            }
+        }
     }
     if (text.isEmpty() || (needed.width() <= widget.width() && needed.height() <= widget.height()))
         return {};
@@ -61,6 +77,8 @@ QString cutOff(const QWidget &widget)
 // Every text the window shows now, and each tab's title, whole; nothing wider than the window.
 QString firstCutOff(const QWidget &window)
 {
+    // A page made as its tab is first chosen shows once the events queued for it are handled.
+    QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     for (const QWidget *widget : window.findChildren<QWidget *>()) {
         if (!widget->isVisibleTo(&window))
@@ -82,6 +100,13 @@ QString firstCutOff(const QWidget &window)
         }
     }
     return {};
+}
+
+// Whether the progress view, made when first looked at, is in its tab and shown.
+bool progressShown(const QTabWidget *tabs)
+{
+    const auto *area = tabs->widget(1)->findChild<QScrollArea *>();
+    return area && area->isVisibleTo(tabs->window());
 }
 
 // Every access key the window offers now: its buttons', its labels' (for the box beside each)
@@ -118,9 +143,12 @@ private slots:
     void cleanup();
     void textsShowWhole_data();
     void textsShowWhole();
+    void progressShowsWholeInTheWindowAsPlaced_data();
+    void progressShowsWholeInTheWindowAsPlaced();
 
 private:
     int asked() const;
+    PracticeDrill *openWindow(std::unique_ptr<FakePracticeSettings> settings);
 
     QTemporaryDir m_home;
     FakeControls m_controls;
@@ -153,6 +181,21 @@ int TestPracticeTextsFit::asked() const
     const QRegularExpressionMatch match =
         QRegularExpression(QStringLiteral(", MIDI (\\d+)$")).match(staff->accessibleDescription());
     return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+PracticeDrill *TestPracticeTextsFit::openWindow(std::unique_ptr<FakePracticeSettings> settings)
+{
+    m_window = std::make_unique<frmPractice>(
+        [this](PracticeNotePlayed notePlayed) {
+            return m_controls.createPracticePiano({}, std::move(notePlayed));
+        },
+        std::move(settings), QStringList{SOLVARIO_TEST_MODULE_DIR});
+    m_window->open(nullptr, {});
+    PracticeDrill *drill = m_window->drill();
+    // Laid out as the learner sees it: the history read, the first note asked.
+    if (drill && !QTest::qWaitFor([drill] { return drill->widget()->isEnabled(); }))
+        return nullptr;
+    return drill;
 }
 
 void TestPracticeTextsFit::textsShowWhole_data()
@@ -193,18 +236,14 @@ void TestPracticeTextsFit::textsShowWhole()
         settings->numbers[PracticeSetting::KeySignature] = 5;
         settings->numbers[PracticeSetting::NotesAtOnce] = 8;
     }
-    m_window = std::make_unique<frmPractice>(
-        [this](PracticeNotePlayed notePlayed) {
-            return m_controls.createPracticePiano({}, std::move(notePlayed));
-        },
-        std::move(settings), QStringList{SOLVARIO_TEST_MODULE_DIR});
-    m_window->open(nullptr, {});
-    PracticeDrill *drill = m_window->drill();
+    PracticeDrill *drill = openWindow(std::move(settings));
     QVERIFY(drill);
-    // Laid out as the learner sees it: the history read, the first note asked.
-    QTRY_VERIFY(drill->widget()->isEnabled());
     auto *tabs = drill->widget()->findChild<QTabWidget *>();
     QVERIFY(tabs);
+    // The progress view, made when first looked at, is there for every size asked below.
+    tabs->setCurrentIndex(1);
+    QTRY_VERIFY(progressShown(tabs));
+    tabs->setCurrentIndex(0);
 
     // A 1280x800 screen, less the panel along its edge and the window's frame: the window
     // fits it side by side, or one part above the other.
@@ -234,12 +273,16 @@ void TestPracticeTextsFit::textsShowWhole()
     for (const int beside : {1280 - 878 - 2, 640}) {
         const int width = std::max(beside, tall.width());
         const int low = drill->leastHeightAt(Qt::Vertical, width);
-        QVERIFY(low <= tall.height());
+        QVERIFY2(low <= tall.height(), qPrintable(QStringLiteral("%1 at %2, least %3x%4").arg(low).arg(width).arg(tall.width()).arg(tall.height())));
         drill->arrange(Qt::Vertical);
         m_window->resize(width, m_window->height());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        m_window->resize(width, low);
-        QCOMPARE(m_window->size(), QSize(width, low));
+        // Once laid out at that width (each layer of the window hears of it in turn).
+        const auto madeThatLow = [&] {
+            m_window->resize(width, low);
+            return m_window->size();
+        };
+        QTRY_COMPARE(madeThatLow(), QSize(width, low));
         for (int tab = 0; tab < tabs->count(); ++tab) {
             tabs->setCurrentIndex(tab);
             const QString why = firstCutOff(*m_window);
@@ -261,6 +304,68 @@ void TestPracticeTextsFit::textsShowWhole()
     QVERIFY2(why.isEmpty(), qPrintable(why));
     const QString keys = accessKeysClash(*m_window);
     QVERIFY2(keys.isEmpty(), qPrintable(keys));
+}
+
+void TestPracticeTextsFit::progressShowsWholeInTheWindowAsPlaced_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<QSize>("screen");
+    for (const QString &language : Language::all())
+        for (int size = 9; size <= 14; size += 5)
+            for (const QSize screen : {QSize(1920, 1080), QSize(1280, 800)})
+                QTest::addRow("%s, Noto Sans %d, %dx%d", qPrintable(language), size,
+                              screen.width(), screen.height())
+                    << language << size << screen;
+}
+
+void TestPracticeTextsFit::progressShowsWholeInTheWindowAsPlaced()
+{
+    // The window where it first appears, beside or above the main window (as it is at its
+    // design size) on a screen of that size less its panel; then its progress looked at.
+    QFETCH(QString, language);
+    QFETCH(int, pointSize);
+    QFETCH(QSize, screen);
+    const Language words(language);
+    QVERIFY(words.loaded());
+    QFont font(QStringLiteral("Noto Sans"));
+    font.setPointSize(pointSize);
+    QApplication::setFont(font);
+    PracticeDrill *drill = openWindow(std::make_unique<FakePracticeSettings>());
+    QVERIFY(drill);
+    const auto sizes = [drill](Qt::Orientation arrangement) {
+        const auto [least, preferred] = drill->sizes(arrangement);
+        return PracticePlacement::Sizes{
+            least, preferred,
+            [drill, arrangement](int width) { return drill->leastHeightAt(arrangement, width); }};
+    };
+    const QRect owner(0, 0, 878, 465), keyboard(13, 336, 841, 84);
+    const PracticePlacement::Place place =
+        PracticePlacement::place(sizes(Qt::Horizontal), sizes(Qt::Vertical), owner, keyboard,
+                                 QRect(QPoint(0, 0), screen - QSize(0, 48)));
+    drill->arrange(place.arrangement);
+    // Once laid out in that arrangement (each layer of the window hears of it in turn).
+    const auto placed = [&] {
+        m_window->resize(place.frame.size());
+        return m_window->size();
+    };
+    QTRY_COMPARE(placed(), place.frame.size());
+    auto *tabs = drill->widget()->findChild<QTabWidget *>();
+    tabs->setCurrentIndex(1);
+    QTRY_VERIFY(progressShown(tabs)); // made when first looked at, shown once laid out
+    // Grown as far as the progress view needs, where it is larger than the drill.
+    const QSize least = drill->sizes(place.arrangement).first;
+    m_window->resize(m_window->size().expandedTo(least));
+    QTRY_VERIFY(m_window->width() >= least.width());
+    const QString why = firstCutOff(*m_window);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    // Where it was placed, the progress view needs no more room than the drill did.
+    QVERIFY2(m_window->size() == place.frame.size(),
+             qPrintable(QStringLiteral("placed %1x%2, needs %3x%4 for the progress")
+                            .arg(place.frame.width())
+                            .arg(place.frame.height())
+                            .arg(m_window->width())
+                            .arg(m_window->height())));
 }
 
 QTEST_MAIN(TestPracticeTextsFit)

@@ -6,6 +6,7 @@
 #include "practice/view/practicewidget.h"
 #include "practice/view/progresspictures.h"
 #include "tests/support/fakepracticesettings.h"
+#include "tests/support/language.h"
 #include "tests/support/historyholder.h"
 #include "tests/support/practicewindowtesting.h"
 
@@ -51,6 +52,7 @@ private slots:
     void theSummaryNamesEveryNoteMissed();
 
 private:
+    const Language m_english{QStringLiteral("en")}; // its counts: "1 note", "2 notes"
     std::unique_ptr<QWidget> make(quint32 seed = 11,
                                   PracticeHistory::Reading reading = PracticeHistory::Reading::Now,
                                   PracticeHistory::Timing timing = {});
@@ -477,7 +479,7 @@ void TestPracticeWidget::progressShowsWhatWasAnswered()
     auto *tabs = m_widget->findChild<QTabWidget *>();
     tabs->setCurrentIndex(1);
     QLabel *summary = labelDescribed(*m_widget, "Progress");
-    QVERIFY2(summary->text().contains("1 notes asked, 0 right at the first key (0%)"),
+    QVERIFY2(summary->text().contains("Right at the first key: 0 of 1 note asked (0%)."),
              qPrintable(summary->text()));
     auto *keyboard = m_widget->findChild<ProgressKeyboard *>();
     QCOMPARE(keyboard->accessibleName(), QStringLiteral("Progress by key"));
@@ -521,7 +523,7 @@ void TestPracticeWidget::aLockMidSessionIsSaidAtOnceAndNothingUnkeptCounted()
         QCOMPARE(score().left(12), QStringLiteral("2 of 2 right"));
         m_widget->findChild<QTabWidget *>()->setCurrentIndex(1);
         const QString progress = labelDescribed(*m_widget, "Progress")->text();
-        QVERIFY2(progress.startsWith(QStringLiteral("1 notes asked")), qPrintable(progress));
+        QVERIFY2(progress.startsWith(QStringLiteral("Right at the first key: 1 of 1 note asked")), qPrintable(progress));
         QVERIFY2(progress.endsWith(
                      QStringLiteral("1 answer of this session is not kept, and not counted here.")),
                  qPrintable(progress));
@@ -532,7 +534,7 @@ void TestPracticeWidget::aLockMidSessionIsSaidAtOnceAndNothingUnkeptCounted()
     QTRY_VERIFY(!notice->isVisibleTo(m_widget.get()));
     QCOMPARE(m_controller->history().keptCount(), 2);
     QVERIFY(
-        labelDescribed(*m_widget, "Progress")->text().startsWith(QStringLiteral("2 notes asked")));
+        labelDescribed(*m_widget, "Progress")->text().contains(QStringLiteral(" of 2 notes asked")));
 }
 
 void TestPracticeWidget::theSummaryNamesEveryNoteMissed()
@@ -549,9 +551,17 @@ void TestPracticeWidget::theSummaryNamesEveryNoteMissed()
                 names->isVisibleTo(m_widget.get()));
     const QList<Question> missed = session().round().missed();
     QVERIFY(missed.size() > 12);
+    // A note missed on both staves, as middle C may be, says which staff each time.
     QStringList expected;
-    for (const Question &note : missed)
-        expected << note.name();
+    for (const Question &note : missed) {
+        const bool onBoth = std::any_of(missed.begin(), missed.end(), [&](const Question &other) {
+            return other.midi == note.midi && other.clef != note.clef;
+        });
+        expected << note.name() +
+                        (!onBoth                                 ? QString()
+                         : note.clef == StaffLayout::Clef::Treble ? QStringLiteral(" (treble)")
+                                                                  : QStringLiteral(" (bass)"));
+    }
     const QString last = expected.takeLast();
     QCOMPARE(names->text(),
              QStringLiteral("Missed: %1 and %2.").arg(expected.join(QStringLiteral(", ")), last));

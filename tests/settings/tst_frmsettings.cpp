@@ -436,10 +436,10 @@ void TestFrmSettings::textsNamingMiddleCFollowTheNamesChosen_data()
     QTest::addColumn<QString>("scientific");
     QTest::newRow("English") << 1 << "Show \"Middle C\" on the piano keyboard."
                              << "As taught: middle C is C4"
-                             << "Scientific: middle C is C4";
+                             << "Scientific: the same, middle C is C4";
     QTest::newRow("German") << 2 << "Show \"Middle C\" on the piano keyboard."
                             << "As taught: middle C is C4"
-                            << "Scientific: middle C is C4";
+                            << "Scientific: the same, middle C is C4";
     QTest::newRow("French") << 3 << "Show \"Middle Do\" on the piano keyboard."
                             << "As taught: middle C is Do3"
                             << "Scientific: middle C is Do4";

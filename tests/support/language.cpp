@@ -8,11 +8,11 @@
 
 Language::Language(const QString &code)
 {
-    if (code == QLatin1String("en"))
-        return;
     m_loaded = m_words.load(QStringLiteral("solvario_") + code,
                             QStringLiteral(SOLVARIO_TRANSLATIONS_BUILD_DIR));
     QCoreApplication::installTranslator(&m_words);
+    if (code == QLatin1String("en"))
+        return; // English's file holds only its plural forms; Qt's words are English
     if (m_qt.load(QStringLiteral("qtbase_") + code,
                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&m_qt);

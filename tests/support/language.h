@@ -5,8 +5,8 @@
 #include <QTranslator>
 
 /// The program's words and Qt's own in one language, for as long as this lives: a test that
-/// goes through the languages one row at a time takes each back out again. English loads
-/// nothing. The translations are the build tree's own .qm files.
+/// goes through the languages one row at a time takes each back out again. English loads only
+/// the plural forms of the program's words. The translations are the build tree's own .qm files.
 class Language
 {
 public:
@@ -15,7 +15,7 @@ public:
     Language(const Language &) = delete;
     Language &operator=(const Language &) = delete;
 
-    /// Whether the program's words were found (always, for English).
+    /// Whether the program's words were found.
     bool loaded() const { return m_loaded; }
 
     /// The languages the program speaks: English and each it is translated into.

@@ -15,9 +15,11 @@ expect() {
 expect 'Words "&File": the access key differs' "a lost access key"
 expect 'Words "Octave %1": the places differ' "a lost place"
 expect 'Words "Not yet translated": not translated' "an unfinished message"
-expect 'Words "%n keys": the translation is empty' "an empty plural form"
-expect 'Words "%1 plus %n octaves": the places differ in "plus %n Oktaven"' "a place lost in one plural form"
 expect 'Words "New in the sources": in the sources, missing from the translation' "a text not in the .ts"
 expect 'Words "Gone from the sources": translated, no longer in the sources' "a text gone from the sources"
-if grep -qF '"Fine' <<<"$output"; then echo "FAIL: a finished message was named"; failed=1; fi
+expect 'Words "%n notes, counted without a number": shows a count (%n) but is not given its number' "a count without plural forms"
+expect 'Words "%n sharp(s), three forms": 3 plural forms where the language has 2' "the wrong count of plural forms"
+expect 'Words "%n flat(s) in key %1, a form empty": a plural form is empty' "an empty plural form"
+expect 'Words "%n flat(s) in key %1, a place lost": the places differ in "%n b"' "a place lost in a plural form"
+if grep -qF '"Fine"' <<<"$output" || grep -qF 'right, fine' <<<"$output"; then echo "FAIL: a finished message was named"; failed=1; fi
 exit $failed

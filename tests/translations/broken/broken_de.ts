@@ -19,25 +19,37 @@
         <source>Fine</source>
         <translation>Gut</translation>
     </message>
+    <message>
+        <source>%n notes, counted without a number</source>
+        <translation>%n Noten</translation>
+    </message>
     <message numerus="yes">
-        <source>%n keys</source>
+        <source>%n sharp(s), three forms</source>
         <translation>
-            <numerusform>%n Taste</numerusform>
+            <numerusform>%n Kreuz</numerusform>
+            <numerusform>%n Kreuze</numerusform>
+            <numerusform>%n Kreuzen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n flat(s) in key %1, a form empty</source>
+        <translation>
+            <numerusform>%n b in %1</numerusform>
             <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 plus %n octaves</source>
+        <source>%n flat(s) in key %1, a place lost</source>
         <translation>
-            <numerusform>%1 plus %n Oktave</numerusform>
-            <numerusform>plus %n Oktaven</numerusform>
+            <numerusform>%n b in %1</numerusform>
+            <numerusform>%n b</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Fine %n times</source>
+        <source>%n of %1 right, fine</source>
         <translation>
-            <numerusform>%n-mal gut</numerusform>
-            <numerusform>%n-mal gut</numerusform>
+            <numerusform>%n von %1 richtig</numerusform>
+            <numerusform>%n von %1 richtig</numerusform>
         </translation>
     </message>
     <message>

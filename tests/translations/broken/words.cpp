@@ -9,7 +9,9 @@ QString words()
            QCoreApplication::translate("Words", "Not yet translated") +
            QCoreApplication::translate("Words", "New in the sources") +
            QCoreApplication::translate("Words", "Fine") +
-           QCoreApplication::translate("Words", "%n keys", nullptr, 2) +
-           QCoreApplication::translate("Words", "%1 plus %n octaves", nullptr, 2) +
-           QCoreApplication::translate("Words", "Fine %n times", nullptr, 2);
+           QCoreApplication::translate("Words", "%n notes, counted without a number") +
+           QCoreApplication::translate("Words", "%n sharp(s), three forms", nullptr, 2) +
+           QCoreApplication::translate("Words", "%n flat(s) in key %1, a form empty", nullptr, 2) +
+           QCoreApplication::translate("Words", "%n flat(s) in key %1, a place lost", nullptr, 2) +
+           QCoreApplication::translate("Words", "%n of %1 right, fine", nullptr, 2);
 }
