@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPainterPath>
+#include <QRectF>
+
+/// The music font's glyphs as the engraver measures and paints them: outlines in staff spaces,
+/// y pointing down, at the font's own proportions. Noto Music draws its five-line staff glyph
+/// with lines 244 units apart; that distance is the staff space here, so every glyph keeps the
+/// size the font gives it beside its own staff.
+///
+/// The outlines are read once per process from the embedded font (`solvario_stafffont`), or
+/// from the system's copy where the executable carries none. User-interface thread only.
+namespace EngravingFont {
+
+/// The outline of a glyph in staff spaces, its origin at the font's baseline origin. Empty for
+/// a glyph the font lacks.
+const QPainterPath &outline(char32_t glyph);
+/// The outline's bounding box, in staff spaces.
+QRectF box(char32_t glyph);
+/// The staff space, in the font's units.
+qreal spaceUnits();
+
+} // namespace EngravingFont
