@@ -17,7 +17,7 @@ namespace Engraving {
 
 /// The least distance between the noteheads of two columns without accidentals: equal quarter
 /// notes as LilyPond spaces them in a wide line.
-constexpr qreal LeastAdvance = 2.9;
+constexpr qreal LeastAdvance = 3.0;
 
 /// A note: a key, written with a sharp or a flat if it is a black one, on one of the staves.
 /// Its colour is the ink where invalid.

@@ -69,13 +69,16 @@ QList<Head> headsOf(const Engraving::Column &column, const Engraving::System &sy
         return a.staff != b.staff ? a.staff < b.staff
                                   : a.placement.position < b.placement.position;
     });
+    // A note a step above, or at the place of, a note on the left stands beside it.
     const qreal width = EngravingFont::box(StaffGlyph::BlackNotehead).width();
     for (qsizetype i = 1; i < heads.size(); ++i) {
-        const Head &below = heads.at(i - 1);
         Head &head = heads[i];
-        if (below.staff == head.staff &&
-            head.placement.position - below.placement.position == 1 && below.x == 0)
-            head.x = width; // side by side, touching
+        for (qsizetype j = 0; j < i; ++j) {
+            const Head &below = heads.at(j);
+            const int apart = head.placement.position - below.placement.position;
+            if (below.staff == head.staff && below.x == 0 && apart <= 1)
+                head.x = width; // side by side, touching
+        }
     }
     return heads;
 }
