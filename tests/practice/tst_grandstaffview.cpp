@@ -2,6 +2,7 @@
 #include "practice/view/grandstafflayout.h"
 #include "practice/view/grandstaffview.h"
 #include "tests/music/staff/engravingcheck.h"
+#include "tests/support/paintcounter.h"
 
 #include <QImage>
 #include <QTest>
@@ -61,6 +62,7 @@ private slots:
     void aWrongKeyStandsBesideTheNoteAsked();
     void antialiasedAndCrisp_data();
     void antialiasedAndCrisp();
+    void theSameNotesPaintNothing();
 };
 
 void TestGrandStaffView::nothingTouchesAtAnySize_data()
@@ -220,6 +222,26 @@ void TestGrandStaffView::antialiasedAndCrisp()
         QCOMPARE(image.pixel(x, top - 1), paper);
         QCOMPARE(image.pixel(x, bottom), paper);
     }
+}
+
+void TestGrandStaffView::theSameNotesPaintNothing()
+{
+    GrandStaffView view;
+    view.resize(400, 300);
+    const QList<StaffNote> notes = row(8, Accidental::Sharp);
+    view.setNotes(notes);
+    PaintCounter counter;
+    QVERIFY(counter.showAndSettle(view));
+    view.setNotes(notes);
+    view.setKeySignature(view.keySignature());
+    view.setLedgerLines(view.ledgerLines());
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.paints, 0);
+    // Another colour paints once.
+    QList<StaffNote> other = notes;
+    other.last().colour = Red;
+    view.setNotes(other);
+    QTRY_COMPARE(counter.paints, 1);
 }
 
 QTEST_MAIN(TestGrandStaffView)
