@@ -1,6 +1,7 @@
 #include "music/staff/engravedpainter.h"
 
 #include "music/staff/engravingfont.h"
+#include "music/staff/staffengraving.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -18,6 +19,60 @@ qreal thickness(qreal logical, qreal dpr)
 qreal snappedEdge(qreal centre, qreal width, qreal dpr)
 {
     return std::round((centre - width / 2) * dpr) / dpr;
+}
+
+// An engraved sharp in its box: upright stems on whole device pixels, at least one wide, so
+// that they stay crisp, the right one higher, and two heavy bars rising to the right.
+void paintSharp(QPainter &painter, const QRectF &box, qreal space, qreal dpr, const QColor &ink)
+{
+    using namespace StaffEngraving;
+    const auto snap = [dpr](qreal x) { return std::round(x * dpr) / dpr; };
+    const qreal stem = thickness(SharpStemThickness * space, dpr);
+    const qreal stagger = SharpStemStagger * space;
+    const qreal leftStem = snap(box.left() + SharpStemInset * space);
+    const qreal rightStem = snap(box.right() - SharpStemInset * space) - stem;
+    painter.fillRect(QRectF(leftStem, box.top() + stagger, stem, box.height() - stagger), ink);
+    painter.fillRect(QRectF(rightStem, box.top(), stem, box.height() - stagger), ink);
+    const qreal rise = SharpBarRise * space;
+    const qreal bar = SharpBarThickness * space;
+    for (const qreal offset : {-SharpBarSpacing / 2, SharpBarSpacing / 2}) {
+        const qreal middle = box.center().y() + offset * space;
+        QPainterPath path;
+        path.moveTo(box.left(), middle + rise / 2 - bar / 2);
+        path.lineTo(box.right(), middle - rise / 2 - bar / 2);
+        path.lineTo(box.right(), middle - rise / 2 + bar / 2);
+        path.lineTo(box.left(), middle + rise / 2 + bar / 2);
+        path.closeSubpath();
+        painter.fillPath(path, ink);
+    }
+}
+
+// An engraved flat in its box: an upright stem on whole device pixels and a bowl, heavy at its
+// right, hanging from it; the note's line runs through the bowl.
+void paintFlat(QPainter &painter, const QRectF &box, qreal space, qreal dpr, const QColor &ink)
+{
+    using namespace StaffEngraving;
+    const qreal stem = thickness(FlatStemThickness * space, dpr);
+    const qreal stemLeft = std::round(box.left() * dpr) / dpr;
+    const qreal y = box.bottom() - FlatBelow * space;
+    painter.fillRect(QRectF(stemLeft, box.top(), stem, box.height()), ink);
+    // The bowl as one outline: out from the stem and round to the foot, then back up inside
+    // it, so that it is thick at its right and thin where it meets the stem. Heights are in
+    // spaces above the note's centre.
+    const qreal x0 = stemLeft + stem;
+    const qreal width = box.right() - x0;
+    const auto at = [&](qreal across, qreal up) {
+        return QPointF(x0 + across * width, y - up * space);
+    };
+    QPainterPath bowl;
+    bowl.moveTo(at(0, 0.3));
+    bowl.cubicTo(at(0.35, 0.62), at(1, 0.68), at(1, 0.2));
+    bowl.cubicTo(at(1, -0.12), at(0.5, -0.42), at(0, -FlatBelow));
+    bowl.lineTo(at(0, -0.38));
+    bowl.cubicTo(at(0.45, -0.2), at(0.66, 0.02), at(0.66, 0.2));
+    bowl.cubicTo(at(0.66, 0.36), at(0.35, 0.32), at(0, 0.08));
+    bowl.closeSubpath();
+    painter.fillPath(bowl, ink);
 }
 
 } // namespace
@@ -64,17 +119,22 @@ void paint(QPainter &painter, const Engraving::Engraved &system, QPointF origin,
                          rule.colour.isValid() ? rule.colour : ink);
     }
     for (const Engraving::Glyph &glyph : system.glyphs) {
+        const QColor colour = glyph.colour.isValid() ? glyph.colour : ink;
+        const QRectF to(origin + glyph.box.topLeft() * space, glyph.box.size() * space);
+        if (glyph.code == U'\u266F' || glyph.code == U'\u266D') {
+            (glyph.code == U'\u266F' ? paintSharp : paintFlat)(painter, to, space, dpr, colour);
+            continue;
+        }
         const QPainterPath &path = EngravingFont::outline(glyph.code);
         const QRectF from = path.boundingRect();
         if (from.isEmpty())
             continue;
-        const QRectF to(origin + glyph.box.topLeft() * space, glyph.box.size() * space);
         QTransform transform;
         transform.translate(to.left(), to.top());
         transform.scale(to.width() / from.width(), to.height() / from.height());
         transform.translate(-from.left(), -from.top());
         painter.setWorldTransform(transform * base);
-        painter.fillPath(path, glyph.colour.isValid() ? glyph.colour : ink);
+        painter.fillPath(path, colour);
         painter.setWorldTransform(base);
     }
     painter.restore();

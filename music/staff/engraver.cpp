@@ -29,6 +29,7 @@ constexpr qreal FlatAbove = 1.6;     // the highest reach of a sign above its no
 constexpr qreal SharpBelow = 1.4;    // the lowest reach of a sign below its note
 constexpr qreal OctaveRoom = 2.0;    // an octave sign's height and its clearance
 constexpr qreal LabelGap = 0.6;
+constexpr qreal NoteheadHalf = 0.6;  // about half a notehead: where a plain column's ink ends
 
 // The signatures' signs on the treble staff, in the order written; the bass writes them a
 // line lower (two octaves down, counted from G2 rather than E4).
@@ -214,14 +215,17 @@ Engraved engrave(const System &system, qreal width)
     const qreal staffRight = out.width - Margin;
 
     // Each column where it would stand, as near to it as its neighbours allow.
+    // The room is the same whatever the columns' signs, so that a sign never moves its note
+    // unless the note must move to make room for it.
     const qsizetype count = packed.inks.size();
     QList<qreal> x(count);
     const qreal lastMost = count ? staffRight - EndGap - packed.inks.last().right : 0;
-    const qreal room = lastMost - packed.firstX;
+    const qreal roomLeft = f.columnsLeft + NoteheadHalf;
+    const qreal room = staffRight - EndGap - NoteheadHalf - roomLeft;
     for (qsizetype i = 0; i < count; ++i) {
         const qreal at = system.columns.at(i).at;
         const qreal least = i == 0 ? packed.firstX : x[i - 1] + packed.advance.at(i);
-        x[i] = at < 0 ? least : std::max(least, packed.firstX + std::clamp(at, 0.0, 1.0) * room);
+        x[i] = at < 0 ? least : std::max(least, roomLeft + std::clamp(at, 0.0, 1.0) * room);
     }
     for (qsizetype i = count - 1; i >= 0; --i) {
         const qreal most = i == count - 1 ? lastMost : x[i + 1] - packed.advance.at(i + 1);

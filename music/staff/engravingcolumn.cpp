@@ -194,15 +194,26 @@ void octaveSign(const QList<Head> &heads, int staff, qreal staffTop, int index,
         take(glyph.box);
     for (const Engraving::Rule &rule : std::as_const(ink.rules))
         take(rule.box);
+    // Over the note and its accidental, clear of both; where the notehead or its ledger line
+    // begins, for the length of its line.
+    qreal notes = Infinity;
+    for (const Engraving::Glyph &glyph : std::as_const(ink.glyphs)) {
+        if (glyph.kind == Engraving::Kind::Notehead)
+            notes = std::min(notes, glyph.box.left());
+    }
+    for (const Engraving::Rule &rule : std::as_const(ink.rules))
+        notes = std::min(notes, rule.box.left());
     const QRectF glyph = EngravingFont::box(sign->glyph);
     const qreal y = sign->above ? top - OctaveClearance - glyph.height()
                                 : bottom + OctaveClearance;
     const QRectF box(left, y, glyph.width(), glyph.height());
     ink.glyphs << Engraving::Glyph{sign->glyph, box, Engraving::Kind::OctaveSign, found->colour,
                                    index};
-    // A dashed line past the note, turning towards the staff at its end.
+    // A dashed line past the note, turning towards the staff at its end: as long as the sign
+    // over the notehead alone would need, so that an accidental never moves the note.
     const qreal start = box.right() + BracketGap;
-    const qreal end = std::max(start + BracketLength, right + BracketGap);
+    const qreal end = std::max(notes + glyph.width() + BracketGap + BracketLength,
+                               right + BracketGap);
     const qreal middle = box.center().y();
     const qreal t = Engraving::LineThickness;
     for (qreal x = start; x < end; x += DashLength + DashGap) {

@@ -1,6 +1,8 @@
 #include "music/staff/engravingfont.h"
 
+#include "music/staff/octavesigns.h"
 #include "music/staff/staffengraving.h"
+#include "music/staff/staffglyphs.h"
 
 #include <QFile>
 #include <QHash>
@@ -11,6 +13,7 @@ namespace {
 
 constexpr char32_t FiveLineStaff = U'\U0001D11A';
 constexpr char32_t Sharp = U'\u266F';
+constexpr char32_t Flat = U'\u266D';
 constexpr qreal UnitsPerEm = 1000;
 
 struct Font
@@ -89,6 +92,26 @@ QPainterPath engravedSharp()
     return stems.united(bars).simplified();
 }
 
+// An engraved flat, its note's line 0: a stem rising higher than it hangs low and a bowl on its
+// right. The font's flat is a text sign, its stem on no whole pixel.
+QPainterPath engravedFlat()
+{
+    using namespace StaffEngraving;
+    QPainterPath flat;
+    flat.addRect(QRectF(0, -FlatAbove, FlatStemThickness, FlatAbove + FlatBelow));
+    QPainterPath bowl;
+    const qreal x0 = FlatStemThickness, width = FlatWidth - x0;
+    const auto at = [&](qreal across, qreal up) { return QPointF(x0 + across * width, -up); };
+    bowl.moveTo(at(0, 0.3));
+    bowl.cubicTo(at(0.35, 0.62), at(1, 0.68), at(1, 0.2));
+    bowl.cubicTo(at(1, -0.12), at(0.5, -0.42), at(0, -FlatBelow));
+    bowl.lineTo(at(0, -0.38));
+    bowl.cubicTo(at(0.45, -0.2), at(0.66, 0.02), at(0.66, 0.2));
+    bowl.cubicTo(at(0.66, 0.36), at(0.35, 0.32), at(0, 0.08));
+    bowl.closeSubpath();
+    return flat.united(bowl);
+}
+
 } // namespace
 
 namespace EngravingFont {
@@ -101,6 +124,14 @@ const QPainterPath &outline(char32_t glyph)
         return *found;
     if (glyph == Sharp)
         return *f.outlines.insert(glyph, engravedSharp());
+    if (glyph == Flat)
+        return *f.outlines.insert(glyph, engravedFlat());
+    // Octave signs at the staff's own height for them, 22ma and 22mb composed from 15ma and
+    // 15mb, whose font has no such signs.
+    if (OctaveSigns::withGlyph(glyph)) {
+        static StaffGlyphs signs;
+        return *f.outlines.insert(glyph, signs.path(glyph, StaffEngraving::OttavaHeight));
+    }
     const qreal scale = 1 / f.space;
     return *f.outlines.insert(glyph,
                               QTransform::fromScale(scale, scale).map(glyphPath(f.raw, glyph)));
