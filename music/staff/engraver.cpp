@@ -16,7 +16,7 @@ constexpr char32_t Brace = U'\U0001D114';
 
 // Engraving distances, in staff spaces, after what LilyPond prints.
 constexpr qreal Margin = 0.25;
-constexpr qreal BraceWidth = 0.85;   // a printed grand staff's brace: light, about a space wide
+constexpr qreal BraceWidth = 1.0;    // a printed grand staff's brace: light, a space wide
 constexpr qreal BraceGap = 0.25;     // between the brace and the system's line
 constexpr qreal ClefGap = 0.8;       // from the start of the staff to the clef
 constexpr qreal KeyGap = 0.8;        // from the clef to the key signature

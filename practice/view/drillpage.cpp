@@ -150,6 +150,7 @@ void DrillPage::showAsked(const QList<Question> &line, int current)
         return;
     m_line = line;
     m_current = std::clamp(current, 0, int(line.size()) - 1);
+    m_staff->setColumnRoom(int(line.size()) + 1); // the row, and a wrong key beside a note
     const Question &question = m_line.at(m_current);
     const bool returning = m_pages->currentIndex() != 0;
     m_pages->setCurrentIndex(0);

@@ -155,10 +155,34 @@ void GrandStaffView::setDense(bool dense)
     update();
 }
 
+void GrandStaffView::setColumnRoom(int columns)
+{
+    if (columns == m_columnRoom)
+        return;
+    m_columnRoom = columns;
+    updateGeometry();
+}
+
+// The least width, in spaces, of its notes, or of the columns it keeps room for if wider: each
+// a note that carries a sign in this key under ledger lines (F3 natural against sharps, B3
+// natural against flats, C#4 in no key).
+qreal GrandStaffView::leastWidth() const
+{
+    const qreal least = Engraving::leastWidth(m_system);
+    if (m_columnRoom <= 0)
+        return least;
+    Engraving::System room = m_system;
+    const int note = m_signature > 0 ? 53 : m_signature < 0 ? 59 : 61;
+    room.columns = QList<Engraving::Column>(
+        m_columnRoom,
+        Engraving::Column{{Engraving::Note{note, StaffLayout::Spelling::Sharp, 0, {}}}, -1});
+    return std::max(least, Engraving::leastWidth(room));
+}
+
 QSize GrandStaffView::sizeHint() const
 {
     // A row of music as wide as it reads well, and never narrower than the notes need.
-    const qreal width = std::max(Engraving::leastWidth(m_system), LeastWidthSpaces) * m_space;
+    const qreal width = std::max(leastWidth(), LeastWidthSpaces) * m_space;
     return {std::max(qCeil(width), labelledWidth()),
             qCeil(Engraving::height(m_system) * m_space) + labelHeight()};
 }
@@ -168,7 +192,7 @@ QSize GrandStaffView::minimumSizeHint() const
     // The same least height whatever the ledger lines, so that it never grows with a choice.
     Engraving::System most = m_system;
     most.ledgerRoom = LeastHeightLedgerLines;
-    const qreal width = std::max(Engraving::leastWidth(m_system), LeastWidthSpaces);
+    const qreal width = std::max(leastWidth(), LeastWidthSpaces);
     return {std::max(qCeil(width * MinimumSpace), labelledWidth()),
             qCeil(Engraving::height(most) * MinimumSpace) + labelHeight()};
 }

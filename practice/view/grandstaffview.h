@@ -52,6 +52,10 @@ public:
     int keySignature() const { return m_signature; }
     /// Notes packed closer than a row of music, for pictures of many places side by side.
     void setDense(bool dense);
+    /// Keeps its least width for this many columns of one note each, the widest a note can
+    /// take (a sign and ledger lines), whatever its notes: a row, and a wrong key beside a note
+    /// of it, never widen it. 0 (the start): as wide as its notes need.
+    void setColumnRoom(int columns);
 
     /// The system it engraves.
     const Engraving::System &system() const { return m_system; }
@@ -74,6 +78,7 @@ private:
     void rebuild();
     int labelHeight() const;
     int labelledWidth() const;
+    qreal leastWidth() const;
 
     QList<StaffNote> m_notes;
     QList<int> m_columnOf; ///< each note's column, -1 for a note left out
@@ -82,6 +87,7 @@ private:
     int m_ledgerLines = StaffLayout::MaxLedgerLines;
     int m_signature = 0;
     bool m_dense = false;
+    int m_columnRoom = 0;
     mutable std::unique_ptr<GrandStaffLayout> m_layout;
     mutable QSize m_layoutSize;
     mutable qreal m_layoutRatio = 0;

@@ -63,6 +63,7 @@ private slots:
     void antialiasedAndCrisp_data();
     void antialiasedAndCrisp();
     void theSameNotesPaintNothing();
+    void aWrongKeyInARowKeepsTheWidth();
 };
 
 void TestGrandStaffView::nothingTouchesAtAnySize_data()
@@ -242,6 +243,27 @@ void TestGrandStaffView::theSameNotesPaintNothing()
     other.last().colour = Red;
     view.setNotes(other);
     QTRY_COMPARE(counter.paints, 1);
+}
+
+void TestGrandStaffView::aWrongKeyInARowKeepsTheWidth()
+{
+    // Eight notes in five sharps with room for nine, then a wrong key with its natural between
+    // the third and the fourth: the row keeps its least width, and nothing touches at it.
+    GrandStaffView view;
+    view.setColumnRoom(9);
+    view.setKeySignature(5);
+    view.setLedgerLines(2);
+    QList<StaffNote> notes = row(8, Accidental::Sharp);
+    view.setNotes(notes);
+    const QSize least = view.minimumSizeHint();
+    notes << StaffNote{{65}, (notes.at(2).at + notes.at(3).at) / 2, Red, {}};
+    view.setNotes(notes);
+    QCOMPARE(view.minimumSizeHint(), least);
+    view.resize(least);
+    QCOMPARE(view.layout().engraved().columnX.size(), 9);
+    QVERIFY(view.layout().engraved().width * view.layout().space() <= least.width() + 1e-6);
+    const QString fault = engravingFault(view.layout().engraved());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 QTEST_MAIN(TestGrandStaffView)
