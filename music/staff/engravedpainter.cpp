@@ -121,6 +121,14 @@ void paint(QPainter &painter, const Engraving::Engraved &system, QPointF origin,
     for (const Engraving::Glyph &glyph : system.glyphs) {
         const QColor colour = glyph.colour.isValid() ? glyph.colour : ink;
         const QRectF to(origin + glyph.box.topLeft() * space, glyph.box.size() * space);
+        if (glyph.code == U'\u266E') {
+            // Its stems on whole device pixels, as the sharp's.
+            const qreal stem = thickness(StaffEngraving::NaturalStemThickness * space, dpr);
+            const QRectF snapped(std::round(to.left() * dpr) / dpr, to.top(),
+                                 std::round(to.width() * dpr) / dpr, to.height());
+            painter.fillPath(EngravingShapes::natural(snapped, space, stem), colour);
+            continue;
+        }
         if (glyph.code == U'\u266F' || glyph.code == U'\u266D') {
             (glyph.code == U'\u266F' ? paintSharp : paintFlat)(painter, to, space, dpr, colour);
             continue;

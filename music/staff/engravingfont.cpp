@@ -14,6 +14,7 @@ namespace {
 constexpr char32_t FiveLineStaff = U'\U0001D11A';
 constexpr char32_t Sharp = U'\u266F';
 constexpr char32_t Flat = U'\u266D';
+constexpr char32_t Natural = U'\u266E';
 constexpr qreal UnitsPerEm = 1000;
 
 struct Font
@@ -114,6 +115,35 @@ QPainterPath engravedFlat()
 
 } // namespace
 
+namespace EngravingShapes {
+
+QPainterPath natural(QRectF box, qreal space, qreal stem)
+{
+    using namespace StaffEngraving;
+    const qreal y = box.center().y();
+    const qreal bar = NaturalBarThickness * space, rise = NaturalBarRise * space;
+    const qreal offset = NaturalBarOffset * space;
+    QPainterPath path;
+    // The left stem down to the lower bar's foot, the right one up to the upper bar's top.
+    path.addRect(QRectF(box.left(), box.top(), stem, y + offset + rise / 2 + bar / 2 - box.top()));
+    const qreal rightTop = y - offset - rise / 2 - bar / 2;
+    path.addRect(QRectF(box.right() - stem, rightTop, stem, box.bottom() - rightTop));
+    for (const qreal centre : {y - offset, y + offset}) {
+        QPolygonF polygon;
+        polygon << QPointF(box.left(), centre + rise / 2 - bar / 2)
+                << QPointF(box.right(), centre - rise / 2 - bar / 2)
+                << QPointF(box.right(), centre - rise / 2 + bar / 2)
+                << QPointF(box.left(), centre + rise / 2 + bar / 2);
+        QPainterPath one;
+        one.addPolygon(polygon);
+        one.closeSubpath();
+        path = path.united(one);
+    }
+    return path.united(QPainterPath()).simplified();
+}
+
+} // namespace EngravingShapes
+
 namespace EngravingFont {
 
 const QPainterPath &outline(char32_t glyph)
@@ -126,6 +156,12 @@ const QPainterPath &outline(char32_t glyph)
         return *f.outlines.insert(glyph, engravedSharp());
     if (glyph == Flat)
         return *f.outlines.insert(glyph, engravedFlat());
+    if (glyph == Natural) {
+        using namespace StaffEngraving;
+        const QRectF box(0, -NaturalHeight, NaturalWidth, NaturalHeight);
+        return *f.outlines.insert(glyph,
+                                  EngravingShapes::natural(box, 1, NaturalStemThickness));
+    }
     // Octave signs at the staff's own height for them, 22ma and 22mb composed from 15ma and
     // 15mb, whose font has no such signs.
     if (OctaveSigns::withGlyph(glyph)) {

@@ -13,7 +13,9 @@
 namespace EngravingFont {
 
 /// The outline of a glyph in staff spaces, its origin at the font's baseline origin. Empty for
-/// a glyph the font lacks.
+/// a glyph the font lacks. The sharp, the flat and the natural are engraved shapes of the
+/// program's own (the font's are text signs, too wide and on no whole pixel), the octave signs
+/// StaffGlyphs' at the staff's height for them.
 const QPainterPath &outline(char32_t glyph);
 /// The outline's bounding box, in staff spaces.
 QRectF box(char32_t glyph);
@@ -21,3 +23,9 @@ QRectF box(char32_t glyph);
 qreal spaceUnits();
 
 } // namespace EngravingFont
+
+/// The engraved natural in a box, `space` the staff space in the box's units and `stem` its
+/// stems' thickness: the painter hands whole device pixels for them.
+namespace EngravingShapes {
+QPainterPath natural(QRectF box, qreal space, qreal stem);
+}
