@@ -3,6 +3,7 @@
 #include "music/staff/engravingfont.h"
 #include "music/staff/staffengraving.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
@@ -75,6 +76,38 @@ void paintFlat(QPainter &painter, const QRectF &box, qreal space, qreal dpr, con
     painter.fillPath(bowl, ink);
 }
 
+// Outlines scaled to the sizes painted, so that a paint only moves them into place: enough for
+// a few staves at two pixel ratios; more starts afresh.
+constexpr qsizetype MaxScaledPaths = 256;
+
+const QPainterPath &scaled(char32_t code, QSizeF size, qreal space, qreal dpr)
+{
+    static QHash<quint64, QPainterPath> paths;
+    const quint64 key = quint64(code) << 42 | quint64(qRound(size.width() * 16) & 0x1FFFFF) << 21 |
+                        quint64(qRound(size.height() * 16) & 0x1FFFFF);
+    auto found = paths.constFind(key);
+    if (found != paths.constEnd())
+        return *found;
+    if (paths.size() >= MaxScaledPaths)
+        paths.clear();
+    QPainterPath path;
+    if (code == U'\u266E') {
+        // Its stems on whole device pixels, as the sharp's.
+        const qreal stem = thickness(StaffEngraving::NaturalStemThickness * space, dpr);
+        path = EngravingShapes::natural(QRectF(QPointF(0, 0), size), space, stem);
+    } else {
+        const QPainterPath &outline = EngravingFont::outline(code);
+        const QRectF from = outline.boundingRect();
+        if (!from.isEmpty()) {
+            QTransform transform;
+            transform.scale(size.width() / from.width(), size.height() / from.height());
+            transform.translate(-from.left(), -from.top());
+            path = transform.map(outline);
+        }
+    }
+    return *paths.insert(key, path);
+}
+
 } // namespace
 
 namespace EngravedPainter {
@@ -113,37 +146,24 @@ void paint(QPainter &painter, const Engraving::Engraved &system, QPointF origin,
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    const QTransform base = painter.worldTransform();
     for (const Engraving::Rule &rule : system.rules) {
         painter.fillRect(paintedRule(rule, origin, space, dpr),
                          rule.colour.isValid() ? rule.colour : ink);
     }
     for (const Engraving::Glyph &glyph : system.glyphs) {
         const QColor colour = glyph.colour.isValid() ? glyph.colour : ink;
-        const QRectF to(origin + glyph.box.topLeft() * space, glyph.box.size() * space);
-        if (glyph.code == U'\u266E') {
-            // Its stems on whole device pixels, as the sharp's.
-            const qreal stem = thickness(StaffEngraving::NaturalStemThickness * space, dpr);
-            const QRectF snapped(std::round(to.left() * dpr) / dpr, to.top(),
-                                 std::round(to.width() * dpr) / dpr, to.height());
-            painter.fillPath(EngravingShapes::natural(snapped, space, stem), colour);
-            continue;
-        }
+        QRectF to(origin + glyph.box.topLeft() * space, glyph.box.size() * space);
         if (glyph.code == U'\u266F' || glyph.code == U'\u266D') {
             (glyph.code == U'\u266F' ? paintSharp : paintFlat)(painter, to, space, dpr, colour);
             continue;
         }
-        const QPainterPath &path = EngravingFont::outline(glyph.code);
-        const QRectF from = path.boundingRect();
-        if (from.isEmpty())
-            continue;
-        QTransform transform;
-        transform.translate(to.left(), to.top());
-        transform.scale(to.width() / from.width(), to.height() / from.height());
-        transform.translate(-from.left(), -from.top());
-        painter.setWorldTransform(transform * base);
+        if (glyph.code == U'\u266E') // its stems on whole device pixels
+            to = QRectF(std::round(to.left() * dpr) / dpr, to.top(),
+                        std::round(to.width() * dpr) / dpr, to.height());
+        const QPainterPath &path = scaled(glyph.code, to.size(), space, dpr);
+        painter.translate(to.topLeft());
         painter.fillPath(path, colour);
-        painter.setWorldTransform(base);
+        painter.translate(-to.topLeft());
     }
     painter.restore();
 }
