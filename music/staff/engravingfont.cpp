@@ -113,6 +113,43 @@ QPainterPath engravedFlat()
     return flat.united(bowl);
 }
 
+// The bass clef with its dots a space apart, each centred in its space either side of the F
+// line; the font sets them nine tenths of a space apart.
+QPainterPath bassClef(const QPainterPath &font)
+{
+    QList<QPolygonF> pieces = font.toSubpathPolygons();
+    const QRectF box = font.boundingRect();
+    QPainterPath body;
+    QList<QRectF> dots;
+    QList<QPolygonF> dotShapes;
+    for (const QPolygonF &piece : pieces) {
+        if (piece.boundingRect().width() < box.width() / 3) {
+            dots << piece.boundingRect();
+            dotShapes << piece;
+        }
+    }
+    if (dots.size() != 2)
+        return font;
+    const qreal middle = (dots.at(0).center().y() + dots.at(1).center().y()) / 2;
+    QPainterPath result;
+    result.setFillRule(Qt::WindingFill);
+    // The body: every piece but the dots, as the font draws it.
+    QPainterPath withoutDots = font;
+    for (const QPolygonF &dot : std::as_const(dotShapes)) {
+        QPainterPath one;
+        one.addPolygon(dot);
+        withoutDots = withoutDots.subtracted(one);
+    }
+    result.addPath(withoutDots);
+    for (qsizetype i = 0; i < 2; ++i) {
+        const qreal wanted = middle + (dots.at(i).center().y() < middle ? -0.5 : 0.5);
+        QPainterPath one;
+        one.addPolygon(dotShapes.at(i));
+        result.addPath(one.translated(0, wanted - dots.at(i).center().y()));
+    }
+    return result;
+}
+
 } // namespace
 
 namespace EngravingShapes {
@@ -169,8 +206,8 @@ const QPainterPath &outline(char32_t glyph)
         return *f.outlines.insert(glyph, signs.path(glyph, StaffEngraving::OttavaHeight));
     }
     const qreal scale = 1 / f.space;
-    return *f.outlines.insert(glyph,
-                              QTransform::fromScale(scale, scale).map(glyphPath(f.raw, glyph)));
+    const QPainterPath path = QTransform::fromScale(scale, scale).map(glyphPath(f.raw, glyph));
+    return *f.outlines.insert(glyph, glyph == StaffGlyph::FClef ? bassClef(path) : path);
 }
 
 QRectF box(char32_t glyph)
