@@ -1227,6 +1227,22 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
             <numerusform>%n Noten pro Minute</numerusform>
         </translation>
     </message>
+    <message>
+        <source>, in the key, and against it with naturals and sharps</source>
+        <translation>, in der Tonart und gegen sie mit Auflösungszeichen und Kreuzen</translation>
+    </message>
+    <message>
+        <source>, in the key, and against it with naturals and flats</source>
+        <translation>, in der Tonart und gegen sie mit Auflösungszeichen und Bs</translation>
+    </message>
+    <message>
+        <source>, in the key, and against it with naturals, sharps and flats</source>
+        <translation>, in der Tonart und gegen sie mit Auflösungszeichen, Kreuzen und Bs</translation>
+    </message>
+    <message>
+        <source>, in the key</source>
+        <translation>, in der Tonart</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWidget</name>

@@ -1227,6 +1227,22 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
             <numerusform>%n notas por minuto</numerusform>
         </translation>
     </message>
+    <message>
+        <source>, in the key, and against it with naturals and sharps</source>
+        <translation>, en la tonalidad y contra ella con becuadros y sostenidos</translation>
+    </message>
+    <message>
+        <source>, in the key, and against it with naturals and flats</source>
+        <translation>, en la tonalidad y contra ella con becuadros y bemoles</translation>
+    </message>
+    <message>
+        <source>, in the key, and against it with naturals, sharps and flats</source>
+        <translation>, en la tonalidad y contra ella con becuadros, sostenidos y bemoles</translation>
+    </message>
+    <message>
+        <source>, in the key</source>
+        <translation>, en la tonalidad</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWidget</name>

@@ -1227,6 +1227,22 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
             <numerusform>%n notes par minute</numerusform>
         </translation>
     </message>
+    <message>
+        <source>, in the key, and against it with naturals and sharps</source>
+        <translation>, dans la tonalité, et contre elle avec bécarres et dièses</translation>
+    </message>
+    <message>
+        <source>, in the key, and against it with naturals and flats</source>
+        <translation>, dans la tonalité, et contre elle avec bécarres et bémols</translation>
+    </message>
+    <message>
+        <source>, in the key, and against it with naturals, sharps and flats</source>
+        <translation>, dans la tonalité, et contre elle avec bécarres, dièses et bémols</translation>
+    </message>
+    <message>
+        <source>, in the key</source>
+        <translation>, dans la tonalité</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWidget</name>

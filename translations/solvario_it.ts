@@ -1227,6 +1227,22 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
             <numerusform>%n note al minuto</numerusform>
         </translation>
     </message>
+    <message>
+        <source>, in the key, and against it with naturals and sharps</source>
+        <translation>, nella tonalità e contro di essa con bequadri e diesis</translation>
+    </message>
+    <message>
+        <source>, in the key, and against it with naturals and flats</source>
+        <translation>, nella tonalità e contro di essa con bequadri e bemolle</translation>
+    </message>
+    <message>
+        <source>, in the key, and against it with naturals, sharps and flats</source>
+        <translation>, nella tonalità e contro di essa con bequadri, diesis e bemolle</translation>
+    </message>
+    <message>
+        <source>, in the key</source>
+        <translation>, nella tonalità</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWidget</name>

@@ -2,6 +2,7 @@
 #include "music/staff/staffcontrol.h"
 
 #include "music/staff/staffgeometry.h"
+#include "music/staff/staffglyphs.h"
 
 #include <QPainter>
 #include <QtMath>

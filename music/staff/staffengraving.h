@@ -26,6 +26,15 @@ constexpr qreal FlatAbove = 1.55; ///< from the note's centre up to the top of t
 constexpr qreal FlatBelow = 0.65; ///< from the note's centre down to the foot of the stem
 constexpr qreal FlatStemThickness = 0.16;
 
+/// An engraved natural: two stems, the left rising above the note and the right falling below
+/// it, joined by two bars rising to the right that frame the note's line or space.
+constexpr qreal NaturalWidth = 0.7;
+constexpr qreal NaturalHeight = 2.7;
+constexpr qreal NaturalStemThickness = 0.13;
+constexpr qreal NaturalBarThickness = 0.32; ///< measured upright
+constexpr qreal NaturalBarRise = 0.2;       ///< over the natural's width
+constexpr qreal NaturalBarOffset = 0.45;    ///< from the note's centre to each bar's centre
+
 /// The octave sign's height and its distance from whatever it must stay clear of: the staff,
 /// the notehead and the sharp.
 constexpr qreal OttavaHeight = 1.6;

@@ -153,14 +153,25 @@ Placement place(int midi, Clef clef, Spelling spelling)
         high ? Ottava::QuindicesimaAlta : Ottava::QuindicesimaBassa,
         high ? Ottava::VentiduesimaAlta : Ottava::VentiduesimaBassa,
     };
-    for (const Ottava ottava : candidates) {
+    // Within four ledger lines a note stands where it is; further out, the smallest octave
+    // sign that brings it within two, near the staff as an engraver would have it, or failing
+    // that (the piano's last keys on the far staff) within four.
+    const auto within = [&](Ottava ottava, int most) {
         const int written = sounding - ottavaShift(ottava);
-        if (std::abs(ledgerLines(written)) <= MaxLedgerLines) {
-            placement.range = Range::Shown;
-            placement.position = written;
-            placement.ledgerLines = ledgerLines(written);
-            placement.ottava = ottava;
-            return placement;
+        if (std::abs(ledgerLines(written)) > most)
+            return false;
+        placement.range = Range::Shown;
+        placement.position = written;
+        placement.ledgerLines = ledgerLines(written);
+        placement.ottava = ottava;
+        return true;
+    };
+    if (within(Ottava::None, MaxLedgerLines))
+        return placement;
+    for (const int most : {ShiftedLedgerLines, MaxLedgerLines}) {
+        for (const Ottava ottava : candidates) {
+            if (ottava != Ottava::None && within(ottava, most))
+                return placement;
         }
     }
     placement.range = high ? Range::TooHigh : Range::TooLow;

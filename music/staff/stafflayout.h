@@ -39,8 +39,10 @@ enum class Range {
 };
 
 /// More ledger lines than this cannot be counted at a glance: a note that would need more is
-/// moved by the smallest octave mark that brings it within them.
+/// moved by the smallest octave mark that brings it within ShiftedLedgerLines of the staff (or,
+/// at the piano's ends on the far staff, within these).
 constexpr int MaxLedgerLines = 4;
+constexpr int ShiftedLedgerLines = 2;
 
 /// The written positions a shown note can have, inclusive.
 constexpr int LowestPosition = -(2 * MaxLedgerLines + 1);

@@ -62,6 +62,23 @@ Question inKey(const Question &question, int signature)
     return {written + (sign == A::Sharp ? 1 : sign == A::Flat ? -1 : 0), sign, question.clef};
 }
 
+QList<Question> asked(const QList<Question> &chosen, int signature, bool againstTheKey)
+{
+    if (signature == 0)
+        return chosen;
+    QList<Question> result;
+    const auto add = [&result](const Question &question) {
+        if (!result.contains(question))
+            result << question;
+    };
+    for (const Question &question : chosen) {
+        add(inKey(question, signature));
+        if (againstTheKey)
+            add(question);
+    }
+    return result;
+}
+
 QList<int> positions(Clef clef, int signature)
 {
     const int *steps = signature > 0 ? TrebleSharps : TrebleFlats;

@@ -22,6 +22,11 @@ bool covers(const Question &question, int signature);
 /// The note read in the key: the same letter on the same line or space, with the sign the
 /// signature gives it.
 Question inKey(const Question &question, int signature);
+/// The notes asked in the key, from the notes chosen: each line and space as the signature
+/// gives it, and, where `againstTheKey` (the choices include accidentals), each chosen note
+/// that reads otherwise with the sign it is written with: F natural in G major (the white key
+/// F, written with a natural), G sharp, A flat. The spellings of one place in the key are one.
+QList<Question> asked(const QList<Question> &chosen, int signature, bool againstTheKey);
 /// Where each sign goes on a staff, in the order written, as positions (half spaces above the
 /// bottom line), as printed music places them.
 QList<int> positions(StaffLayout::Clef clef, int signature);

@@ -119,18 +119,9 @@ std::pair<int, int> PracticeChoices::reach(Clef clef, int ledgerLines)
 
 QList<Question> PracticeChoices::questions() const
 {
-    QList<Question> asked = chosen(*this);
-    if (keySignature == 0)
-        return asked;
-    // In a key, each line and space is its note in the key: the spellings of one place are one
-    // question.
-    QList<Question> inKey;
-    for (const Question &question : std::as_const(asked)) {
-        const Question note = KeySignature::inKey(question, keySignature);
-        if (!inKey.contains(note))
-            inKey << note;
-    }
-    return inKey;
+    // In a key, each line and space is its note in the key, and with accidentals chosen the
+    // notes against the signature are asked too.
+    return KeySignature::asked(chosen(*this), keySignature, accidentals != Accidentals::None);
 }
 
 bool PracticeChoices::namesAccidentals() const

@@ -151,6 +151,7 @@ void DrillPage::showAsked(const QList<Question> &line, int current)
         return;
     m_line = line;
     m_current = std::clamp(current, 0, int(line.size()) - 1);
+    m_staff->setColumnRoom(int(line.size()) + 1); // the row, and a wrong key beside a note
     const Question &question = m_line.at(m_current);
     const bool returning = m_pages->currentIndex() != 0;
     m_pages->setCurrentIndex(0);
@@ -185,15 +186,24 @@ void DrillPage::showAnswer(const Question &question, int played,
                                 : tr("Found: %1.").arg(question.name(m_naming)));
         break;
     case Round::Outcome::Wrong: {
-        // A row keeps no room between its notes for the wrong one: the words say it.
+        // The key played in a column of its own just after the note asked: the staves keep
+        // every column its room, and move the notes after it along.
         QList<StaffNote> notes;
         if (!hears())
             notes = lineNotes(m_line.size() > 1 ? m_staff->palette().color(QPalette::Highlight)
                                                 : QColor());
         const std::optional<Question> wrong =
-            wrongNote(question, played, named, m_staff->ledgerLines(), m_staff->keySignature());
-        if (wrong && m_line.size() == 1)
-            notes << StaffNote{*wrong, 0.75, PracticeColours::wrong(colours), {}};
+            wrongNote(question, played, named, m_staff->ledgerLines());
+        if (wrong) {
+            qreal at = 0.75;
+            if (notes.size() > 1) {
+                const qsizetype current = std::clamp<qsizetype>(m_current, 0, notes.size() - 1);
+                at = current + 1 < notes.size()
+                         ? (notes.at(current).at + notes.at(current + 1).at) / 2
+                         : std::min(1.0, notes.at(current).at + 0.05);
+            }
+            notes << StaffNote{*wrong, at, PracticeColours::wrong(colours), {}};
+        }
         m_staff->setNotes(notes);
         if (named) {
             const QString name = writtenName(NoteName::ofKey(played, *named), m_naming.system);

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/view/grandstaffview.h"
 
-#include "music/staff/staffsigns.h"
-#include "practice/drill/keysignature.h"
+#include "music/staff/engravedpainter.h"
 #include "practice/view/grandstafflayout.h"
 
 #include <QPainter>
@@ -12,14 +11,28 @@ using StaffLayout::Clef;
 
 namespace {
 
-constexpr char32_t Brace = U'\U0001D114';
 // Whole logical pixels, so the frame is crisp at any whole pixel ratio.
 constexpr int FocusFrameWidth = 2;
+// A picture of many places packs its notes as close as their ink allows.
+constexpr qreal DenseAdvance = 1.5;
+// The least width, in spaces, whatever the notes: room for a note and its name's words beside.
+constexpr qreal LeastWidthSpaces = 21.76;
+// The least height keeps room for notes on three ledger lines at the least space; on four, the
+// staves stand further apart and the space is a little smaller at the window's least size.
+constexpr int LeastHeightLedgerLines = 3;
 
-QSize sizeForSpace(int space, int ledgerLines)
+int staffOf(Clef clef)
 {
-    return {qCeil(GrandStaffLayout::MinWidthSpaces * space * 1.6),
-            qCeil(GrandStaffLayout::heightSpaces(ledgerLines) * space)};
+    return clef == Clef::Treble ? 0 : 1;
+}
+
+Engraving::System emptySystem(int ledgerLines, int signature)
+{
+    Engraving::System system;
+    system.staves = {Clef::Treble, Clef::Bass};
+    system.ledgerRoom = ledgerLines;
+    system.keySignature = signature;
+    return system;
 }
 
 } // namespace
@@ -28,18 +41,60 @@ GrandStaffView::GrandStaffView(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    StaffGlyphs::fontFamily(); // registers the music font before the first paint
+    rebuild();
+}
+
+GrandStaffView::~GrandStaffView() = default;
+
+// The system of the notes as they stand: the notes at one place one column, left to right.
+void GrandStaffView::rebuild()
+{
+    m_system = emptySystem(m_ledgerLines, m_signature);
+    m_system.leastAdvance = m_dense ? DenseAdvance : Engraving::LeastAdvance;
+    QList<qreal> places;
+    for (const StaffNote &note : std::as_const(m_notes)) {
+        if (note.question.fitsWithin(m_ledgerLines) && !places.contains(note.at))
+            places << note.at;
+    }
+    std::sort(places.begin(), places.end());
+    m_system.columns.resize(places.size());
+    for (qsizetype i = 0; i < places.size(); ++i)
+        m_system.columns[i].at = std::clamp(places.at(i), 0.0, 1.0);
+    m_columnOf.clear();
+    for (const StaffNote &note : std::as_const(m_notes)) {
+        const int column =
+            note.question.fitsWithin(m_ledgerLines) ? int(places.indexOf(note.at)) : -1;
+        m_columnOf << column;
+        if (column >= 0) {
+            m_system.columns[column].notes << Engraving::Note{
+                note.question.midi, note.question.spelling(), staffOf(note.question.clef),
+                note.colour};
+        }
+    }
+    m_layout.reset();
+}
+
+const GrandStaffLayout &GrandStaffView::layout() const
+{
+    const QSize area = size() - QSize(0, labelHeight());
+    const qreal ratio = devicePixelRatioF();
+    if (!m_layout || m_layoutSize != area || m_layoutRatio != ratio) {
+        m_layout = std::make_unique<GrandStaffLayout>(m_system, area, ratio);
+        m_layoutSize = area;
+        m_layoutRatio = ratio;
+    }
+    return *m_layout;
 }
 
 void GrandStaffView::setNotes(const QList<StaffNote> &notes)
 {
     if (notes == m_notes)
         return;
-    const bool resized = labelledWidth() != 0 ||
-                         std::any_of(notes.cbegin(), notes.cend(),
-                                     [](const StaffNote &note) { return !note.label.isEmpty(); });
+    const QSize least = minimumSizeHint();
+    const QSize hint = sizeHint();
     m_notes = notes;
-    if (resized)
+    rebuild();
+    if (minimumSizeHint() != least || sizeHint() != hint)
         updateGeometry();
     update();
 }
@@ -60,7 +115,8 @@ int GrandStaffView::labelledWidth() const
             width +=
                 fontMetrics().horizontalAdvance(note.label) + fontMetrics().averageCharWidth() * 2;
     }
-    return width == 0 ? 0 : width + qCeil(GrandStaffLayout::MinWidthSpaces * MinimumSpace);
+    const Engraving::System bare = emptySystem(m_ledgerLines, m_signature);
+    return width == 0 ? 0 : width + qCeil(Engraving::leastWidth(bare) * MinimumSpace);
 }
 
 void GrandStaffView::setPreferredSpace(int space)
@@ -71,9 +127,11 @@ void GrandStaffView::setPreferredSpace(int space)
 
 void GrandStaffView::setLedgerLines(int ledgerLines)
 {
+    ledgerLines = std::clamp(ledgerLines, 0, StaffLayout::MaxLedgerLines);
     if (ledgerLines == m_ledgerLines)
         return;
     m_ledgerLines = ledgerLines;
+    rebuild();
     updateGeometry();
     update();
 }
@@ -83,52 +141,72 @@ void GrandStaffView::setKeySignature(int signature)
     if (signature == m_signature)
         return;
     m_signature = signature;
+    rebuild();
+    updateGeometry();
     update();
 }
 
-void GrandStaffView::drawKeySignature(QPainter &painter, const GrandStaffLayout &layout,
-                                      const QColor &ink)
+void GrandStaffView::setDense(bool dense)
 {
-    for (const Clef clef : {Clef::Treble, Clef::Bass}) {
-        const QList<int> positions = KeySignature::positions(clef, m_signature);
-        const QPointF offset = layout.offset(clef);
-        painter.save();
-        painter.translate(offset);
-        for (qsizetype i = 0; i < positions.size(); ++i) {
-            const qreal left = layout.signLeft(int(i)) - offset.x();
-            const qreal y = layout.staff().y(positions.at(i));
-            if (m_signature > 0)
-                StaffSigns::drawSharp(painter, layout.staff(), left, y, ink);
-            else
-                StaffSigns::drawFlat(painter, layout.staff(), left, y, ink);
-        }
-        painter.restore();
-    }
+    if (dense == m_dense)
+        return;
+    m_dense = dense;
+    rebuild();
+    updateGeometry();
+    update();
+}
+
+void GrandStaffView::setColumnRoom(int columns)
+{
+    if (columns == m_columnRoom)
+        return;
+    m_columnRoom = columns;
+    updateGeometry();
+}
+
+// The least width, in spaces, of its notes, or of the columns it keeps room for if wider: each
+// a note that carries a sign in this key under ledger lines (F3 natural against sharps, B3
+// natural against flats, C#4 in no key).
+qreal GrandStaffView::leastWidth() const
+{
+    const qreal least = Engraving::leastWidth(m_system);
+    if (m_columnRoom <= 0)
+        return least;
+    Engraving::System room = m_system;
+    const int note = m_signature > 0 ? 53 : m_signature < 0 ? 59 : 61;
+    room.columns = QList<Engraving::Column>(
+        m_columnRoom,
+        Engraving::Column{{Engraving::Note{note, StaffLayout::Spelling::Sharp, 0, {}}}, -1});
+    return std::max(least, Engraving::leastWidth(room));
 }
 
 QSize GrandStaffView::sizeHint() const
 {
-    const QSize size = sizeForSpace(m_space, m_ledgerLines);
-    return {std::max(size.width(), labelledWidth()), size.height() + labelHeight()};
+    // A row of music as wide as it reads well, and never narrower than the notes need.
+    const qreal width = std::max(leastWidth(), LeastWidthSpaces) * m_space;
+    return {std::max(qCeil(width), labelledWidth()),
+            qCeil(Engraving::height(m_system) * m_space) + labelHeight()};
 }
 
 QSize GrandStaffView::minimumSizeHint() const
 {
-    // Room for the most ledger lines, so that the least size never grows with a choice.
-    const QSize size = sizeForSpace(MinimumSpace, StaffLayout::MaxLedgerLines);
-    return {std::max(size.width(), labelledWidth()), size.height() + labelHeight()};
+    // The same least height whatever the ledger lines, so that it never grows with a choice.
+    Engraving::System most = m_system;
+    most.ledgerRoom = LeastHeightLedgerLines;
+    const qreal width = std::max(leastWidth(), LeastWidthSpaces);
+    return {std::max(qCeil(width * MinimumSpace), labelledWidth()),
+            qCeil(Engraving::height(most) * MinimumSpace) + labelHeight()};
 }
 
 std::pair<StaffLayout::Clef, int> GrandStaffView::placeAt(QPointF point) const
 {
-    const GrandStaffLayout layout(size() - QSize(0, labelHeight()), devicePixelRatioF(),
-                                  m_ledgerLines);
+    const GrandStaffLayout &placed = layout();
     std::pair<Clef, int> best{Clef::Treble, 0};
     qreal nearest = -1;
     for (const Clef clef : {Clef::Treble, Clef::Bass}) {
         for (int position = -(2 * m_ledgerLines + 1);
              position <= StaffLayout::TopLinePosition + 2 * m_ledgerLines + 1; ++position) {
-            const qreal distance = qAbs(layout.y(clef, position) - point.y());
+            const qreal distance = qAbs(placed.y(staffOf(clef), position) - point.y());
             if (nearest < 0 || distance < nearest) {
                 nearest = distance;
                 best = {clef, position};
@@ -141,56 +219,23 @@ std::pair<StaffLayout::Clef, int> GrandStaffView::placeAt(QPointF point) const
 void GrandStaffView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const int labels = labelHeight();
-    const GrandStaffLayout layout(size() - QSize(0, labels), painter.device()->devicePixelRatioF(),
-                                  m_ledgerLines);
-    const StaffGeometry &geometry = layout.staff();
+    const GrandStaffLayout &placed = layout();
     const QColor ink = palette().color(QPalette::WindowText);
     painter.fillRect(rect(), palette().color(QPalette::Window));
+    EngravedPainter::paint(painter, placed.engraved(), placed.origin(), placed.space(), ink);
 
-    for (const Clef clef : {Clef::Treble, Clef::Bass}) {
-        painter.save();
-        painter.translate(layout.offset(clef));
-        m_painter.drawStaff(painter, geometry, clef, ink);
-        painter.restore();
-    }
-    // The line that joins the staves, on whole device pixels like the staff lines, and the
-    // brace before it.
-    const qreal line = geometry.lineWidth();
-    const qreal x = layout.systemLineX() - line / 2;
-    painter.fillRect(
-        QRectF(x, layout.top() - line / 2, line, layout.bottom() - layout.top() + line), ink);
-    const QRectF brace = layout.brace();
-    const QPainterPath &path = m_glyphs.path(Brace, brace.height());
-    painter.fillPath(path.translated(brace.right() - path.boundingRect().width(), brace.top()),
-                     ink);
-
-    drawKeySignature(painter, layout, ink);
-    // Clear of the clefs and the key signature with an accidental, and of the staves' end with
-    // a notehead.
-    const qreal signature =
-        KeySignature::letters(m_signature).size() * GrandStaffLayout::SignAdvance;
-    const qreal left = layout.notesLeft() + (1.5 + signature) * layout.space();
-    const qreal right = layout.notesRight() - layout.space();
-    for (const StaffNote &note : std::as_const(m_notes)) {
-        // A note the staves keep no room for is left out rather than drawn over something.
-        if (!note.question.fitsWithin(m_ledgerLines))
-            continue;
-        StaffLayout::Placement placement = note.question.placement();
-        // The signature gives the note its sign.
-        if (KeySignature::covers(note.question, m_signature))
-            placement.sharp = placement.flat = false;
-        const QPointF offset = layout.offset(note.question.clef);
-        painter.save();
-        painter.translate(offset);
-        const qreal x = left + note.at * (right - left);
-        m_painter.drawNote(painter, geometry, placement, x - offset.x(),
-                           note.colour.isValid() ? note.colour : ink);
-        painter.restore();
-        if (!note.label.isEmpty()) {
+    const int labels = labelHeight();
+    if (labels > 0) {
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        const qreal top = std::min(placed.labelTop(), qreal(height() - labels));
+        for (qsizetype i = 0; i < m_notes.size(); ++i) {
+            const StaffNote &note = m_notes.at(i);
+            if (note.label.isEmpty() || m_columnOf.value(i) < 0)
+                continue;
+            const qreal x = placed.columnX(m_columnOf.at(i));
             painter.setPen(note.colour.isValid() ? note.colour : ink);
-            painter.drawText(QRectF(x - 100, height() - labels, 200, labels),
-                             Qt::AlignHCenter | Qt::AlignVCenter, note.label);
+            painter.drawText(QRectF(x - 100, top, 200, labels), Qt::AlignHCenter | Qt::AlignTop,
+                             note.label);
         }
     }
 

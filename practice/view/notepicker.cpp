@@ -30,6 +30,7 @@ NotePicker::NotePicker(const QList<int> &treble, const QList<int> &bass,
     m_staff = new GrandStaffView(this);
     m_staff->setAccessibleName(tr("Notes picked on the staves"));
     m_staff->setLedgerLines(StaffLayout::MaxLedgerLines);
+    m_staff->setDense(true);
     m_staff->setCursor(Qt::PointingHandCursor);
     m_staff->installEventFilter(this);
     layout->addWidget(m_staff, 1);

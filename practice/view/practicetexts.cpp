@@ -33,8 +33,24 @@ QString staves(PracticeChoices::Staves staves)
     return tr("Treble and bass");
 }
 
-QString accidentals(PracticeChoices::Accidentals accidentals)
+// Which signs are asked: in a key, its own signs and, with accidentals chosen, the notes
+// against it with theirs.
+QString accidentals(const PracticeChoices &c)
 {
+    const PracticeChoices::Accidentals accidentals = c.accidentals;
+    if (c.keySignature != 0) {
+        switch (accidentals) {
+        case PracticeChoices::Accidentals::Sharps:
+            return tr(", in the key, and against it with naturals and sharps");
+        case PracticeChoices::Accidentals::Flats:
+            return tr(", in the key, and against it with naturals and flats");
+        case PracticeChoices::Accidentals::Both:
+            return tr(", in the key, and against it with naturals, sharps and flats");
+        case PracticeChoices::Accidentals::None:
+            break;
+        }
+        return tr(", in the key");
+    }
     switch (accidentals) {
     case PracticeChoices::Accidentals::Sharps:
         return tr(", sharps");
@@ -152,20 +168,20 @@ QString scope(const PracticeChoices &c, const NoteNames::Naming &naming)
         return staves(c.staves) +
                (c.ledgerLines == 0 ? tr(", no ledger lines")
                                    : tr(", up to %n ledger line(s)", nullptr, c.ledgerLines)) +
-               narrowed(c, naming) + accidentals(c.accidentals);
+               narrowed(c, naming) + accidentals(c);
     case Notes::Picked:
         return tr("%n note(s) picked", nullptr, int(c.questions().size()));
     case Notes::Landmarks:
-        return tr("Landmarks") + onStaves + accidentals(c.accidentals);
+        return tr("Landmarks") + onStaves + accidentals(c);
     case Notes::MiddleC:
-        return tr("Middle C and its neighbours") + onStaves + accidentals(c.accidentals);
+        return tr("Middle C and its neighbours") + onStaves + accidentals(c);
     case Notes::Lines:
-        return tr("Lines") + onStaves + accidentals(c.accidentals);
+        return tr("Lines") + onStaves + accidentals(c);
     case Notes::Spaces:
-        return tr("Spaces") + onStaves + accidentals(c.accidentals);
+        return tr("Spaces") + onStaves + accidentals(c);
     case Notes::LedgerLines:
         return tr("Up to %n ledger line(s)", nullptr, std::max(c.ledgerLines, 1)) +
-               onStaves + accidentals(c.accidentals);
+               onStaves + accidentals(c);
     }
     return {};
 }

@@ -112,6 +112,7 @@ ProgressPage::ProgressPage(QWidget *parent) : QWidget(parent)
     m_staff = new GrandStaffView(inside);
     m_staff->setAccessibleName(tr("Progress by place on the staff"));
     m_staff->setPreferredSpace(GrandStaffView::MinimumSpace + 2);
+    m_staff->setDense(true);
     layout->addWidget(m_staff, 1);
     auto *chartCaption = new QLabel(tr("Notes found per minute, day by day"), inside);
     layout->addWidget(chartCaption);

@@ -2,7 +2,6 @@
 #include "practice/view/wrongnote.h"
 
 #include "music/pitch/pitch.h"
-#include "practice/drill/keysignature.h"
 
 using StaffLayout::Clef;
 
@@ -14,22 +13,15 @@ bool writable(const Question &note)
     return Pitch::isBlack(note.midi) == (note.accidental != Question::Accidental::Natural);
 }
 
-bool readsAsItself(const Question &note, int signature)
-{
-    return note.accidental != Question::Accidental::Natural ||
-           KeySignature::signOf(note.letter(), signature) == Question::Accidental::Natural;
-}
-
 } // namespace
 
 std::optional<Question> wrongNote(const Question &asked, int played,
-                                  std::optional<Question::Accidental> named, int ledgerLines,
-                                  int signature)
+                                  std::optional<Question::Accidental> named, int ledgerLines)
 {
     using A = Question::Accidental;
     if (named) {
         const Question note{played, *named, asked.clef};
-        if (writable(note) && note.fitsWithin(ledgerLines) && readsAsItself(note, signature))
+        if (writable(note) && note.fitsWithin(ledgerLines))
             return note;
         return std::nullopt;
     }
@@ -40,7 +32,7 @@ std::optional<Question> wrongNote(const Question &asked, int played,
     std::optional<Question> best;
     for (const Clef clef : {asked.clef, other}) {
         const Question note{played, accidental, clef};
-        if (note.fitsWithin(ledgerLines) && readsAsItself(note, signature) &&
+        if (note.fitsWithin(ledgerLines) &&
             (!best || qAbs(note.placement().ledgerLines) < qAbs(best->placement().ledgerLines)))
             best = note;
     }

@@ -108,11 +108,18 @@ void TestKeySignature::notesAskedFollowTheKey_data()
     QTest::newRow("D major") << octaveFromMiddleC(2) << "C#4 D4 E4 F#4 G4 A4 B4 C#5";
     QTest::newRow("F major: a B is B flat") << octaveFromMiddleC(-1) << "C4 D4 E4 F4 G4 A4 Bb4 C5";
     QTest::newRow("D flat major") << octaveFromMiddleC(-5) << "C4 Db4 Eb4 F4 Gb4 Ab4 Bb4 C5";
-    // A key picked with its sharp is its line or space in the key: C sharp and A sharp in
-    // F major are C and A.
+    // With accidentals chosen, the notes against the signature are asked too, with their own
+    // signs: C sharp and A sharp in F major, beside C and A.
     PracticeChoices sharps = octaveFromMiddleC(-1, PracticeChoices::Accidentals::Sharps);
     sharps.trebleKeys = {60, 61, 69, 70};
-    QTest::newRow("spellings of one place are one note") << sharps << "C4 A4";
+    QTest::newRow("picked notes against the key keep their signs") << sharps << "C4 C#4 A4 A#4";
+    // F natural in G major is the white key F; F sharp is the key's own.
+    PracticeChoices againstG = octaveFromMiddleC(1, PracticeChoices::Accidentals::Sharps);
+    QTest::newRow("G major with sharps: F natural asked beside F sharp")
+        << againstG << "C4 D4 E4 F#4 F4 G4 A4 B4 C5";
+    PracticeChoices againstF = octaveFromMiddleC(-1, PracticeChoices::Accidentals::Flats);
+    QTest::newRow("F major with flats: B natural asked beside B flat")
+        << againstF << "C4 D4 E4 F4 G4 A4 Bb4 B4 C5";
 }
 
 void TestKeySignature::notesAskedFollowTheKey()

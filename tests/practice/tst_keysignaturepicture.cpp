@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "music/pitch/pitch.h"
-#include "music/staff/staffengraving.h"
+#include "music/staff/engravingcolumn.h"
 #include "practice/view/grandstafflayout.h"
 #include "practice/view/grandstaffview.h"
 
@@ -81,18 +81,31 @@ void TestKeySignaturePicture::signsStandWhereMusicPrintsThem()
     view.setKeySignature(signature);
     const QImage signed_ = picture(view, ratio);
 
-    const GrandStaffLayout layout(view.size(), ratio, 2);
+    const GrandStaffLayout &layout = view.layout();
     const qreal space = layout.space() * ratio;
-    // The treble's signs above the middle between the staves, the bass's below it.
-    const int middle = qRound((layout.y(Clef::Treble, 0) + layout.y(Clef::Bass, 8)) / 2 * ratio);
+    // Each sign's columns of pixels, from the engraving: the signs of the treble come first.
+    QList<QRectF> boxes;
+    for (const Engraving::Glyph &glyph : layout.engraved().glyphs) {
+        if (glyph.kind == Engraving::Kind::KeySign)
+            boxes << layout.box(glyph.box);
+    }
     const int count = qAbs(signature);
+    QCOMPARE(boxes.size(), 2 * count);
+    // The treble's signs above the middle between the staves, the bass's below it.
+    const int middle = qRound((layout.y(0, 0) + layout.y(1, 8)) / 2 * ratio);
     for (const Clef clef : {Clef::Treble, Clef::Bass}) {
         const bool treble = clef == Clef::Treble;
         const QList<int> notes = signature > 0 ? (treble ? TrebleSharps : BassSharps)
                                                : (treble ? TrebleFlats : BassFlats);
         for (int i = 0; i <= count; ++i) {
-            const int left = qCeil(layout.signLeft(i) * ratio);
-            const int right = qFloor(layout.signLeft(i + 1) * ratio) - 1;
+            const QRectF sign = boxes.at(treble ? std::min(i, count - 1)
+                                                : count + std::min(i, count - 1));
+            // After the last sign, a space of nothing.
+            const int left = qCeil((i == count ? sign.right() + 0.1 * layout.space()
+                                                : sign.left()) *
+                                   ratio);
+            const int right = qFloor((i == count ? sign.right() + layout.space() : sign.right()) *
+                                     ratio);
             const QRect band = treble ? QRect(QPoint(left, 0), QPoint(right, middle))
                                       : QRect(QPoint(left, middle), QPoint(right, 100000));
             const auto [top, bottom] = newInkRows(plain, signed_, band);
@@ -101,17 +114,17 @@ void TestKeySignaturePicture::signsStandWhereMusicPrintsThem()
                                          .arg(i + 1)
                                          .toLatin1();
             if (i == count) {
-                // Nothing after the last sign.
                 QVERIFY2(top < 0, where.constData());
                 continue;
             }
             QVERIFY2(top >= 0, where.constData());
             const int midi = notes.at(i);
-            const qreal y = layout.y(clef, StaffLayout::place(midi, clef).position) * ratio;
+            const qreal y =
+                layout.y(treble ? 0 : 1, StaffLayout::place(midi, clef).position) * ratio;
             // A sharp is centred on its line or space; a flat's bowl sits on it, its foot a
             // little below. Half a space off is another place.
-            const qreal found =
-                signature > 0 ? (top + bottom) / 2.0 : bottom - StaffEngraving::FlatBelow * space;
+            const qreal found = signature > 0 ? (top + bottom) / 2.0
+                                              : bottom - Engraving::Sizes::FlatFoot * space;
             QVERIFY2(qAbs(found - y) < 0.25 * space,
                      qPrintable(QStringLiteral("%1 at %2, not %3 (space %4)")
                                     .arg(QString::fromLatin1(where))

@@ -101,14 +101,14 @@ void TestStaffLayout::knownNotesArePlacedAsEngraved_data()
     QTest::newRow("C8 treble needs 15ma") << 108 << T << 56 << 12 << 2 << false << Ottava::QuindicesimaAlta;
     QTest::newRow("C8 bass would need eight lines under 15ma, so 22ma") << 108 << B << 56 << 17 << 4 << false << Ottava::VentiduesimaAlta;
     QTest::newRow("C sharp 8 bass is the highest it can write") << 109 << B << 56 << 17 << 4 << true << Ottava::VentiduesimaAlta;
-    QTest::newRow("C7 bass keeps its four lines under 15ma") << 96 << B << 49 << 17 << 4 << false << Ottava::QuindicesimaAlta;
+    QTest::newRow("C7 bass would keep four lines under 15ma, so 22ma") << 96 << B << 49 << 10 << 1 << false << Ottava::VentiduesimaAlta;
     QTest::newRow("D7 bass needs 22ma") << 98 << B << 50 << 11 << 1 << false << Ottava::VentiduesimaAlta;
     QTest::newRow("E1 keeps its four bass ledger lines") << 28 << B << 9 << -9 << -4 << false << none;
     QTest::newRow("D1 needs five, so 8vb") << 26 << B << 8 << -3 << -1 << false << Ottava::OttavaBassa;
-    QTest::newRow("A0 bass 8vb") << 21 << B << 5 << -6 << -3 << false << Ottava::OttavaBassa;
-    QTest::newRow("C2 treble 8vb") << 36 << T << 14 << -9 << -4 << false << Ottava::OttavaBassa;
+    QTest::newRow("A0 bass would keep three lines under 8vb, so 15mb") << 21 << B << 5 << 1 << 0 << false << Ottava::QuindicesimaBassa;
+    QTest::newRow("C2 treble would keep four lines under 8vb, so 15mb") << 36 << T << 14 << -2 << -1 << false << Ottava::QuindicesimaBassa;
     QTest::newRow("B1 treble needs 15mb") << 35 << T << 13 << -3 << -1 << false << Ottava::QuindicesimaBassa;
-    QTest::newRow("C1 treble keeps its four lines under 15mb") << 24 << T << 7 << -9 << -4 << false << Ottava::QuindicesimaBassa;
+    QTest::newRow("C1 treble would keep four lines under 15mb, so 22mb") << 24 << T << 7 << -2 << -1 << false << Ottava::VentiduesimaBassa;
     QTest::newRow("B0 treble needs 22mb") << 23 << T << 6 << -3 << -1 << false << Ottava::VentiduesimaBassa;
     QTest::newRow("A0 treble would need five lines under 15mb, so 22mb") << 21 << T << 5 << -4 << -2 << false << Ottava::VentiduesimaBassa;
     QTest::newRow("MIDI 0 bass 22mb") << 0 << B << -7 << -4 << -2 << false << Ottava::VentiduesimaBassa;
@@ -205,10 +205,21 @@ void TestStaffLayout::everyPianoNoteIsShownOnBothClefs_data()
                     black && spelling == Spelling::Flat ? steps.value(midi + 1) : steps.value(midi);
                 const int sounding = step - bottomLine(clef);
                 const int towardsStaff = sounding > 8 ? -7 : 7;
-                // The fewest octaves, up to three, that leave at most four ledger lines.
+                // None within four ledger lines; else the fewest octaves, up to three, that
+                // leave at most two, or failing that four.
+                const auto fewest = [&](int most) {
+                    int octaves = 1;
+                    while (octaves < 3 &&
+                           qAbs(countLedgerLines(sounding + octaves * towardsStaff)) > most)
+                        ++octaves;
+                    return octaves;
+                };
                 int octaves = 0;
-                while (octaves < 3 && qAbs(countLedgerLines(sounding + octaves * towardsStaff)) > 4)
-                    ++octaves;
+                if (qAbs(countLedgerLines(sounding)) > 4) {
+                    octaves = fewest(2);
+                    if (qAbs(countLedgerLines(sounding + octaves * towardsStaff)) > 2)
+                        octaves = fewest(4);
+                }
                 const int written = sounding + octaves * towardsStaff;
                 QTest::addRow("%d %s, %s", midi, qPrintable(clefName(clef)), spellingName(spelling))
                     << midi << clef << spelling << step << black << written
@@ -306,7 +317,8 @@ void TestStaffLayout::descriptionSaysWhereTheNoteIs_data()
     QTest::newRow("B3 bass") << 59 << Clef::Bass << sharps << "B3, MIDI 59, just above the staff";
     QTest::newRow("C8 bass") << 108 << Clef::Bass << sharps << "C8, MIDI 108, above the fourth ledger line above the staff, sounding three octaves higher";
     QTest::newRow("C8 treble") << 108 << Clef::Treble << sharps << "C8, MIDI 108, on the second ledger line above the staff, sounding two octaves higher";
-    QTest::newRow("A0 bass") << 21 << Clef::Bass << sharps << "A0, MIDI 21, on the third ledger line below the staff, sounding an octave lower";
+    QTest::newRow("A0 bass") << 21 << Clef::Bass << sharps << "A0, MIDI 21, in the first space, sounding two octaves lower";
+    QTest::newRow("C1 bass") << 24 << Clef::Bass << sharps << "C1, MIDI 24, on the second ledger line below the staff, sounding an octave lower";
     QTest::newRow("200 treble") << 200 << Clef::Treble << sharps << "MIDI 200, out of range (too high)";
     QTest::newRow("-32768 bass") << -32768 << Clef::Bass << sharps << "MIDI -32768, out of range (too low)";
     QTest::newRow("D flat 4 treble") << 61 << Clef::Treble << Spelling::Flat << "C sharp 4 or D flat 4, MIDI 61, just below the staff";

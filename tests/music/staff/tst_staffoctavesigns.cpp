@@ -165,12 +165,14 @@ void TestStaffOctaveSigns::octaveSignSaysHowFarTheNoteMoved_data()
             << Clef::Bass << 108 << dpr << Ottava::VentiduesimaAlta << Spelling::Sharp;
         QTest::addRow("C sharp 8 bass 22ma %gx", dpr)
             << Clef::Bass << 109 << dpr << Ottava::VentiduesimaAlta << Spelling::Sharp;
-        QTest::addRow("A0 bass 8vb %gx", dpr)
-            << Clef::Bass << 21 << dpr << Ottava::OttavaBassa << Spelling::Sharp;
+        QTest::addRow("A0 bass 15mb %gx", dpr)
+            << Clef::Bass << 21 << dpr << Ottava::QuindicesimaBassa << Spelling::Sharp;
+        QTest::addRow("C1 bass 8vb %gx", dpr)
+            << Clef::Bass << 24 << dpr << Ottava::OttavaBassa << Spelling::Sharp;
         QTest::addRow("B1 treble 15mb %gx", dpr)
             << Clef::Treble << 35 << dpr << Ottava::QuindicesimaBassa << Spelling::Sharp;
-        QTest::addRow("C sharp 1 treble 15mb %gx", dpr)
-            << Clef::Treble << 25 << dpr << Ottava::QuindicesimaBassa << Spelling::Sharp;
+        QTest::addRow("C sharp 1 treble 22mb %gx", dpr)
+            << Clef::Treble << 25 << dpr << Ottava::VentiduesimaBassa << Spelling::Sharp;
         QTest::addRow("A0 treble 22mb %gx", dpr)
             << Clef::Treble << 21 << dpr << Ottava::VentiduesimaBassa << Spelling::Sharp;
         QTest::addRow("B flat 6 treble 8va %gx", dpr)

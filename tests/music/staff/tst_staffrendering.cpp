@@ -180,7 +180,7 @@ void TestStaffRendering::noteheadSitsOnItsLineOrSpace_data()
     QTest::newRow("middle C above bass") << B << 60 << 2.0 << false << 10;
     QTest::newRow("C8 as C6 under 15ma") << T << 108 << 1.0 << false << 12;
     QTest::newRow("C8 bass as C5 under 22ma") << B << 108 << 2.0 << false << 17;
-    QTest::newRow("A0 as A1 under 8vb") << B << 21 << 1.0 << false << -6;
+    QTest::newRow("A0 as A2 under 15mb") << B << 21 << 1.0 << false << 1;
     QTest::newRow("A0 treble as A3 under 22mb") << T << 21 << 2.0 << false << -4;
 }
 
@@ -246,9 +246,10 @@ void TestStaffRendering::ledgerLinesReachJustPastTheNotehead_data()
     QTest::newRow("A6 treble") << Clef::Treble << 93 << 2.0 << 4 << sharps;
     QTest::newRow("C8 treble under 15ma") << Clef::Treble << 108 << 1.0 << 2 << sharps;
     QTest::newRow("C8 bass under 22ma") << Clef::Bass << 108 << 2.0 << 4 << sharps;
-    QTest::newRow("C1 treble under 15mb") << Clef::Treble << 24 << 1.0 << 4 << sharps;
+    QTest::newRow("C1 treble under 22mb") << Clef::Treble << 24 << 1.0 << 1 << sharps;
     QTest::newRow("A0 treble under 22mb") << Clef::Treble << 21 << 1.0 << 2 << sharps;
-    QTest::newRow("A0 bass under 8vb") << Clef::Bass << 21 << 2.0 << 3 << sharps;
+    QTest::newRow("A0 bass under 15mb") << Clef::Bass << 21 << 2.0 << 0 << sharps;
+    QTest::newRow("C1 bass under 8vb") << Clef::Bass << 24 << 2.0 << 2 << sharps;
     QTest::newRow("D flat 4 treble needs none") << Clef::Treble << 61 << 1.0 << 0 << flats;
     QTest::newRow("A flat 6 treble") << Clef::Treble << 92 << 2.0 << 4 << flats;
     QTest::newRow("B flat 6 treble under 8va") << Clef::Treble << 94 << 1.0 << 1 << flats;
