@@ -101,8 +101,7 @@ struct Engraved
     }
 };
 
-/// The staff's line thickness, in spaces, and the gap the engraver keeps between glyphs that
-/// must not touch.
+/// The thickness of staff and ledger lines, in spaces (Noto Music's own staff has 0.098).
 constexpr qreal LineThickness = 0.1;
 
 /// The system's height with the room its ledgerRoom keeps, whatever its notes.
