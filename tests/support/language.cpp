@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 
 Language::Language(const QString &code)
 {
@@ -12,7 +13,8 @@ Language::Language(const QString &code)
     m_loaded = m_words.load(QStringLiteral("solvario_") + code,
                             QStringLiteral(SOLVARIO_TRANSLATIONS_BUILD_DIR));
     QCoreApplication::installTranslator(&m_words);
-    if (m_qt.load(QStringLiteral("qtbase_") + code,
+    // As the program finds them: Qt's Portuguese is qtbase_pt_BR, its Chinese qtbase_zh_CN.
+    if (m_qt.load(QLocale(code), QStringLiteral("qtbase"), QStringLiteral("_"),
                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&m_qt);
 }
