@@ -5,226 +5,226 @@
     <name>ChoicesPanel</name>
     <message>
         <source>As&amp;k to:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modus:</translation>
     </message>
     <message>
         <source>Find the key</source>
-        <translation type="unfinished"></translation>
+        <translation>De toets vinden</translation>
     </message>
     <message>
         <source>Name the note</source>
-        <translation type="unfinished"></translation>
+        <translation>De noot benoemen</translation>
     </message>
     <message>
         <source>Hear the note</source>
-        <translation type="unfinished"></translation>
+        <translation>De noot horen</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus</translation>
     </message>
     <message>
         <source>Hearing notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Noten horen</translation>
     </message>
     <message>
         <source>&amp;Practise:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leerstof:</translation>
     </message>
     <message>
         <source>Practise</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerstof</translation>
     </message>
     <message>
         <source>&amp;Staves:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notenbalken:</translation>
     </message>
     <message>
         <source>Treble</source>
-        <translation type="unfinished"></translation>
+        <translation>Vioolsleutel</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bassleutel</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide</translation>
     </message>
     <message>
         <source>Staves</source>
-        <translation type="unfinished"></translation>
+        <translation>Notenbalken</translation>
     </message>
     <message>
         <source>&amp;Ledger lines:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hulpli&amp;jnen:</translation>
     </message>
     <message>
         <source>None</source>
         <comment>ledger lines</comment>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>Up to 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tot 1</translation>
     </message>
     <message>
         <source>Up to 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tot 2</translation>
     </message>
     <message>
         <source>Up to 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tot 3</translation>
     </message>
     <message>
         <source>Up to 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Tot 4</translation>
     </message>
     <message>
         <source>Ledger lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Hulplijnen</translation>
     </message>
     <message>
         <source>Acc&amp;identals:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorte&amp;kens:</translation>
     </message>
     <message>
         <source>None</source>
         <comment>accidentals</comment>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>Sharps</source>
-        <translation type="unfinished"></translation>
+        <translation>Kruisen</translation>
     </message>
     <message>
         <source>Flats</source>
-        <translation type="unfinished"></translation>
+        <translation>Mollen</translation>
     </message>
     <message>
         <source>Sharps and flats</source>
-        <translation type="unfinished"></translation>
+        <translation>Kruisen en mollen</translation>
     </message>
     <message>
         <source>Accidentals</source>
-        <translation type="unfinished"></translation>
+        <translation>Voortekens</translation>
     </message>
     <message>
         <source>None</source>
         <comment>key signature</comment>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>1 sharp</source>
-        <translation type="unfinished"></translation>
+        <translation>1 kruis</translation>
     </message>
     <message>
         <source>%1 sharps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kruisen</translation>
     </message>
     <message>
         <source>1 flat</source>
-        <translation type="unfinished"></translation>
+        <translation>1 mol</translation>
     </message>
     <message>
         <source>%1 flats</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mollen</translation>
     </message>
     <message>
         <source>Ke&amp;y signature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorteken&amp;ing:</translation>
     </message>
     <message>
         <source>Key signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Voortekening</translation>
     </message>
     <message>
         <source>Pi&amp;ck notes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Noten kie&amp;zen...</translation>
     </message>
     <message>
         <source>Pick the notes to practise on a grand staff or on the keys</source>
-        <translation type="unfinished"></translation>
+        <translation>De noten kiezen om te oefenen, op een dubbele notenbalk of op de toetsen</translation>
     </message>
     <message>
         <source>%1 notes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 noten</translation>
     </message>
     <message>
         <source>Round l&amp;ength:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengte van de &amp;ronde:</translation>
     </message>
     <message>
         <source>Round length</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengte van de ronde</translation>
     </message>
     <message>
         <source>One note</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén noot</translation>
     </message>
     <message>
         <source>%1 notes in a row</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 noten achter elkaar</translation>
     </message>
     <message>
         <source>Gro&amp;up of notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Groep noten:</translation>
     </message>
     <message>
         <source>Notes at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Noten tegelijk</translation>
     </message>
     <message>
         <source>&amp;Goal:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Doel:</translation>
     </message>
     <message>
         <source>Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Doel</translation>
     </message>
     <message>
         <source>&amp;Back a level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivea&amp;u terug</translation>
     </message>
     <message>
         <source>Skip a&amp;head</source>
-        <translation type="unfinished"></translation>
+        <translation>Ov&amp;erslaan</translation>
     </message>
     <message>
         <source>The next level, before this one is mastered</source>
-        <translation type="unfinished"></translation>
+        <translation>Het volgende niveau, voordat dit beheerst wordt</translation>
     </message>
     <message>
         <source>%1 from</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van</translation>
     </message>
     <message>
         <source>%1 to</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tot</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>tot</translation>
     </message>
     <message>
         <source>Treble &amp;from:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vioolsleutel van:</translation>
     </message>
     <message>
         <source>Bass fro&amp;m:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ba&amp;ssleutel van:</translation>
     </message>
     <message>
         <source>Hear the note is not offered. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De noot horen is niet beschikbaar. %1</translation>
     </message>
     <message>
         <source>1 note picked</source>
-        <translation type="unfinished"></translation>
+        <translation>1 noot gekozen</translation>
     </message>
     <message>
         <source>%1 notes picked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 noten gekozen</translation>
     </message>
 </context>
 <context>
@@ -232,419 +232,420 @@
     <message>
         <source>%1 cannot open its window: no display was found (DISPLAY and WAYLAND_DISPLAY are not set).
 Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan zijn venster niet openen: er is geen beeldscherm gevonden (DISPLAY en WAYLAND_DISPLAY zijn niet ingesteld).
+Start %1 vanuit een bureaubladsessie, of kies een Qt-platform met QT_QPA_PLATFORM.</translation>
     </message>
 </context>
 <context>
     <name>DrillPage</name>
     <message>
         <source>Time and pace</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd en tempo</translation>
     </message>
     <message>
         <source>Note to find</source>
-        <translation type="unfinished"></translation>
+        <translation>Te vinden noot</translation>
     </message>
     <message>
         <source>&amp;Replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog eens &amp;horen</translation>
     </message>
     <message>
         <source>Hear the note again (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>De noot nog eens horen (Enter)</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Terugkoppeling</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Computer keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Computertoetsen</translation>
     </message>
     <message>
         <source>Round over</source>
-        <translation type="unfinished"></translation>
+        <translation>Ronde voorbij</translation>
     </message>
     <message>
         <source>Notes missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiste noten</translation>
     </message>
     <message>
         <source>&amp;Again</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;pnieuw</translation>
     </message>
     <message>
         <source>The same notes once more, in another order</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezelfde noten nog eens, in een andere volgorde</translation>
     </message>
     <message>
         <source>&amp;New round</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieu&amp;we ronde</translation>
     </message>
     <message>
         <source>New notes, the ones you find hard more often</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe noten, en de noten die je moeilijk vindt vaker</translation>
     </message>
     <message>
         <source>A note to hear</source>
-        <translation type="unfinished"></translation>
+        <translation>Een noot om te horen</translation>
     </message>
     <message>
         <source>%1, MIDI %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, MIDI %2</translation>
     </message>
     <message>
         <source>Name this note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benoem deze noot.</translation>
     </message>
     <message>
         <source>Find the note you hear on the piano.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoek de noot die je hoort op de piano.</translation>
     </message>
     <message>
         <source>Find this note on the piano.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoek deze noot op de piano.</translation>
     </message>
     <message>
         <source>Right: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Goed: %1.</translation>
     </message>
     <message>
         <source>Found: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevonden: %1.</translation>
     </message>
     <message>
         <source>Not that one: you named %1. Its key is marked on the piano.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet deze: je noemde %1. De toets ervan is op de piano gemarkeerd.</translation>
     </message>
     <message>
         <source>Not that one: you named %1. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet deze: je noemde %1. Probeer het nog eens.</translation>
     </message>
     <message>
         <source>Not that one: you played %1. The key to play is marked on the piano.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet deze: je speelde %1. De juiste toets is op de piano gemarkeerd.</translation>
     </message>
     <message>
         <source>Not that one: you played %1. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet deze: je speelde %1. Probeer het nog eens.</translation>
     </message>
     <message>
         <source>%1 of %2 right, median time per note %3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2 goed, mediane tijd per noot %3 s</translation>
     </message>
     <message>
         <source>%1 of %2 right</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2 goed</translation>
     </message>
     <message>
         <source>Round over: %1 of %2 right, median time per note %3 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ronde voorbij: %1 van %2 goed, mediane tijd per noot %3 s.</translation>
     </message>
     <message>
         <source>None</source>
         <comment>notes missed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>You missed none. Well done!</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets gemist. Goed gedaan!</translation>
     </message>
     <message>
         <source>Missed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemist: %1.</translation>
     </message>
     <message>
         <source>These choices give no notes to practise: pick some notes, or choose others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met deze keuzes zijn er geen noten om te oefenen: kies noten, of maak andere keuzes.</translation>
     </message>
     <message>
         <source>Reading your practice history...</source>
-        <translation type="unfinished"></translation>
+        <translation>Je oefengeschiedenis wordt gelezen...</translation>
     </message>
     <message>
         <source>No note</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen noot</translation>
     </message>
     <message>
         <source>Computer keys play %1 to %2; Page Up and Page Down move them.</source>
-        <translation type="unfinished"></translation>
+        <translation>De computertoetsen spelen %1 tot %2; Page Up en Page Down verschuiven ze.</translation>
     </message>
 </context>
 <context>
     <name>HelpBrowser</name>
     <message>
         <source>Topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderwerp</translation>
     </message>
 </context>
 <context>
     <name>HelpCollection</name>
     <message>
         <source>The help file %1 cannot be shown: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Het helpbestand %1 kan niet worden getoond: %2</translation>
     </message>
     <message>
         <source>it is not a help collection.</source>
-        <translation type="unfinished"></translation>
+        <translation>het is geen helpverzameling.</translation>
     </message>
     <message>
         <source>no copy could be made in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>er kon geen kopie worden gemaakt in %1.</translation>
     </message>
     <message>
         <source>its part %1 is missing or damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>het onderdeel %1 ontbreekt of is beschadigd.</translation>
     </message>
     <message>
         <source>there is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>dat bestand bestaat niet.</translation>
     </message>
     <message>
         <source>it cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>het kan niet worden gelezen.</translation>
     </message>
 </context>
 <context>
     <name>HelpCommands</name>
     <message>
         <source>Unable to display Help Contents. There is no Help associated with this project.</source>
-        <translation type="unfinished"></translation>
+        <translation>De inhoud van de Help kan niet worden getoond. Er is geen Help aan dit project gekoppeld.</translation>
     </message>
 </context>
 <context>
     <name>HelpPictures</name>
     <message>
         <source>treble</source>
-        <translation type="unfinished"></translation>
+        <translation>vioolsleutel</translation>
     </message>
     <message>
         <source>bass</source>
-        <translation type="unfinished"></translation>
+        <translation>bassleutel</translation>
     </message>
     <message>
         <source>Treble staff: middle C on one ledger line below</source>
-        <translation type="unfinished"></translation>
+        <translation>Vioolsleutel: de centrale C op één hulplijn eronder</translation>
     </message>
     <message>
         <source>Bass staff: middle C on one ledger line above</source>
-        <translation type="unfinished"></translation>
+        <translation>Bassleutel: de centrale C op één hulplijn erboven</translation>
     </message>
     <message>
         <source>sounds an octave higher</source>
-        <translation type="unfinished"></translation>
+        <translation>klinkt een octaaf hoger</translation>
     </message>
     <message>
         <source>sounds an octave lower</source>
-        <translation type="unfinished"></translation>
+        <translation>klinkt een octaaf lager</translation>
     </message>
     <message>
         <source>sounds two octaves higher</source>
-        <translation type="unfinished"></translation>
+        <translation>klinkt twee octaven hoger</translation>
     </message>
     <message>
         <source>sounds two octaves lower</source>
-        <translation type="unfinished"></translation>
+        <translation>klinkt twee octaven lager</translation>
     </message>
     <message>
         <source>sounds three octaves higher</source>
-        <translation type="unfinished"></translation>
+        <translation>klinkt drie octaven hoger</translation>
     </message>
     <message>
         <source>sounds three octaves lower</source>
-        <translation type="unfinished"></translation>
+        <translation>klinkt drie octaven lager</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, %3</translation>
     </message>
     <message>
         <source>Above the staff: the note sounds higher than written</source>
-        <translation type="unfinished"></translation>
+        <translation>Boven de notenbalk: de noot klinkt hoger dan genoteerd</translation>
     </message>
     <message>
         <source>Below the staff: the note sounds lower than written</source>
-        <translation type="unfinished"></translation>
+        <translation>Onder de notenbalk: de noot klinkt lager dan genoteerd</translation>
     </message>
 </context>
 <context>
     <name>HelpViewerWindow</name>
     <message>
         <source>Solvario Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Solvario Help</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigatie</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terug</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vooruit</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhoud</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhoud</translation>
     </message>
     <message>
         <source>Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Trefwoorden</translation>
     </message>
     <message>
         <source>Type a keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ een trefwoord</translation>
     </message>
     <message>
         <source>Look for keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Trefwoord zoeken</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>In&amp;dex</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoeken</translation>
     </message>
     <message>
         <source>The help file %1 cannot be shown: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Het helpbestand %1 kan niet worden getoond: %2</translation>
     </message>
 </context>
 <context>
     <name>HistoryTrouble</name>
     <message>
         <source>Your practice history (%1) is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je oefengeschiedenis (%1) is in gebruik door een ander programma.</translation>
     </message>
     <message>
         <source>The disk that holds your practice history (%1) is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>De schijf met je oefengeschiedenis (%1) is vol.</translation>
     </message>
     <message>
         <source>Your practice history (%1) could not be read: it is damaged or not a practice history, and it could not be set aside either.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je oefengeschiedenis (%1) kon niet worden gelezen: ze is beschadigd of geen oefengeschiedenis, en kon ook niet opzij worden gezet.</translation>
     </message>
     <message>
         <source>Your practice history (%1) was written by a newer version of Solvario; it is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je oefengeschiedenis (%1) is geschreven door een nieuwere versie van Solvario; ze blijft zoals ze is.</translation>
     </message>
     <message>
         <source>Your practice history (%1) cannot be written%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je oefengeschiedenis (%1) kan niet worden geschreven%2.</translation>
     </message>
     <message>
         <source>Your practice history (%1) cannot be opened%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je oefengeschiedenis (%1) kan niet worden geopend%2.</translation>
     </message>
     <message>
         <source>Where your practice history belongs (%1) there is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Waar je oefengeschiedenis hoort (%1), staat een map.</translation>
     </message>
     <message>
         <source>Your practice history (%1) is a link to %2, which is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je oefengeschiedenis (%1) is een koppeling naar %2, en dat is geen bestand.</translation>
     </message>
     <message>
         <source>Where your practice history belongs (%1) there is a device or another special file, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Waar je oefengeschiedenis hoort (%1), staat een apparaat of een ander speciaal bestand, geen gewoon bestand.</translation>
     </message>
     <message>
         <source>Qt&apos;s SQLite driver (Debian package libqt6sql6-sqlite) is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het SQLite-stuurprogramma van Qt (Debian-pakket libqt6sql6-sqlite) ontbreekt.</translation>
     </message>
     <message>
         <source>Your practice history (%1) could not be used%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je oefengeschiedenis (%1) kon niet worden gebruikt%2.</translation>
     </message>
     <message>
         <source>This session&apos;s answers will not be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>De antwoorden van deze sessie worden niet bewaard.</translation>
     </message>
     <message>
         <source>Your practice history was damaged and has been set aside as %1. A new one begins with this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je oefengeschiedenis was beschadigd en is opzijgezet als %1. Met deze sessie begint een nieuwe.</translation>
     </message>
     <message>
         <source>Your practice history is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je oefengeschiedenis is in gebruik door een ander programma.</translation>
     </message>
     <message>
         <source>The disk that holds your practice history is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>De schijf met je oefengeschiedenis is vol.</translation>
     </message>
     <message>
         <source>Your practice history cannot be written%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je oefengeschiedenis kan niet worden geschreven%1.</translation>
     </message>
     <message>
         <source>Your practice history could not be written%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je oefengeschiedenis kon niet worden geschreven%1.</translation>
     </message>
     <message>
         <source>1 answer is not kept yet; Solvario tries again while Practice is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 antwoord is nog niet bewaard; Solvario probeert het opnieuw zolang Oefenen open is.</translation>
     </message>
     <message>
         <source>%1 answers are not kept yet; Solvario tries again while Practice is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 antwoorden zijn nog niet bewaard; Solvario probeert het opnieuw zolang Oefenen open is.</translation>
     </message>
     <message>
         <source>Your practice history (%1) turned out to be damaged while it was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je oefengeschiedenis (%1) bleek tijdens het schrijven beschadigd.</translation>
     </message>
     <message>
         <source>1 answer of this session is not kept, and the ones to come will not be either.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 antwoord van deze sessie is niet bewaard, en de volgende worden dat ook niet.</translation>
     </message>
     <message>
         <source>%1 answers of this session are not kept, and the ones to come will not be either.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 antwoorden van deze sessie zijn niet bewaard, en de volgende worden dat ook niet.</translation>
     </message>
 </context>
 <context>
     <name>HistoryWriter</name>
     <message>
         <source>it holds tables of another program</source>
-        <translation type="unfinished"></translation>
+        <translation>ze bevat tabellen van een ander programma</translation>
     </message>
 </context>
 <context>
     <name>InstrumentNotices</name>
     <message>
         <source>No sound: no usable soundfont. Install timgm6mb-soundfont.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen geluid: geen bruikbare soundfont. Installeer timgm6mb-soundfont.</translation>
     </message>
     <message>
         <source>No sound: the sound module is missing. Reinstall Solvario.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen geluid: de geluidsmodule ontbreekt. Installeer Solvario opnieuw.</translation>
     </message>
     <message>
         <source>No sound: no audio server. Start PulseAudio or PipeWire.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen geluid: geen audioserver. Start PulseAudio of PipeWire.</translation>
     </message>
     <message>
         <source>No MIDI input: the MIDI module is missing. Reinstall Solvario.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen MIDI-invoer: de MIDI-module ontbreekt. Installeer Solvario opnieuw.</translation>
     </message>
     <message>
         <source>No MIDI input: no MIDI system. Load snd-seq or start JACK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen MIDI-invoer: geen MIDI-systeem. Laad snd-seq of start JACK.</translation>
     </message>
     <message>
         <source>The sound is still loading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het geluid wordt nog geladen.</translation>
     </message>
 </context>
 <context>
@@ -652,45 +653,45 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message>
         <source>sustain pedal down; %1</source>
         <extracomment>Said before the current key while the sustain pedal is down.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sustainpedaal ingedrukt; %1</translation>
     </message>
     <message>
         <source>Middle C marked; %1</source>
         <extracomment>Said first while middle C carries its mark on the keyboard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Centrale C gemarkeerd; %1</translation>
     </message>
     <message>
         <source>Piano keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Pianoklavier</translation>
     </message>
 </context>
 <context>
     <name>MidiWorker</name>
     <message>
         <source>No MIDI input: the MIDI module could not be loaded (%1). Reinstall Solvario with its MIDI module.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen MIDI-invoer: de MIDI-module kon niet worden geladen (%1). Installeer Solvario opnieuw met de MIDI-module.</translation>
     </message>
     <message>
         <source>No MIDI input: neither the ALSA sequencer nor JACK is running (%1). Load the snd-seq kernel module or start JACK to play from a MIDI keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen MIDI-invoer: de ALSA-sequencer en JACK draaien geen van beide (%1). Laad de kernelmodule snd-seq of start JACK om vanaf een MIDI-keyboard te spelen.</translation>
     </message>
     <message>
         <source>No MIDI input: the JACK server stopped. Start it again to play from a MIDI keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen MIDI-invoer: de JACK-server is gestopt. Start hem opnieuw om vanaf een MIDI-keyboard te spelen.</translation>
     </message>
     <message>
         <source>The MIDI keyboard %1 could not be connected (%2); trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het MIDI-keyboard %1 kon niet worden verbonden (%2); er volgt een nieuwe poging.</translation>
     </message>
     <message>
         <source>The MIDI source %1 could not be connected (%2); trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De MIDI-bron %1 kon niet worden verbonden (%2); er volgt een nieuwe poging.</translation>
     </message>
     <message numerus="yes">
         <source>%n piece(s) of MIDI came faster than they could be read and were lost.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n MIDI-bericht kwam sneller binnen dan het gelezen kon worden en is verloren gegaan.</numerusform>
+            <numerusform>%n MIDI-berichten kwamen sneller binnen dan ze gelezen konden worden en zijn verloren gegaan.</numerusform>
         </translation>
     </message>
 </context>
@@ -698,511 +699,511 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <name>NameButtons</name>
     <message>
         <source>Sharp</source>
-        <translation type="unfinished"></translation>
+        <translation>Kruis</translation>
     </message>
     <message>
         <source>Sharp: then the letter (key # or +)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kruis: daarna de letter (toets # of +)</translation>
     </message>
     <message>
         <source>Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Mol</translation>
     </message>
     <message>
         <source>Flat: then the letter (key -)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mol: daarna de letter (toets -)</translation>
     </message>
     <message>
         <source>%1 (key %2 or %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (toets %2 of %3)</translation>
     </message>
 </context>
 <context>
     <name>NotePicker</name>
     <message>
         <source>Pick notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Noten kiezen</translation>
     </message>
     <message>
         <source>Click a place on the staves, or a key, to pick its note; click it again to drop it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op een plek op de notenbalken, of op een toets, om de noot ervan te kiezen; klik nog eens om hem weg te halen.</translation>
     </message>
     <message>
         <source>Notes picked on the staves</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekozen noten op de notenbalken</translation>
     </message>
     <message>
         <source>Notes picked on the keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekozen noten op de toetsen</translation>
     </message>
     <message>
         <source>Notes picked</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekozen noten</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wissen</translation>
     </message>
     <message>
         <source>No notes picked yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen noten gekozen.</translation>
     </message>
     <message>
         <source>Picked: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekozen: %1.</translation>
     </message>
 </context>
 <context>
     <name>NoteReadout</name>
     <message>
         <source>(Octave %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Octaaf %1)</translation>
     </message>
     <message>
         <source>Note: %1 (Octave %2)</source>
         <extracomment>The first status panel: the note&apos;s name, then its octave.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Noot: %1 (octaaf %2)</translation>
     </message>
     <message>
         <source>Midi Note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-noot: %1</translation>
     </message>
 </context>
 <context>
     <name>PracticeController</name>
     <message>
         <source>Goal met: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doel bereikt: %1.</translation>
     </message>
     <message>
         <source>Goal not met this time: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doel deze keer niet bereikt: %1.</translation>
     </message>
     <message>
         <source>Level %1 mastered! The next round brings level %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau %1 beheerst! De volgende ronde brengt niveau %2: %3.</translation>
     </message>
     <message>
         <source>Practising: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je oefent: %1.</translation>
     </message>
 </context>
 <context>
     <name>PracticeHistory</name>
     <message>
         <source>its folder cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>de map ervan kan niet worden gemaakt</translation>
     </message>
     <message>
         <source>its folder is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>de map ervan is alleen-lezen</translation>
     </message>
     <message>
         <source>the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand is alleen-lezen</translation>
     </message>
 </context>
 <context>
     <name>PracticeNotices</name>
     <message>
         <source>Where you are</source>
-        <translation type="unfinished"></translation>
+        <translation>Waar je staat</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis</translation>
     </message>
     <message>
         <source>Answers not kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwoorden niet bewaard</translation>
     </message>
     <message>
         <source>Choices waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Keuzes wachten</translation>
     </message>
     <message>
         <source>Your new choices take effect at the next round.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je nieuwe keuzes gelden vanaf de volgende ronde.</translation>
     </message>
     <message>
         <source>Start it no&amp;w</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu overs&amp;chakelen</translation>
     </message>
     <message>
         <source>End this round here, its answers kept, and start one by the new choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze ronde hier beëindigen (de antwoorden blijven bewaard) en een nieuwe beginnen met de nieuwe keuzes</translation>
     </message>
 </context>
 <context>
     <name>PracticeTexts</name>
     <message>
         <source>Treble</source>
-        <translation type="unfinished"></translation>
+        <translation>Vioolsleutel</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bassleutel</translation>
     </message>
     <message>
         <source>Treble and bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Viool- en bassleutel</translation>
     </message>
     <message>
         <source>, sharps</source>
-        <translation type="unfinished"></translation>
+        <translation>, kruisen</translation>
     </message>
     <message>
         <source>, flats</source>
-        <translation type="unfinished"></translation>
+        <translation>, mollen</translation>
     </message>
     <message>
         <source>, sharps and flats</source>
-        <translation type="unfinished"></translation>
+        <translation>, kruisen en mollen</translation>
     </message>
     <message>
         <source>, treble %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>, vioolsleutel %1 tot %2</translation>
     </message>
     <message>
         <source>, bass %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>, bassleutel %1 tot %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>middle C, the treble&apos;s %1 and the bass&apos;s %2</source>
-        <translation type="unfinished"></translation>
+        <translation>de centrale C: %1 in de vioolsleutel en %2 in de bassleutel</translation>
     </message>
     <message>
         <source>the Cs an octave either side, %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>de C&apos;s een octaaf erboven en eronder, %1 en %2</translation>
     </message>
     <message>
         <source>the notes beside middle C, %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>de noten naast de centrale C, %1 en %2</translation>
     </message>
     <message>
         <source>the notes beside %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>de noten naast %1 en %2</translation>
     </message>
     <message>
         <source>every line and space of both staves</source>
-        <translation type="unfinished"></translation>
+        <translation>elke lijn en tussenruimte van beide notenbalken</translation>
     </message>
     <message>
         <source>one ledger line above and below</source>
-        <translation type="unfinished"></translation>
+        <translation>één hulplijn erboven en eronder</translation>
     </message>
     <message>
         <source>two ledger lines</source>
-        <translation type="unfinished"></translation>
+        <translation>twee hulplijnen</translation>
     </message>
     <message>
         <source>sharps</source>
-        <translation type="unfinished"></translation>
+        <translation>noten met een kruis</translation>
     </message>
     <message>
         <source>flats</source>
-        <translation type="unfinished"></translation>
+        <translation>noten met een mol</translation>
     </message>
     <message>
         <source>three ledger lines</source>
-        <translation type="unfinished"></translation>
+        <translation>drie hulplijnen</translation>
     </message>
     <message>
         <source>four ledger lines: the whole grand staff</source>
-        <translation type="unfinished"></translation>
+        <translation>vier hulplijnen: de hele dubbele notenbalk</translation>
     </message>
     <message>
         <source>Level %1 of %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau %1 van %2: %3.</translation>
     </message>
     <message>
         <source>%1 of %2 notes mastered.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2 noten beheerst.</translation>
     </message>
     <message>
         <source>Next: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hierna: %1.</translation>
     </message>
     <message>
         <source>This is the last level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit is het laatste niveau.</translation>
     </message>
     <message>
         <source>, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1</translation>
     </message>
     <message>
         <source>Level %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau %1: %2</translation>
     </message>
     <message>
         <source>, no ledger lines</source>
-        <translation type="unfinished"></translation>
+        <translation>, geen hulplijnen</translation>
     </message>
     <message>
         <source>, up to 1 ledger line</source>
-        <translation type="unfinished"></translation>
+        <translation>, tot 1 hulplijn</translation>
     </message>
     <message>
         <source>, up to %1 ledger lines</source>
-        <translation type="unfinished"></translation>
+        <translation>, tot %1 hulplijnen</translation>
     </message>
     <message>
         <source>1 note picked</source>
-        <translation type="unfinished"></translation>
+        <translation>1 noot gekozen</translation>
     </message>
     <message>
         <source>%1 notes picked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 noten gekozen</translation>
     </message>
     <message>
         <source>Landmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Herkenningspunten</translation>
     </message>
     <message>
         <source>Middle C and its neighbours</source>
-        <translation type="unfinished"></translation>
+        <translation>De centrale C en zijn buren</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijnen</translation>
     </message>
     <message>
         <source>Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Tussenruimten</translation>
     </message>
     <message>
         <source>Up to 1 ledger line</source>
-        <translation type="unfinished"></translation>
+        <translation>Tot 1 hulplijn</translation>
     </message>
     <message>
         <source>Up to %1 ledger lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Tot %1 hulplijnen</translation>
     </message>
     <message>
         <source>Path, level by level</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerpad, niveau voor niveau</translation>
     </message>
     <message>
         <source>A range on each staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Een bereik op elke notenbalk</translation>
     </message>
     <message>
         <source>Notes picked</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekozen noten</translation>
     </message>
     <message>
         <source>Landmarks: Cs, treble G, bass F</source>
-        <translation type="unfinished"></translation>
+        <translation>Herkenningspunten: C&apos;s, G van de vioolsleutel, F van de bassleutel</translation>
     </message>
     <message>
         <source>Ledger lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Hulplijnen</translation>
     </message>
     <message>
         <source>%1 notes a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 noten per minuut</translation>
     </message>
     <message>
         <source>%1% right</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% goed</translation>
     </message>
     <message>
         <source>None</source>
         <comment>goal</comment>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>Time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd %1</translation>
     </message>
     <message>
         <source>, %1 notes a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 noten per minuut</translation>
     </message>
     <message>
         <source>, %1% right</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1% goed</translation>
     </message>
     <message>
         <source> (goal: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (doel: %1)</translation>
     </message>
 </context>
 <context>
     <name>PracticeWidget</name>
     <message>
         <source>&amp;Drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Oe&amp;fening</translation>
     </message>
     <message>
         <source>Pr&amp;ogress</source>
-        <translation type="unfinished"></translation>
+        <translation>V&amp;oortgang</translation>
     </message>
 </context>
 <context>
     <name>ProgressChart</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>No notes found in the last %1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen noten gevonden in de laatste %1 dagen</translation>
     </message>
     <message>
         <source>%1 days ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dagen geleden</translation>
     </message>
     <message>
         <source>today</source>
-        <translation type="unfinished"></translation>
+        <translation>vandaag</translation>
     </message>
 </context>
 <context>
     <name>ProgressPage</name>
     <message>
         <source>Answers shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Getoonde antwoorden</translation>
     </message>
     <message>
         <source>Show ans&amp;wers:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Antwoorden tonen:</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus</translation>
     </message>
     <message>
         <source>&amp;Right at the first key</source>
-        <translation type="unfinished"></translation>
+        <translation>Goed &amp;bij de eerste toets</translation>
     </message>
     <message>
         <source>&amp;Time to find</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tijd om te vinden</translation>
     </message>
     <message>
         <source>Progress by key</source>
-        <translation type="unfinished"></translation>
+        <translation>Voortgang per toets</translation>
     </message>
     <message>
         <source>Progress by place on the staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Voortgang per plek op de notenbalk</translation>
     </message>
     <message>
         <source>Notes found per minute, day by day</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevonden noten per minuut, dag na dag</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Voortgang</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaus</translation>
     </message>
     <message>
         <source>%1, last %2 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, laatste %2 dagen</translation>
     </message>
     <message>
         <source>All answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle antwoorden</translation>
     </message>
     <message>
         <source>Answers naming the note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwoorden bij het benoemen van de noot.</translation>
     </message>
     <message>
         <source>Answers finding the key of a note heard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwoorden bij het vinden van de toets van een gehoorde noot.</translation>
     </message>
     <message>
         <source>Answers finding the key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwoorden bij het vinden van de toets.</translation>
     </message>
     <message>
         <source>Green: found within a second; amber: three; red: five or more. Keys and notes without colour have no answers here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Groen: binnen een seconde gevonden; oranje: drie; rood: vijf of meer. Toetsen en noten zonder kleur hebben hier geen antwoorden.</translation>
     </message>
     <message>
         <source>Green: always right at the first key; amber: half the time; red: never. Keys and notes without colour have no answers here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Groen: altijd goed bij de eerste toets; oranje: de helft van de keren; rood: nooit. Toetsen en noten zonder kleur hebben hier geen antwoorden.</translation>
     </message>
     <message>
         <source>No answers here yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier zijn nog geen antwoorden.</translation>
     </message>
     <message>
         <source>%1 notes asked, %2 right at the first key (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 noten gevraagd, %2 goed bij de eerste toets (%3).</translation>
     </message>
     <message>
         <source>Weakest: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwakst: %1.</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>played %1 instead of %2 (once)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gespeeld in plaats van %2 (één keer)</translation>
     </message>
     <message>
         <source>played %1 instead of %2 (%3 times)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gespeeld in plaats van %2 (%3 keer)</translation>
     </message>
     <message>
         <source>Most often: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het vaakst: %1.</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>1 answer of this session is not kept, and not counted here.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 antwoord van deze sessie is niet bewaard en hier niet meegeteld.</translation>
     </message>
     <message>
         <source>%1 answers of this session are not kept, and not counted here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 antwoorden van deze sessie zijn niet bewaard en hier niet meegeteld.</translation>
     </message>
     <message>
         <source>Level %1: %2 of %3 notes mastered</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau %1: %2 van %3 noten beheerst</translation>
     </message>
     <message>
         <source>The path, by level: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het leerpad per niveau: %1.</translation>
     </message>
 </context>
 <context>
     <name>RealtimeGrant</name>
     <message>
         <source>at normal priority (the kernel refused real-time priority: %1; RealtimeKit: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>met normale prioriteit (de kernel weigerde realtime-prioriteit: %1; RealtimeKit: %2)</translation>
     </message>
     <message>
         <source>it grants no real-time priority</source>
-        <translation type="unfinished"></translation>
+        <translation>het verleent geen realtime-prioriteit</translation>
     </message>
     <message>
         <source>the time limit it requires (%1 µs) could not be set</source>
-        <translation type="unfinished"></translation>
+        <translation>de tijdslimiet die het eist (%1 µs) kon niet worden ingesteld</translation>
     </message>
     <message>
         <source>at real-time priority %1 from RealtimeKit</source>
-        <translation type="unfinished"></translation>
+        <translation>met realtime-prioriteit %1 van RealtimeKit</translation>
     </message>
 </context>
 <context>
@@ -1211,86 +1212,88 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
         <source>Run-time error &apos;%1&apos;:
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij uitvoering &apos;%1&apos;:
+
+%2</translation>
     </message>
     <message>
         <source>Invalid procedure call or argument</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige procedureaanroep of ongeldig argument</translation>
     </message>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Overloop</translation>
     </message>
     <message>
         <source>Subscript out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>Subscript valt buiten het bereik</translation>
     </message>
     <message>
         <source>Type mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Typen komen niet overeen</translation>
     </message>
     <message>
         <source>Invalid property value</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige eigenschapswaarde</translation>
     </message>
     <message>
         <source>Object doesn&apos;t support this property or method</source>
-        <translation type="unfinished"></translation>
+        <translation>Het object ondersteunt deze eigenschap of methode niet</translation>
     </message>
     <message>
         <source>Index out of bounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Index buiten de grenzen</translation>
     </message>
     <message>
         <source>Application-defined or object-defined error</source>
-        <translation type="unfinished"></translation>
+        <translation>Door de toepassing of door het object gedefinieerde fout</translation>
     </message>
 </context>
 <context>
     <name>SoundWorker</name>
     <message>
         <source>Sound is off: the sound module could not be loaded (%1). Reinstall Solvario with its sound module.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen geluid: de geluidsmodule kon niet worden geladen (%1). Installeer Solvario opnieuw met de geluidsmodule.</translation>
     </message>
     <message>
         <source>Sound is off: no soundfont at %1. Install the package timgm6mb-soundfont, or set SOLVARIO_SOUNDFONT to a .sf2 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen geluid: geen soundfont op %1. Installeer het pakket timgm6mb-soundfont, of stel SOLVARIO_SOUNDFONT in op een .sf2-bestand.</translation>
     </message>
     <message>
         <source>Sound is off: %1 is not a usable soundfont (%2). Install the package timgm6mb-soundfont, or set SOLVARIO_SOUNDFONT to a .sf2 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen geluid: %1 is geen bruikbare soundfont (%2). Installeer het pakket timgm6mb-soundfont, of stel SOLVARIO_SOUNDFONT in op een .sf2-bestand.</translation>
     </message>
     <message>
         <source>Sound is off: no audio output (%1). Start PulseAudio or PipeWire, or connect a sound device; the sound comes back by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen geluid: geen audio-uitvoer (%1). Start PulseAudio of PipeWire, of sluit een geluidsapparaat aan; het geluid komt vanzelf terug.</translation>
     </message>
     <message>
         <source>The sound now plays %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het geluid speelt nu via %1.</translation>
     </message>
     <message>
         <source>Sound is off: the audio output went away (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen geluid: de audio-uitvoer is weggevallen (%1).</translation>
     </message>
 </context>
 <context>
     <name>StaffControl</name>
     <message>
         <source>Treble staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Notenbalk met vioolsleutel</translation>
     </message>
     <message>
         <source>Bass staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Notenbalk met bassleutel</translation>
     </message>
     <message>
         <source>No note</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen noot</translation>
     </message>
     <message>
         <source>out of range</source>
         <extracomment>Written on the staff, beside an arrow, for a note it cannot show; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>buiten bereik</translation>
     </message>
 </context>
 <context>
@@ -1298,396 +1301,398 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message>
         <source>first</source>
         <comment>line</comment>
-        <translation type="unfinished"></translation>
+        <translation>eerste</translation>
     </message>
     <message>
         <source>second</source>
         <comment>line</comment>
-        <translation type="unfinished"></translation>
+        <translation>tweede</translation>
     </message>
     <message>
         <source>third</source>
         <comment>line</comment>
-        <translation type="unfinished"></translation>
+        <translation>derde</translation>
     </message>
     <message>
         <source>fourth</source>
         <comment>line</comment>
-        <translation type="unfinished"></translation>
+        <translation>vierde</translation>
     </message>
     <message>
         <source>fifth</source>
         <comment>line</comment>
-        <translation type="unfinished"></translation>
+        <translation>vijfde</translation>
     </message>
     <message>
         <source>first</source>
         <comment>space</comment>
-        <translation type="unfinished"></translation>
+        <translation>eerste</translation>
     </message>
     <message>
         <source>second</source>
         <comment>space</comment>
-        <translation type="unfinished"></translation>
+        <translation>tweede</translation>
     </message>
     <message>
         <source>third</source>
         <comment>space</comment>
-        <translation type="unfinished"></translation>
+        <translation>derde</translation>
     </message>
     <message>
         <source>fourth</source>
         <comment>space</comment>
-        <translation type="unfinished"></translation>
+        <translation>vierde</translation>
     </message>
     <message>
         <source>first</source>
         <comment>ledger line</comment>
-        <translation type="unfinished"></translation>
+        <translation>eerste</translation>
     </message>
     <message>
         <source>second</source>
         <comment>ledger line</comment>
-        <translation type="unfinished"></translation>
+        <translation>tweede</translation>
     </message>
     <message>
         <source>third</source>
         <comment>ledger line</comment>
-        <translation type="unfinished"></translation>
+        <translation>derde</translation>
     </message>
     <message>
         <source>fourth</source>
         <comment>ledger line</comment>
-        <translation type="unfinished"></translation>
+        <translation>vierde</translation>
     </message>
     <message>
         <source>on the %1 line</source>
-        <translation type="unfinished"></translation>
+        <translation>op de %1 lijn</translation>
     </message>
     <message>
         <source>in the %1 space</source>
-        <translation type="unfinished"></translation>
+        <translation>in de %1 tussenruimte</translation>
     </message>
     <message>
         <source>just above the staff</source>
-        <translation type="unfinished"></translation>
+        <translation>net boven de notenbalk</translation>
     </message>
     <message>
         <source>just below the staff</source>
-        <translation type="unfinished"></translation>
+        <translation>net onder de notenbalk</translation>
     </message>
     <message>
         <source>on the %1 ledger line above the staff</source>
-        <translation type="unfinished"></translation>
+        <translation>op de %1 hulplijn boven de notenbalk</translation>
     </message>
     <message>
         <source>on the %1 ledger line below the staff</source>
-        <translation type="unfinished"></translation>
+        <translation>op de %1 hulplijn onder de notenbalk</translation>
     </message>
     <message>
         <source>above the %1 ledger line above the staff</source>
-        <translation type="unfinished"></translation>
+        <translation>boven de %1 hulplijn boven de notenbalk</translation>
     </message>
     <message>
         <source>below the %1 ledger line below the staff</source>
-        <translation type="unfinished"></translation>
+        <translation>onder de %1 hulplijn onder de notenbalk</translation>
     </message>
     <message>
         <source>, sounding an octave higher</source>
-        <translation type="unfinished"></translation>
+        <translation>, klinkt een octaaf hoger</translation>
     </message>
     <message>
         <source>, sounding an octave lower</source>
-        <translation type="unfinished"></translation>
+        <translation>, klinkt een octaaf lager</translation>
     </message>
     <message>
         <source>, sounding two octaves higher</source>
-        <translation type="unfinished"></translation>
+        <translation>, klinkt twee octaven hoger</translation>
     </message>
     <message>
         <source>, sounding two octaves lower</source>
-        <translation type="unfinished"></translation>
+        <translation>, klinkt twee octaven lager</translation>
     </message>
     <message>
         <source>, sounding three octaves higher</source>
-        <translation type="unfinished"></translation>
+        <translation>, klinkt drie octaven hoger</translation>
     </message>
     <message>
         <source>, sounding three octaves lower</source>
-        <translation type="unfinished"></translation>
+        <translation>, klinkt drie octaven lager</translation>
     </message>
     <message>
         <source>MIDI %1, out of range (too high)</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI %1, buiten bereik (te hoog)</translation>
     </message>
     <message>
         <source>MIDI %1, out of range (too low)</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI %1, buiten bereik (te laag)</translation>
     </message>
 </context>
 <context>
     <name>StaffSpelling</name>
     <message>
         <source>Write black keys as &amp;sharps</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwarte toetsen met &amp;kruisen schrijven</translation>
     </message>
     <message>
         <source>Write black keys as &amp;flats</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwarte toetsen met &amp;mollen schrijven</translation>
     </message>
 </context>
 <context>
     <name>WinHelp</name>
     <message>
         <source>Help cannot be shown: the help viewer %1 is missing. Reinstall Solvario to bring it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>De Help kan niet worden getoond: het helpprogramma %1 ontbreekt. Installeer Solvario opnieuw om het terug te krijgen.</translation>
     </message>
     <message>
         <source>Help cannot be shown: the help viewer %1 could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>De Help kan niet worden getoond: het helpprogramma %1 kon niet worden gestart.</translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Over %1</translation>
     </message>
     <message>
         <source>Play the piano keyboard with your mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speel het pianoklavier met je muis.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Application icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmapictogram</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie %1</translation>
     </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afsluiten</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Instellingen</translation>
     </message>
     <message>
         <source>&amp;Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oefenen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhoud</translation>
     </message>
     <message>
         <source>&amp;Search For Help On...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoeken naar Help over...</translation>
     </message>
     <message>
         <source>&amp;About </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Over </translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Noot</translation>
     </message>
     <message>
         <source>Note and octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Noot en octaaf</translation>
     </message>
     <message>
         <source>Midi Note</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-noot</translation>
     </message>
     <message>
         <source>MIDI note number</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-nootnummer</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd</translation>
     </message>
     <message>
         <source>Note name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nootnaam</translation>
     </message>
     <message>
         <source>Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Octaaf</translation>
     </message>
     <message>
         <source>Grand piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Vleugel</translation>
     </message>
 </context>
 <context>
     <name>frmMidiInput</name>
     <message>
         <source>MIDI Input</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-invoer</translation>
     </message>
     <message>
         <source>&amp;Play the piano from these MIDI sources:</source>
-        <translation type="unfinished"></translation>
+        <translation>De piano &amp;bespelen vanaf deze MIDI-bronnen:</translation>
     </message>
     <message>
         <source>MIDI sources</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-bronnen</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sluiten</translation>
     </message>
     <message>
         <source>A MIDI keyboard: joined unless you uncheck it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een MIDI-keyboard: verbonden, tenzij je het uitvinkt.</translation>
     </message>
     <message>
         <source>Another program&apos;s MIDI output, or another source.</source>
-        <translation type="unfinished"></translation>
+        <translation>De MIDI-uitvoer van een ander programma, of een andere bron.</translation>
     </message>
     <message>
         <source>Not connected now (%1); tried again as it comes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu niet verbonden (%1); nieuwe poging zodra de bron er is.</translation>
     </message>
     <message>
         <source>This piano has no MIDI input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze piano heeft geen MIDI-invoer.</translation>
     </message>
     <message>
         <source>Looking for MIDI sources…</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-bronnen zoeken…</translation>
     </message>
     <message>
         <source>No MIDI source is there. Plug in a MIDI keyboard, or start a program that sends MIDI: it is listed here as it comes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen MIDI-bron. Sluit een MIDI-keyboard aan, of start een programma dat MIDI verstuurt: het verschijnt hier zodra het er is.</translation>
     </message>
 </context>
 <context>
     <name>frmPractice</name>
     <message>
         <source>Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Oefenen</translation>
     </message>
     <message>
         <source>Practice is not available: its part of Solvario (solvario-practice) could not be loaded.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Oefenen is niet beschikbaar: het oefendeel van Solvario (solvario-practice) kon niet worden geladen.
+
+%1</translation>
     </message>
 </context>
 <context>
     <name>frmSettings</name>
     <message>
         <source>English: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Engels: %1</translation>
     </message>
     <message>
         <source>German: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Duits: %1</translation>
     </message>
     <message>
         <source>French: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Frans: %1</translation>
     </message>
     <message>
         <source>Italian: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiaans: %1</translation>
     </message>
     <message>
         <source>Spanish: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaans: %1</translation>
     </message>
     <message>
         <source>Portuguese: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugees: %1</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Note names:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notennamen:</translation>
     </message>
     <message>
         <source>&amp;Octave numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Octaafnummers:</translation>
     </message>
     <message>
         <source>Automatic (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch (%1)</translation>
     </message>
     <message>
         <source>MIDI &amp;Input…</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-&amp;invoer…</translation>
     </message>
     <message>
         <source>Chooses the MIDI keyboards and programs that play the piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiest de MIDI-keyboards en programma&apos;s die de piano bespelen</translation>
     </message>
     <message>
         <source>Show &quot;Middle %1&quot; on the piano keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Centrale %1&quot; op het pianoklavier tonen.</translation>
     </message>
     <message>
         <source>As taught: middle C is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoals onderwezen: de centrale C is %1</translation>
     </message>
     <message>
         <source>Scientific: middle C is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetenschappelijk: de centrale C is %1</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Play the piano keyboard with your mouse: Solvario names each note you play and writes it on the treble and bass staves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speel het pianoklavier met je muis: Solvario benoemt elke noot die je speelt en schrijft hem in de viool- en in de bassleutel.</translation>
     </message>
 </context>
 <context>
     <name>solvario-help</name>
     <message>
         <source>Shows a Solvario help collection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont een helpverzameling van Solvario.</translation>
     </message>
     <message>
         <source>Open the keyword index, filtered by &lt;keyword&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>De trefwoordenindex openen, gefilterd op &lt;trefwoord&gt;.</translation>
     </message>
     <message>
         <source>keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>trefwoord</translation>
     </message>
     <message>
         <source>The help collection.</source>
-        <translation type="unfinished"></translation>
+        <translation>De helpverzameling.</translation>
     </message>
 </context>
 </TS>

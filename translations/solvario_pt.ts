@@ -5,226 +5,226 @@
     <name>ChoicesPanel</name>
     <message>
         <source>As&amp;k to:</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;edir para:</translation>
     </message>
     <message>
         <source>Find the key</source>
-        <translation type="unfinished"></translation>
+        <translation>Achar a tecla</translation>
     </message>
     <message>
         <source>Name the note</source>
-        <translation type="unfinished"></translation>
+        <translation>Dizer o nome da nota</translation>
     </message>
     <message>
         <source>Hear the note</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvir a nota</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <source>Hearing notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvir notas</translation>
     </message>
     <message>
         <source>&amp;Practise:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Praticar:</translation>
     </message>
     <message>
         <source>Practise</source>
-        <translation type="unfinished"></translation>
+        <translation>Praticar</translation>
     </message>
     <message>
         <source>&amp;Staves:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa&amp;utas:</translation>
     </message>
     <message>
         <source>Treble</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de sol</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de fá</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>As duas</translation>
     </message>
     <message>
         <source>Staves</source>
-        <translation type="unfinished"></translation>
+        <translation>Pautas</translation>
     </message>
     <message>
         <source>&amp;Ledger lines:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Linhas suplementares:</translation>
     </message>
     <message>
         <source>None</source>
         <comment>ledger lines</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma</translation>
     </message>
     <message>
         <source>Up to 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Até 1</translation>
     </message>
     <message>
         <source>Up to 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Até 2</translation>
     </message>
     <message>
         <source>Up to 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Até 3</translation>
     </message>
     <message>
         <source>Up to 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Até 4</translation>
     </message>
     <message>
         <source>Ledger lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Linhas suplementares</translation>
     </message>
     <message>
         <source>Acc&amp;identals:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ac&amp;identes:</translation>
     </message>
     <message>
         <source>None</source>
         <comment>accidentals</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>Sharps</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustenidos</translation>
     </message>
     <message>
         <source>Flats</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemóis</translation>
     </message>
     <message>
         <source>Sharps and flats</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustenidos e bemóis</translation>
     </message>
     <message>
         <source>Accidentals</source>
-        <translation type="unfinished"></translation>
+        <translation>Acidentes</translation>
     </message>
     <message>
         <source>None</source>
         <comment>key signature</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma</translation>
     </message>
     <message>
         <source>1 sharp</source>
-        <translation type="unfinished"></translation>
+        <translation>1 sustenido</translation>
     </message>
     <message>
         <source>%1 sharps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sustenidos</translation>
     </message>
     <message>
         <source>1 flat</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bemol</translation>
     </message>
     <message>
         <source>%1 flats</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bemóis</translation>
     </message>
     <message>
         <source>Ke&amp;y signature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Armadura de &amp;clave:</translation>
     </message>
     <message>
         <source>Key signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Armadura de clave</translation>
     </message>
     <message>
         <source>Pi&amp;ck notes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher &amp;notas...</translation>
     </message>
     <message>
         <source>Pick the notes to practise on a grand staff or on the keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha as notas para praticar em uma pauta dupla ou nas teclas</translation>
     </message>
     <message>
         <source>%1 notes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 notas</translation>
     </message>
     <message>
         <source>Round l&amp;ength:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dura&amp;ção da rodada:</translation>
     </message>
     <message>
         <source>Round length</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração da rodada</translation>
     </message>
     <message>
         <source>One note</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma nota</translation>
     </message>
     <message>
         <source>%1 notes in a row</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 notas em sequência</translation>
     </message>
     <message>
         <source>Gro&amp;up of notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grupo de notas:</translation>
     </message>
     <message>
         <source>Notes at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas de uma vez</translation>
     </message>
     <message>
         <source>&amp;Goal:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Meta:</translation>
     </message>
     <message>
         <source>Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta</translation>
     </message>
     <message>
         <source>&amp;Back a level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voltar um nível</translation>
     </message>
     <message>
         <source>Skip a&amp;head</source>
-        <translation type="unfinished"></translation>
+        <translation>Pular &amp;adiante</translation>
     </message>
     <message>
         <source>The next level, before this one is mastered</source>
-        <translation type="unfinished"></translation>
+        <translation>O próximo nível, antes de dominar este</translation>
     </message>
     <message>
         <source>%1 from</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de</translation>
     </message>
     <message>
         <source>%1 to</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 até</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>até</translation>
     </message>
     <message>
         <source>Treble &amp;from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de &amp;sol de:</translation>
     </message>
     <message>
         <source>Bass fro&amp;m:</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de &amp;fá de:</translation>
     </message>
     <message>
         <source>Hear the note is not offered. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvir a nota não está disponível. %1</translation>
     </message>
     <message>
         <source>1 note picked</source>
-        <translation type="unfinished"></translation>
+        <translation>1 nota escolhida</translation>
     </message>
     <message>
         <source>%1 notes picked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 notas escolhidas</translation>
     </message>
 </context>
 <context>
@@ -232,419 +232,420 @@
     <message>
         <source>%1 cannot open its window: no display was found (DISPLAY and WAYLAND_DISPLAY are not set).
 Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não consegue abrir sua janela: nenhuma tela foi encontrada (DISPLAY e WAYLAND_DISPLAY não estão definidas).
+Inicie o %1 em uma sessão gráfica, ou escolha uma plataforma do Qt com QT_QPA_PLATFORM.</translation>
     </message>
 </context>
 <context>
     <name>DrillPage</name>
     <message>
         <source>Time and pace</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo e ritmo</translation>
     </message>
     <message>
         <source>Note to find</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota a achar</translation>
     </message>
     <message>
         <source>&amp;Replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvir outra ve&amp;z</translation>
     </message>
     <message>
         <source>Hear the note again (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvir a nota outra vez (Enter)</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Retorno</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontuação</translation>
     </message>
     <message>
         <source>Computer keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas do computador</translation>
     </message>
     <message>
         <source>Round over</source>
-        <translation type="unfinished"></translation>
+        <translation>Fim da rodada</translation>
     </message>
     <message>
         <source>Notes missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas erradas</translation>
     </message>
     <message>
         <source>&amp;Again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;De novo</translation>
     </message>
     <message>
         <source>The same notes once more, in another order</source>
-        <translation type="unfinished"></translation>
+        <translation>As mesmas notas outra vez, em outra ordem</translation>
     </message>
     <message>
         <source>&amp;New round</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova &amp;rodada</translation>
     </message>
     <message>
         <source>New notes, the ones you find hard more often</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas novas, com as que você acha difíceis aparecendo mais</translation>
     </message>
     <message>
         <source>A note to hear</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma nota para ouvir</translation>
     </message>
     <message>
         <source>%1, MIDI %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, MIDI %2</translation>
     </message>
     <message>
         <source>Name this note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diga o nome desta nota.</translation>
     </message>
     <message>
         <source>Find the note you hear on the piano.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ache no piano a nota que você ouve.</translation>
     </message>
     <message>
         <source>Find this note on the piano.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ache esta nota no piano.</translation>
     </message>
     <message>
         <source>Right: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certo: %1.</translation>
     </message>
     <message>
         <source>Found: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Achou: %1.</translation>
     </message>
     <message>
         <source>Not that one: you named %1. Its key is marked on the piano.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é essa: você disse %1. A tecla dela está marcada no piano.</translation>
     </message>
     <message>
         <source>Not that one: you named %1. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é essa: você disse %1. Tente de novo.</translation>
     </message>
     <message>
         <source>Not that one: you played %1. The key to play is marked on the piano.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é essa: você tocou %1. A tecla certa está marcada no piano.</translation>
     </message>
     <message>
         <source>Not that one: you played %1. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é essa: você tocou %1. Tente de novo.</translation>
     </message>
     <message>
         <source>%1 of %2 right, median time per note %3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 certas, tempo mediano por nota %3 s</translation>
     </message>
     <message>
         <source>%1 of %2 right</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 certas</translation>
     </message>
     <message>
         <source>Round over: %1 of %2 right, median time per note %3 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fim da rodada: %1 de %2 certas, tempo mediano por nota %3 s.</translation>
     </message>
     <message>
         <source>None</source>
         <comment>notes missed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma</translation>
     </message>
     <message>
         <source>You missed none. Well done!</source>
-        <translation type="unfinished"></translation>
+        <translation>Você não errou nenhuma. Muito bem!</translation>
     </message>
     <message>
         <source>Missed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erradas: %1.</translation>
     </message>
     <message>
         <source>These choices give no notes to practise: pick some notes, or choose others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essas escolhas não dão notas para praticar: escolha algumas notas ou mude as escolhas.</translation>
     </message>
     <message>
         <source>Reading your practice history...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo seu histórico de prática...</translation>
     </message>
     <message>
         <source>No note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma nota</translation>
     </message>
     <message>
         <source>Computer keys play %1 to %2; Page Up and Page Down move them.</source>
-        <translation type="unfinished"></translation>
+        <translation>As teclas do computador tocam de %1 a %2; Page Up e Page Down as deslocam.</translation>
     </message>
 </context>
 <context>
     <name>HelpBrowser</name>
     <message>
         <source>Topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tópico</translation>
     </message>
 </context>
 <context>
     <name>HelpCollection</name>
     <message>
         <source>The help file %1 cannot be shown: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de ajuda %1 não pode ser exibido: %2</translation>
     </message>
     <message>
         <source>it is not a help collection.</source>
-        <translation type="unfinished"></translation>
+        <translation>não é uma coleção de ajuda.</translation>
     </message>
     <message>
         <source>no copy could be made in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível fazer uma cópia em %1.</translation>
     </message>
     <message>
         <source>its part %1 is missing or damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>a parte %1 está faltando ou danificada.</translation>
     </message>
     <message>
         <source>there is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>esse arquivo não existe.</translation>
     </message>
     <message>
         <source>it cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível lê-lo.</translation>
     </message>
 </context>
 <context>
     <name>HelpCommands</name>
     <message>
         <source>Unable to display Help Contents. There is no Help associated with this project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível exibir o conteúdo da Ajuda. Não há Ajuda associada a este projeto.</translation>
     </message>
 </context>
 <context>
     <name>HelpPictures</name>
     <message>
         <source>treble</source>
-        <translation type="unfinished"></translation>
+        <translation>clave de sol</translation>
     </message>
     <message>
         <source>bass</source>
-        <translation type="unfinished"></translation>
+        <translation>clave de fá</translation>
     </message>
     <message>
         <source>Treble staff: middle C on one ledger line below</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de sol: o dó central na primeira linha suplementar abaixo</translation>
     </message>
     <message>
         <source>Bass staff: middle C on one ledger line above</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de fá: o dó central na primeira linha suplementar acima</translation>
     </message>
     <message>
         <source>sounds an octave higher</source>
-        <translation type="unfinished"></translation>
+        <translation>soa uma oitava acima</translation>
     </message>
     <message>
         <source>sounds an octave lower</source>
-        <translation type="unfinished"></translation>
+        <translation>soa uma oitava abaixo</translation>
     </message>
     <message>
         <source>sounds two octaves higher</source>
-        <translation type="unfinished"></translation>
+        <translation>soa duas oitavas acima</translation>
     </message>
     <message>
         <source>sounds two octaves lower</source>
-        <translation type="unfinished"></translation>
+        <translation>soa duas oitavas abaixo</translation>
     </message>
     <message>
         <source>sounds three octaves higher</source>
-        <translation type="unfinished"></translation>
+        <translation>soa três oitavas acima</translation>
     </message>
     <message>
         <source>sounds three octaves lower</source>
-        <translation type="unfinished"></translation>
+        <translation>soa três oitavas abaixo</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, %3</translation>
     </message>
     <message>
         <source>Above the staff: the note sounds higher than written</source>
-        <translation type="unfinished"></translation>
+        <translation>Acima da pauta: a nota soa mais aguda do que está escrita</translation>
     </message>
     <message>
         <source>Below the staff: the note sounds lower than written</source>
-        <translation type="unfinished"></translation>
+        <translation>Abaixo da pauta: a nota soa mais grave do que está escrita</translation>
     </message>
 </context>
 <context>
     <name>HelpViewerWindow</name>
     <message>
         <source>Solvario Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda do Solvario</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navegação</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voltar</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avançar</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Conteúdo</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conteúdo</translation>
     </message>
     <message>
         <source>Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavras-chave</translation>
     </message>
     <message>
         <source>Type a keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite uma palavra-chave</translation>
     </message>
     <message>
         <source>Look for keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar palavra-chave</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Ín&amp;dice</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pesquisar</translation>
     </message>
     <message>
         <source>The help file %1 cannot be shown: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de ajuda %1 não pode ser exibido: %2</translation>
     </message>
 </context>
 <context>
     <name>HistoryTrouble</name>
     <message>
         <source>Your practice history (%1) is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu histórico de prática (%1) está sendo usado por outro programa.</translation>
     </message>
     <message>
         <source>The disk that holds your practice history (%1) is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>O disco que guarda seu histórico de prática (%1) está cheio.</translation>
     </message>
     <message>
         <source>Your practice history (%1) could not be read: it is damaged or not a practice history, and it could not be set aside either.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu histórico de prática (%1) não pôde ser lido: está danificado ou não é um histórico de prática, e também não foi possível colocá-lo de lado.</translation>
     </message>
     <message>
         <source>Your practice history (%1) was written by a newer version of Solvario; it is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu histórico de prática (%1) foi escrito por uma versão mais nova do Solvario; ele fica como está.</translation>
     </message>
     <message>
         <source>Your practice history (%1) cannot be written%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu histórico de prática (%1) não pode ser gravado%2.</translation>
     </message>
     <message>
         <source>Your practice history (%1) cannot be opened%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu histórico de prática (%1) não pode ser aberto%2.</translation>
     </message>
     <message>
         <source>Where your practice history belongs (%1) there is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onde deveria estar seu histórico de prática (%1) há uma pasta.</translation>
     </message>
     <message>
         <source>Your practice history (%1) is a link to %2, which is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu histórico de prática (%1) é um link para %2, que não é um arquivo.</translation>
     </message>
     <message>
         <source>Where your practice history belongs (%1) there is a device or another special file, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onde deveria estar seu histórico de prática (%1) há um dispositivo ou outro arquivo especial, não um arquivo comum.</translation>
     </message>
     <message>
         <source>Qt&apos;s SQLite driver (Debian package libqt6sql6-sqlite) is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta o driver SQLite do Qt (pacote Debian libqt6sql6-sqlite).</translation>
     </message>
     <message>
         <source>Your practice history (%1) could not be used%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu histórico de prática (%1) não pôde ser usado%2.</translation>
     </message>
     <message>
         <source>This session&apos;s answers will not be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>As respostas desta sessão não serão guardadas.</translation>
     </message>
     <message>
         <source>Your practice history was damaged and has been set aside as %1. A new one begins with this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu histórico de prática estava danificado e foi colocado de lado como %1. Um novo começa com esta sessão.</translation>
     </message>
     <message>
         <source>Your practice history is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu histórico de prática está sendo usado por outro programa.</translation>
     </message>
     <message>
         <source>The disk that holds your practice history is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>O disco que guarda seu histórico de prática está cheio.</translation>
     </message>
     <message>
         <source>Your practice history cannot be written%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu histórico de prática não pode ser gravado%1.</translation>
     </message>
     <message>
         <source>Your practice history could not be written%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu histórico de prática não pôde ser gravado%1.</translation>
     </message>
     <message>
         <source>1 answer is not kept yet; Solvario tries again while Practice is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 resposta ainda não foi guardada; o Solvario tenta de novo enquanto Praticar estiver aberto.</translation>
     </message>
     <message>
         <source>%1 answers are not kept yet; Solvario tries again while Practice is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 respostas ainda não foram guardadas; o Solvario tenta de novo enquanto Praticar estiver aberto.</translation>
     </message>
     <message>
         <source>Your practice history (%1) turned out to be damaged while it was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu histórico de prática (%1) se revelou danificado enquanto era gravado.</translation>
     </message>
     <message>
         <source>1 answer of this session is not kept, and the ones to come will not be either.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 resposta desta sessão não foi guardada, e as próximas também não serão.</translation>
     </message>
     <message>
         <source>%1 answers of this session are not kept, and the ones to come will not be either.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 respostas desta sessão não foram guardadas, e as próximas também não serão.</translation>
     </message>
 </context>
 <context>
     <name>HistoryWriter</name>
     <message>
         <source>it holds tables of another program</source>
-        <translation type="unfinished"></translation>
+        <translation>ele contém tabelas de outro programa</translation>
     </message>
 </context>
 <context>
     <name>InstrumentNotices</name>
     <message>
         <source>No sound: no usable soundfont. Install timgm6mb-soundfont.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem som: nenhum soundfont utilizável. Instale o timgm6mb-soundfont.</translation>
     </message>
     <message>
         <source>No sound: the sound module is missing. Reinstall Solvario.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem som: o módulo de som está faltando. Reinstale o Solvario.</translation>
     </message>
     <message>
         <source>No sound: no audio server. Start PulseAudio or PipeWire.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem som: nenhum servidor de áudio. Inicie o PulseAudio ou o PipeWire.</translation>
     </message>
     <message>
         <source>No MIDI input: the MIDI module is missing. Reinstall Solvario.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem entrada MIDI: o módulo MIDI está faltando. Reinstale o Solvario.</translation>
     </message>
     <message>
         <source>No MIDI input: no MIDI system. Load snd-seq or start JACK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem entrada MIDI: nenhum sistema MIDI. Carregue o snd-seq ou inicie o JACK.</translation>
     </message>
     <message>
         <source>The sound is still loading.</source>
-        <translation type="unfinished"></translation>
+        <translation>O som ainda está carregando.</translation>
     </message>
 </context>
 <context>
@@ -652,45 +653,45 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message>
         <source>sustain pedal down; %1</source>
         <extracomment>Said before the current key while the sustain pedal is down.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pedal de sustentação abaixado; %1</translation>
     </message>
     <message>
         <source>Middle C marked; %1</source>
         <extracomment>Said first while middle C carries its mark on the keyboard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dó central marcado; %1</translation>
     </message>
     <message>
         <source>Piano keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclado do piano</translation>
     </message>
 </context>
 <context>
     <name>MidiWorker</name>
     <message>
         <source>No MIDI input: the MIDI module could not be loaded (%1). Reinstall Solvario with its MIDI module.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem entrada MIDI: o módulo MIDI não pôde ser carregado (%1). Reinstale o Solvario com o módulo MIDI.</translation>
     </message>
     <message>
         <source>No MIDI input: neither the ALSA sequencer nor JACK is running (%1). Load the snd-seq kernel module or start JACK to play from a MIDI keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem entrada MIDI: nem o sequenciador ALSA nem o JACK estão rodando (%1). Carregue o módulo do kernel snd-seq ou inicie o JACK para tocar com um teclado MIDI.</translation>
     </message>
     <message>
         <source>No MIDI input: the JACK server stopped. Start it again to play from a MIDI keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem entrada MIDI: o servidor JACK parou. Inicie-o de novo para tocar com um teclado MIDI.</translation>
     </message>
     <message>
         <source>The MIDI keyboard %1 could not be connected (%2); trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O teclado MIDI %1 não pôde ser conectado (%2); tentando de novo.</translation>
     </message>
     <message>
         <source>The MIDI source %1 could not be connected (%2); trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A fonte MIDI %1 não pôde ser conectada (%2); tentando de novo.</translation>
     </message>
     <message numerus="yes">
         <source>%n piece(s) of MIDI came faster than they could be read and were lost.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mensagem MIDI chegou mais rápido do que podia ser lida e se perdeu.</numerusform>
+            <numerusform>%n mensagens MIDI chegaram mais rápido do que podiam ser lidas e se perderam.</numerusform>
         </translation>
     </message>
 </context>
@@ -698,511 +699,511 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <name>NameButtons</name>
     <message>
         <source>Sharp</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustenido</translation>
     </message>
     <message>
         <source>Sharp: then the letter (key # or +)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustenido: depois a letra (tecla # ou +)</translation>
     </message>
     <message>
         <source>Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemol</translation>
     </message>
     <message>
         <source>Flat: then the letter (key -)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemol: depois a letra (tecla -)</translation>
     </message>
     <message>
         <source>%1 (key %2 or %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (tecla %2 ou %3)</translation>
     </message>
 </context>
 <context>
     <name>NotePicker</name>
     <message>
         <source>Pick notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher notas</translation>
     </message>
     <message>
         <source>Click a place on the staves, or a key, to pick its note; click it again to drop it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique em um lugar das pautas, ou em uma tecla, para escolher sua nota; clique de novo para tirá-la.</translation>
     </message>
     <message>
         <source>Notes picked on the staves</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas escolhidas nas pautas</translation>
     </message>
     <message>
         <source>Notes picked on the keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas escolhidas nas teclas</translation>
     </message>
     <message>
         <source>Notes picked</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas escolhidas</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Limpar</translation>
     </message>
     <message>
         <source>No notes picked yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma nota escolhida ainda.</translation>
     </message>
     <message>
         <source>Picked: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolhidas: %1.</translation>
     </message>
 </context>
 <context>
     <name>NoteReadout</name>
     <message>
         <source>(Octave %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Oitava %1)</translation>
     </message>
     <message>
         <source>Note: %1 (Octave %2)</source>
         <extracomment>The first status panel: the note&apos;s name, then its octave.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nota: %1 (oitava %2)</translation>
     </message>
     <message>
         <source>Midi Note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota MIDI: %1</translation>
     </message>
 </context>
 <context>
     <name>PracticeController</name>
     <message>
         <source>Goal met: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta alcançada: %1.</translation>
     </message>
     <message>
         <source>Goal not met this time: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta não alcançada desta vez: %1.</translation>
     </message>
     <message>
         <source>Level %1 mastered! The next round brings level %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível %1 dominado! A próxima rodada traz o nível %2: %3.</translation>
     </message>
     <message>
         <source>Practising: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Praticando: %1.</translation>
     </message>
 </context>
 <context>
     <name>PracticeHistory</name>
     <message>
         <source>its folder cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>a pasta dele não pode ser criada</translation>
     </message>
     <message>
         <source>its folder is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>a pasta dele é somente leitura</translation>
     </message>
     <message>
         <source>the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo é somente leitura</translation>
     </message>
 </context>
 <context>
     <name>PracticeNotices</name>
     <message>
         <source>Where you are</source>
-        <translation type="unfinished"></translation>
+        <translation>Onde você está</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico</translation>
     </message>
     <message>
         <source>Answers not kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Respostas não guardadas</translation>
     </message>
     <message>
         <source>Choices waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolhas esperando</translation>
     </message>
     <message>
         <source>Your new choices take effect at the next round.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suas novas escolhas valem a partir da próxima rodada.</translation>
     </message>
     <message>
         <source>Start it no&amp;w</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar &amp;já</translation>
     </message>
     <message>
         <source>End this round here, its answers kept, and start one by the new choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerrar esta rodada aqui, com as respostas guardadas, e começar uma com as novas escolhas</translation>
     </message>
 </context>
 <context>
     <name>PracticeTexts</name>
     <message>
         <source>Treble</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de sol</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de fá</translation>
     </message>
     <message>
         <source>Treble and bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de sol e clave de fá</translation>
     </message>
     <message>
         <source>, sharps</source>
-        <translation type="unfinished"></translation>
+        <translation>, sustenidos</translation>
     </message>
     <message>
         <source>, flats</source>
-        <translation type="unfinished"></translation>
+        <translation>, bemóis</translation>
     </message>
     <message>
         <source>, sharps and flats</source>
-        <translation type="unfinished"></translation>
+        <translation>, sustenidos e bemóis</translation>
     </message>
     <message>
         <source>, treble %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>, clave de sol de %1 a %2</translation>
     </message>
     <message>
         <source>, bass %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>, clave de fá de %1 a %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>middle C, the treble&apos;s %1 and the bass&apos;s %2</source>
-        <translation type="unfinished"></translation>
+        <translation>o dó central, %1 na clave de sol e %2 na clave de fá</translation>
     </message>
     <message>
         <source>the Cs an octave either side, %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>os dós uma oitava acima e abaixo, %1 e %2</translation>
     </message>
     <message>
         <source>the notes beside middle C, %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>as notas vizinhas do dó central, %1 e %2</translation>
     </message>
     <message>
         <source>the notes beside %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>as notas vizinhas de %1 e %2</translation>
     </message>
     <message>
         <source>every line and space of both staves</source>
-        <translation type="unfinished"></translation>
+        <translation>todas as linhas e espaços das duas pautas</translation>
     </message>
     <message>
         <source>one ledger line above and below</source>
-        <translation type="unfinished"></translation>
+        <translation>uma linha suplementar acima e abaixo</translation>
     </message>
     <message>
         <source>two ledger lines</source>
-        <translation type="unfinished"></translation>
+        <translation>duas linhas suplementares</translation>
     </message>
     <message>
         <source>sharps</source>
-        <translation type="unfinished"></translation>
+        <translation>sustenidos</translation>
     </message>
     <message>
         <source>flats</source>
-        <translation type="unfinished"></translation>
+        <translation>bemóis</translation>
     </message>
     <message>
         <source>three ledger lines</source>
-        <translation type="unfinished"></translation>
+        <translation>três linhas suplementares</translation>
     </message>
     <message>
         <source>four ledger lines: the whole grand staff</source>
-        <translation type="unfinished"></translation>
+        <translation>quatro linhas suplementares: toda a pauta dupla</translation>
     </message>
     <message>
         <source>Level %1 of %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível %1 de %2: %3.</translation>
     </message>
     <message>
         <source>%1 of %2 notes mastered.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 notas dominadas.</translation>
     </message>
     <message>
         <source>Next: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A seguir: %1.</translation>
     </message>
     <message>
         <source>This is the last level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este é o último nível.</translation>
     </message>
     <message>
         <source>, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1</translation>
     </message>
     <message>
         <source>Level %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível %1: %2</translation>
     </message>
     <message>
         <source>, no ledger lines</source>
-        <translation type="unfinished"></translation>
+        <translation>, sem linhas suplementares</translation>
     </message>
     <message>
         <source>, up to 1 ledger line</source>
-        <translation type="unfinished"></translation>
+        <translation>, até 1 linha suplementar</translation>
     </message>
     <message>
         <source>, up to %1 ledger lines</source>
-        <translation type="unfinished"></translation>
+        <translation>, até %1 linhas suplementares</translation>
     </message>
     <message>
         <source>1 note picked</source>
-        <translation type="unfinished"></translation>
+        <translation>1 nota escolhida</translation>
     </message>
     <message>
         <source>%1 notes picked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 notas escolhidas</translation>
     </message>
     <message>
         <source>Landmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas de referência</translation>
     </message>
     <message>
         <source>Middle C and its neighbours</source>
-        <translation type="unfinished"></translation>
+        <translation>O dó central e suas vizinhas</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Linhas</translation>
     </message>
     <message>
         <source>Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaços</translation>
     </message>
     <message>
         <source>Up to 1 ledger line</source>
-        <translation type="unfinished"></translation>
+        <translation>Até 1 linha suplementar</translation>
     </message>
     <message>
         <source>Up to %1 ledger lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Até %1 linhas suplementares</translation>
     </message>
     <message>
         <source>Path, level by level</source>
-        <translation type="unfinished"></translation>
+        <translation>Percurso, nível por nível</translation>
     </message>
     <message>
         <source>A range on each staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma extensão em cada pauta</translation>
     </message>
     <message>
         <source>Notes picked</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas escolhidas</translation>
     </message>
     <message>
         <source>Landmarks: Cs, treble G, bass F</source>
-        <translation type="unfinished"></translation>
+        <translation>Referências: dós, sol da clave de sol, fá da clave de fá</translation>
     </message>
     <message>
         <source>Ledger lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Linhas suplementares</translation>
     </message>
     <message>
         <source>%1 notes a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 notas por minuto</translation>
     </message>
     <message>
         <source>%1% right</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% certas</translation>
     </message>
     <message>
         <source>None</source>
         <comment>goal</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma</translation>
     </message>
     <message>
         <source>Time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo %1</translation>
     </message>
     <message>
         <source>, %1 notes a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 notas por minuto</translation>
     </message>
     <message>
         <source>, %1% right</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1% certas</translation>
     </message>
     <message>
         <source> (goal: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (meta: %1)</translation>
     </message>
 </context>
 <context>
     <name>PracticeWidget</name>
     <message>
         <source>&amp;Drill</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xercício</translation>
     </message>
     <message>
         <source>Pr&amp;ogress</source>
-        <translation type="unfinished"></translation>
+        <translation>Pr&amp;ogresso</translation>
     </message>
 </context>
 <context>
     <name>ProgressChart</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>No notes found in the last %1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma nota achada nos últimos %1 dias</translation>
     </message>
     <message>
         <source>%1 days ago</source>
-        <translation type="unfinished"></translation>
+        <translation>há %1 dias</translation>
     </message>
     <message>
         <source>today</source>
-        <translation type="unfinished"></translation>
+        <translation>hoje</translation>
     </message>
 </context>
 <context>
     <name>ProgressPage</name>
     <message>
         <source>Answers shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Respostas mostradas</translation>
     </message>
     <message>
         <source>Show ans&amp;wers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exi&amp;bir respostas:</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <source>&amp;Right at the first key</source>
-        <translation type="unfinished"></translation>
+        <translation>Cer&amp;ta na primeira tecla</translation>
     </message>
     <message>
         <source>&amp;Time to find</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo para ac&amp;har</translation>
     </message>
     <message>
         <source>Progress by key</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso por tecla</translation>
     </message>
     <message>
         <source>Progress by place on the staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso por lugar na pauta</translation>
     </message>
     <message>
         <source>Notes found per minute, day by day</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas achadas por minuto, dia a dia</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Níveis</translation>
     </message>
     <message>
         <source>%1, last %2 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, últimos %2 dias</translation>
     </message>
     <message>
         <source>All answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as respostas</translation>
     </message>
     <message>
         <source>Answers naming the note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Respostas dizendo o nome da nota.</translation>
     </message>
     <message>
         <source>Answers finding the key of a note heard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Respostas achando a tecla de uma nota ouvida.</translation>
     </message>
     <message>
         <source>Answers finding the key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Respostas achando a tecla.</translation>
     </message>
     <message>
         <source>Green: found within a second; amber: three; red: five or more. Keys and notes without colour have no answers here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde: achada em um segundo; amarelo: em três; vermelho: em cinco ou mais. Teclas e notas sem cor não têm respostas aqui.</translation>
     </message>
     <message>
         <source>Green: always right at the first key; amber: half the time; red: never. Keys and notes without colour have no answers here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde: sempre certa na primeira tecla; amarelo: na metade das vezes; vermelho: nunca. Teclas e notas sem cor não têm respostas aqui.</translation>
     </message>
     <message>
         <source>No answers here yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há respostas aqui.</translation>
     </message>
     <message>
         <source>%1 notes asked, %2 right at the first key (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 notas pedidas, %2 certas na primeira tecla (%3).</translation>
     </message>
     <message>
         <source>Weakest: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais fracas: %1.</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>played %1 instead of %2 (once)</source>
-        <translation type="unfinished"></translation>
+        <translation>tocou %1 em vez de %2 (uma vez)</translation>
     </message>
     <message>
         <source>played %1 instead of %2 (%3 times)</source>
-        <translation type="unfinished"></translation>
+        <translation>tocou %1 em vez de %2 (%3 vezes)</translation>
     </message>
     <message>
         <source>Most often: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais frequentes: %1.</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>1 answer of this session is not kept, and not counted here.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 resposta desta sessão não foi guardada e não é contada aqui.</translation>
     </message>
     <message>
         <source>%1 answers of this session are not kept, and not counted here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 respostas desta sessão não foram guardadas e não são contadas aqui.</translation>
     </message>
     <message>
         <source>Level %1: %2 of %3 notes mastered</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível %1: %2 de %3 notas dominadas</translation>
     </message>
     <message>
         <source>The path, by level: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O percurso, por nível: %1.</translation>
     </message>
 </context>
 <context>
     <name>RealtimeGrant</name>
     <message>
         <source>at normal priority (the kernel refused real-time priority: %1; RealtimeKit: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>com prioridade normal (o kernel recusou a prioridade de tempo real: %1; RealtimeKit: %2)</translation>
     </message>
     <message>
         <source>it grants no real-time priority</source>
-        <translation type="unfinished"></translation>
+        <translation>ele não concede prioridade de tempo real</translation>
     </message>
     <message>
         <source>the time limit it requires (%1 µs) could not be set</source>
-        <translation type="unfinished"></translation>
+        <translation>o limite de tempo que ele exige (%1 µs) não pôde ser definido</translation>
     </message>
     <message>
         <source>at real-time priority %1 from RealtimeKit</source>
-        <translation type="unfinished"></translation>
+        <translation>com prioridade de tempo real %1 do RealtimeKit</translation>
     </message>
 </context>
 <context>
@@ -1211,86 +1212,88 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
         <source>Run-time error &apos;%1&apos;:
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro em tempo de execução &apos;%1&apos;:
+
+%2</translation>
     </message>
     <message>
         <source>Invalid procedure call or argument</source>
-        <translation type="unfinished"></translation>
+        <translation>Chamada de procedimento ou argumento inválido</translation>
     </message>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Estouro</translation>
     </message>
     <message>
         <source>Subscript out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>Subscrito fora do intervalo</translation>
     </message>
     <message>
         <source>Type mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos incompatíveis</translation>
     </message>
     <message>
         <source>Invalid property value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de propriedade inválido</translation>
     </message>
     <message>
         <source>Object doesn&apos;t support this property or method</source>
-        <translation type="unfinished"></translation>
+        <translation>O objeto não oferece suporte a esta propriedade ou método</translation>
     </message>
     <message>
         <source>Index out of bounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice fora dos limites</translation>
     </message>
     <message>
         <source>Application-defined or object-defined error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro definido pelo aplicativo ou pelo objeto</translation>
     </message>
 </context>
 <context>
     <name>SoundWorker</name>
     <message>
         <source>Sound is off: the sound module could not be loaded (%1). Reinstall Solvario with its sound module.</source>
-        <translation type="unfinished"></translation>
+        <translation>O som está desligado: o módulo de som não pôde ser carregado (%1). Reinstale o Solvario com o módulo de som.</translation>
     </message>
     <message>
         <source>Sound is off: no soundfont at %1. Install the package timgm6mb-soundfont, or set SOLVARIO_SOUNDFONT to a .sf2 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>O som está desligado: nenhum soundfont em %1. Instale o pacote timgm6mb-soundfont, ou defina SOLVARIO_SOUNDFONT como um arquivo .sf2.</translation>
     </message>
     <message>
         <source>Sound is off: %1 is not a usable soundfont (%2). Install the package timgm6mb-soundfont, or set SOLVARIO_SOUNDFONT to a .sf2 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>O som está desligado: %1 não é um soundfont utilizável (%2). Instale o pacote timgm6mb-soundfont, ou defina SOLVARIO_SOUNDFONT como um arquivo .sf2.</translation>
     </message>
     <message>
         <source>Sound is off: no audio output (%1). Start PulseAudio or PipeWire, or connect a sound device; the sound comes back by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>O som está desligado: nenhuma saída de áudio (%1). Inicie o PulseAudio ou o PipeWire, ou conecte um dispositivo de som; o som volta sozinho.</translation>
     </message>
     <message>
         <source>The sound now plays %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O som agora sai por %1.</translation>
     </message>
     <message>
         <source>Sound is off: the audio output went away (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>O som está desligado: a saída de áudio sumiu (%1).</translation>
     </message>
 </context>
 <context>
     <name>StaffControl</name>
     <message>
         <source>Treble staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauta na clave de sol</translation>
     </message>
     <message>
         <source>Bass staff</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauta na clave de fá</translation>
     </message>
     <message>
         <source>No note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma nota</translation>
     </message>
     <message>
         <source>out of range</source>
         <extracomment>Written on the staff, beside an arrow, for a note it cannot show; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fora do alcance</translation>
     </message>
 </context>
 <context>
@@ -1298,396 +1301,398 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message>
         <source>first</source>
         <comment>line</comment>
-        <translation type="unfinished"></translation>
+        <translation>primeira</translation>
     </message>
     <message>
         <source>second</source>
         <comment>line</comment>
-        <translation type="unfinished"></translation>
+        <translation>segunda</translation>
     </message>
     <message>
         <source>third</source>
         <comment>line</comment>
-        <translation type="unfinished"></translation>
+        <translation>terceira</translation>
     </message>
     <message>
         <source>fourth</source>
         <comment>line</comment>
-        <translation type="unfinished"></translation>
+        <translation>quarta</translation>
     </message>
     <message>
         <source>fifth</source>
         <comment>line</comment>
-        <translation type="unfinished"></translation>
+        <translation>quinta</translation>
     </message>
     <message>
         <source>first</source>
         <comment>space</comment>
-        <translation type="unfinished"></translation>
+        <translation>primeiro</translation>
     </message>
     <message>
         <source>second</source>
         <comment>space</comment>
-        <translation type="unfinished"></translation>
+        <translation>segundo</translation>
     </message>
     <message>
         <source>third</source>
         <comment>space</comment>
-        <translation type="unfinished"></translation>
+        <translation>terceiro</translation>
     </message>
     <message>
         <source>fourth</source>
         <comment>space</comment>
-        <translation type="unfinished"></translation>
+        <translation>quarto</translation>
     </message>
     <message>
         <source>first</source>
         <comment>ledger line</comment>
-        <translation type="unfinished"></translation>
+        <translation>primeira</translation>
     </message>
     <message>
         <source>second</source>
         <comment>ledger line</comment>
-        <translation type="unfinished"></translation>
+        <translation>segunda</translation>
     </message>
     <message>
         <source>third</source>
         <comment>ledger line</comment>
-        <translation type="unfinished"></translation>
+        <translation>terceira</translation>
     </message>
     <message>
         <source>fourth</source>
         <comment>ledger line</comment>
-        <translation type="unfinished"></translation>
+        <translation>quarta</translation>
     </message>
     <message>
         <source>on the %1 line</source>
-        <translation type="unfinished"></translation>
+        <translation>na %1 linha</translation>
     </message>
     <message>
         <source>in the %1 space</source>
-        <translation type="unfinished"></translation>
+        <translation>no %1 espaço</translation>
     </message>
     <message>
         <source>just above the staff</source>
-        <translation type="unfinished"></translation>
+        <translation>logo acima da pauta</translation>
     </message>
     <message>
         <source>just below the staff</source>
-        <translation type="unfinished"></translation>
+        <translation>logo abaixo da pauta</translation>
     </message>
     <message>
         <source>on the %1 ledger line above the staff</source>
-        <translation type="unfinished"></translation>
+        <translation>na %1 linha suplementar acima da pauta</translation>
     </message>
     <message>
         <source>on the %1 ledger line below the staff</source>
-        <translation type="unfinished"></translation>
+        <translation>na %1 linha suplementar abaixo da pauta</translation>
     </message>
     <message>
         <source>above the %1 ledger line above the staff</source>
-        <translation type="unfinished"></translation>
+        <translation>acima da %1 linha suplementar acima da pauta</translation>
     </message>
     <message>
         <source>below the %1 ledger line below the staff</source>
-        <translation type="unfinished"></translation>
+        <translation>abaixo da %1 linha suplementar abaixo da pauta</translation>
     </message>
     <message>
         <source>, sounding an octave higher</source>
-        <translation type="unfinished"></translation>
+        <translation>, soando uma oitava acima</translation>
     </message>
     <message>
         <source>, sounding an octave lower</source>
-        <translation type="unfinished"></translation>
+        <translation>, soando uma oitava abaixo</translation>
     </message>
     <message>
         <source>, sounding two octaves higher</source>
-        <translation type="unfinished"></translation>
+        <translation>, soando duas oitavas acima</translation>
     </message>
     <message>
         <source>, sounding two octaves lower</source>
-        <translation type="unfinished"></translation>
+        <translation>, soando duas oitavas abaixo</translation>
     </message>
     <message>
         <source>, sounding three octaves higher</source>
-        <translation type="unfinished"></translation>
+        <translation>, soando três oitavas acima</translation>
     </message>
     <message>
         <source>, sounding three octaves lower</source>
-        <translation type="unfinished"></translation>
+        <translation>, soando três oitavas abaixo</translation>
     </message>
     <message>
         <source>MIDI %1, out of range (too high)</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI %1, fora do alcance (aguda demais)</translation>
     </message>
     <message>
         <source>MIDI %1, out of range (too low)</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI %1, fora do alcance (grave demais)</translation>
     </message>
 </context>
 <context>
     <name>StaffSpelling</name>
     <message>
         <source>Write black keys as &amp;sharps</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrever as teclas pretas com &amp;sustenidos</translation>
     </message>
     <message>
         <source>Write black keys as &amp;flats</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrever as teclas pretas com &amp;bemóis</translation>
     </message>
 </context>
 <context>
     <name>WinHelp</name>
     <message>
         <source>Help cannot be shown: the help viewer %1 is missing. Reinstall Solvario to bring it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>A Ajuda não pode ser exibida: o visualizador de ajuda %1 está faltando. Reinstale o Solvario para recuperá-lo.</translation>
     </message>
     <message>
         <source>Help cannot be shown: the help viewer %1 could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>A Ajuda não pode ser exibida: o visualizador de ajuda %1 não pôde ser iniciado.</translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o %1</translation>
     </message>
     <message>
         <source>Play the piano keyboard with your mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toque o teclado do piano com o mouse.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Application icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ícone do programa</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão %1</translation>
     </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sai&amp;r</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configurações</translation>
     </message>
     <message>
         <source>&amp;Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Praticar</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aj&amp;uda</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conteúdo</translation>
     </message>
     <message>
         <source>&amp;Search For Help On...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Procurar ajuda sobre...</translation>
     </message>
     <message>
         <source>&amp;About </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre </translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Note and octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota e oitava</translation>
     </message>
     <message>
         <source>Midi Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota MIDI</translation>
     </message>
     <message>
         <source>MIDI note number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número da nota MIDI</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Note name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da nota</translation>
     </message>
     <message>
         <source>Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Oitava</translation>
     </message>
     <message>
         <source>Grand piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano de cauda</translation>
     </message>
 </context>
 <context>
     <name>frmMidiInput</name>
     <message>
         <source>MIDI Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada MIDI</translation>
     </message>
     <message>
         <source>&amp;Play the piano from these MIDI sources:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tocar o piano a partir destas fontes MIDI:</translation>
     </message>
     <message>
         <source>MIDI sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Fontes MIDI</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
     <message>
         <source>A MIDI keyboard: joined unless you uncheck it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um teclado MIDI: conectado, a menos que você o desmarque.</translation>
     </message>
     <message>
         <source>Another program&apos;s MIDI output, or another source.</source>
-        <translation type="unfinished"></translation>
+        <translation>A saída MIDI de outro programa, ou outra fonte.</translation>
     </message>
     <message>
         <source>Not connected now (%1); tried again as it comes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não conectado agora (%1); nova tentativa quando aparecer.</translation>
     </message>
     <message>
         <source>This piano has no MIDI input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este piano não tem entrada MIDI.</translation>
     </message>
     <message>
         <source>Looking for MIDI sources…</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurando fontes MIDI…</translation>
     </message>
     <message>
         <source>No MIDI source is there. Plug in a MIDI keyboard, or start a program that sends MIDI: it is listed here as it comes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há nenhuma fonte MIDI. Conecte um teclado MIDI ou inicie um programa que envie MIDI: ele aparece aqui assim que estiver disponível.</translation>
     </message>
 </context>
 <context>
     <name>frmPractice</name>
     <message>
         <source>Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Praticar</translation>
     </message>
     <message>
         <source>Practice is not available: its part of Solvario (solvario-practice) could not be loaded.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Praticar não está disponível: a parte do Solvario que cuida disso (solvario-practice) não pôde ser carregada.
+
+%1</translation>
     </message>
 </context>
 <context>
     <name>frmSettings</name>
     <message>
         <source>English: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglês: %1</translation>
     </message>
     <message>
         <source>German: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alemão: %1</translation>
     </message>
     <message>
         <source>French: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Francês: %1</translation>
     </message>
     <message>
         <source>Italian: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano: %1</translation>
     </message>
     <message>
         <source>Spanish: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Espanhol: %1</translation>
     </message>
     <message>
         <source>Portuguese: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Português: %1</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Note names:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nomes das notas:</translation>
     </message>
     <message>
         <source>&amp;Octave numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Números das &amp;oitavas:</translation>
     </message>
     <message>
         <source>Automatic (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático (%1)</translation>
     </message>
     <message>
         <source>MIDI &amp;Input…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entrada MIDI…</translation>
     </message>
     <message>
         <source>Chooses the MIDI keyboards and programs that play the piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolhe os teclados MIDI e os programas que tocam o piano</translation>
     </message>
     <message>
         <source>Show &quot;Middle %1&quot; on the piano keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar &quot;%1 central&quot; no teclado do piano.</translation>
     </message>
     <message>
         <source>As taught: middle C is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Como se ensina: o dó central é %1</translation>
     </message>
     <message>
         <source>Scientific: middle C is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Científico: o dó central é %1</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Play the piano keyboard with your mouse: Solvario names each note you play and writes it on the treble and bass staves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toque o teclado do piano com o mouse: o Solvario diz o nome de cada nota que você toca e a escreve na clave de sol e na clave de fá.</translation>
     </message>
 </context>
 <context>
     <name>solvario-help</name>
     <message>
         <source>Shows a Solvario help collection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra uma coleção de ajuda do Solvario.</translation>
     </message>
     <message>
         <source>Open the keyword index, filtered by &lt;keyword&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o índice de palavras-chave, filtrado por &lt;palavra-chave&gt;.</translation>
     </message>
     <message>
         <source>keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>palavra-chave</translation>
     </message>
     <message>
         <source>The help collection.</source>
-        <translation type="unfinished"></translation>
+        <translation>A coleção de ajuda.</translation>
     </message>
 </context>
 </TS>
