@@ -373,7 +373,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Computer keys play %1 to %2; Page Up and Page Down move them.</source>
-        <translation>パソコンのキーで %1 から %2 までを弾けます。Page Up と Page Down で範囲を動かせます。</translation>
+        <translation>パソコンのキーで %1～%2 を弾けます。Page Up と Page Down で移動します。</translation>
     </message>
 </context>
 <context>

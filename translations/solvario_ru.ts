@@ -5,7 +5,7 @@
     <name>ChoicesPanel</name>
     <message>
         <source>As&amp;k to:</source>
-        <translation>&amp;Задание:</translation>
+        <translation>Ре&amp;жим:</translation>
     </message>
     <message>
         <source>Find the key</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Mode</source>
-        <translation>Задание</translation>
+        <translation>Режим</translation>
     </message>
     <message>
         <source>Hearing notes</source>
@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>&amp;Practise:</source>
-        <translation>&amp;Упражнение:</translation>
+        <translation>&amp;Что учить:</translation>
     </message>
     <message>
         <source>Practise</source>
-        <translation>Упражнение</translation>
+        <translation>Что учить</translation>
     </message>
     <message>
         <source>&amp;Staves:</source>
@@ -248,7 +248,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>&amp;Replay</source>
-        <translation>&amp;Повторить</translation>
+        <translation>Прослу&amp;шать снова</translation>
     </message>
     <message>
         <source>Hear the note again (Enter)</source>
@@ -276,7 +276,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>&amp;Again</source>
-        <translation>&amp;Ещё раз</translation>
+        <translation>Ещё р&amp;аз</translation>
     </message>
     <message>
         <source>The same notes once more, in another order</source>
@@ -284,7 +284,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>&amp;New round</source>
-        <translation>&amp;Новый раунд</translation>
+        <translation>Новы&amp;й раунд</translation>
     </message>
     <message>
         <source>New notes, the ones you find hard more often</source>
@@ -1047,7 +1047,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Pr&amp;ogress</source>
-        <translation>&amp;Успехи</translation>
+        <translation>Усп&amp;ехи</translation>
     </message>
 </context>
 <context>
@@ -1077,19 +1077,19 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Show ans&amp;wers:</source>
-        <translation>Показать &amp;ответы:</translation>
+        <translation>Показ&amp;ывать ответы:</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation>Задание</translation>
+        <translation>Режим</translation>
     </message>
     <message>
         <source>&amp;Right at the first key</source>
-        <translation>&amp;Верно с первой клавиши</translation>
+        <translation>Верно с первой к&amp;лавиши</translation>
     </message>
     <message>
         <source>&amp;Time to find</source>
-        <translation>&amp;Время поиска</translation>
+        <translation>Вре&amp;мя поиска</translation>
     </message>
     <message>
         <source>Progress by key</source>
@@ -1643,7 +1643,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>&amp;Octave numbers:</source>
-        <translation>&amp;Нумерация октав:</translation>
+        <translation>Нумерация &amp;октав:</translation>
     </message>
     <message>
         <source>Automatic (%1)</source>
