@@ -658,7 +658,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message>
         <source>Middle C marked; %1</source>
         <extracomment>Said first while middle C carries its mark on the keyboard.</extracomment>
-        <translation>%1; отмечено до первой октавы</translation>
+        <translation>Отмечено до первой октавы; %1</translation>
     </message>
     <message>
         <source>Piano keyboard</source>
