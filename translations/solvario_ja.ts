@@ -1300,75 +1300,75 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message>
         <source>first</source>
         <comment>line</comment>
-        <translation>第 1</translation>
+        <translation>第1</translation>
     </message>
     <message>
         <source>second</source>
         <comment>line</comment>
-        <translation>第 2</translation>
+        <translation>第2</translation>
     </message>
     <message>
         <source>third</source>
         <comment>line</comment>
-        <translation>第 3</translation>
+        <translation>第3</translation>
     </message>
     <message>
         <source>fourth</source>
         <comment>line</comment>
-        <translation>第 4</translation>
+        <translation>第4</translation>
     </message>
     <message>
         <source>fifth</source>
         <comment>line</comment>
-        <translation>第 5</translation>
+        <translation>第5</translation>
     </message>
     <message>
         <source>first</source>
         <comment>space</comment>
-        <translation>第 1</translation>
+        <translation>第1</translation>
     </message>
     <message>
         <source>second</source>
         <comment>space</comment>
-        <translation>第 2</translation>
+        <translation>第2</translation>
     </message>
     <message>
         <source>third</source>
         <comment>space</comment>
-        <translation>第 3</translation>
+        <translation>第3</translation>
     </message>
     <message>
         <source>fourth</source>
         <comment>space</comment>
-        <translation>第 4</translation>
+        <translation>第4</translation>
     </message>
     <message>
         <source>first</source>
         <comment>ledger line</comment>
-        <translation>1 本目の</translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>second</source>
         <comment>ledger line</comment>
-        <translation>2 本目の</translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>third</source>
         <comment>ledger line</comment>
-        <translation>3 本目の</translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>fourth</source>
         <comment>ledger line</comment>
-        <translation>4 本目の</translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>on the %1 line</source>
-        <translation>%1 線の上</translation>
+        <translation>%1線上</translation>
     </message>
     <message>
         <source>in the %1 space</source>
-        <translation>%1 間</translation>
+        <translation>%1間</translation>
     </message>
     <message>
         <source>just above the staff</source>
@@ -1380,19 +1380,19 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>on the %1 ledger line above the staff</source>
-        <translation>五線の上の%1加線の上</translation>
+        <translation>上第%1線上</translation>
     </message>
     <message>
         <source>on the %1 ledger line below the staff</source>
-        <translation>五線の下の%1加線の上</translation>
+        <translation>下第%1線上</translation>
     </message>
     <message>
         <source>above the %1 ledger line above the staff</source>
-        <translation>五線の上の%1加線より上</translation>
+        <translation>上第%1線より上</translation>
     </message>
     <message>
         <source>below the %1 ledger line below the staff</source>
-        <translation>五線の下の%1加線より下</translation>
+        <translation>下第%1線より下</translation>
     </message>
     <message>
         <source>, sounding an octave higher</source>

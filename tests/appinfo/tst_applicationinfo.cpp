@@ -106,8 +106,8 @@ private slots:
         QTest::newRow("Chinese, no region") << QStringList{"zh"} << "zh_CN";
         QTest::newRow("traditional Chinese: the next one asked for")
             << QStringList{"zh-TW", "zh-Hant-TW", "fr-FR"} << "fr";
-        QTest::newRow("traditional Chinese of Hong Kong: none") << QStringList{"zh-Hant-HK"}
-                                                               << "en";
+        QTest::newRow("traditional Chinese of Hong Kong: none")
+            << QStringList{"zh-Hant-HK"} << "en";
         QTest::newRow("the first translated one") << QStringList{"ko-KR", "it-IT", "de"} << "it";
         QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "en";
         QTest::newRow("nothing asked") << QStringList{} << "en";
