@@ -877,7 +877,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>middle C, the treble&apos;s %1 and the bass&apos;s %2</source>
-        <translation>中央のド (ト音記号の %1 とヘ音記号の %2)</translation>
+        <translation>中央のド、ト音記号の %1、ヘ音記号の %2</translation>
     </message>
     <message>
         <source>the Cs an octave either side, %1 and %2</source>

@@ -878,7 +878,7 @@ Start %1 vanuit een bureaubladsessie, of kies een Qt-platform met QT_QPA_PLATFOR
     </message>
     <message>
         <source>middle C, the treble&apos;s %1 and the bass&apos;s %2</source>
-        <translation>de centrale C: %1 in de vioolsleutel en %2 in de bassleutel</translation>
+        <translation>de centrale C, %1 in de vioolsleutel en %2 in de bassleutel</translation>
     </message>
     <message>
         <source>the Cs an octave either side, %1 and %2</source>
@@ -990,7 +990,7 @@ Start %1 vanuit een bureaubladsessie, of kies een Qt-platform met QT_QPA_PLATFOR
     </message>
     <message>
         <source>Path, level by level</source>
-        <translation>Leerpad, niveau voor niveau</translation>
+        <translation>Leerpad per niveau</translation>
     </message>
     <message>
         <source>A range on each staff</source>

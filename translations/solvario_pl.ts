@@ -879,7 +879,7 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
     </message>
     <message>
         <source>middle C, the treble&apos;s %1 and the bass&apos;s %2</source>
-        <translation>środkowe C: %1 w kluczu wiolinowym i %2 w basowym</translation>
+        <translation>środkowe C oraz %1 w kluczu wiolinowym i %2 w basowym</translation>
     </message>
     <message>
         <source>the Cs an octave either side, %1 and %2</source>
@@ -991,7 +991,7 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
     </message>
     <message>
         <source>Path, level by level</source>
-        <translation>Ścieżka, poziom po poziomie</translation>
+        <translation>Ścieżka poziomów</translation>
     </message>
     <message>
         <source>A range on each staff</source>

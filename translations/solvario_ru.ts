@@ -879,7 +879,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>middle C, the treble&apos;s %1 and the bass&apos;s %2</source>
-        <translation>до первой октавы: %1 в скрипичном ключе и %2 в басовом</translation>
+        <translation>до первой октавы, а также %1 скрипичного ключа и %2 басового</translation>
     </message>
     <message>
         <source>the Cs an octave either side, %1 and %2</source>
@@ -991,7 +991,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Path, level by level</source>
-        <translation>Путь, уровень за уровнем</translation>
+        <translation>Путь по уровням</translation>
     </message>
     <message>
         <source>A range on each staff</source>
