@@ -421,11 +421,11 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <name>HelpPictures</name>
     <message>
         <source>treble</source>
-        <translation>скрипичный ключ</translation>
+        <translation>ключ соль</translation>
     </message>
     <message>
         <source>bass</source>
-        <translation>басовый ключ</translation>
+        <translation>ключ фа</translation>
     </message>
     <message>
         <source>Treble staff: middle C on one ledger line below</source>
