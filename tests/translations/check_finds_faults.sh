@@ -16,5 +16,8 @@ expect 'Words "Octave %1": the places differ' "a lost place"
 expect 'Words "Not yet translated": not translated' "an unfinished message"
 expect 'Words "New in the sources": in the sources, missing from the translation' "a text not in the .ts"
 expect 'Words "Gone from the sources": translated, no longer in the sources' "a text gone from the sources"
+expect 'Words "%n note(s) on %1": 1 plural forms, de has 2' "too few plural forms"
+expect 'Words "%n note(s) on %1": the places differ in "%n Noten"' "a plural form's lost place"
+expect 'Words "%n key(s)": a plural form is empty' "an empty plural form"
 if grep -qF '"Fine"' <<<"$output"; then echo "FAIL: a finished message was named"; failed=1; fi
 exit $failed

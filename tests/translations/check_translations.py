@@ -4,7 +4,9 @@ the sources give tr() that a translation lacks:
 
 - each .ts: a message marked unfinished, obsolete or vanished, or with an empty translation; a
   translation whose places (%1, %2, ...) are not its source's; an access key (&) in one of source
-  and translation but not in the other;
+  and translation but not in the other; a message with a count (%n) whose plural forms are not
+  as many as its language has (one in Japanese and Chinese, two in German, three in Polish and
+  Russian), or one of them empty;
 - the sources: lupdate is run over them into a copy of each .ts; a text that comes in new
   (unfinished) is missing from the translation, one that goes (vanished) is no longer in the
   sources.
@@ -21,6 +23,9 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 PLACE = re.compile(r"%(\d)")
+# How many plural forms each language has, as Qt's numerus rules count them.
+PLURAL_FORMS = {"ja": 1, "zh": 1, "de": 2, "en": 2, "es": 2, "fr": 2, "it": 2, "nl": 2, "pt": 2,
+                "pl": 3, "ru": 3}
 ACCESS_KEY = re.compile(r"&(?!&)(?=\S)")
 
 
@@ -37,13 +42,30 @@ def describe(context, message):
     return f"{context} \"{source}\"" + (f" ({comment})" if comment else "")
 
 
+def plural_problems(what, language, source, translation):
+    """What is wrong with a message's plural forms."""
+    forms = [form.text or "" for form in translation.iter("numerusform")]
+    wanted = PLURAL_FORMS.get(language)
+    if wanted is not None and len(forms) != wanted:
+        yield f"{what}: {len(forms)} plural forms, {language} has {wanted}"
+    for form in forms:
+        if not form.strip():
+            yield f"{what}: a plural form is empty"
+        elif sorted(set(PLACE.findall(source))) != sorted(set(PLACE.findall(form))):
+            yield f"{what}: the places differ in \"{form}\""
+
+
 def unfinished(path):
     """What is not finished in one .ts."""
+    language = (ET.parse(path).getroot().get("language") or "").split("_")[0]
     for context, message in messages(path):
         what = describe(context, message)
         translation = message.find("translation")
         kind = translation.get("type") if translation is not None else "missing"
         source = message.findtext("source") or ""
+        if message.get("numerus") == "yes" and translation is not None and not kind:
+            yield from plural_problems(what, language, source, translation)
+            continue
         text = translation.text or "" if translation is not None else ""
         if kind in ("unfinished", "missing") and not text:
             yield f"{what}: not translated"

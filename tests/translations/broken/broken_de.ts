@@ -15,6 +15,19 @@
         <source>Not yet translated</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%n note(s) on %1</source>
+        <translation>
+            <numerusform>%n Noten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n key(s)</source>
+        <translation>
+            <numerusform>eine Taste</numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
         <source>Fine</source>
         <translation>Gut</translation>
