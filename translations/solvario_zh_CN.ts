@@ -196,11 +196,11 @@
     </message>
     <message>
         <source>%1 from</source>
-        <translation>%1 从</translation>
+        <translation>%1起始音</translation>
     </message>
     <message>
         <source>%1 to</source>
-        <translation>%1 到</translation>
+        <translation>%1结束音</translation>
     </message>
     <message>
         <source>to</source>
