@@ -256,7 +256,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Feedback</source>
-        <translation>Отзыв</translation>
+        <translation>Отклик</translation>
     </message>
     <message>
         <source>Score</source>
@@ -820,7 +820,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Choices waiting</source>
-        <translation>Выбор ждёт</translation>
+        <translation>Новый выбор ждёт</translation>
     </message>
     <message>
         <source>Your new choices take effect at the next round.</source>
