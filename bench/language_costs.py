@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What a translation costs: the program started in English and in each translated language
 (LANG=…), runs alternating between them, each in a fresh home, without audio or MIDI servers;
-start to a mapped window and resident memory one second after start, medians. Needs a display
+start to a mapped window and resident memory one second after start, medians; and whether the
+CJK fonts (fonts-noto-cjk) are mapped, which only Japanese and Chinese may do. Needs a display
 with a window manager (tests/e2e/with_display.sh).
 
     language_costs.py [--runs N] SOLVARIO
@@ -16,7 +17,17 @@ from desktop_probe import Program, WindowWatcher, rss_mb
 
 NO_SERVERS = {"PULSE_SERVER": "unix:/nonexistent/pulse/native",
               "JACK_DEFAULT_SERVER": "solvario-bench-none"}
-LANGUAGES = ["en_US.UTF-8", "de_DE.UTF-8", "es_ES.UTF-8", "fr_FR.UTF-8", "it_IT.UTF-8"]
+LANGUAGES = ["en_US.UTF-8", "de_DE.UTF-8", "es_ES.UTF-8", "fr_FR.UTF-8", "it_IT.UTF-8",
+             "ja_JP.UTF-8", "nl_NL.UTF-8", "pl_PL.UTF-8", "pt_BR.UTF-8", "ru_RU.UTF-8",
+             "zh_CN.UTF-8"]
+# The languages whose words need the CJK fonts; in every other one they must stay unmapped.
+CJK = {"ja_JP.UTF-8", "zh_CN.UTF-8"}
+
+
+def cjk_mapped(pid):
+    """Whether a CJK font file is mapped into the program."""
+    with open(f"/proc/{pid}/maps") as maps:
+        return any("CJK" in line for line in maps)
 
 
 def one_run(watcher, path, lang):
@@ -27,7 +38,7 @@ def one_run(watcher, path, lang):
         try:
             start = program.wait_mapped(watcher, "Solvario")
             program.sleep_until(1.0)
-            return start * 1000, rss_mb(program.pid)
+            return start * 1000, rss_mb(program.pid), cjk_mapped(program.pid)
         finally:
             program.stop()
 
@@ -48,17 +59,24 @@ def main():
         watcher.stop()
     start = {lang: statistics.median(r[0] for r in runs) for lang, runs in results.items()}
     memory = {lang: statistics.median(r[1] for r in runs) for lang, runs in results.items()}
+    cjk = {lang: sum(r[2] for r in runs) for lang, runs in results.items()}
     english = LANGUAGES[0]
-    print(f"| language | start to mapped window (ms) | | memory 1 s after start (MB) | |")
-    print("|---|---:|---:|---:|---:|")
+    print(f"| language | start to mapped window (ms) | | memory 1 s after start (MB) | | "
+          f"CJK font mapped |")
+    print("|---|---:|---:|---:|---:|---:|")
     worst = (0.0, 0.0)
     for lang in LANGUAGES:
         ratio = start[lang] / start[english]
         extra = memory[lang] - memory[english]
         worst = (max(worst[0], ratio), max(worst[1], extra))
-        print(f"| {lang} | {start[lang]:.0f} | {ratio:.2f}x | {memory[lang]:.2f} | {extra:+.2f} MB |")
+        print(f"| {lang} | {start[lang]:.0f} | {ratio:.2f}x | {memory[lang]:.2f} | {extra:+.2f} MB "
+              f"| {cjk[lang]} of {args.runs} |")
     print(f"worst: start {worst[0]:.2f}x of English (target 1.1x), memory {worst[1]:+.2f} MB "
           f"(target +1 MB), medians of {args.runs} runs")
+    stray = [lang for lang in LANGUAGES if lang not in CJK and cjk[lang]]
+    if stray:
+        print(f"the CJK fonts were mapped in {', '.join(stray)}")
+        return 1
     return 0
 
 

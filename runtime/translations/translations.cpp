@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QTranslator>
 
@@ -11,13 +12,27 @@ Q_LOGGING_CATEGORY(lcLanguage, "solvario.language")
 
 namespace {
 
-bool load(const QString &file, const QString &dir)
+bool install(QTranslator *translator, bool loaded)
 {
-    auto *translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(file, dir) && QCoreApplication::installTranslator(translator))
+    if (loaded && QCoreApplication::installTranslator(translator))
         return true;
     delete translator;
     return false;
+}
+
+bool load(const QString &file, const QString &dir)
+{
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    return install(translator, translator->load(file, dir));
+}
+
+// Qt names some of its catalogs by language and country: Portuguese is qtbase_pt_BR, Chinese
+// qtbase_zh_CN. The locale's own names are tried in turn (pt_BR, pt; zh_Hans_CN, zh_CN, …).
+bool loadQt(const QString &catalog, const QString &language, const QString &dir)
+{
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    return install(translator,
+                   translator->load(QLocale(language), catalog, QStringLiteral("_"), dir));
 }
 
 } // namespace
@@ -41,7 +56,7 @@ void Translations::install(const QString &language, const QString &catalog, cons
     const QString qtDir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     for (const QString &qtCatalog : qtCatalogs) {
         const QString theirs = qtCatalog + u'_' + language + QStringLiteral(".qm");
-        if (!load(theirs, qtDir))
+        if (!loadQt(qtCatalog, language, qtDir))
             qCInfo(lcLanguage).noquote() << "No translation" << QDir(qtDir).filePath(theirs)
                                          << "- Qt's own words stay English";
     }

@@ -152,6 +152,23 @@ void TestLanguages::theMenusSpeakTheLanguage_data()
                              << "&File"
                              << "&Aiuto"
                              << "Impostazioni";
+    QTest::newRow("Japanese") << "ja" << QStringLiteral("ファイル(&F)")
+                              << QStringLiteral("ヘルプ(&H)") << QStringLiteral("設定");
+    QTest::newRow("Dutch") << "nl"
+                           << "&Bestand"
+                           << "&Help"
+                           << "Instellingen";
+    QTest::newRow("Polish") << "pl"
+                            << "&Plik"
+                            << "Pomo&c"
+                            << "Ustawienia";
+    QTest::newRow("Portuguese") << "pt"
+                                << "&Arquivo"
+                                << "Aj&uda" << QStringLiteral("Configurações");
+    QTest::newRow("Russian") << "ru" << QStringLiteral("&Файл") << QStringLiteral("&Справка")
+                             << QStringLiteral("Настройки");
+    QTest::newRow("Chinese") << "zh_CN" << QStringLiteral("文件(&F)") << QStringLiteral("帮助(&H)")
+                             << QStringLiteral("设置");
 }
 
 void TestLanguages::theMenusSpeakTheLanguage()
@@ -218,6 +235,43 @@ void TestLanguages::thePianoAndTheStavesAreDescribedInTheLanguage_data()
                                                           "del pentagrama, suena una octava por "
                                                           "debajo")
                                         << QStringLiteral("Sol1, MIDI 43, en la primera línea");
+    // Each new language in a naming it is given by choice, so that the rows hold whichever
+    // naming its learners get by default: the words around the names are the language's.
+    const Naming portuguese{System::Portuguese, Octaves::AsTaught};
+    QTest::newRow("Polish, H in the German letters")
+        << "pl" << german << 71 << QStringLiteral("Środkowe C zaznaczone; H4, MIDI 71")
+        << QStringLiteral("H4, MIDI 71, na trzeciej linii")
+        << QStringLiteral("H4, MIDI 71, na czwartej linii dodanej nad pięciolinią");
+    QTest::newRow("Portuguese, a black key")
+        << "pt" << portuguese << 66
+        << QStringLiteral("Dó central marcado; Fá sustenido 3 ou Sol bemol 3, MIDI 66")
+        << QStringLiteral("Fá sustenido 3 ou Sol bemol 3, MIDI 66, no primeiro espaço")
+        << QStringLiteral("Fá sustenido 3 ou Sol bemol 3, MIDI 66, acima da segunda linha "
+                          "suplementar acima da pauta");
+    QTest::newRow("Dutch, far up")
+        << "nl" << Naming{} << 108 << "Centrale C gemarkeerd; C8, MIDI 108"
+        << "C8, MIDI 108, op de tweede hulplijn boven de notenbalk, klinkt twee octaven hoger"
+        << "C8, MIDI 108, boven de vierde hulplijn boven de notenbalk, klinkt drie octaven hoger";
+    QTest::newRow("Russian")
+        << "ru" << Naming{} << 60 << QStringLiteral("Отмечено до первой октавы; C4, MIDI 60")
+        << QStringLiteral("C4, MIDI 60, на первой добавочной линейке под станом")
+        << QStringLiteral("C4, MIDI 60, на первой добавочной линейке над станом");
+    QTest::newRow("Russian, the spaces")
+        << "ru" << Naming{} << 65 << QStringLiteral("Отмечено до первой октавы; F4, MIDI 65")
+        << QStringLiteral("F4, MIDI 65, в первом промежутке")
+        << QStringLiteral("F4, MIDI 65, над второй добавочной линейкой над станом");
+    QTest::newRow("Japanese") << "ja" << Naming{} << 60
+                              << QStringLiteral("中央のドに印あり。C4, MIDI 60")
+                              << QStringLiteral("C4, MIDI 60, 下第1線上")
+                              << QStringLiteral("C4, MIDI 60, 上第1線上");
+    QTest::newRow("Japanese, far down")
+        << "ja" << Naming{} << 28 << QStringLiteral("中央のドに印あり。E1, MIDI 28")
+        << QStringLiteral("E1, MIDI 28, 下第3線より下、2 オクターブ低く響く")
+        << QStringLiteral("E1, MIDI 28, 下第4線より下");
+    QTest::newRow("Chinese, the lines")
+        << "zh_CN" << Naming{} << 43 << QStringLiteral("已标出中央 C；G2, MIDI 43")
+        << QStringLiteral("G2, MIDI 43, 在下加二线的下方，低八度演奏")
+        << QStringLiteral("G2, MIDI 43, 在第一线上");
 }
 
 void TestLanguages::thePianoAndTheStavesAreDescribedInTheLanguage()

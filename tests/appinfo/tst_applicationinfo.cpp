@@ -94,8 +94,22 @@ private slots:
         QTest::newRow("French of Canada, underscore") << QStringList{"fr_CA"} << "fr";
         QTest::newRow("Spanish of Mexico") << QStringList{"es-MX", "es"} << "es";
         QTest::newRow("Italian, upper case") << QStringList{"IT"} << "it";
-        QTest::newRow("Portuguese: no translation") << QStringList{"pt-BR"} << "en";
-        QTest::newRow("the first translated one") << QStringList{"ja-JP", "it-IT", "de"} << "it";
+        QTest::newRow("Portuguese of Brazil") << QStringList{"pt-BR"} << "pt";
+        QTest::newRow("Portuguese of Portugal") << QStringList{"pt_PT"} << "pt";
+        QTest::newRow("Dutch of Belgium") << QStringList{"nl-BE"} << "nl";
+        QTest::newRow("Polish") << QStringList{"pl-PL"} << "pl";
+        QTest::newRow("Russian") << QStringList{"ru_RU"} << "ru";
+        QTest::newRow("Japanese") << QStringList{"ja-JP", "ja"} << "ja";
+        QTest::newRow("Chinese of China") << QStringList{"zh-CN", "zh-Hans-CN", "zh"} << "zh_CN";
+        QTest::newRow("Chinese, underscore") << QStringList{"zh_CN"} << "zh_CN";
+        QTest::newRow("Chinese, simplified in Hong Kong") << QStringList{"zh-Hans-HK"} << "zh_CN";
+        QTest::newRow("Chinese of Singapore") << QStringList{"zh-SG"} << "zh_CN";
+        QTest::newRow("Chinese, no region") << QStringList{"zh"} << "zh_CN";
+        QTest::newRow("traditional Chinese: the next one asked for")
+            << QStringList{"zh-TW", "zh-Hant-TW", "fr-FR"} << "fr";
+        QTest::newRow("traditional Chinese of Hong Kong: none")
+            << QStringList{"zh-Hant-HK"} << "en";
+        QTest::newRow("the first translated one") << QStringList{"ko-KR", "it-IT", "de"} << "it";
         QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "en";
         QTest::newRow("nothing asked") << QStringList{} << "en";
         QTest::newRow("the C locale") << QStringList{"C"} << "en";

@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The real program started in German and in French (LANG=de_DE.UTF-8, fr_FR.UTF-8), played by a
-MIDI keyboard through JACK's dummy driver: the readout, read from the accessibility tree, names
-the notes as those learners are taught them, in their words; the first menu is theirs; the help
-opens in their language; File > Exit closes it.
+"""The real program started in German, French, Polish, Portuguese, Chinese, Dutch, Russian and
+Japanese (LANG=de_DE.UTF-8, …), played by a MIDI keyboard through JACK's dummy driver: the
+readout, read from the accessibility tree, names the notes as those learners are taught them, in
+their words; the first menu is theirs; the help opens in their language; File > Exit closes it.
 
     languages_e2e.py SOLVARIO [SCREENSHOT_DIR]
 """
@@ -42,6 +42,58 @@ LANGUAGES = {
                    f"Note MIDI{NBSP}: 61"),
                   (21, "La", "(Octave -1)", f"Note{NBSP}: La (Octave -1)", f"Note MIDI{NBSP}: 21")],
     },
+    # Polish reads the German letters, H and B; Portuguese the fixed do, middle C as Dó3.
+    "pl_PL.UTF-8": {
+        "keyboard": "Klawiatura fortepianu", "file": "Plik", "exit": "Zakończ", "help": "Pomoc",
+        "contents": "Spis treści", "viewer": "Pomoc programu Solvario", "topic": "Temat",
+        "page": "Pierwsza próba",
+        "name": "Nazwa nuty", "octave": "Oktawa", "panel": "Nuta i oktawa",
+        "midi": "Numer nuty MIDI",
+        "notes": [(60, "C", "(Oktawa 4)", "Nuta: C (oktawa 4)", "Nuta MIDI: 60"),
+                  (71, "H", "(Oktawa 4)", "Nuta: H (oktawa 4)", "Nuta MIDI: 71"),
+                  (70, "Ais/B", "(Oktawa 4)", "Nuta: Ais/B (oktawa 4)", "Nuta MIDI: 70")],
+    },
+    "pt_BR.UTF-8": {
+        "keyboard": "Teclado do piano", "file": "Arquivo", "exit": "Sair", "help": "Ajuda",
+        "contents": "Conteúdo", "viewer": "Ajuda do Solvario", "topic": "Tópico",
+        "page": "Uma primeira tentativa",
+        "name": "Nome da nota", "octave": "Oitava", "panel": "Nota e oitava",
+        "midi": "Número da nota MIDI",
+        "notes": [(60, "Dó", "(Oitava 3)", "Nota: Dó (oitava 3)", "Nota MIDI: 60"),
+                  (61, "Dó#/Réb", "(Oitava 3)", "Nota: Dó#/Réb (oitava 3)", "Nota MIDI: 61")],
+    },
+    "zh_CN.UTF-8": {
+        "keyboard": "钢琴键盘", "file": "文件(F)", "exit": "退出(X)", "help": "帮助(H)",
+        "contents": "目录(C)", "viewer": "Solvario 帮助", "topic": "主题", "page": "先试一试",
+        "name": "音名", "octave": "八度", "panel": "音和八度", "midi": "MIDI 音符编号",
+        "notes": [(60, "C", "（第 4 八度）", "音：C（第 4 八度）", "MIDI 音符：60"),
+                  (61, "C#/Db", "（第 4 八度）", "音：C#/Db（第 4 八度）", "MIDI 音符：61")],
+    },
+    # Dutch, Russian and Japanese learners have namings of their own (cis and des; до ре ми;
+    # ド レ ミ): their names are checked where those namings are; here the words around them.
+    "nl_NL.UTF-8": {
+        "keyboard": "Pianoklavier", "file": "Bestand", "exit": "Afsluiten", "help": "Help",
+        "contents": "Inhoud", "viewer": "Solvario Help", "topic": "Onderwerp",
+        "page": "Een eerste poging",
+        "name": "Nootnaam", "octave": "Octaaf", "panel": "Noot en octaaf",
+        "midi": "MIDI-nootnummer",
+        "notes": [(60, None, None, None, "MIDI-noot: 60")],
+    },
+    "ru_RU.UTF-8": {
+        "keyboard": "Клавиатура фортепиано", "file": "Файл", "exit": "Выход", "help": "Справка",
+        "contents": "Содержание", "viewer": "Справка Solvario", "topic": "Раздел",
+        "page": "Первая проба",
+        "name": "Название ноты", "octave": "Октава", "panel": "Нота и октава",
+        "midi": "Номер ноты MIDI",
+        "notes": [(60, None, None, None, "Нота MIDI: 60")],
+    },
+    "ja_JP.UTF-8": {
+        "keyboard": "ピアノの鍵盤", "file": "ファイル(F)", "exit": "終了(X)", "help": "ヘルプ(H)",
+        "contents": "目次(C)", "viewer": "Solvario ヘルプ", "topic": "トピック",
+        "page": "まず弾いてみましょう",
+        "name": "音名", "octave": "オクターブ", "panel": "音とオクターブ", "midi": "MIDI ノート番号",
+        "notes": [(60, None, None, None, "MIDI ノート: 60")],
+    },
 }
 
 
@@ -61,8 +113,13 @@ def topic_text(name):
 
 
 def viewer_windows(title):
-    return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
-                          capture_output=True, text=True).stdout.split()
+    # xdotool's pattern does not match a title beyond ASCII ("Справка Solvario"): every window
+    # with the program's name in its title is listed, and the one titled so is kept.
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Solvario"],
+                           capture_output=True, text=True).stdout.split()
+    return [window for window in found
+            if subprocess.run(["xdotool", "getwindowname", window], capture_output=True,
+                              text=True).stdout.strip() == title]
 
 
 def one_language(path, lang, words, shots):
@@ -80,17 +137,19 @@ def one_language(path, lang, words, shots):
             for note, name, octave, panel, midi in words["notes"]:
                 sender.send(0x90, note, 100)
                 ui.poll(lambda: text_of(program.app, words["midi"]) == midi, 5.0)
-                check(f"{lang}: note {note} named", text_of(program.app, words["name"]), name)
-                check(f"{lang}: note {note} octave", text_of(program.app, words["octave"]), octave)
-                check(f"{lang}: note {note} status panel", text_of(program.app, words["panel"]),
-                      panel)
+                for part, key, shown in (("named", "name", name), ("octave", "octave", octave),
+                                         ("status panel", "panel", panel)):
+                    if shown is not None:
+                        check(f"{lang}: note {note} {part}", text_of(program.app, words[key]),
+                              shown)
                 check(f"{lang}: note {note} MIDI panel", text_of(program.app, words["midi"]), midi)
                 sender.send(0x80, note, 0)
         finally:
             sender.close()
         if shots:
             subprocess.run(["import", "-window", "root",
-                            os.path.join(shots, f"main-window-{lang[:2]}.png")], check=False)
+                            os.path.join(shots, f"main-window-{lang.split('.')[0]}.png")],
+                           check=False)
 
         # The help, in the same language.
         ui.click(*ui.centre(ui.by(program.app, name=words["help"])))
@@ -104,7 +163,8 @@ def one_language(path, lang, words, shots):
                   bool(ui.poll(lambda: words["page"] in topic_text(words["topic"]), 10.0)), True)
             if shots:
                 subprocess.run(["import", "-window", "root",
-                                os.path.join(shots, f"help-window-{lang[:2]}.png")], check=False)
+                                os.path.join(shots, f"help-window-{lang.split('.')[0]}.png")],
+                               check=False)
             pid = subprocess.run(["xdotool", "getwindowpid", viewer[0]], capture_output=True,
                                  text=True).stdout.strip()
             if pid.isdigit():

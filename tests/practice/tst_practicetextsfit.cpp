@@ -178,8 +178,9 @@ void TestPracticeTextsFit::cleanup()
 int TestPracticeTextsFit::asked() const
 {
     QWidget *staff = m_window->drillWidget()->findChild<QWidget *>(QStringLiteral("noteToFind"));
+    // The number after "MIDI", whatever comma the language writes before it ("、MIDI 60").
     const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral(", MIDI (\\d+)$")).match(staff->accessibleDescription());
+        QRegularExpression(QStringLiteral("MIDI (\\d+)$")).match(staff->accessibleDescription());
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 

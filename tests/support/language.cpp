@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 
 Language::Language(const QString &code)
 {
@@ -13,7 +14,8 @@ Language::Language(const QString &code)
     QCoreApplication::installTranslator(&m_words);
     if (code == QLatin1String("en"))
         return; // English's file holds only its plural forms; Qt's words are English
-    if (m_qt.load(QStringLiteral("qtbase_") + code,
+    // As the program finds them: Qt's Portuguese is qtbase_pt_BR, its Chinese qtbase_zh_CN.
+    if (m_qt.load(QLocale(code), QStringLiteral("qtbase"), QStringLiteral("_"),
                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&m_qt);
 }

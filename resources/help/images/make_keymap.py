@@ -36,7 +36,56 @@ WORDS = {
            "Las teclas claras tocan teclas blancas; las oscuras, teclas negras. * marca el do"
            " central ({middle}, MIDI 60).",
            "Av Pág y Re Pág bajan o suben ambas filas una octava."),
+    "pt": ("Duas fileiras de baixo: de {low} a {lowtop} \u2003 Duas fileiras de cima: de {middle}"
+           " a {top}",
+           "Teclas claras tocam teclas brancas do piano; as escuras, teclas pretas. * marca o dó"
+           " central ({middle}, MIDI 60).",
+           "Page Down e Page Up descem ou sobem as duas fileiras uma oitava."),
+    "nl": ("Onderste twee rijen: {low} tot {lowtop} \u2003 Bovenste twee rijen: {middle} tot {top}",
+           "Lichte toetsen spelen witte pianotoetsen, donkere zwarte. * markeert de centrale C"
+           " ({middle}, MIDI 60).",
+           "Page Down en Page Up verschuiven beide rijen een octaaf omlaag of omhoog."),
+    "pl": ("Dwa dolne rzędy: od {low} do {lowtop} \u2003 Dwa górne rzędy: od {middle} do {top}",
+           "Jasne klawisze grają białe klawisze fortepianu, ciemne – czarne. * oznacza środkowe C"
+           " ({middle}, MIDI 60).",
+           "Page Down i Page Up przesuwają oba rzędy o oktawę w dół lub w górę."),
+    "ru": ("Два нижних ряда: {low} – {lowtop} \u2003 Два верхних ряда: {middle} – {top}",
+           "Светлые клавиши — белые клавиши фортепиано, тёмные — чёрные. * — до первой октавы"
+           " ({middle}, MIDI 60).",
+           "Page Down и Page Up сдвигают оба ряда на октаву вниз или вверх."),
+    "ja": ("下の 2 列: {low}～{lowtop} \u2003 上の 2 列: {middle}～{top}",
+           "明るいキーはピアノの白鍵、暗いキーは黒鍵を弾きます。* は中央のド ({middle}、MIDI 60)。",
+           "Page Down と Page Up で両方の列が 1 オクターブ下または上に移ります。"),
+    "zh_CN": ("下面两排：{low} 到 {lowtop} \u2003 上面两排：{middle} 到 {top}",
+              "浅色按键弹钢琴的白键，深色按键弹黑键。* 表示中央 C（{middle}，MIDI 60）。",
+              "Page Down 和 Page Up 把两排按键整体降低或升高一个八度。"),
 }
+
+# Languages whose learners' names are made from a column of the table: Dutch writes German's
+# letters with B for H; Polish is German's; Japanese sings fixed do in katakana, numbered as in
+# English; Russian sings do re mi in Cyrillic, its octaves marked as its lessons mark them
+# (the small octave bare, the one-line octave with ¹, …); Chinese reads the English letters.
+KATAKANA = dict(zip("CDEFGAB", ["ド", "レ", "ミ", "ファ", "ソ", "ラ", "シ"]))
+CYRILLIC = dict(zip(["Do", "Ré", "Mi", "Fa", "Sol", "La", "Si"],
+                    ["до", "ре", "ми", "фа", "соль", "ля", "си"]))
+MARKS = {2: "", 3: "¹", 4: "²", 5: "³"}  # French octave number -> Russian octave mark
+
+
+def derived(language, names):
+    if language == "nl":
+        name = names["de"]
+        return "B" + name[1:] if name.startswith("H") else name
+    if language == "pl":
+        return names["de"]
+    if language == "ja":
+        name = names["en"]
+        return KATAKANA[name[0]] + name[1:]
+    if language == "ru":
+        french = names["fr"]  # "Do#3"
+        name = french.rstrip("0123456789-")
+        octave = int(french[len(name):])
+        return CYRILLIC[name.rstrip("#")] + name[len(name.rstrip("#")):] + MARKS[octave]
+    return names["en"]
 
 ROWS = [  # (row offset in key widths, keys)
     (0.0, "1234567890-="),
@@ -72,7 +121,8 @@ def escape(text):
 
 
 def keymap(language, names):
-    name = lambda note: names[note][language]
+    name = lambda note: (names[note][language] if language in COLUMNS
+                         else derived(language, names[note]))
     title, legend, octaves = WORDS[language]
     words = {"low": name(48), "lowtop": name(59), "middle": name(60), "top": name(76)}
     out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{13.5 * KEY + 40}"'
