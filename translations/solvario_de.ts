@@ -748,22 +748,6 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
         <source>Your practice history (%1) turned out to be damaged while it was written.</source>
         <translation>Ihr Übungsverlauf (%1) erwies sich beim Schreiben als beschädigt.</translation>
     </message>
-    <message>
-        <source>1 answer is not kept yet; Solvario tries again while Practice is open.</source>
-        <translation>1 Antwort ist noch nicht gespeichert; Solvario versucht es erneut, solange Üben geöffnet ist.</translation>
-    </message>
-    <message>
-        <source>%1 answers are not kept yet; Solvario tries again while Practice is open.</source>
-        <translation>%1 Antworten sind noch nicht gespeichert; Solvario versucht es erneut, solange Üben geöffnet ist.</translation>
-    </message>
-    <message>
-        <source>1 answer of this session is not kept, and the ones to come will not be either.</source>
-        <translation>1 Antwort dieser Sitzung ist nicht gespeichert, und die folgenden werden es auch nicht sein.</translation>
-    </message>
-    <message>
-        <source>%1 answers of this session are not kept, and the ones to come will not be either.</source>
-        <translation>%1 Antworten dieser Sitzung sind nicht gespeichert, und die folgenden werden es auch nicht sein.</translation>
-    </message>
     <message numerus="yes">
         <source>%n practice answers are waiting to be written: another program holds the history.</source>
         <translation>
@@ -790,6 +774,20 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
         <translation>
             <numerusform>%n Übungsantwort wartet darauf, gespeichert zu werden. Der Übungsverlauf ist nicht verwendbar.</numerusform>
             <numerusform>%n Übungsantworten warten darauf, gespeichert zu werden. Der Übungsverlauf ist nicht verwendbar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers are not kept yet; Solvario keeps trying while it is open.</source>
+        <translation>
+            <numerusform>%n Antwort ist noch nicht gespeichert; Solvario versucht es weiter, solange es geöffnet ist.</numerusform>
+            <numerusform>%n Antworten sind noch nicht gespeichert; Solvario versucht es weiter, solange es geöffnet ist.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers of this session are not kept, and the ones to come will not be either.</source>
+        <translation>
+            <numerusform>%n Antwort dieser Sitzung ist nicht gespeichert, und die folgenden werden es auch nicht sein.</numerusform>
+            <numerusform>%n Antworten dieser Sitzung sind nicht gespeichert, und die folgenden werden es auch nicht sein.</numerusform>
         </translation>
     </message>
 </context>

@@ -121,6 +121,20 @@
             <numerusform>%n practice answers are waiting to be written: the history cannot be used.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n answers are not kept yet; Solvario keeps trying while it is open.</source>
+        <translation>
+            <numerusform>%n answer is not kept yet; Solvario keeps trying while it is open.</numerusform>
+            <numerusform>%n answers are not kept yet; Solvario keeps trying while it is open.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers of this session are not kept, and the ones to come will not be either.</source>
+        <translation>
+            <numerusform>%n answer of this session is not kept, and the ones to come will not be either.</numerusform>
+            <numerusform>%n answers of this session are not kept, and the ones to come will not be either.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MidiWorker</name>

@@ -748,22 +748,6 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
         <source>Your practice history (%1) turned out to be damaged while it was written.</source>
         <translation>Tu historial de práctica (%1) resultó estar dañado mientras se escribía.</translation>
     </message>
-    <message>
-        <source>1 answer is not kept yet; Solvario tries again while Practice is open.</source>
-        <translation>1 respuesta aún no se ha guardado; Solvario lo vuelve a intentar mientras Práctica esté abierta.</translation>
-    </message>
-    <message>
-        <source>%1 answers are not kept yet; Solvario tries again while Practice is open.</source>
-        <translation>%1 respuestas aún no se han guardado; Solvario lo vuelve a intentar mientras Práctica esté abierta.</translation>
-    </message>
-    <message>
-        <source>1 answer of this session is not kept, and the ones to come will not be either.</source>
-        <translation>1 respuesta de esta sesión no se ha guardado, y las siguientes tampoco se guardarán.</translation>
-    </message>
-    <message>
-        <source>%1 answers of this session are not kept, and the ones to come will not be either.</source>
-        <translation>%1 respuestas de esta sesión no se han guardado, y las siguientes tampoco se guardarán.</translation>
-    </message>
     <message numerus="yes">
         <source>%n practice answers are waiting to be written: another program holds the history.</source>
         <translation>
@@ -790,6 +774,20 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
         <translation>
             <numerusform>%n respuesta de práctica espera a guardarse: el historial no se puede usar.</numerusform>
             <numerusform>%n respuestas de práctica esperan a guardarse: el historial no se puede usar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers are not kept yet; Solvario keeps trying while it is open.</source>
+        <translation>
+            <numerusform>%n respuesta aún no se ha guardado; Solvario lo sigue intentando mientras esté abierto.</numerusform>
+            <numerusform>%n respuestas aún no se han guardado; Solvario lo sigue intentando mientras esté abierto.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers of this session are not kept, and the ones to come will not be either.</source>
+        <translation>
+            <numerusform>%n respuesta de esta sesión no se ha guardado, y las siguientes tampoco se guardarán.</numerusform>
+            <numerusform>%n respuestas de esta sesión no se han guardado, y las siguientes tampoco se guardarán.</numerusform>
         </translation>
     </message>
 </context>

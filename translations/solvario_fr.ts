@@ -748,22 +748,6 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
         <source>Your practice history (%1) turned out to be damaged while it was written.</source>
         <translation>Votre historique d&apos;exercice (%1) s&apos;est révélé endommagé pendant son écriture.</translation>
     </message>
-    <message>
-        <source>1 answer is not kept yet; Solvario tries again while Practice is open.</source>
-        <translation>1 réponse n&apos;est pas encore conservée&#xa0;; Solvario réessaie tant que l&apos;Exercice est ouvert.</translation>
-    </message>
-    <message>
-        <source>%1 answers are not kept yet; Solvario tries again while Practice is open.</source>
-        <translation>%1 réponses ne sont pas encore conservées&#xa0;; Solvario réessaie tant que l&apos;Exercice est ouvert.</translation>
-    </message>
-    <message>
-        <source>1 answer of this session is not kept, and the ones to come will not be either.</source>
-        <translation>1 réponse de cette séance n&apos;est pas conservée, et les suivantes ne le seront pas non plus.</translation>
-    </message>
-    <message>
-        <source>%1 answers of this session are not kept, and the ones to come will not be either.</source>
-        <translation>%1 réponses de cette séance ne sont pas conservées, et les suivantes ne le seront pas non plus.</translation>
-    </message>
     <message numerus="yes">
         <source>%n practice answers are waiting to be written: another program holds the history.</source>
         <translation>
@@ -790,6 +774,20 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
         <translation>
             <numerusform>%n réponse d’exercice attend d’être enregistrée : l’historique est inutilisable.</numerusform>
             <numerusform>%n réponses d’exercice attendent d’être enregistrées : l’historique est inutilisable.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers are not kept yet; Solvario keeps trying while it is open.</source>
+        <translation>
+            <numerusform>%n réponse n&apos;est pas encore conservée ; Solvario réessaie tant qu&apos;il est ouvert.</numerusform>
+            <numerusform>%n réponses ne sont pas encore conservées ; Solvario réessaie tant qu&apos;il est ouvert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers of this session are not kept, and the ones to come will not be either.</source>
+        <translation>
+            <numerusform>%n réponse de cette séance n&apos;est pas conservée, et les suivantes ne le seront pas non plus.</numerusform>
+            <numerusform>%n réponses de cette séance ne sont pas conservées, et les suivantes ne le seront pas non plus.</numerusform>
         </translation>
     </message>
 </context>

@@ -748,22 +748,6 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
         <source>Your practice history (%1) turned out to be damaged while it was written.</source>
         <translation>La tua cronologia degli esercizi (%1) è risultata danneggiata durante la scrittura.</translation>
     </message>
-    <message>
-        <source>1 answer is not kept yet; Solvario tries again while Practice is open.</source>
-        <translation>1 risposta non è ancora salvata; Solvario riprova finché Esercizio è aperto.</translation>
-    </message>
-    <message>
-        <source>%1 answers are not kept yet; Solvario tries again while Practice is open.</source>
-        <translation>%1 risposte non sono ancora salvate; Solvario riprova finché Esercizio è aperto.</translation>
-    </message>
-    <message>
-        <source>1 answer of this session is not kept, and the ones to come will not be either.</source>
-        <translation>1 risposta di questa sessione non è salvata, e nemmeno le prossime lo saranno.</translation>
-    </message>
-    <message>
-        <source>%1 answers of this session are not kept, and the ones to come will not be either.</source>
-        <translation>%1 risposte di questa sessione non sono salvate, e nemmeno le prossime lo saranno.</translation>
-    </message>
     <message numerus="yes">
         <source>%n practice answers are waiting to be written: another program holds the history.</source>
         <translation>
@@ -790,6 +774,20 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
         <translation>
             <numerusform>%n risposta dell’esercizio attende di essere salvata: la cronologia non è utilizzabile.</numerusform>
             <numerusform>%n risposte dell’esercizio attendono di essere salvate: la cronologia non è utilizzabile.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers are not kept yet; Solvario keeps trying while it is open.</source>
+        <translation>
+            <numerusform>%n risposta non è ancora salvata; Solvario riprova finché resta aperto.</numerusform>
+            <numerusform>%n risposte non sono ancora salvate; Solvario riprova finché resta aperto.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers of this session are not kept, and the ones to come will not be either.</source>
+        <translation>
+            <numerusform>%n risposta di questa sessione non è salvata, e nemmeno le prossime lo saranno.</numerusform>
+            <numerusform>%n risposte di questa sessione non sono salvate, e nemmeno le prossime lo saranno.</numerusform>
         </translation>
     </message>
 </context>

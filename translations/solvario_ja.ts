@@ -734,24 +734,8 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
         <translation>練習の記録に書き込めませんでした%1。</translation>
     </message>
     <message>
-        <source>1 answer is not kept yet; Solvario tries again while Practice is open.</source>
-        <translation>1 件の回答がまだ保存されていません。練習を開いている間、Solvario が保存を試み続けます。</translation>
-    </message>
-    <message>
-        <source>%1 answers are not kept yet; Solvario tries again while Practice is open.</source>
-        <translation>%1 件の回答がまだ保存されていません。練習を開いている間、Solvario が保存を試み続けます。</translation>
-    </message>
-    <message>
         <source>Your practice history (%1) turned out to be damaged while it was written.</source>
         <translation>練習の記録 (%1) は書き込み中に壊れていることがわかりました。</translation>
-    </message>
-    <message>
-        <source>1 answer of this session is not kept, and the ones to come will not be either.</source>
-        <translation>今回の回答 1 件は保存されておらず、これからの回答も保存されません。</translation>
-    </message>
-    <message>
-        <source>%1 answers of this session are not kept, and the ones to come will not be either.</source>
-        <translation>今回の回答 %1 件は保存されておらず、これからの回答も保存されません。</translation>
     </message>
     <message numerus="yes">
         <source>%n practice answers are waiting to be written: another program holds the history.</source>
@@ -775,6 +759,18 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
         <source>%n practice answers are waiting to be written: the history cannot be used.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers are not kept yet; Solvario keeps trying while it is open.</source>
+        <translation>
+            <numerusform>%n 件の回答がまだ保存されていません。Solvario を開いている間、保存を試み続けます。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers of this session are not kept, and the ones to come will not be either.</source>
+        <translation>
+            <numerusform>今回の回答 %n 件は保存されておらず、これからの回答も保存されません。</numerusform>
         </translation>
     </message>
 </context>

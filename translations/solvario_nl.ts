@@ -745,24 +745,8 @@ Start %1 vanuit een bureaubladsessie, of kies een Qt-platform met QT_QPA_PLATFOR
         <translation>Je oefengeschiedenis kon niet worden geschreven%1.</translation>
     </message>
     <message>
-        <source>1 answer is not kept yet; Solvario tries again while Practice is open.</source>
-        <translation>1 antwoord is nog niet bewaard; Solvario probeert het opnieuw zolang Oefenen open is.</translation>
-    </message>
-    <message>
-        <source>%1 answers are not kept yet; Solvario tries again while Practice is open.</source>
-        <translation>%1 antwoorden zijn nog niet bewaard; Solvario probeert het opnieuw zolang Oefenen open is.</translation>
-    </message>
-    <message>
         <source>Your practice history (%1) turned out to be damaged while it was written.</source>
         <translation>Je oefengeschiedenis (%1) bleek tijdens het schrijven beschadigd.</translation>
-    </message>
-    <message>
-        <source>1 answer of this session is not kept, and the ones to come will not be either.</source>
-        <translation>1 antwoord van deze sessie is niet bewaard, en de volgende worden dat ook niet.</translation>
-    </message>
-    <message>
-        <source>%1 answers of this session are not kept, and the ones to come will not be either.</source>
-        <translation>%1 antwoorden van deze sessie zijn niet bewaard, en de volgende worden dat ook niet.</translation>
     </message>
     <message numerus="yes">
         <source>%n practice answers are waiting to be written: another program holds the history.</source>
@@ -790,6 +774,20 @@ Start %1 vanuit een bureaubladsessie, of kies een Qt-platform met QT_QPA_PLATFOR
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers are not kept yet; Solvario keeps trying while it is open.</source>
+        <translation>
+            <numerusform>%n antwoord is nog niet bewaard; Solvario blijft het proberen zolang het open is.</numerusform>
+            <numerusform>%n antwoorden zijn nog niet bewaard; Solvario blijft het proberen zolang het open is.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers of this session are not kept, and the ones to come will not be either.</source>
+        <translation>
+            <numerusform>%n antwoord van deze sessie is niet bewaard, en de volgende worden dat ook niet.</numerusform>
+            <numerusform>%n antwoorden van deze sessie zijn niet bewaard, en de volgende worden dat ook niet.</numerusform>
         </translation>
     </message>
 </context>

@@ -756,24 +756,8 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
         <translation>Nie udało się zapisać twojej historii ćwiczeń%1.</translation>
     </message>
     <message>
-        <source>1 answer is not kept yet; Solvario tries again while Practice is open.</source>
-        <translation>1 odpowiedź nie jest jeszcze zachowana; Solvario próbuje ponownie, dopóki Ćwiczenia są otwarte.</translation>
-    </message>
-    <message>
-        <source>%1 answers are not kept yet; Solvario tries again while Practice is open.</source>
-        <translation>Odpowiedzi jeszcze niezachowane: %1; Solvario próbuje ponownie, dopóki Ćwiczenia są otwarte.</translation>
-    </message>
-    <message>
         <source>Your practice history (%1) turned out to be damaged while it was written.</source>
         <translation>Twoja historia ćwiczeń (%1) okazała się uszkodzona podczas zapisu.</translation>
-    </message>
-    <message>
-        <source>1 answer of this session is not kept, and the ones to come will not be either.</source>
-        <translation>1 odpowiedź z tej sesji nie jest zachowana, a kolejne też nie będą.</translation>
-    </message>
-    <message>
-        <source>%1 answers of this session are not kept, and the ones to come will not be either.</source>
-        <translation>Niezachowane odpowiedzi z tej sesji: %1; kolejne też nie będą zachowane.</translation>
     </message>
     <message numerus="yes">
         <source>%n practice answers are waiting to be written: another program holds the history.</source>
@@ -805,6 +789,22 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
             <numerusform></numerusform>
             <numerusform></numerusform>
             <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers are not kept yet; Solvario keeps trying while it is open.</source>
+        <translation>
+            <numerusform>%n odpowiedź nie jest jeszcze zachowana; Solvario próbuje dalej, dopóki jest otwarty.</numerusform>
+            <numerusform>%n odpowiedzi nie są jeszcze zachowane; Solvario próbuje dalej, dopóki jest otwarty.</numerusform>
+            <numerusform>%n odpowiedzi nie jest jeszcze zachowanych; Solvario próbuje dalej, dopóki jest otwarty.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers of this session are not kept, and the ones to come will not be either.</source>
+        <translation>
+            <numerusform>%n odpowiedź z tej sesji nie jest zachowana, a kolejne też nie będą.</numerusform>
+            <numerusform>%n odpowiedzi z tej sesji nie są zachowane, a kolejne też nie będą.</numerusform>
+            <numerusform>%n odpowiedzi z tej sesji nie jest zachowanych, a kolejne też nie będą.</numerusform>
         </translation>
     </message>
 </context>

@@ -745,24 +745,8 @@ Inicie o %1 em uma sessão gráfica, ou escolha uma plataforma do Qt com QT_QPA_
         <translation>Seu histórico de prática não pôde ser gravado%1.</translation>
     </message>
     <message>
-        <source>1 answer is not kept yet; Solvario tries again while Practice is open.</source>
-        <translation>1 resposta ainda não foi guardada; o Solvario tenta de novo enquanto Praticar estiver aberto.</translation>
-    </message>
-    <message>
-        <source>%1 answers are not kept yet; Solvario tries again while Practice is open.</source>
-        <translation>%1 respostas ainda não foram guardadas; o Solvario tenta de novo enquanto Praticar estiver aberto.</translation>
-    </message>
-    <message>
         <source>Your practice history (%1) turned out to be damaged while it was written.</source>
         <translation>Seu histórico de prática (%1) se revelou danificado enquanto era gravado.</translation>
-    </message>
-    <message>
-        <source>1 answer of this session is not kept, and the ones to come will not be either.</source>
-        <translation>1 resposta desta sessão não foi guardada, e as próximas também não serão.</translation>
-    </message>
-    <message>
-        <source>%1 answers of this session are not kept, and the ones to come will not be either.</source>
-        <translation>%1 respostas desta sessão não foram guardadas, e as próximas também não serão.</translation>
     </message>
     <message numerus="yes">
         <source>%n practice answers are waiting to be written: another program holds the history.</source>
@@ -790,6 +774,20 @@ Inicie o %1 em uma sessão gráfica, ou escolha uma plataforma do Qt com QT_QPA_
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers are not kept yet; Solvario keeps trying while it is open.</source>
+        <translation>
+            <numerusform>%n resposta ainda não foi guardada; o Solvario continua tentando enquanto estiver aberto.</numerusform>
+            <numerusform>%n respostas ainda não foram guardadas; o Solvario continua tentando enquanto estiver aberto.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers of this session are not kept, and the ones to come will not be either.</source>
+        <translation>
+            <numerusform>%n resposta desta sessão não foi guardada, e as próximas também não serão.</numerusform>
+            <numerusform>%n respostas desta sessão não foram guardadas, e as próximas também não serão.</numerusform>
         </translation>
     </message>
 </context>

@@ -756,24 +756,8 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
         <translation>Вашу историю занятий не удалось записать%1.</translation>
     </message>
     <message>
-        <source>1 answer is not kept yet; Solvario tries again while Practice is open.</source>
-        <translation>1 ответ ещё не сохранён; Solvario пробует снова, пока открыта тренировка.</translation>
-    </message>
-    <message>
-        <source>%1 answers are not kept yet; Solvario tries again while Practice is open.</source>
-        <translation>Несохранённых ответов: %1; Solvario пробует снова, пока открыта тренировка.</translation>
-    </message>
-    <message>
         <source>Your practice history (%1) turned out to be damaged while it was written.</source>
         <translation>Ваша история занятий (%1) оказалась повреждённой во время записи.</translation>
-    </message>
-    <message>
-        <source>1 answer of this session is not kept, and the ones to come will not be either.</source>
-        <translation>1 ответ этого занятия не сохранён, и следующие тоже не будут сохранены.</translation>
-    </message>
-    <message>
-        <source>%1 answers of this session are not kept, and the ones to come will not be either.</source>
-        <translation>Несохранённых ответов этого занятия: %1; следующие тоже не будут сохранены.</translation>
     </message>
     <message numerus="yes">
         <source>%n practice answers are waiting to be written: another program holds the history.</source>
@@ -805,6 +789,22 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
             <numerusform></numerusform>
             <numerusform></numerusform>
             <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers are not kept yet; Solvario keeps trying while it is open.</source>
+        <translation>
+            <numerusform>%n ответ ещё не сохранён; Solvario пробует снова, пока программа открыта.</numerusform>
+            <numerusform>%n ответа ещё не сохранены; Solvario пробует снова, пока программа открыта.</numerusform>
+            <numerusform>%n ответов ещё не сохранены; Solvario пробует снова, пока программа открыта.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers of this session are not kept, and the ones to come will not be either.</source>
+        <translation>
+            <numerusform>%n ответ этого занятия не сохранён, и следующие тоже не будут сохранены.</numerusform>
+            <numerusform>%n ответа этого занятия не сохранены, и следующие тоже не будут сохранены.</numerusform>
+            <numerusform>%n ответов этого занятия не сохранены, и следующие тоже не будут сохранены.</numerusform>
         </translation>
     </message>
 </context>

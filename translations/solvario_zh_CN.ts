@@ -734,24 +734,8 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
         <translation>未能写入你的练习记录%1。</translation>
     </message>
     <message>
-        <source>1 answer is not kept yet; Solvario tries again while Practice is open.</source>
-        <translation>有 1 个回答尚未保存；练习窗口打开期间 Solvario 会继续尝试。</translation>
-    </message>
-    <message>
-        <source>%1 answers are not kept yet; Solvario tries again while Practice is open.</source>
-        <translation>有 %1 个回答尚未保存；练习窗口打开期间 Solvario 会继续尝试。</translation>
-    </message>
-    <message>
         <source>Your practice history (%1) turned out to be damaged while it was written.</source>
         <translation>你的练习记录（%1）在写入时发现已损坏。</translation>
-    </message>
-    <message>
-        <source>1 answer of this session is not kept, and the ones to come will not be either.</source>
-        <translation>本次练习有 1 个回答未保存，之后的回答也不会保存。</translation>
-    </message>
-    <message>
-        <source>%1 answers of this session are not kept, and the ones to come will not be either.</source>
-        <translation>本次练习有 %1 个回答未保存，之后的回答也不会保存。</translation>
     </message>
     <message numerus="yes">
         <source>%n practice answers are waiting to be written: another program holds the history.</source>
@@ -775,6 +759,18 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
         <source>%n practice answers are waiting to be written: the history cannot be used.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers are not kept yet; Solvario keeps trying while it is open.</source>
+        <translation>
+            <numerusform>有 %n 个回答尚未保存；Solvario 打开期间会继续尝试。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers of this session are not kept, and the ones to come will not be either.</source>
+        <translation>
+            <numerusform>本次练习有 %n 个回答未保存，之后的回答也不会保存。</numerusform>
         </translation>
     </message>
 </context>

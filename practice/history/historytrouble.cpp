@@ -22,12 +22,6 @@ QString tr(const char *text)
     return QCoreApplication::translate("HistoryTrouble", text);
 }
 
-// One answer, or several: each its own sentence to translate, marked where it is written.
-QString counted(qsizetype n, const char *one, const char *many)
-{
-    return n == 1 ? tr(one) : tr(many).arg(n);
-}
-
 QString withDetail(const QString &detail)
 {
     return detail.isEmpty() ? QString() : QStringLiteral(": ") + detail;
@@ -135,14 +129,10 @@ QString HistoryTrouble::writingMessage(Kind kind, qsizetype waiting, const QStri
         break;
     }
     return why + QLatin1Char(' ') +
-           counted(
-               waiting,
-               QT_TRANSLATE_NOOP(
-                   "HistoryTrouble",
-                   "1 answer is not kept yet; Solvario tries again while Practice is open."),
-               QT_TRANSLATE_NOOP(
-                   "HistoryTrouble",
-                   "%1 answers are not kept yet; Solvario tries again while Practice is open."));
+           QCoreApplication::translate(
+               "HistoryTrouble",
+               "%n answers are not kept yet; Solvario keeps trying while it is open.", nullptr,
+               int(waiting));
 }
 
 QString HistoryTrouble::stoppedMessage(Kind kind, qsizetype waiting, const QString &path)
@@ -151,12 +141,10 @@ QString HistoryTrouble::stoppedMessage(Kind kind, qsizetype waiting, const QStri
     return tr("Your practice history (%1) turned out to be damaged while it was written.")
                .arg(QDir::toNativeSeparators(path)) +
            QLatin1Char(' ') +
-           counted(waiting,
-                   QT_TRANSLATE_NOOP("HistoryTrouble", "1 answer of this session is not kept, and "
-                                                       "the ones to come will not be either."),
-                   QT_TRANSLATE_NOOP("HistoryTrouble",
-                                     "%1 answers of this session are not kept, and the ones to "
-                                     "come will not be either."));
+           QCoreApplication::translate("HistoryTrouble",
+                                       "%n answers of this session are not kept, and the ones "
+                                       "to come will not be either.",
+                                       nullptr, int(waiting));
 }
 
 QString HistoryTrouble::waitingNotice(Kind kind, qsizetype waiting)

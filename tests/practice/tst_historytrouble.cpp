@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/history/historytrouble.h"
+#include "tests/support/language.h"
 
 #include <QTest>
 
@@ -18,6 +19,8 @@ private slots:
     void whileWritingTheMessageSaysWhatWaits_data();
     void whileWritingTheMessageSaysWhatWaits();
     void aDamagedFileSetAsideSaysWhere();
+private:
+    const Language m_english{QStringLiteral("en")}; // its counts: "1 answer", "2 answers"
 };
 
 void TestHistoryTrouble::sqliteCodesSayWhatIsWrong_data()
@@ -113,11 +116,11 @@ void TestHistoryTrouble::whileWritingTheMessageSaysWhatWaits_data()
     QTest::newRow("locked, one answer")
         << Kind::Locked << 1
         << "Your practice history is in use by another program. 1 answer is not kept yet; "
-           "Solvario tries again while Practice is open.";
+           "Solvario keeps trying while it is open.";
     QTest::newRow("the disk full, three answers")
         << Kind::Full << 3
         << "The disk that holds your practice history is full. 3 answers are not kept yet; "
-           "Solvario tries again while Practice is open.";
+           "Solvario keeps trying while it is open.";
 }
 
 void TestHistoryTrouble::whileWritingTheMessageSaysWhatWaits()
@@ -138,5 +141,5 @@ void TestHistoryTrouble::aDamagedFileSetAsideSaysWhere()
                  .arg(aside));
 }
 
-QTEST_APPLESS_MAIN(TestHistoryTrouble)
+QTEST_GUILESS_MAIN(TestHistoryTrouble)
 #include "tst_historytrouble.moc"

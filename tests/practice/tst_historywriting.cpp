@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/history/practicehistory.h"
 #include "tests/support/historyholder.h"
+#include "tests/support/language.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,6 +68,7 @@ private slots:
     void closingUnderALockLeavesTheRestOut();
 
 private:
+    const Language m_english{QStringLiteral("en")}; // its counts: "1 answer", "2 answers"
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_path;
 };
@@ -91,7 +93,7 @@ void TestHistoryWriting::aLockHeldThenLetGo()
         QCOMPARE(history.waiting(), 1);
         QCOMPARE(history.writeProblem(),
                  QStringLiteral("Your practice history is in use by another program. 1 answer is "
-                                "not kept yet; Solvario tries again while Practice is open."));
+                                "not kept yet; Solvario keeps trying while it is open."));
         history.record(sample(3));
         QCOMPARE(history.waiting(), 2);
         QVERIFY(history.writeProblem().contains(QStringLiteral("2 answers are not kept yet")));

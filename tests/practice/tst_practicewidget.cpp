@@ -517,7 +517,7 @@ void TestPracticeWidget::aLockMidSessionIsSaidAtOnceAndNothingUnkeptCounted()
         QTRY_VERIFY(notice->isVisibleTo(m_widget.get()));
         QCOMPARE(notice->text(),
                  QStringLiteral("Your practice history is in use by another program. 1 answer "
-                                "is not kept yet; Solvario tries again while Practice is open."));
+                                "is not kept yet; Solvario keeps trying while it is open."));
         QCOMPARE(notice->accessibleName(), notice->text());
         // The round counts the answer; the history, which has not kept it, does not.
         QCOMPARE(score().left(12), QStringLiteral("2 of 2 right"));
