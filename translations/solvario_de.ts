@@ -1586,6 +1586,14 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
         <source>No MIDI source is there. Plug in a MIDI keyboard, or start a program that sends MIDI: it is listed here as it comes.</source>
         <translation>Keine MIDI-Quelle vorhanden. Schließen Sie ein MIDI-Keyboard an oder starten Sie ein Programm, das MIDI sendet: Es erscheint hier, sobald es da ist.</translation>
     </message>
+    <message>
+        <source>A source checked here comes in by a port of its own; one connected elsewhere, in a patchbay, comes in by %1.</source>
+        <translation>Eine hier angekreuzte Quelle kommt über einen eigenen Port herein; eine anderswo, in einer Patchbay, verbundene über %1.</translation>
+    </message>
+    <message>
+        <source>Comes in by %1.</source>
+        <translation>Kommt über %1 herein.</translation>
+    </message>
 </context>
 <context>
     <name>frmPractice</name>

@@ -1586,6 +1586,14 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
         <source>No MIDI source is there. Plug in a MIDI keyboard, or start a program that sends MIDI: it is listed here as it comes.</source>
         <translation>No hay ninguna fuente MIDI. Conecta un teclado MIDI o inicia un programa que envíe MIDI: aparecerá aquí en cuanto esté.</translation>
     </message>
+    <message>
+        <source>A source checked here comes in by a port of its own; one connected elsewhere, in a patchbay, comes in by %1.</source>
+        <translation>Una fuente marcada aquí entra por un puerto propio; una conectada en otro lugar, en un patchbay, entra por %1.</translation>
+    </message>
+    <message>
+        <source>Comes in by %1.</source>
+        <translation>Entra por %1.</translation>
+    </message>
 </context>
 <context>
     <name>frmPractice</name>

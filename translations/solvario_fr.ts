@@ -1586,6 +1586,14 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
         <source>No MIDI source is there. Plug in a MIDI keyboard, or start a program that sends MIDI: it is listed here as it comes.</source>
         <translation>Aucune source MIDI. Branchez un clavier MIDI ou lancez un programme qui envoie du MIDI&#xa0;: il apparaîtra ici dès qu&apos;il sera là.</translation>
     </message>
+    <message>
+        <source>A source checked here comes in by a port of its own; one connected elsewhere, in a patchbay, comes in by %1.</source>
+        <translation>Une source cochée ici arrive par un port à elle&#xa0;; une source connectée ailleurs, dans une baie de brassage, arrive par %1.</translation>
+    </message>
+    <message>
+        <source>Comes in by %1.</source>
+        <translation>Arrive par %1.</translation>
+    </message>
 </context>
 <context>
     <name>frmPractice</name>

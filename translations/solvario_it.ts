@@ -1586,6 +1586,14 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
         <source>No MIDI source is there. Plug in a MIDI keyboard, or start a program that sends MIDI: it is listed here as it comes.</source>
         <translation>Nessuna sorgente MIDI. Collega una tastiera MIDI o avvia un programma che invia MIDI: comparirà qui appena disponibile.</translation>
     </message>
+    <message>
+        <source>A source checked here comes in by a port of its own; one connected elsewhere, in a patchbay, comes in by %1.</source>
+        <translation>Una sorgente spuntata qui entra da una porta tutta sua; una collegata altrove, in una patchbay, entra da %1.</translation>
+    </message>
+    <message>
+        <source>Comes in by %1.</source>
+        <translation>Entra da %1.</translation>
+    </message>
 </context>
 <context>
     <name>frmPractice</name>
