@@ -101,8 +101,7 @@ void MidiWorker::open()
     m_refusals.clear();
     look();
     m_poll->start();
-    emit ready(QString::fromStdString(description),
-               QString::fromStdString(m_backend->inputPort()));
+    emit ready(QString::fromStdString(description), QString::fromStdString(m_backend->inputPort()));
 }
 
 void MidiWorker::fail(const QString &reason, Missing missing)

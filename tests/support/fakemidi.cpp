@@ -15,8 +15,7 @@ void MidiSystem::plug(int client, int port, const std::string &name, bool device
 void MidiSystem::unplug(int client, int port)
 {
     const Lock locked(lock);
-    std::erase_if(ports,
-                  [&](const MidiSource &s) { return s.client == client && s.port == port; });
+    std::erase_if(ports, [&](const MidiSource &s) { return s.client == client && s.port == port; });
     connections.erase(client << 8 | port);
     book.ended(client << 8 | port);
 }
@@ -118,9 +117,8 @@ bool FakeMidi::connected(int address)
     const int key = ConnectionBook::keyOf(address);
     if (m_system.joined.count(key))
         return m_system.connections.count(key) > 0;
-    return std::any_of(m_system.ports.begin(), m_system.ports.end(), [&](const MidiSource &s) {
-        return (s.client << 8 | s.port) == key;
-    });
+    return std::any_of(m_system.ports.begin(), m_system.ports.end(),
+                       [&](const MidiSource &s) { return (s.client << 8 | s.port) == key; });
 }
 
 std::string FakeMidi::inputPort()

@@ -24,7 +24,7 @@ struct MidiSystem
     std::set<int> connections; // ports (keys) that reach our port
     std::set<int> joined;      // ports (keys) the back end connected
     ConnectionBook book;
-    QStringList refusing;      // names of ports that cannot be connected now
+    QStringList refusing; // names of ports that cannot be connected now
     QStringList calls;
     bool opens = true;
     bool alive = true;                // false: the system stopped (a JACK server)

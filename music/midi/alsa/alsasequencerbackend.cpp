@@ -147,8 +147,7 @@ void AlsaSequencerBackend::read()
                 } else {
                     snd_midi_event_reset_decode(m_decoder);
                     size = snd_midi_event_decode(m_decoder, bytes, sizeof bytes, event);
-                    address =
-                        m_book.address(addressOf(event->source.client, event->source.port));
+                    address = m_book.address(addressOf(event->source.client, event->source.port));
                 }
             }
             if (announced)
@@ -272,6 +271,5 @@ std::string AlsaSequencerBackend::inputPort()
 std::string AlsaSequencerBackend::portOf(const MidiSource &source)
 {
     std::lock_guard lock(m_lock);
-    return m_connections.count(ConnectionBook::keyOf(source.address)) ? inputPort()
-                                                                       : std::string();
+    return m_connections.count(ConnectionBook::keyOf(source.address)) ? inputPort() : std::string();
 }

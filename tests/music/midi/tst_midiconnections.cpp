@@ -18,13 +18,12 @@ QStringList heard(MidiWorker &worker, MidiMessages &messages, const std::functio
 {
     QStringList lines;
     QObject scope;
-    QObject::connect(&messages, &MidiMessages::notePlayed, &scope,
-                     [&](quint32 s, int, Note n) {
-                         lines << QStringLiteral("%1 %2 %3")
-                                      .arg(s)
-                                      .arg(n.kind == Note::On ? "on" : "off")
-                                      .arg(n.number);
-                     });
+    QObject::connect(&messages, &MidiMessages::notePlayed, &scope, [&](quint32 s, int, Note n) {
+        lines << QStringLiteral("%1 %2 %3")
+                     .arg(s)
+                     .arg(n.kind == Note::On ? "on" : "off")
+                     .arg(n.number);
+    });
     QObject::connect(&messages, &MidiMessages::sustainChanged, &scope,
                      [&](quint32 s, int, bool down) {
                          lines << QStringLiteral("%1 pedal %2").arg(s).arg(down ? "down" : "up");
