@@ -22,6 +22,7 @@
 #include "settings/midiinputoption.h"
 #include "settings/notenamingoption.h"
 #include "settings/practicesettings.h"
+#include "settings/savingnotice.h"
 #include "settings/staffspellingoption.h"
 #include "settings/windowplacement.h"
 
@@ -177,6 +178,7 @@ void frmMain::createNotices()
     noticeBar->setFont(formFont());
     place(noticeBar, 180, 4050, 12615, 300);
     InstrumentNotices::attach(noticeBar, Keyboard1.widget);
+    SavingNotice::attach(noticeBar);
 }
 
 void frmMain::Form_Load()
@@ -184,7 +186,8 @@ void frmMain::Form_Load()
     WindowPlacement::restore(*this);
     StaffCalls::setClef(*Staff2, QStringLiteral("BASS"));
     MiddleCOption::applyAtStartup(*Keyboard1);
-    setNaming(NoteNamingOption::naming(NoteNamingOption::stored()));
+    m_namingChoice = NoteNamingOption::stored();
+    setNaming(NoteNamingOption::naming(m_namingChoice));
 }
 
 void frmMain::setNaming(const NoteNames::Naming &naming)
@@ -228,10 +231,16 @@ void frmMain::mnuSettings_Click()
     // A new dialog at every click, with no owner; it releases itself when it closes. It acts
     // on this window's keyboard: the keyboard of the one main window.
     runCommand([this] {
-        (new frmSettings(
-             *Keyboard1, [this](const NoteNames::Naming &naming) { setNaming(naming); },
-             midiInputOf(Keyboard1.widget)))
-            ->showModeless();
+        auto *dialog = new frmSettings(
+            *Keyboard1,
+            [this](const NoteNamingOption::Choice &choice) {
+                m_namingChoice = choice;
+                setNaming(NoteNamingOption::naming(choice));
+            },
+            midiInputOf(Keyboard1.widget));
+        // The naming in use, whatever the file holds now.
+        dialog->setNamingInUse(m_namingChoice);
+        dialog->showModeless();
     });
 }
 

@@ -3,6 +3,7 @@
 #include "app/readouttexts.h"
 #include "controls/controlfactory.h"
 #include "runtime/forms/form.h"
+#include "settings/notenamingoption.h"
 
 class NoticeBar;
 class QAction;
@@ -76,4 +77,5 @@ private:
     std::shared_ptr<const ControlFactory> m_controls;
     std::unique_ptr<frmPractice> m_practice; // made at the first click on Practice
     ReadoutTexts m_readoutTexts;
+    NoteNamingOption::Choice m_namingChoice; // as read at the start, or as chosen since
 };

@@ -5,6 +5,7 @@
 #include "settings/notenamingoption.h"
 
 #include <functional>
+#include <optional>
 
 class HostedControl;
 class MidiInput;
@@ -18,13 +19,13 @@ class QPushButton;
 /// octaves, a button that opens the MIDI Input dialog, and an OK button. A new instance opens
 /// at every use, with no owner, and releases itself when it closes. Only OK applies and stores
 /// its choices, on the keyboard and the naming it was given; any other way of closing drops
-/// them.
+/// them. It opens on the naming in use where it is told it, else on the stored one.
 class frmSettings : public Form
 {
     Q_OBJECT
 
 public:
-    using ApplyNaming = std::function<void(const NoteNames::Naming &)>;
+    using ApplyNaming = std::function<void(const NoteNamingOption::Choice &)>;
 
     /// `keyboard` is the main window's piano, which OK marks or unmarks; `applyNaming` gives
     /// the main window the naming chosen; `midi` is the piano's MIDI input (null where it has
@@ -41,6 +42,9 @@ public:
     QPushButton *cmdMidiInput = nullptr;
     QPushButton *Command1 = nullptr;
 
+    /// The naming in use, to open on; before the dialog shows.
+    void setNamingInUse(const NoteNamingOption::Choice &choice) { m_namingInUse = choice; }
+
 protected:
     void createControls() override;
     void Form_Load() override;
@@ -56,4 +60,5 @@ private:
     HostedControl &m_keyboard;
     ApplyNaming m_applyNaming;
     MidiInput *m_midi;
+    std::optional<NoteNamingOption::Choice> m_namingInUse;
 };

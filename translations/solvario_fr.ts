@@ -1250,6 +1250,29 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
     </message>
 </context>
 <context>
+    <name>SavingNotice</name>
+    <message>
+        <source>Settings not saved: the settings file is read-only. Make it writable.</source>
+        <translation>Paramètres non enregistrés&#xa0;: le fichier des paramètres est en lecture seule. Rendez-le modifiable.</translation>
+    </message>
+    <message>
+        <source>Settings not saved: something else is in the settings file&apos;s place. Move it away.</source>
+        <translation>Paramètres non enregistrés&#xa0;: autre chose occupe la place du fichier des paramètres. Déplacez-le.</translation>
+    </message>
+    <message>
+        <source>Settings not saved: the settings folder cannot be written. Make it writable.</source>
+        <translation>Paramètres non enregistrés&#xa0;: le dossier des paramètres n&apos;est pas modifiable. Rendez-le modifiable.</translation>
+    </message>
+    <message>
+        <source>Settings not saved: the settings file cannot be written. Check the disk.</source>
+        <translation>Paramètres non enregistrés&#xa0;: le fichier des paramètres ne peut pas être écrit. Vérifiez le disque.</translation>
+    </message>
+    <message>
+        <source>%1: %2. What you change stays in use, and is saved as soon as the file can be written: at your next change, or when %3 closes.</source>
+        <translation>%1&#xa0;: %2. Ce que vous changez reste en usage et sera enregistré dès que le fichier pourra être écrit&#xa0;: à votre prochain changement, ou à la fermeture de %3.</translation>
+    </message>
+</context>
+<context>
     <name>SoundWorker</name>
     <message>
         <source>Sound is off: the sound module could not be loaded (%1). Reinstall Solvario with its sound module.</source>

@@ -5,6 +5,7 @@
 #include <QBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -119,7 +120,21 @@ NoticeBar::NoticeBar(QWidget *parent) : QWidget(parent)
     hide();
 }
 
-void NoticeBar::setNotices(const QList<Notice> &notices)
+void NoticeBar::setNotices(const QString &topic, const QList<Notice> &notices)
+{
+    auto said = std::find_if(m_topics.begin(), m_topics.end(),
+                             [&](const auto &each) { return each.first == topic; });
+    if (said == m_topics.end())
+        m_topics.append({topic, notices});
+    else
+        said->second = notices;
+    QList<Notice> all;
+    for (const auto &[name, theirs] : std::as_const(m_topics))
+        all << theirs;
+    display(all);
+}
+
+void NoticeBar::display(const QList<Notice> &notices)
 {
     auto *layout = static_cast<QBoxLayout *>(this->layout());
     while (m_items.size() > notices.size())

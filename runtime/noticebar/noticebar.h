@@ -43,7 +43,8 @@ private:
 /// saying what is missing and what to do; one above the other, the strip growing upward from
 /// its bottom edge, where they do not fit side by side. Hidden while there is nothing to say; a
 /// notice whose cause is gone goes with it. A notice that changes is a new one, so that it is
-/// announced.
+/// announced. Each part of the program that has something to say keeps its own notices, under
+/// a topic; the bar shows them in the order the topics first spoke.
 class NoticeBar : public QWidget
 {
     Q_OBJECT
@@ -51,7 +52,10 @@ class NoticeBar : public QWidget
 public:
     explicit NoticeBar(QWidget *parent = nullptr);
 
-    void setNotices(const QList<Notice> &notices);
+    /// What the topic says now, in place of what it said before.
+    void setNotices(const QString &topic, const QList<Notice> &notices);
+    /// The notices of the topic with no name.
+    void setNotices(const QList<Notice> &notices) { setNotices(QString(), notices); }
     QList<Notice> notices() const;
     /// The items shown now, in order.
     QList<NoticeItem *> items() const { return m_items; }
@@ -60,8 +64,10 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void display(const QList<Notice> &notices);
     void arrange();
 
+    QList<std::pair<QString, QList<Notice>>> m_topics;
     QList<NoticeItem *> m_items;
     int m_rowHeight = -1;
 };
