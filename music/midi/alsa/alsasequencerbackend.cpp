@@ -163,9 +163,14 @@ void AlsaSequencerBackend::note(const snd_seq_event_t &announcement)
     // Under the lock: the worker's thread reads the book too.
     switch (announcement.type) {
     case SND_SEQ_EVENT_PORT_UNSUBSCRIBED: {
+        // Someone else's connection to our port. One of ours is known by its subscription
+        // (connected()), and its end is announced also when we end it, maybe after it was made
+        // again: counted, it would end the new one, and so on for good.
         const snd_seq_connect_t &connection = announcement.data.connect;
-        if (connection.dest.client == m_client && connection.dest.port == m_port)
-            m_book.ended(addressOf(connection.sender.client, connection.sender.port));
+        const int sender = addressOf(connection.sender.client, connection.sender.port);
+        if (connection.dest.client == m_client && connection.dest.port == m_port &&
+            !m_connections.count(sender))
+            m_book.ended(sender);
         break;
     }
     case SND_SEQ_EVENT_PORT_EXIT:
