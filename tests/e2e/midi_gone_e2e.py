@@ -14,6 +14,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import time
 
 import e2e_support as e2e
 import desktop as ui
@@ -49,7 +50,7 @@ def sender(port):
     client.activate()
     client.connect(out, port)
     print("ready", flush=True)
-    for line in sys.stdin:
+    for line in sys.stdin:  # until the test closes it: the client is closed as the program ends
         words = line.split()
         if words[0] == "send":
             queue.append(bytes(int(word, 16) for word in words[1:]))
@@ -83,9 +84,14 @@ class Source:
         self.tell("send " + " ".join(f"{byte:02x}" for byte in message))
 
     def end(self):
+        """Ends the sender as a program ends, closing its client, if it was not killed."""
         if self.process.poll() is None:
-            self.process.kill()
-        self.process.wait()
+            self.process.stdin.close()
+            try:
+                self.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
 
 
 def pedal_down(program):
@@ -144,6 +150,7 @@ def goes(program, port, how, work):
         else:
             source.process.send_signal(signal.SIGKILL)
             source.process.wait()
+            settle_jack()
         ok(f"{how}: the pedal is said to be up",
            ui.poll(lambda: not pedal_down(program), 5.0) is not None)
         peak = click_and_listen(program)
@@ -157,10 +164,24 @@ def goes(program, port, how, work):
         source.end()
 
 
+def settle_jack():
+    """Waits until JACK answers again after a client was killed. In the synchronous mode the
+    tests run it in, each cycle waits for every client up to the client timeout, and a client
+    killed mid-cycle holds the server (and any client's request, such as closing at Exit) for
+    some seconds, once in a few runs; JACK's log says nothing of it."""
+    began = time.monotonic()
+    env = dict(os.environ, JACK_NO_START_SERVER="1")
+    subprocess.run(["jack_lsp", "-s", os.environ["JACK_DEFAULT_SERVER"]], env=env,
+                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL, timeout=90)
+    print(f"JACK answered again {time.monotonic() - began:.1f} s after the kill")
+
+
 def main(path):
     jack = midi_e2e.start_jack()
     pulse = sound_e2e.start_pulseaudio()
     work = tempfile.mkdtemp()
+    passed = False
     try:
         program = e2e.Program(path)
         try:
@@ -176,7 +197,11 @@ def main(path):
             program.exit()
         finally:
             program.stop()
+        passed = not e2e.checks.failures
     finally:
+        if not passed:  # what JACK saw of the failure
+            print("--- JACK's log")
+            print(jack.read_log(), end="")
         pulse.stop()
         jack.stop()
         subprocess.run(["rm", "-rf", work], check=False)
