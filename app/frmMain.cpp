@@ -27,6 +27,7 @@
 #include "settings/notenamingoption.h"
 #include "settings/practicesettings.h"
 #include "settings/soundfontoption.h"
+#include "settings/savingnotice.h"
 #include "settings/staffspellingoption.h"
 #include "settings/windowplacement.h"
 
@@ -205,6 +206,7 @@ void frmMain::createNotices()
     noticeBar->setFont(formFont());
     place(noticeBar, 180, 4050, 12615, 300);
     InstrumentNotices::attach(noticeBar, Keyboard1.instruments);
+    SavingNotice::attach(noticeBar);
 }
 
 void frmMain::Form_Load()
@@ -213,7 +215,8 @@ void frmMain::Form_Load()
     StaffCalls::setClef(*Staff2, QStringLiteral("BASS"));
     MiddleCOption::applyAtStartup(*Keyboard1);
     KeyNamesOption::applyAtStartup(Keyboard1.widget);
-    setNaming(NoteNamingOption::naming(NoteNamingOption::stored()));
+    m_namingChoice = NoteNamingOption::stored();
+    setNaming(NoteNamingOption::naming(m_namingChoice));
 }
 
 void frmMain::setNaming(const NoteNames::Naming &naming)
@@ -263,11 +266,17 @@ void frmMain::mnuSettings_Click()
     // A new dialog at every click, with no owner; it releases itself when it closes. It acts
     // on this window's keyboard: the keyboard of the one main window.
     runCommand([this] {
-        (new frmSettings(
-             *Keyboard1, [this](const NoteNames::Naming &naming) { setNaming(naming); },
-             Keyboard1.instruments.midi, Keyboard1.instruments.sound,
-             [this](bool everyKey) { ControlNaming::nameEveryKey(Keyboard1.widget, everyKey); }))
-            ->showModeless();
+        auto *dialog = new frmSettings(
+            *Keyboard1,
+            [this](const NoteNamingOption::Choice &choice) {
+                m_namingChoice = choice;
+                setNaming(NoteNamingOption::naming(choice));
+            },
+            Keyboard1.instruments.midi, Keyboard1.instruments.sound,
+            [this](bool everyKey) { ControlNaming::nameEveryKey(Keyboard1.widget, everyKey); });
+        // The naming in use, whatever the file holds now.
+        dialog->setNamingInUse(m_namingChoice);
+        dialog->showModeless();
     });
 }
 

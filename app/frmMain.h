@@ -4,6 +4,7 @@
 #include "app/readouttexts.h"
 #include "controls/controlfactory.h"
 #include "runtime/forms/form.h"
+#include "settings/notenamingoption.h"
 
 class NoticeBar;
 class QAction;
@@ -82,4 +83,5 @@ private:
     std::unique_ptr<frmPractice> m_practice; // made at the first click on Practice
     ReadoutTexts m_readoutTexts;
     bool m_watchingAnswers = false;
+    NoteNamingOption::Choice m_namingChoice; // as read at the start, or as chosen since
 };

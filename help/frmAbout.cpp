@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
+#include <algorithm>
 
 namespace {
 
@@ -86,6 +87,8 @@ void frmAbout::createControls()
     cmdOK->setProperty("Tag", QStringLiteral("OK"));
     cmdOK->setFont(formFont());
     cmdOK->setGeometry(Twips::toPixels(4245, 1800, 1467, 345));
+    // Taller where the language's script needs taller lines (Chinese, Japanese).
+    cmdOK->resize(cmdOK->width(), std::max(cmdOK->height(), cmdOK->sizeHint().height()));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
     // The default and the cancel button: Enter and Esc press it wherever the focus is.

@@ -71,6 +71,12 @@ void frmMidiInput::createControls()
     lstSources->setWidget(list);
     layout->addWidget(lstSources, 1);
 
+    lblPort = new QLabel(clientArea());
+    lblPort->setObjectName(QStringLiteral("lblPort"));
+    lblPort->setWordWrap(true);
+    lblPort->setTextFormat(Qt::PlainText);
+    layout->addWidget(lblPort);
+
     lblWhy = new QLabel(clientArea());
     lblWhy->setObjectName(QStringLiteral("lblWhy"));
     lblWhy->setWordWrap(true);
@@ -131,6 +137,11 @@ void frmMidiInput::refresh()
     lblSources->setBuddy(listed ? m_rows->itemAt(0)->widget() : nullptr);
     lblSources->setVisible(listed);
     lstSources->setVisible(listed);
+    const QString port = m_midi ? m_midi->inputPort() : QString();
+    lblPort->setText(tr("A source checked here comes in by a port of its own; one connected "
+                        "elsewhere, in a patchbay, comes in by %1.")
+                         .arg(port));
+    lblPort->setVisible(!port.isEmpty() && m_midi->state() == LoadState::Ready);
     const QString why = whyEmpty();
     lblWhy->setText(why);
     lblWhy->setVisible(!why.isEmpty());
@@ -158,6 +169,8 @@ void frmMidiInput::place(const MidiSourceState &source, int row)
     if (source.joined && !source.trouble.isEmpty())
         description +=
             u' ' + tr("Not connected now (%1); tried again as it comes.").arg(source.trouble);
+    if (!source.port.isEmpty())
+        description += u' ' + tr("Comes in by %1.").arg(source.port);
     box->setAccessibleDescription(description);
     box->setToolTip(description);
     const QSignalBlocker quiet(box); // what is shown is not a choice made

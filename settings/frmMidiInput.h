@@ -16,7 +16,8 @@ class QVBoxLayout;
 
 /// The MIDI Input dialog: every MIDI source the system offers, by name, with a check box each.
 /// Checking one joins it to the piano at once, unchecking leaves it; the list follows sources
-/// as they come and go. Without a MIDI system it says why instead. One at a time, modeless,
+/// as they come and go, and names the port of ours each comes in by, and the one to connect a
+/// source to elsewhere (a patchbay). Without a MIDI system it says why instead. One at a time, modeless,
 /// released when it closes; the main window's unload closes it like any other window.
 class frmMidiInput : public Form
 {
@@ -35,6 +36,7 @@ public:
     // The controls exist while the window is loaded.
     QLabel *lblSources = nullptr;
     QScrollArea *lstSources = nullptr;
+    QLabel *lblPort = nullptr;
     QLabel *lblWhy = nullptr;
     QPushButton *cmdClose = nullptr;
 

@@ -280,9 +280,9 @@ void frmSettings::cboNoteNames_Click()
 void frmSettings::Form_Load()
 {
     Check1->setChecked(MiddleCOption::checkedAtDialogLoad());
-    const NoteNamingOption::Choice stored = NoteNamingOption::stored();
-    cboNoteNames->setCurrentIndex(NoteNamingOption::listIndex(stored.system));
-    cboOctaves->setCurrentIndex(stored.octaves == Octaves::Scientific ? 1 : 0);
+    const NoteNamingOption::Choice shown = m_namingInUse.value_or(NoteNamingOption::stored());
+    cboNoteNames->setCurrentIndex(NoteNamingOption::listIndex(shown.system));
+    cboOctaves->setCurrentIndex(shown.octaves == Octaves::Scientific ? 1 : 0);
     chkKeyNames->setChecked(KeyNamesOption::stored());
     listSoundfonts();
 }
@@ -292,7 +292,7 @@ void frmSettings::Command1_Click()
     MiddleCOption::applyAndStore(m_keyboard, Check1->isChecked());
     const NoteNamingOption::Choice choice = chosen();
     if (m_applyNaming)
-        m_applyNaming(NoteNamingOption::naming(choice));
+        m_applyNaming(choice);
     NoteNamingOption::store(choice);
     const bool everyKey = chkKeyNames->isChecked();
     if (m_applyKeyNames)

@@ -6,6 +6,7 @@
 #include "settings/notenamingoption.h"
 
 #include <functional>
+#include <optional>
 
 class HostedControl;
 class MidiInput;
@@ -21,13 +22,13 @@ class QPushButton;
 /// soundfont the piano plays (those installed, or any file), and an OK button. A new instance opens
 /// at every use, with no owner, and releases itself when it closes. Only OK applies and stores
 /// its choices, on the keyboard and the naming it was given; any other way of closing drops
-/// them.
+/// them. It opens on the naming in use where it is told it, else on the stored one.
 class frmSettings : public Form
 {
     Q_OBJECT
 
 public:
-    using ApplyNaming = std::function<void(const NoteNames::Naming &)>;
+    using ApplyNaming = std::function<void(const NoteNamingOption::Choice &)>;
     using ApplyKeyNames = std::function<void(bool everyKey)>;
 
     /// `keyboard` is the main window's piano, which OK marks or unmarks; `applyNaming` gives
@@ -57,6 +58,8 @@ public:
     /// and selected where it may be one; said in the dialog, and left out, where it is missing
     /// or is not a soundfont. False then.
     bool chooseSoundfontFile(const QString &path);
+    /// The naming in use, to open on; before the dialog shows.
+    void setNamingInUse(const NoteNamingOption::Choice &choice) { m_namingInUse = choice; }
 
 protected:
     void createControls() override;
@@ -80,4 +83,5 @@ private:
     MidiInput *m_midi;
     PianoSound *m_sound;
     ApplyKeyNames m_applyKeyNames;
+    std::optional<NoteNamingOption::Choice> m_namingInUse;
 };

@@ -1479,6 +1479,29 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
     </message>
 </context>
 <context>
+    <name>SavingNotice</name>
+    <message>
+        <source>Settings not saved: the settings file is read-only. Make it writable.</source>
+        <translation>Einstellungen nicht gespeichert: Die Einstellungsdatei ist schreibgeschützt. Machen Sie sie beschreibbar.</translation>
+    </message>
+    <message>
+        <source>Settings not saved: something else is in the settings file&apos;s place. Move it away.</source>
+        <translation>Einstellungen nicht gespeichert: Anstelle der Einstellungsdatei steht etwas anderes. Entfernen Sie es.</translation>
+    </message>
+    <message>
+        <source>Settings not saved: the settings folder cannot be written. Make it writable.</source>
+        <translation>Einstellungen nicht gespeichert: In den Einstellungsordner kann nicht geschrieben werden. Machen Sie ihn beschreibbar.</translation>
+    </message>
+    <message>
+        <source>Settings not saved: the settings file cannot be written. Check the disk.</source>
+        <translation>Einstellungen nicht gespeichert: Die Einstellungsdatei kann nicht geschrieben werden. Prüfen Sie den Datenträger.</translation>
+    </message>
+    <message>
+        <source>%1: %2. What you change stays in use, and is saved as soon as the file can be written: at your next change, or when %3 closes.</source>
+        <translation>%1: %2. Was Sie ändern, bleibt in Gebrauch und wird gespeichert, sobald die Datei geschrieben werden kann: bei Ihrer nächsten Änderung oder wenn %3 schließt.</translation>
+    </message>
+</context>
+<context>
     <name>SoundWorker</name>
     <message>
         <source>Sound is off: the sound module could not be loaded (%1). Reinstall Solvario with its sound module.</source>
@@ -1822,6 +1845,14 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
     <message>
         <source>No MIDI source is there. Plug in a MIDI keyboard, or start a program that sends MIDI: it is listed here as it comes.</source>
         <translation>Keine MIDI-Quelle vorhanden. Schließen Sie ein MIDI-Keyboard an oder starten Sie ein Programm, das MIDI sendet: Es erscheint hier, sobald es da ist.</translation>
+    </message>
+    <message>
+        <source>A source checked here comes in by a port of its own; one connected elsewhere, in a patchbay, comes in by %1.</source>
+        <translation>Eine hier angekreuzte Quelle kommt über einen eigenen Port herein; eine anderswo, in einer Patchbay, verbundene über %1.</translation>
+    </message>
+    <message>
+        <source>Comes in by %1.</source>
+        <translation>Kommt über %1 herein.</translation>
     </message>
 </context>
 <context>

@@ -1479,6 +1479,29 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
     </message>
 </context>
 <context>
+    <name>SavingNotice</name>
+    <message>
+        <source>Settings not saved: the settings file is read-only. Make it writable.</source>
+        <translation>Configuración no guardada: el archivo de configuración es de solo lectura. Hazlo escribible.</translation>
+    </message>
+    <message>
+        <source>Settings not saved: something else is in the settings file&apos;s place. Move it away.</source>
+        <translation>Configuración no guardada: hay otra cosa en el lugar del archivo de configuración. Quítala de ahí.</translation>
+    </message>
+    <message>
+        <source>Settings not saved: the settings folder cannot be written. Make it writable.</source>
+        <translation>Configuración no guardada: no se puede escribir en la carpeta de configuración. Hazla escribible.</translation>
+    </message>
+    <message>
+        <source>Settings not saved: the settings file cannot be written. Check the disk.</source>
+        <translation>Configuración no guardada: no se puede escribir el archivo de configuración. Revisa el disco.</translation>
+    </message>
+    <message>
+        <source>%1: %2. What you change stays in use, and is saved as soon as the file can be written: at your next change, or when %3 closes.</source>
+        <translation>%1: %2. Lo que cambies sigue en uso y se guarda en cuanto se pueda escribir el archivo: en tu próximo cambio o al cerrarse %3.</translation>
+    </message>
+</context>
+<context>
     <name>SoundWorker</name>
     <message>
         <source>Sound is off: the sound module could not be loaded (%1). Reinstall Solvario with its sound module.</source>
@@ -1822,6 +1845,14 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
     <message>
         <source>No MIDI source is there. Plug in a MIDI keyboard, or start a program that sends MIDI: it is listed here as it comes.</source>
         <translation>No hay ninguna fuente MIDI. Conecta un teclado MIDI o inicia un programa que envíe MIDI: aparecerá aquí en cuanto esté.</translation>
+    </message>
+    <message>
+        <source>A source checked here comes in by a port of its own; one connected elsewhere, in a patchbay, comes in by %1.</source>
+        <translation>Una fuente marcada aquí entra por un puerto propio; una conectada en otro lugar, en un patchbay, entra por %1.</translation>
+    </message>
+    <message>
+        <source>Comes in by %1.</source>
+        <translation>Entra por %1.</translation>
     </message>
 </context>
 <context>

@@ -779,8 +779,8 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
     <message numerus="yes">
         <source>%n answers are not kept yet; Solvario keeps trying while it is open.</source>
         <translation>
-            <numerusform>%n réponse n&apos;est pas encore conservée ; Solvario réessaie tant qu&apos;il est ouvert.</numerusform>
-            <numerusform>%n réponses ne sont pas encore conservées ; Solvario réessaie tant qu&apos;il est ouvert.</numerusform>
+            <numerusform>%n réponse n&apos;est pas encore conservée&#xa0;; Solvario réessaie tant qu&apos;il est ouvert.</numerusform>
+            <numerusform>%n réponses ne sont pas encore conservées&#xa0;; Solvario réessaie tant qu&apos;il est ouvert.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1479,6 +1479,29 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
     </message>
 </context>
 <context>
+    <name>SavingNotice</name>
+    <message>
+        <source>Settings not saved: the settings file is read-only. Make it writable.</source>
+        <translation>Paramètres non enregistrés&#xa0;: le fichier des paramètres est en lecture seule. Rendez-le modifiable.</translation>
+    </message>
+    <message>
+        <source>Settings not saved: something else is in the settings file&apos;s place. Move it away.</source>
+        <translation>Paramètres non enregistrés&#xa0;: autre chose occupe la place du fichier des paramètres. Déplacez-le.</translation>
+    </message>
+    <message>
+        <source>Settings not saved: the settings folder cannot be written. Make it writable.</source>
+        <translation>Paramètres non enregistrés&#xa0;: le dossier des paramètres n&apos;est pas modifiable. Rendez-le modifiable.</translation>
+    </message>
+    <message>
+        <source>Settings not saved: the settings file cannot be written. Check the disk.</source>
+        <translation>Paramètres non enregistrés&#xa0;: le fichier des paramètres ne peut pas être écrit. Vérifiez le disque.</translation>
+    </message>
+    <message>
+        <source>%1: %2. What you change stays in use, and is saved as soon as the file can be written: at your next change, or when %3 closes.</source>
+        <translation>%1&#xa0;: %2. Ce que vous changez reste en usage et sera enregistré dès que le fichier pourra être écrit&#xa0;: à votre prochain changement, ou à la fermeture de %3.</translation>
+    </message>
+</context>
+<context>
     <name>SoundWorker</name>
     <message>
         <source>Sound is off: the sound module could not be loaded (%1). Reinstall Solvario with its sound module.</source>
@@ -1822,6 +1845,14 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
     <message>
         <source>No MIDI source is there. Plug in a MIDI keyboard, or start a program that sends MIDI: it is listed here as it comes.</source>
         <translation>Aucune source MIDI. Branchez un clavier MIDI ou lancez un programme qui envoie du MIDI&#xa0;: il apparaîtra ici dès qu&apos;il sera là.</translation>
+    </message>
+    <message>
+        <source>A source checked here comes in by a port of its own; one connected elsewhere, in a patchbay, comes in by %1.</source>
+        <translation>Une source cochée ici arrive par un port à elle&#xa0;; une source connectée ailleurs, dans une baie de brassage, arrive par %1.</translation>
+    </message>
+    <message>
+        <source>Comes in by %1.</source>
+        <translation>Arrive par %1.</translation>
     </message>
 </context>
 <context>

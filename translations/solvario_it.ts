@@ -1479,6 +1479,29 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
     </message>
 </context>
 <context>
+    <name>SavingNotice</name>
+    <message>
+        <source>Settings not saved: the settings file is read-only. Make it writable.</source>
+        <translation>Impostazioni non salvate: il file delle impostazioni è di sola lettura. Rendilo scrivibile.</translation>
+    </message>
+    <message>
+        <source>Settings not saved: something else is in the settings file&apos;s place. Move it away.</source>
+        <translation>Impostazioni non salvate: al posto del file delle impostazioni c&apos;è altro. Spostalo altrove.</translation>
+    </message>
+    <message>
+        <source>Settings not saved: the settings folder cannot be written. Make it writable.</source>
+        <translation>Impostazioni non salvate: la cartella delle impostazioni non è scrivibile. Rendila scrivibile.</translation>
+    </message>
+    <message>
+        <source>Settings not saved: the settings file cannot be written. Check the disk.</source>
+        <translation>Impostazioni non salvate: il file delle impostazioni non può essere scritto. Controlla il disco.</translation>
+    </message>
+    <message>
+        <source>%1: %2. What you change stays in use, and is saved as soon as the file can be written: at your next change, or when %3 closes.</source>
+        <translation>%1: %2. Ciò che cambi resta in uso e viene salvato appena il file può essere scritto: alla prossima modifica o alla chiusura di %3.</translation>
+    </message>
+</context>
+<context>
     <name>SoundWorker</name>
     <message>
         <source>Sound is off: the sound module could not be loaded (%1). Reinstall Solvario with its sound module.</source>
@@ -1822,6 +1845,14 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
     <message>
         <source>No MIDI source is there. Plug in a MIDI keyboard, or start a program that sends MIDI: it is listed here as it comes.</source>
         <translation>Nessuna sorgente MIDI. Collega una tastiera MIDI o avvia un programma che invia MIDI: comparirà qui appena disponibile.</translation>
+    </message>
+    <message>
+        <source>A source checked here comes in by a port of its own; one connected elsewhere, in a patchbay, comes in by %1.</source>
+        <translation>Una sorgente spuntata qui entra da una porta tutta sua; una collegata altrove, in una patchbay, entra da %1.</translation>
+    </message>
+    <message>
+        <source>Comes in by %1.</source>
+        <translation>Entra da %1.</translation>
     </message>
 </context>
 <context>

@@ -1510,6 +1510,29 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
     </message>
 </context>
 <context>
+    <name>SavingNotice</name>
+    <message>
+        <source>Settings not saved: the settings file is read-only. Make it writable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings not saved: something else is in the settings file&apos;s place. Move it away.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings not saved: the settings folder cannot be written. Make it writable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings not saved: the settings file cannot be written. Check the disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2. What you change stays in use, and is saved as soon as the file can be written: at your next change, or when %3 closes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SoundWorker</name>
     <message>
         <source>Sound is off: the sound module could not be loaded (%1). Reinstall Solvario with its sound module.</source>
@@ -1853,6 +1876,14 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
     <message>
         <source>No MIDI source is there. Plug in a MIDI keyboard, or start a program that sends MIDI: it is listed here as it comes.</source>
         <translation>Nie ma żadnego źródła MIDI. Podłącz klawiaturę MIDI albo uruchom program, który wysyła MIDI: pojawi się tutaj, gdy tylko będzie dostępny.</translation>
+    </message>
+    <message>
+        <source>A source checked here comes in by a port of its own; one connected elsewhere, in a patchbay, comes in by %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comes in by %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

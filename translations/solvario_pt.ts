@@ -1479,6 +1479,29 @@ Inicie o %1 em uma sessão gráfica, ou escolha uma plataforma do Qt com QT_QPA_
     </message>
 </context>
 <context>
+    <name>SavingNotice</name>
+    <message>
+        <source>Settings not saved: the settings file is read-only. Make it writable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings not saved: something else is in the settings file&apos;s place. Move it away.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings not saved: the settings folder cannot be written. Make it writable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings not saved: the settings file cannot be written. Check the disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2. What you change stays in use, and is saved as soon as the file can be written: at your next change, or when %3 closes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SoundWorker</name>
     <message>
         <source>Sound is off: the sound module could not be loaded (%1). Reinstall Solvario with its sound module.</source>
@@ -1822,6 +1845,14 @@ Inicie o %1 em uma sessão gráfica, ou escolha uma plataforma do Qt com QT_QPA_
     <message>
         <source>No MIDI source is there. Plug in a MIDI keyboard, or start a program that sends MIDI: it is listed here as it comes.</source>
         <translation>Não há nenhuma fonte MIDI. Conecte um teclado MIDI ou inicie um programa que envie MIDI: ele aparece aqui assim que estiver disponível.</translation>
+    </message>
+    <message>
+        <source>A source checked here comes in by a port of its own; one connected elsewhere, in a patchbay, comes in by %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comes in by %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -52,12 +52,20 @@ public:
     virtual bool connect(const MidiSource &source, std::string &error) = 0;
     /// Ends a connection that connect() made, if it is still there.
     virtual void disconnect(const MidiSource &source) = 0;
-    /// Whether bytes from the address still reach our port. A device unplugged and plugged back
-    /// between two looks keeps its name and address, but not its connection. False for every
-    /// address once the MIDI system itself has gone (a JACK server that stopped).
+    /// Whether bytes from the address still reach our port by the connection they came by. A
+    /// device unplugged and plugged back between two looks keeps its name and address, but not
+    /// its connection; a program connected to our port by someone else, disconnected, closed or
+    /// killed, is not connected any more even if it is back by the time this is asked: what it
+    /// sends next comes under a new address. False for every address once the MIDI system itself
+    /// has gone (a JACK server that stopped).
     virtual bool connected(int address) = 0;
     /// Whether the MIDI system is still there: false once it went away for good.
     virtual bool alive() { return true; }
+    /// Our port that others connect to, by its full name ("client:port"), once open.
+    virtual std::string inputPort() { return {}; }
+    /// Our port by which a source connect() joined comes in, by its full name; empty for one
+    /// that is not joined.
+    virtual std::string portOf(const MidiSource &) { return {}; }
     /// Folders in which a MIDI system that is not running would show itself when it starts
     /// (its device files, its server's sockets), to be watched while there is none.
     virtual std::vector<std::string> watchedFolders() { return {}; }

@@ -32,6 +32,7 @@ struct MidiSourceState
     bool device = false; ///< a keyboard (hardware or Bluetooth), joined unless left out
     bool joined = false; ///< chosen: connected, or to be connected as soon as it can be
     QString trouble;     ///< why a chosen source is not connected now, if it is not
+    QString port;        ///< our port it comes in by, "client:port", while it is joined
 
     bool operator==(const MidiSourceState &) const = default;
 };

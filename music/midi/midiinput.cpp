@@ -49,7 +49,10 @@ void MidiInput::start()
     m_worker->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     connect(m_worker, &MidiWorker::ready, this,
-            [this](const QString &description) { finish(true, description, Missing::Nothing); });
+            [this](const QString &description, const QString &inputPort) {
+                m_inputPort = inputPort;
+                finish(true, description, Missing::Nothing);
+            });
     connect(m_worker, &MidiWorker::unavailable, this,
             [this](const QString &reason, Missing missing) { finish(false, reason, missing); });
     connect(m_worker, &MidiWorker::notice, this,

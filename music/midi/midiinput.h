@@ -32,6 +32,8 @@ public:
     LoadState::State state() const { return m_load.state(); }
     QString status() const { return m_load.status(); }
     Missing missing() const { return m_load.missing(); }
+    /// The port others connect to, "client:port", once open.
+    QString inputPort() const { return m_inputPort; }
 
     /// The sources there are, as last looked at; none before the first look.
     MidiSourceStates sources() const { return m_sources; }
@@ -58,4 +60,5 @@ private:
     LoadState m_load;
     MidiChoice m_choice;
     MidiSourceStates m_sources;
+    QString m_inputPort;
 };

@@ -102,7 +102,7 @@ void MidiWorker::open()
     m_refusals.clear();
     look();
     m_poll->start();
-    emit ready(QString::fromStdString(description));
+    emit ready(QString::fromStdString(description), QString::fromStdString(m_backend->inputPort()));
 }
 
 void MidiWorker::fail(const QString &reason, Missing missing)
@@ -214,7 +214,9 @@ void MidiWorker::tell(const std::vector<MidiSource> &now)
 {
     MidiSourceStates states;
     for (const MidiSource &source : now) {
-        MidiSourceState state{idOf(source), source.device, wanted(source), {}};
+        MidiSourceState state{idOf(source), source.device, wanted(source), {}, {}};
+        if (among(m_joined, source))
+            state.port = QString::fromStdString(m_backend->portOf(source));
         for (std::size_t i = 0; i < m_refused.size(); ++i) {
             if (m_refused[i].sameAs(source))
                 state.trouble = QString::fromStdString(m_refusals[i]);

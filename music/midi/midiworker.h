@@ -61,7 +61,8 @@ public:
     static void announce(void *context);
 
 signals:
-    void ready(const QString &description);
+    /// Open: how, in a line, and the port others connect to, by its full name.
+    void ready(const QString &description, const QString &inputPort);
     /// No MIDI input, for the reason given, lacking `missing` (a module, or a MIDI system).
     void unavailable(const QString &reason, Missing missing);
     /// Something worth saying once, such as a keyboard that could not be joined.

@@ -42,6 +42,8 @@ public:
     void disconnect(const MidiSource &source) override { m_open->disconnect(source); }
     bool connected(int address) override { return m_open->connected(address); }
     bool alive() override { return m_open->alive(); }
+    std::string inputPort() override { return m_open->inputPort(); }
+    std::string portOf(const MidiSource &source) override { return m_open->portOf(source); }
     std::vector<std::string> watchedFolders() override
     {
         std::vector<std::string> folders = AlsaSequencerBackend().watchedFolders();

@@ -8,6 +8,7 @@
 #include "runtime/statusbar/statusbar.h"
 #include "settings/frmMidiInput.h"
 #include "settings/frmSettings.h"
+#include "settings/savingnotice.h"
 #include "tests/settings/settingsfixture.h"
 #include "tests/support/fakecontrols.h"
 #include "tests/support/language.h"
@@ -334,20 +335,28 @@ void TestTextsFit::noticesShowWhole()
         sound << InstrumentNotices::notices({LoadState::Unavailable, missing, {}}, {});
     for (Missing missing : {Missing::MidiSystem, Missing::Module})
         midi << InstrumentNotices::notices({}, {LoadState::Unavailable, missing, {}});
+    // And each that the settings can say beside them.
+    QList<Notice> saving;
+    for (const SettingsSaving::Trouble trouble :
+         {SettingsSaving::Trouble::ReadOnly, SettingsSaving::Trouble::NotAFile,
+          SettingsSaving::Trouble::Folder, SettingsSaving::Trouble::Other})
+        saving << SavingNotice::notices(trouble, m_settings.path, QStringLiteral("refused"));
     for (const Notice &fromSound : std::as_const(sound)) {
         for (const Notice &fromMidi : std::as_const(midi)) {
-            main.noticeBar->setNotices({fromSound, fromMidi});
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            for (const NoticeItem *item : main.noticeBar->items()) {
-                QCOMPARE(item->shownText(), item->notice().text);
-                const QSize needed = item->sizeHint();
-                QVERIFY2(needed.width() <= item->width() && needed.height() <= item->height(),
-                         qPrintable(QStringLiteral("\"%1\" needs %2x%3, has %4x%5")
-                                        .arg(item->notice().text)
-                                        .arg(needed.width())
-                                        .arg(needed.height())
-                                        .arg(item->width())
-                                        .arg(item->height())));
+            for (const Notice &fromSettings : std::as_const(saving)) {
+                main.noticeBar->setNotices({fromSound, fromMidi, fromSettings});
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                for (const NoticeItem *item : main.noticeBar->items()) {
+                    QCOMPARE(item->shownText(), item->notice().text);
+                    const QSize needed = item->sizeHint();
+                    QVERIFY2(needed.width() <= item->width() && needed.height() <= item->height(),
+                             qPrintable(QStringLiteral("\"%1\" needs %2x%3, has %4x%5")
+                                            .arg(item->notice().text)
+                                            .arg(needed.width())
+                                            .arg(needed.height())
+                                            .arg(item->width())
+                                            .arg(item->height())));
+                }
             }
         }
     }

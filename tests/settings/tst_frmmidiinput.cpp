@@ -136,6 +136,15 @@ void tst_FrmMidiInput::everySourceIsListedByName()
     // The label's access key leads to the list.
     QVERIFY(dialog->lblSources->text().contains(u'&'));
     QVERIFY(dialog->lblSources->buddy());
+
+    // The ports are named: the one each source joined comes in by, and ours for a patchbay.
+    QVERIFY2(dialog->checkBoxOf(Piano)->accessibleDescription().endsWith(
+                 u"Comes in by Solvario:Solvario for Digital Piano:Digital Piano MIDI 1."),
+             qPrintable(dialog->checkBoxOf(Piano)->accessibleDescription()));
+    QVERIFY(!player->accessibleDescription().contains(u"Comes in by"));
+    QVERIFY(dialog->lblPort->isVisible());
+    QVERIFY2(dialog->lblPort->text().endsWith(u"comes in by Solvario:Solvario."),
+             qPrintable(dialog->lblPort->text()));
 }
 
 void tst_FrmMidiInput::checkingJoinsAtOnceAndUncheckingLeaves()

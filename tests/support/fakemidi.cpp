@@ -16,15 +16,29 @@ void MidiSystem::plug(int client, int port, const std::string &name, bool device
 void MidiSystem::unplug(int client, int port)
 {
     const Lock locked(lock);
-    const int address = client << 8 | port;
-    std::erase_if(ports, [&](const MidiSource &s) { return s.address == address; });
-    connections.erase(address);
+    std::erase_if(ports, [&](const MidiSource &s) { return s.client == client && s.port == port; });
+    connections.erase(client << 8 | port);
+    book.ended(client << 8 | port);
+}
+
+void MidiSystem::connectByOthers(int client, int port)
+{
+    const Lock locked(lock);
+    connections.insert(client << 8 | port);
+}
+
+void MidiSystem::disconnectByOthers(int client, int port)
+{
+    const Lock locked(lock);
+    if (connections.erase(client << 8 | port))
+        book.ended(client << 8 | port);
 }
 
 void MidiSystem::send(int client, int port, const QByteArray &bytes)
 {
-    receiver(context, client << 8 | port, reinterpret_cast<const std::uint8_t *>(bytes.data()),
-             std::size_t(bytes.size()));
+    // The book is written only under the lock, by the test's thread, never while it sends.
+    receiver(context, book.address(client << 8 | port),
+             reinterpret_cast<const std::uint8_t *>(bytes.data()), std::size_t(bytes.size()));
 }
 
 QStringList MidiSystem::callsSoFar() const
@@ -44,6 +58,7 @@ bool FakeMidi::open(const std::string &portName, Receiver receiver, Announcer an
     m_system.receiver = receiver;
     m_system.announcer = announcer;
     m_system.context = context;
+    m_portName = portName;
     description = "port " + portName;
     return true;
 }
@@ -51,7 +66,10 @@ bool FakeMidi::open(const std::string &portName, Receiver receiver, Announcer an
 std::vector<MidiSource> FakeMidi::sources()
 {
     const Lock locked(m_system.lock);
-    return m_system.ports;
+    std::vector<MidiSource> ports = m_system.ports;
+    for (MidiSource &port : ports)
+        port.address = m_system.book.address(port.client << 8 | port.port);
+    return ports;
 }
 
 bool FakeMidi::alive()
@@ -75,8 +93,8 @@ bool FakeMidi::connect(const MidiSource &source, std::string &error)
         error = "device busy";
         return false;
     }
-    m_system.connections.insert(source.address);
-    m_system.joined.insert(source.address);
+    m_system.connections.insert(ConnectionBook::keyOf(source.address));
+    m_system.joined.insert(ConnectionBook::keyOf(source.address));
     return true;
 }
 
@@ -84,21 +102,37 @@ void FakeMidi::disconnect(const MidiSource &source)
 {
     const Lock locked(m_system.lock);
     m_system.calls << "disconnect " + QString::fromStdString(source.name);
-    m_system.connections.erase(source.address);
-    m_system.joined.erase(source.address);
+    const int key = ConnectionBook::keyOf(source.address);
+    if (m_system.connections.erase(key))
+        m_system.book.ended(key);
+    m_system.joined.erase(key);
 }
 
 bool FakeMidi::connected(int address)
 {
     const Lock locked(m_system.lock);
-    if (!m_system.alive)
+    if (!m_system.alive || !m_system.book.current(address))
         return false;
     // As on the ALSA sequencer: a connection of ours stands or not; anything else is there
     // while its port is.
-    if (m_system.joined.count(address))
-        return m_system.connections.count(address) > 0;
+    const int key = ConnectionBook::keyOf(address);
+    if (m_system.joined.count(key))
+        return m_system.connections.count(key) > 0;
     return std::any_of(m_system.ports.begin(), m_system.ports.end(),
-                       [&](const MidiSource &s) { return s.address == address; });
+                       [&](const MidiSource &s) { return (s.client << 8 | s.port) == key; });
+}
+
+std::string FakeMidi::inputPort()
+{
+    return m_portName + ":" + m_portName;
+}
+
+std::string FakeMidi::portOf(const MidiSource &source)
+{
+    const Lock locked(m_system.lock);
+    if (!m_system.joined.count(ConnectionBook::keyOf(source.address)))
+        return {};
+    return inputPort() + " for " + source.name;
 }
 
 MidiBackendFactory fakeMidi(MidiSystem &system)

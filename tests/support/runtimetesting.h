@@ -27,6 +27,13 @@ struct HandlerEdgeTesting
 
 struct SettingsStoreTesting
 {
-    /// Lets the next failed save be logged again.
-    static void resetFailureLog() { SettingsStore::failureLogged() = false; }
+    /// Forgets the failed saves of the run: the next one is logged again, and nothing waits to
+    /// be written.
+    static void resetFailureLog()
+    {
+        SettingsStore::failureLogged() = false;
+        SettingsSaving &saving = SettingsSaving::instance();
+        saving.m_waiting.clear();
+        saving.found(SettingsSaving::Trouble::None, {}, {});
+    }
 };

@@ -57,6 +57,7 @@ bool AlsaSequencerBackend::open(const std::string &portName, Receiver receiver, 
     m_receiver = receiver;
     m_announcer = announcer;
     m_context = context;
+    m_portName = portName;
     if (const int code = snd_seq_open(&m_seq, "default", SND_SEQ_OPEN_DUPLEX, SND_SEQ_NONBLOCK);
         code < 0) {
         m_seq = nullptr;
@@ -142,10 +143,12 @@ void AlsaSequencerBackend::read()
                 if (got < 0 || !event)
                     break; // -EAGAIN: all read
                 announced = isAnnouncement(*event);
-                if (!announced) {
+                if (announced) {
+                    note(*event);
+                } else {
                     snd_midi_event_reset_decode(m_decoder);
                     size = snd_midi_event_decode(m_decoder, bytes, sizeof bytes, event);
-                    address = addressOf(event->source.client, event->source.port);
+                    address = m_book.address(addressOf(event->source.client, event->source.port));
                 }
             }
             if (announced)
@@ -153,6 +156,32 @@ void AlsaSequencerBackend::read()
             else if (size > 0)
                 m_receiver(m_context, address, bytes, std::size_t(size));
         }
+    }
+}
+
+void AlsaSequencerBackend::note(const snd_seq_event_t &announcement)
+{
+    // Under the lock: the worker's thread reads the book too.
+    switch (announcement.type) {
+    case SND_SEQ_EVENT_PORT_UNSUBSCRIBED: {
+        // Someone else's connection to our port. One of ours is known by its subscription
+        // (connected()), and its end is announced also when we end it, maybe after it was made
+        // again: counted, it would end the new one, and so on for good.
+        const snd_seq_connect_t &connection = announcement.data.connect;
+        const int sender = addressOf(connection.sender.client, connection.sender.port);
+        if (connection.dest.client == m_client && connection.dest.port == m_port &&
+            !m_connections.count(sender))
+            m_book.ended(sender);
+        break;
+    }
+    case SND_SEQ_EVENT_PORT_EXIT:
+        m_book.ended(addressOf(announcement.data.addr.client, announcement.data.addr.port));
+        break;
+    case SND_SEQ_EVENT_CLIENT_EXIT:
+        m_book.clientEnded(announcement.data.addr.client);
+        break;
+    default:
+        break;
     }
 }
 
@@ -181,7 +210,7 @@ std::vector<MidiSource> AlsaSequencerBackend::sources()
             MidiSource source;
             source.client = number;
             source.port = snd_seq_port_info_get_port(port);
-            source.address = addressOf(source.client, source.port);
+            source.address = m_book.address(addressOf(source.client, source.port));
             source.clientName = snd_seq_client_info_get_name(client);
             source.portName = snd_seq_port_info_get_name(port);
             source.name = source.clientName + ":" + source.portName;
@@ -201,22 +230,25 @@ bool AlsaSequencerBackend::connect(const MidiSource &source, std::string &error)
         error = reason(code);
         return false;
     }
-    m_connections.insert(source.address);
+    m_connections.insert(ConnectionBook::keyOf(source.address));
     return true;
 }
 
 void AlsaSequencerBackend::disconnect(const MidiSource &source)
 {
     std::lock_guard lock(m_lock);
-    if (m_connections.erase(source.address))
+    if (m_connections.erase(ConnectionBook::keyOf(source.address)))
         snd_seq_disconnect_from(m_seq, m_port, source.client, source.port);
 }
 
 bool AlsaSequencerBackend::connected(int address)
 {
-    const int client = address >> 8, port = address & 0xff;
+    const int key = ConnectionBook::keyOf(address);
+    const int client = key >> 8, port = key & 0xff;
     std::lock_guard lock(m_lock);
-    if (!m_connections.count(address)) {
+    if (!m_book.current(address))
+        return false; // unsubscribed or gone since, whether back now or not
+    if (!m_connections.count(key)) {
         // Connected by someone else, or sending without a connection: there while its port is.
         snd_seq_port_info_t *info;
         snd_seq_port_info_alloca(&info);
@@ -235,4 +267,15 @@ std::vector<std::string> AlsaSequencerBackend::watchedFolders()
 {
     // The sequencer's device appears here when its kernel module is loaded.
     return {"/dev/snd"};
+}
+
+std::string AlsaSequencerBackend::inputPort()
+{
+    return m_portName + ":" + m_portName; // our client and its one port are named alike
+}
+
+std::string AlsaSequencerBackend::portOf(const MidiSource &source)
+{
+    std::lock_guard lock(m_lock);
+    return m_connections.count(ConnectionBook::keyOf(source.address)) ? inputPort() : std::string();
 }

@@ -59,16 +59,16 @@ bool JackBackend::open(const std::string &portName, Receiver receiver, Announcer
     jack_set_process_callback(m_client, &JackBackend::process, this);
     jack_set_port_registration_callback(
         m_client, [](jack_port_id_t, int, void *self) { changed(self); }, this);
-    jack_set_port_connect_callback(
-        m_client, [](jack_port_id_t, jack_port_id_t, int, void *self) { changed(self); }, this);
+    jack_set_port_connect_callback(m_client, &JackBackend::connection, this);
     jack_on_shutdown(m_client, &JackBackend::gone, this);
     if (jack_activate(m_client) != 0) {
         error = "cannot activate the client";
         close();
         return false;
     }
-    description =
-        "MIDI input port \"" + std::string(jack_port_name(m_slots[0].port)) + "\" on JACK";
+    description = "MIDI input port \"" + inputPort() +
+                  "\" on JACK; each source joined in Settings comes in by a port of its own, \"" +
+                  inputPort() + " 1\" and on";
     return true;
 }
 
@@ -109,6 +109,30 @@ void JackBackend::changed(void *data)
     self->m_announcer(self->m_context);
 }
 
+void JackBackend::connection(unsigned from, unsigned to, int made, void *data)
+{
+    auto *self = static_cast<JackBackend *>(data);
+    if (!made) {
+        // JACK's port ids and its port handles are one and the same to the client; nothing
+        // here asks the server.
+        const jack_port_t *own = self->m_slots[0].port;
+        if (jack_port_by_id(self->m_client, from) == own ||
+            jack_port_by_id(self->m_client, to) == own)
+            self->m_ends.fetch_add(1, std::memory_order_release);
+    }
+    self->m_announcer(self->m_context);
+}
+
+void JackBackend::readEnds()
+{
+    const unsigned ends = m_ends.load(std::memory_order_acquire);
+    if (ends == m_endsRead)
+        return;
+    m_endsRead = ends;
+    m_book.ended(OwnPort);
+    m_slots[0].address.store(m_book.address(OwnPort), std::memory_order_relaxed);
+}
+
 void JackBackend::gone(void *data)
 {
     auto *self = static_cast<JackBackend *>(data);
@@ -121,6 +145,7 @@ std::vector<MidiSource> JackBackend::sources()
     std::vector<MidiSource> found;
     if (!alive())
         return found;
+    readEnds(); // each look begins here
     const char **names =
         jack_get_ports(m_client, nullptr, JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput);
     for (const char **name = names; name && *name; ++name) {
@@ -132,8 +157,8 @@ std::vector<MidiSource> JackBackend::sources()
         source.portName = jack_port_short_name(port);
         source.clientName = clientOf(source.name, jack_port_short_name(port));
         auto [at, added] = m_addresses.try_emplace(source.name, 0);
-        if (added)
-            at->second = int(m_addresses.size()); // 1, 2, …: never OwnPort
+        if (added) // 1, 2, …: never our first port's
+            at->second = 1 + int(m_addresses.size() - 1) % (ConnectionBook::KeyCount - 1);
         source.address = at->second;
         source.device = (jack_port_flags(port) & JackPortIsPhysical) || isJackDevice(source.name);
         found.push_back(std::move(source));
@@ -207,8 +232,8 @@ bool JackBackend::connected(int address)
 {
     if (!alive())
         return false;
-    if (address == OwnPort)
-        return true;
+    if (ConnectionBook::keyOf(address) == OwnPort)
+        return m_book.current(address);
     const auto joined = m_joined.find(address);
     if (joined == m_joined.end())
         return false;
@@ -220,4 +245,17 @@ std::vector<std::string> JackBackend::watchedFolders()
 {
     // Where JACK 2 keeps its servers' sockets and shared memory.
     return {"/dev/shm"};
+}
+
+std::string JackBackend::inputPort()
+{
+    return m_client ? jack_port_name(m_slots[0].port) : std::string();
+}
+
+std::string JackBackend::portOf(const MidiSource &source)
+{
+    const auto joined = m_joined.find(source.address);
+    if (joined == m_joined.end() || !m_client)
+        return {};
+    return jack_port_name(m_slots[std::size_t(joined->second)].port);
 }

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <unistd.h>
@@ -45,6 +46,8 @@ private slots:
     void fileIsIniWithSectionsAsGroups();
     void unusableStoreGivesDefaultsAndLeavesItAlone_data();
     void unusableStoreGivesDefaultsAndLeavesItAlone();
+    void refusedSaveIsSaidKeptAndWrittenOnceItCan_data();
+    void refusedSaveIsSaidKeptAndWrittenOnceItCan();
     void twoCopiesSavingAtOnceLeaveAWholeFile();
 
 private:
@@ -168,6 +171,59 @@ void TestSettingsStore::unusableStoreGivesDefaultsAndLeavesItAlone()
     QVERIFY(!SaveSetting(App, "Settings", "MainLeft", "15"));
     QCOMPARE(contents(kept), before);
     QCOMPARE(QFileInfo(kept).isDir(), what == QStringLiteral("folder"));
+}
+
+void TestSettingsStore::refusedSaveIsSaidKeptAndWrittenOnceItCan_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<SettingsSaving::Trouble>("trouble");
+    QTest::newRow("a folder in place of the file") << "folder" << SettingsSaving::Trouble::NotAFile;
+    QTest::newRow("a link to /dev/zero in place of the file")
+        << "link" << SettingsSaving::Trouble::NotAFile;
+    QTest::newRow("a file in place of the folder") << "file" << SettingsSaving::Trouble::Folder;
+}
+
+void TestSettingsStore::refusedSaveIsSaidKeptAndWrittenOnceItCan()
+{
+    QFETCH(QString, what);
+    QFETCH(SettingsSaving::Trouble, trouble);
+    const SettingsSaving &saving = SettingsSaving::instance();
+    QSignalSpy said(&saving, &SettingsSaving::troubleChanged);
+    QVERIFY(SaveSetting(App, "Startup", "middle_c", "1"));
+    QCOMPARE(said.size(), 0); // saves that succeed say nothing
+    if (what == QStringLiteral("file")) {
+        QDir(m_folder).removeRecursively();
+        write(m_folder, "not a folder");
+    } else {
+        QVERIFY(QFile::remove(m_path));
+        if (what == QStringLiteral("folder"))
+            QVERIFY(QDir().mkpath(m_path));
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), m_path));
+    }
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Settings not saved")));
+    QVERIFY(!SaveSetting(App, "Startup", "middle_c", "0"));
+    QVERIFY(!SaveSetting(App, "Settings", "MainLeft", "15"));
+    // Said once, with the file and why; what was given stays in use.
+    QCOMPARE(said.size(), 1);
+    QCOMPARE(saving.trouble(), trouble);
+    QCOMPARE(saving.path(), m_path);
+    QVERIFY(!saving.reason().isEmpty());
+    QCOMPARE(saving.waiting(), 2);
+    QCOMPARE(GetSetting(App, "Startup", "middle_c", QStringLiteral("default")), "0");
+
+    // Mended: the next save writes what waited with it, and says that all is well.
+    QFile::remove(m_folder);
+    QFile::remove(m_path);
+    QDir(m_path).removeRecursively();
+    QVERIFY(SaveSetting(App, "Settings", "MainTop", "30"));
+    QCOMPARE(said.size(), 2);
+    QCOMPARE(saving.trouble(), SettingsSaving::Trouble::None);
+    QCOMPARE(saving.waiting(), 0);
+    const QByteArray file = contents(m_path);
+    QVERIFY2(file.contains("[Settings]\nMainLeft=15\nMainTop=30\n"), file.constData());
+    QVERIFY2(file.contains("[Startup]\nmiddle_c=0\n"), file.constData());
 }
 
 void TestSettingsStore::twoCopiesSavingAtOnceLeaveAWholeFile()

@@ -1,0 +1,217 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""A MIDI source that goes while it holds keys and the pedal: a program of its own, connected
+straight to the port the program's log names, holds three keys with the sustain pedal down,
+then disconnects, closes its JACK client or is killed. Each time the keys are drawn up, the
+pedal is said to be up, and a key clicked afterwards with the mouse does not sustain (heard
+through a PulseAudio null sink), where it does while the source's pedal is down.
+
+    midi_gone_e2e.py SOLVARIO
+    midi_gone_e2e.py --sender PORT      (the source: one command a line on its input)
+"""
+import os
+import re
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+import e2e_support as e2e
+import desktop as ui
+import instrument_e2e as instrument
+import midi_e2e
+import sound_e2e
+
+check, ok = e2e.checks.check, e2e.checks.ok
+RATE = sound_e2e.RATE
+CURRENT = 48  # the key clicked: made current before, and the mouse note after
+HELD = (62, 65, 69)
+# The loudest sample half a second to two seconds after a click: a key released under the
+# pedal still rings near -20 dBFS then; one released without it has faded to near -64 dBFS.
+SUSTAINED = 0.01
+
+
+def sender(port):
+    """A JACK client with one MIDI output connected to `port`; reads "send B1 B2 B3",
+    "disconnect" and "close" from its input, and answers each with a line once done."""
+    import jack
+    jack.set_error_function(lambda message: None)
+    jack.set_info_function(lambda message: None)
+    client = jack.Client("source", no_start_server=True)
+    out = client.midi_outports.register("out")
+    queue = []
+
+    def process(frames):
+        out.clear_buffer()
+        while queue:
+            out.write_midi_event(0, queue.pop(0))
+
+    client.set_process_callback(process)
+    client.activate()
+    client.connect(out, port)
+    print("ready", flush=True)
+    for line in sys.stdin:  # until the test closes it: the client is closed as the program ends
+        words = line.split()
+        if words[0] == "send":
+            queue.append(bytes(int(word, 16) for word in words[1:]))
+        elif words[0] == "disconnect":
+            client.disconnect(out, port)
+        elif words[0] == "close":
+            client.deactivate()
+            client.close()
+        print("done", flush=True)
+
+
+class Source:
+    """The sender, in a process of its own so that it can be killed."""
+
+    def __init__(self, port):
+        self.process = subprocess.Popen(["/usr/bin/python3", __file__, "--sender", port],
+                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        self.answer("ready")
+
+    def answer(self, expected):
+        line = self.process.stdout.readline().strip()
+        if line != expected:
+            raise SystemExit(f"FAIL: the sender said {line!r}, not {expected!r}")
+
+    def tell(self, command):
+        self.process.stdin.write(command + "\n")
+        self.process.stdin.flush()
+        self.answer("done")
+
+    def send(self, *message):
+        self.tell("send " + " ".join(f"{byte:02x}" for byte in message))
+
+    def end(self):
+        """Ends the sender as a program ends, closing its client, if it was not killed."""
+        if self.process.poll() is None:
+            self.process.stdin.close()
+            try:
+                self.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+
+
+def pedal_down(program):
+    return program.keyboard.description.startswith("Sustain pedal down")
+
+
+def click_and_listen(program):
+    """Clicks the current key and returns the loudest sample from half a second to two seconds
+    after, counted in samples."""
+    recorder = sound_e2e.Recorder()
+    try:
+        instrument.wait_for_silence(recorder)
+        start = instrument.mark(recorder)
+        ui.click(*ui.key_point(program.keyboard, CURRENT))
+        ui.wait_for("two seconds recorded",
+                    lambda: instrument.mark(recorder) >= start + 2 * RATE, 15.0)
+        with recorder.lock:
+            tail = list(recorder.samples[start + RATE // 2:start + 2 * RATE])
+    finally:
+        recorder.stop()
+    return instrument.level(tail)[0]
+
+
+def hold(program, source):
+    source.send(0xB0, 64, 127)
+    source.send(0x80, HELD[-1], 0)  # played again, if held already: current once more
+    for note in HELD:
+        source.send(0x90, note, 100)
+    ui.wait_for("the last key read out",
+                lambda: program.midi_number() == f"Midi Note: {HELD[-1]}", 5.0)
+    ui.wait_for("the pedal down", lambda: pedal_down(program), 5.0)
+
+
+def goes(program, port, how, work):
+    """The source holds keys and the pedal, then goes as `how` says."""
+    ui.click(*ui.key_point(program.keyboard, CURRENT))
+    ui.wait_for("the click read out", lambda: program.midi_number() == f"Midi Note: {CURRENT}",
+                3.0)
+    instrument.keyboard_image(program, f"{work}/before.png")
+    source = Source(port)
+    try:
+        hold(program, source)
+        instrument.keyboard_image(program, f"{work}/held.png")
+        ok(f"{how}: the keys are drawn held",
+           instrument.differing_pixels(f"{work}/before.png", f"{work}/held.png") > 0)
+        if how == "disconnected":
+            # While the pedal is down, a mouse note rings on: what would be heard were it stuck.
+            peak = click_and_listen(program)
+            print(f"a mouse note under the source's pedal, 0.5 to 2 s after: {peak:.4f}")
+            ok("a mouse note sustains while the source's pedal is down", peak > SUSTAINED,
+               f"({peak:.4f})")
+            hold(program, source)
+            source.tell("disconnect")
+        elif how == "closed":
+            source.tell("close")
+        else:
+            source.process.send_signal(signal.SIGKILL)
+            source.process.wait()
+            settle_jack()
+        ok(f"{how}: the pedal is said to be up",
+           ui.poll(lambda: not pedal_down(program), 5.0) is not None)
+        peak = click_and_listen(program)
+        print(f"{how}: a mouse note afterwards, 0.5 to 2 s after: {peak:.4f}")
+        ok(f"{how}: a mouse note afterwards does not sustain", peak < SUSTAINED,
+           f"({peak:.4f})")
+        instrument.keyboard_image(program, f"{work}/after.png")
+        check(f"{how}: no key is drawn held (pixels differing)",
+              instrument.differing_pixels(f"{work}/before.png", f"{work}/after.png"), 0)
+    finally:
+        source.end()
+
+
+def settle_jack():
+    """Waits until JACK answers again after a client was killed. In the synchronous mode the
+    tests run it in, each cycle waits for every client up to the client timeout, and a client
+    killed mid-cycle holds the server (and any client's request, such as closing at Exit) for
+    some seconds, once in a few runs; JACK's log says nothing of it."""
+    began = time.monotonic()
+    env = dict(os.environ, JACK_NO_START_SERVER="1")
+    subprocess.run(["jack_lsp", "-s", os.environ["JACK_DEFAULT_SERVER"]], env=env,
+                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL, timeout=90)
+    print(f"JACK answered again {time.monotonic() - began:.1f} s after the kill")
+
+
+def main(path):
+    jack = midi_e2e.start_jack()
+    pulse = sound_e2e.start_pulseaudio()
+    work = tempfile.mkdtemp()
+    passed = False
+    try:
+        program = e2e.Program(path)
+        try:
+            program.wait_for_log("solvario.sound: Sound through pulseaudio")
+            line = program.wait_for_log("solvario.midi: MIDI input port")[0]
+            print(line)
+            named = re.search(r'MIDI input port "([^"]+)"', line)
+            port = named.group(1) if named else "Solvario:Solvario"
+            ok("the log names the port each joined source comes in by",
+               f'"{port} 1"' in line, f"({line})")
+            for how in ("disconnected", "closed", "killed"):
+                goes(program, port, how, work)
+            program.exit()
+        finally:
+            program.stop()
+        passed = not e2e.checks.failures
+    finally:
+        if not passed:  # what JACK saw of the failure
+            print("--- JACK's log")
+            print(jack.read_log(), end="")
+        pulse.stop()
+        jack.stop()
+        subprocess.run(["rm", "-rf", work], check=False)
+    return e2e.checks.summary()
+
+
+if __name__ == "__main__":
+    if sys.argv[1:2] == ["--sender"]:
+        os.environ.setdefault("JACK_NO_START_SERVER", "1")
+        sender(sys.argv[2])
+    else:
+        sys.exit(main(*sys.argv[1:]))
