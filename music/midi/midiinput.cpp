@@ -7,18 +7,30 @@ Q_LOGGING_CATEGORY(lcMidi, "solvario.midi")
 
 MidiInput::MidiInput(QString portName, MidiBackendFactory factory, QObject *parent)
     : QObject(parent), m_portName(std::move(portName)), m_factory(std::move(factory)),
-      m_messages(new MidiMessages(this))
+      m_messages(new MidiMessages(this)), m_thread(new QThread(this))
 {
-    m_thread.setObjectName(QStringLiteral("MIDI"));
+    m_thread->setObjectName(QStringLiteral("MIDI"));
 }
 
 MidiInput::~MidiInput()
 {
     if (!m_worker)
         return;
-    QMetaObject::invokeMethod(m_worker, &MidiWorker::shutDown, Qt::BlockingQueuedConnection);
-    m_thread.quit();
-    m_thread.wait();
+    // Let go on its own thread, then that thread ends.
+    QMetaObject::invokeMethod(m_worker, [worker = m_worker] {
+        worker->shutDown();
+        QThread::currentThread()->quit();
+    });
+    if (m_thread->wait(m_letGoMs))
+        return;
+    // The system does not answer: the thread, its worker and the messages it feeds are left
+    // as they are, to end with the program, rather than the program waiting on them.
+    qCWarning(lcMidi).noquote() << "The MIDI system did not let go of the port within"
+                                << m_letGoMs << "ms; closing without it";
+    m_thread->setParent(nullptr);
+    m_messages->setParent(nullptr);
+    connect(m_thread, &QThread::finished, m_messages, &QObject::deleteLater);
+    connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
 }
 
 void MidiInput::setChoice(const MidiChoice &choice)
@@ -46,8 +58,8 @@ void MidiInput::start()
         return;
     m_worker = new MidiWorker(m_portName, m_factory, *m_messages);
     m_worker->setChoice(m_choice);
-    m_worker->moveToThread(&m_thread);
-    connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    m_worker->moveToThread(m_thread);
+    connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     connect(m_worker, &MidiWorker::ready, this,
             [this](const QString &description, const QString &inputPort) {
                 m_inputPort = inputPort;
@@ -61,7 +73,7 @@ void MidiInput::start()
         m_sources = sources;
         emit sourcesChanged();
     });
-    m_thread.start();
+    m_thread->start();
     QMetaObject::invokeMethod(m_worker, &MidiWorker::open, Qt::QueuedConnection);
 }
 

@@ -43,6 +43,12 @@ public:
     /// Joins a source or leaves it, at once.
     void join(const MidiSourceId &id, bool device, bool joined);
 
+    /// How long closing waits for the MIDI system to let go of the port: a JACK server waiting on
+    /// a client killed under it may take many seconds. Past that the MIDI thread is left to end
+    /// with the program, so that closing never hangs.
+    static constexpr int LetGoMs = 2000;
+    void setLetGoMs(int ms) { m_letGoMs = ms; }
+
 signals:
     void stateChanged();
     void sourcesChanged();
@@ -55,8 +61,9 @@ private:
     QString m_portName;
     MidiBackendFactory m_factory;
     MidiMessages *m_messages;
-    QThread m_thread;
+    QThread *m_thread;
     MidiWorker *m_worker = nullptr;
+    int m_letGoMs = LetGoMs;
     LoadState m_load;
     MidiChoice m_choice;
     MidiSourceStates m_sources;

@@ -135,6 +135,22 @@ std::string FakeMidi::portOf(const MidiSource &source)
     return inputPort() + " for " + source.name;
 }
 
+void MidiSystem::answerClosing()
+{
+    {
+        std::lock_guard<std::recursive_mutex> held(lock);
+        closingHangs = false;
+    }
+    closed.notify_all();
+}
+
+FakeMidi::~FakeMidi()
+{
+    std::unique_lock<std::recursive_mutex> held(m_system.lock);
+    m_system.closed.wait(held, [this] { return !m_system.closingHangs; });
+    ++m_system.backendsClosed;
+}
+
 MidiBackendFactory fakeMidi(MidiSystem &system)
 {
     return [&system](QString &) { return std::make_unique<FakeMidi>(system); };

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <condition_variable>
 #include <mutex>
 #include <set>
 #include <vector>
@@ -30,6 +31,11 @@ struct MidiSystem
     bool opens = true;
     bool alive = true;                // false: the system stopped (a JACK server)
     std::vector<std::string> folders; // where it would appear
+    /// While set, a back end closing waits until the test lets go (a JACK server that does not
+    /// answer a client closing).
+    bool closingHangs = false;
+    std::condition_variable_any closed;
+    int backendsClosed = 0;
     MidiBackend::Receiver receiver = nullptr;
     MidiBackend::Announcer announcer = nullptr;
     void *context = nullptr;
@@ -46,6 +52,8 @@ struct MidiSystem
     void send(int client, int port, const QByteArray &bytes);
     /// What the program asked so far.
     QStringList callsSoFar() const;
+    /// Closing hangs no more.
+    void answerClosing();
 };
 
 /// A back end on a MidiSystem.
@@ -53,6 +61,7 @@ class FakeMidi : public MidiBackend
 {
 public:
     explicit FakeMidi(MidiSystem &system) : m_system(system) {}
+    ~FakeMidi() override;
 
     bool open(const std::string &portName, Receiver receiver, Announcer announcer, void *context,
               std::string &description, std::string &error) override;

@@ -2,11 +2,13 @@
 // The MIDI worker on a MIDI system of the test's own: which sources it joins, what it does
 // when they are unplugged, plugged back within one look or cannot be joined, and what each
 // message a keyboard sends becomes.
+#include "music/midi/midiinput.h"
 #include "music/midi/midimessages.h"
 #include "music/midi/midiworker.h"
 #include "tests/support/fakemidi.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -89,6 +91,7 @@ private slots:
     void joiningAndLeavingTakeEffectAtOnce();
     void theListFollowsSourcesComingAndGoing();
     void systemThatStopsIsSaidAndOpenedWhenBack();
+    void closingDoesNotWaitOnASystemThatDoesNotAnswer();
 };
 
 void tst_MidiWorker::devicesAreJoinedProgramsAreNot()
@@ -506,6 +509,33 @@ void tst_MidiWorker::systemThatStopsIsSaidAndOpenedWhenBack()
     QVERIFY(file.open(QIODevice::WriteOnly));
     QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 2, 15000);
     QCOMPARE(system.calls, QStringList({"connect Digital Piano:Digital Piano MIDI 1"}));
+}
+
+// A JACK server waiting on a client killed under it answers nobody for many seconds: the
+// input, closing, waits a little, then goes without it, and the MIDI thread ends on its own.
+void tst_MidiWorker::closingDoesNotWaitOnASystemThatDoesNotAnswer()
+{
+    MidiSystem system;
+    system.plug(20, 0, "Digital Piano:Digital Piano MIDI 1");
+    {
+        MidiInput input(QStringLiteral("Solvario"), fakeMidi(system));
+        input.setLetGoMs(100);
+        input.start();
+        QTRY_COMPARE(input.state(), LoadState::Ready);
+        std::lock_guard<std::recursive_mutex> held(system.lock);
+        system.closingHangs = true;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("did not let go"));
+    }
+    {
+        std::lock_guard<std::recursive_mutex> held(system.lock);
+        QCOMPARE(system.backendsClosed, 0); // still closing on the MIDI thread
+    }
+    system.answerClosing();
+    QTRY_VERIFY([&] {
+        std::lock_guard<std::recursive_mutex> held(system.lock);
+        return system.backendsClosed == 1;
+    }());
+    QTest::qWait(100); // what was left goes once its thread has ended
 }
 
 QTEST_GUILESS_MAIN(tst_MidiWorker)
