@@ -16,13 +16,16 @@
 
 namespace {
 
-// A control's words as a page names them: without the access key, the colon, the spaces
-// around them; an item without what it adds after its colon ("Landmarks: Cs, …").
+// A control's words as a page names them: without the access key (an ampersand, or in Japanese
+// and Chinese the letter in brackets after the words, "出題(&K):"), the colon, the spaces
+// around them; an item without what it adds after its colon ("Landmarks: Cs, …", "标志音：C、…").
 QString asNamed(QString text)
 {
+    text.remove(QRegularExpression(QStringLiteral("\\(&[^&]\\)")));
     text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
     text.replace(QChar(0x00a0), u' ').replace(QChar(0x202f), u' ');
-    if (const qsizetype colon = text.indexOf(u':'); colon >= 0)
+    if (const qsizetype colon = text.indexOf(QRegularExpression(QStringLiteral("[:\\x{ff1a}]")));
+        colon >= 0)
         text.truncate(colon);
     return text.simplified();
 }
