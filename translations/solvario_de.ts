@@ -1984,6 +1984,18 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
         <source>Scientific: the same, middle C is %1</source>
         <translation>Wissenschaftlich: ebenso, das mittlere C ist %1</translation>
     </message>
+    <message>
+        <source>Dutch: %1</source>
+        <translation>Niederländisch: %1</translation>
+    </message>
+    <message>
+        <source>Russian: %1</source>
+        <translation>Russisch: %1</translation>
+    </message>
+    <message>
+        <source>Japanese: %1</source>
+        <translation>Japanisch: %1</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -1984,6 +1984,18 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
         <source>Scientific: the same, middle C is %1</source>
         <translation>Científica: igual, el do central es %1</translation>
     </message>
+    <message>
+        <source>Dutch: %1</source>
+        <translation>Neerlandés: %1</translation>
+    </message>
+    <message>
+        <source>Russian: %1</source>
+        <translation>Ruso: %1</translation>
+    </message>
+    <message>
+        <source>Japanese: %1</source>
+        <translation>Japonés: %1</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

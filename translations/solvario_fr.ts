@@ -1984,6 +1984,18 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
         <source>Scientific: the same, middle C is %1</source>
         <translation>Scientifique&#xa0;: de même, le do central est %1</translation>
     </message>
+    <message>
+        <source>Dutch: %1</source>
+        <translation>Néerlandais&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Russian: %1</source>
+        <translation>Russe&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Japanese: %1</source>
+        <translation>Japonais&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -1984,6 +1984,18 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
         <source>Scientific: the same, middle C is %1</source>
         <translation>Scientifica: uguale, il do centrale è %1</translation>
     </message>
+    <message>
+        <source>Dutch: %1</source>
+        <translation>Olandese: %1</translation>
+    </message>
+    <message>
+        <source>Russian: %1</source>
+        <translation>Russo: %1</translation>
+    </message>
+    <message>
+        <source>Japanese: %1</source>
+        <translation>Giapponese: %1</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

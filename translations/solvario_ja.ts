@@ -1953,6 +1953,18 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
         <source>Scientific: the same, middle C is %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Dutch: %1</source>
+        <translation>オランダ語式: %1</translation>
+    </message>
+    <message>
+        <source>Russian: %1</source>
+        <translation>ロシア語式: %1</translation>
+    </message>
+    <message>
+        <source>Japanese: %1</source>
+        <translation>日本語式: %1</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -1984,6 +1984,18 @@ Start %1 vanuit een bureaubladsessie, of kies een Qt-platform met QT_QPA_PLATFOR
         <source>Scientific: the same, middle C is %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Dutch: %1</source>
+        <translation>Nederlands: %1</translation>
+    </message>
+    <message>
+        <source>Russian: %1</source>
+        <translation>Russisch: %1</translation>
+    </message>
+    <message>
+        <source>Japanese: %1</source>
+        <translation>Japans: %1</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -2015,6 +2015,18 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
         <source>Scientific: the same, middle C is %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Dutch: %1</source>
+        <translation>Niderlandzkie: %1</translation>
+    </message>
+    <message>
+        <source>Russian: %1</source>
+        <translation>Rosyjskie: %1</translation>
+    </message>
+    <message>
+        <source>Japanese: %1</source>
+        <translation>Japońskie: %1</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

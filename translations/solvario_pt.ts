@@ -1984,6 +1984,18 @@ Inicie o %1 em uma sessão gráfica, ou escolha uma plataforma do Qt com QT_QPA_
         <source>Scientific: the same, middle C is %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Dutch: %1</source>
+        <translation>Holandês: %1</translation>
+    </message>
+    <message>
+        <source>Russian: %1</source>
+        <translation>Russo: %1</translation>
+    </message>
+    <message>
+        <source>Japanese: %1</source>
+        <translation>Japonês: %1</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

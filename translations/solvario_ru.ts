@@ -2015,6 +2015,18 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
         <source>Scientific: the same, middle C is %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Dutch: %1</source>
+        <translation>Нидерландские: %1</translation>
+    </message>
+    <message>
+        <source>Russian: %1</source>
+        <translation>Русские: %1</translation>
+    </message>
+    <message>
+        <source>Japanese: %1</source>
+        <translation>Японские: %1</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -1953,6 +1953,18 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
         <source>Scientific: the same, middle C is %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Dutch: %1</source>
+        <translation>荷兰语式：%1</translation>
+    </message>
+    <message>
+        <source>Russian: %1</source>
+        <translation>俄语式：%1</translation>
+    </message>
+    <message>
+        <source>Japanese: %1</source>
+        <translation>日语式：%1</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

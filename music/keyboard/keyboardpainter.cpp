@@ -172,6 +172,12 @@ void KeyboardPainter::paintWhiteName(int note, const QRectF &key, const Keyboard
             break;
         font.setStretch(narrower);
     }
+    // The longest, a Russian C below the small octave ("До-1"), may draw its letters closer.
+    for (const qreal closer : {-0.5, -1.0}) {
+        if (fits())
+            break;
+        font.setLetterSpacing(QFont::AbsoluteSpacing, closer);
+    }
     if (!fits())
         return; // keys this narrow have no room for it
     const QFontMetricsF metrics(font);

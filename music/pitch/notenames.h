@@ -7,13 +7,24 @@
 #include <array>
 
 /// Note names as learners of each language write and say them: English letters (C D E … B),
-/// German letters (… A H, with Cis/Des and B for B flat), and fixed do (Do Ré Mi … in French;
-/// Do Re Mi … in Italian and Spanish; Dó Ré Mi … in Portuguese), where Do is always C. Pure
+/// German letters (… A H, with Cis/Des and B for B flat), Dutch letters (… A B, with Cis/Des
+/// and Bes), and fixed do (Do Ré Mi … in French; Do Re Mi … in Italian and Spanish; Dó Ré Mi …
+/// in Portuguese; До Ре Ми … in Russian; ド レ ミ … in Japanese), where Do is always C. Pure
 /// functions of a naming system; which one is in use is the caller's to say.
 namespace NoteNames {
 
 /// The naming systems, in the order of Table.
-enum class System { English, German, French, Italian, Spanish, Portuguese };
+enum class System {
+    English,
+    German,
+    French,
+    Italian,
+    Spanish,
+    Portuguese,
+    Dutch,
+    Russian,
+    Japanese,
+};
 
 /// Everything that tells one naming system from the others. A new system is a row of Table
 /// (and a name in System), its words in the translations and a line in the help.
@@ -42,7 +53,7 @@ struct Row
 
 // A table is easier read as one.
 // clang-format off
-inline constexpr std::array<Row, 6> Table{{
+inline constexpr std::array<Row, 9> Table{{
     {System::English, "english", QT_TRANSLATE_NOOP("frmSettings", "English: %1"),
      {"C", "D", "E", "F", "G", "A", "B"}, "#", "b", {},
      " sharp", " flat", " or ", 4, false, "en"},
@@ -62,6 +73,18 @@ inline constexpr std::array<Row, 6> Table{{
     {System::Portuguese, "portuguese", QT_TRANSLATE_NOOP("frmSettings", "Portuguese: %1"),
      {"Dó", "Ré", "Mi", "Fá", "Sol", "Lá", "Si"}, "#", "b", {},
      " sustenido", " bemol", " ou ", 3, true, "pt"},
+    // Dutch takes German's syllables but keeps B for B natural: its flat is Bes.
+    {System::Dutch, "dutch", QT_TRANSLATE_NOOP("frmSettings", "Dutch: %1"),
+     {"C", "D", "E", "F", "G", "A", "B"}, "is", "es", {nullptr, nullptr, "Es", nullptr, nullptr, "As", nullptr},
+     "is", "es", " of ", 4, false, "nl"},
+    // Russian schools number octaves from the first (первая), middle C's: До1; below it the
+    // small (малая) octave, 0, the great (большая), -1, and so down to the subcontra octave, -3.
+    {System::Russian, "russian", QT_TRANSLATE_NOOP("frmSettings", "Russian: %1"),
+     {"До", "Ре", "Ми", "Фа", "Соль", "Ля", "Си"}, "#", "b", {},
+     "-диез", "-бемоль", " или ", 1, true, "ru"},
+    {System::Japanese, "japanese", QT_TRANSLATE_NOOP("frmSettings", "Japanese: %1"),
+     {"ド", "レ", "ミ", "ファ", "ソ", "ラ", "シ"}, "#", "b", {},
+     "シャープ", "フラット", " または ", 4, true, "ja"},
 }};
 // clang-format on
 
@@ -91,8 +114,9 @@ static_assert(rowsInPlace());
 
 /// How octaves are numbered.
 enum class Octaves {
-    /// As the system's learners are taught: middle C is C4 in English and German (German
-    /// lessons also call it the one-line c, c¹), and Do3 in the fixed-do languages.
+    /// As the system's learners are taught: middle C is C4 in English, German and Dutch
+    /// (German lessons also call it the one-line c, c¹), Do3 in the Romance fixed-do languages,
+    /// До1 in Russian (the first octave) and ド4 in Japanese.
     AsTaught,
     /// Scientific pitch notation in every system: middle C is 4.
     Scientific,

@@ -235,8 +235,8 @@ void TestLanguages::thePianoAndTheStavesAreDescribedInTheLanguage_data()
                                                           "del pentagrama, suena una octava por "
                                                           "debajo")
                                         << QStringLiteral("Sol1, MIDI 43, en la primera línea");
-    // Each new language in a naming it is given by choice, so that the rows hold whichever
-    // naming its learners get by default: the words around the names are the language's.
+    // Each new language in the naming its learners get by default, given by choice so that the
+    // rows hold whatever the desktop's language: the words around the names are the language's.
     const Naming portuguese{System::Portuguese, Octaves::AsTaught};
     QTest::newRow("Polish, H in the German letters")
         << "pl" << german << 71 << QStringLiteral("Środkowe C zaznaczone; H4, MIDI 71")
@@ -248,26 +248,38 @@ void TestLanguages::thePianoAndTheStavesAreDescribedInTheLanguage_data()
         << QStringLiteral("Fá sustenido 3 ou Sol bemol 3, MIDI 66, no primeiro espaço")
         << QStringLiteral("Fá sustenido 3 ou Sol bemol 3, MIDI 66, acima da segunda linha "
                           "suplementar acima da pauta");
+    const Naming dutch{System::Dutch, Octaves::AsTaught},
+        russian{System::Russian, Octaves::AsTaught}, japanese{System::Japanese, Octaves::AsTaught};
     QTest::newRow("Dutch, far up")
-        << "nl" << Naming{} << 108 << "Centrale C gemarkeerd; C8, MIDI 108"
+        << "nl" << dutch << 108 << "Centrale C gemarkeerd; C8, MIDI 108"
         << "C8, MIDI 108, op de tweede hulplijn boven de notenbalk, klinkt twee octaven hoger"
         << "C8, MIDI 108, boven de vierde hulplijn boven de notenbalk, klinkt drie octaven hoger";
+    QTest::newRow("Dutch, a black key")
+        << "nl" << dutch << 70 << "Centrale C gemarkeerd; Ais 4 of Bes 4, MIDI 70"
+        << "Ais 4 of Bes 4, MIDI 70, in de tweede tussenruimte"
+        << "Ais 4 of Bes 4, MIDI 70, boven de derde hulplijn boven de notenbalk";
     QTest::newRow("Russian")
-        << "ru" << Naming{} << 60 << QStringLiteral("Отмечено до первой октавы; C4, MIDI 60")
-        << QStringLiteral("C4, MIDI 60, на первой добавочной линейке под станом")
-        << QStringLiteral("C4, MIDI 60, на первой добавочной линейке над станом");
+        << "ru" << russian << 60 << QStringLiteral("Отмечено до первой октавы; До1, MIDI 60")
+        << QStringLiteral("До1, MIDI 60, на первой добавочной линейке под станом")
+        << QStringLiteral("До1, MIDI 60, на первой добавочной линейке над станом");
     QTest::newRow("Russian, the spaces")
-        << "ru" << Naming{} << 65 << QStringLiteral("Отмечено до первой октавы; F4, MIDI 65")
-        << QStringLiteral("F4, MIDI 65, в первом промежутке")
-        << QStringLiteral("F4, MIDI 65, над второй добавочной линейкой над станом");
-    QTest::newRow("Japanese") << "ja" << Naming{} << 60
-                              << QStringLiteral("中央のドに印あり。C4, MIDI 60")
-                              << QStringLiteral("C4, MIDI 60, 下第1線上")
-                              << QStringLiteral("C4, MIDI 60, 上第1線上");
+        << "ru" << russian << 65 << QStringLiteral("Отмечено до первой октавы; Фа1, MIDI 65")
+        << QStringLiteral("Фа1, MIDI 65, в первом промежутке")
+        << QStringLiteral("Фа1, MIDI 65, над второй добавочной линейкой над станом");
+    QTest::newRow("Russian, a black key")
+        << "ru" << russian << 66
+        << QStringLiteral("Отмечено до первой октавы; Фа-диез 1 или Соль-бемоль 1, MIDI 66")
+        << QStringLiteral("Фа-диез 1 или Соль-бемоль 1, MIDI 66, в первом промежутке")
+        << QStringLiteral("Фа-диез 1 или Соль-бемоль 1, MIDI 66, над второй добавочной "
+                          "линейкой над станом");
+    QTest::newRow("Japanese") << "ja" << japanese << 60
+                              << QStringLiteral("中央のドに印あり。ド4, MIDI 60")
+                              << QStringLiteral("ド4, MIDI 60, 下第1線上")
+                              << QStringLiteral("ド4, MIDI 60, 上第1線上");
     QTest::newRow("Japanese, far down")
-        << "ja" << Naming{} << 28 << QStringLiteral("中央のドに印あり。E1, MIDI 28")
-        << QStringLiteral("E1, MIDI 28, 第1線上、3 オクターブ低く響く")
-        << QStringLiteral("E1, MIDI 28, 下第4線より下");
+        << "ja" << japanese << 28 << QStringLiteral("中央のドに印あり。ミ1, MIDI 28")
+        << QStringLiteral("ミ1, MIDI 28, 第1線上、3 オクターブ低く響く")
+        << QStringLiteral("ミ1, MIDI 28, 下第4線より下");
     QTest::newRow("Chinese, the lines")
         << "zh_CN" << Naming{} << 43 << QStringLiteral("已标出中央 C；G2, MIDI 43")
         << QStringLiteral("G2, MIDI 43, 在下加二线的下方，低八度演奏")

@@ -69,15 +69,18 @@ LANGUAGES = {
         "notes": [(60, "C", "（第 4 八度）", "音：C（第 4 八度）", "MIDI 音符：60"),
                   (61, "C#/Db", "（第 4 八度）", "音：C#/Db（第 4 八度）", "MIDI 音符：61")],
     },
-    # Dutch, Russian and Japanese learners have namings of their own (cis and des; до ре ми;
-    # ド レ ミ): their names are checked where those namings are; here the words around them.
+    # Dutch, Russian and Japanese learners have namings of their own: Dutch keeps B for B
+    # natural (Ais/Bes); Russian counts middle C's octave as the first, До1, and the lowest key
+    # in the subcontra octave, -3; Japanese sings ド レ ミ with the scientific octaves.
     "nl_NL.UTF-8": {
         "keyboard": "Pianoklavier", "file": "Bestand", "exit": "Afsluiten", "help": "Help",
         "contents": "Inhoud", "viewer": "Solvario Help", "topic": "Onderwerp",
         "page": "Een eerste poging",
         "name": "Nootnaam", "octave": "Octaaf", "panel": "Noot en octaaf",
         "midi": "MIDI-nootnummer",
-        "notes": [(60, None, None, None, "MIDI-noot: 60")],
+        "notes": [(60, "C", "(Octaaf 4)", "Noot: C (octaaf 4)", "MIDI-noot: 60"),
+                  (71, "B", "(Octaaf 4)", "Noot: B (octaaf 4)", "MIDI-noot: 71"),
+                  (70, "Ais/Bes", "(Octaaf 4)", "Noot: Ais/Bes (octaaf 4)", "MIDI-noot: 70")],
     },
     "ru_RU.UTF-8": {
         "keyboard": "Клавиатура фортепиано", "file": "Файл", "exit": "Выход", "help": "Справка",
@@ -85,14 +88,18 @@ LANGUAGES = {
         "page": "Первая проба",
         "name": "Название ноты", "octave": "Октава", "panel": "Нота и октава",
         "midi": "Номер ноты MIDI",
-        "notes": [(60, None, None, None, "Нота MIDI: 60")],
+        "notes": [(60, "До", "(Октава 1)", "Нота: До (октава 1)", "Нота MIDI: 60"),
+                  (61, "До#/Реb", "(Октава 1)", "Нота: До#/Реb (октава 1)", "Нота MIDI: 61"),
+                  (21, "Ля", "(Октава -3)", "Нота: Ля (октава -3)", "Нота MIDI: 21")],
     },
     "ja_JP.UTF-8": {
         "keyboard": "ピアノの鍵盤", "file": "ファイル(F)", "exit": "終了(X)", "help": "ヘルプ(H)",
         "contents": "目次(C)", "viewer": "Solvario ヘルプ", "topic": "トピック",
         "page": "まず弾いてみましょう",
         "name": "音名", "octave": "オクターブ", "panel": "音とオクターブ", "midi": "MIDI ノート番号",
-        "notes": [(60, None, None, None, "MIDI ノート: 60")],
+        "notes": [(60, "ド", "(オクターブ 4)", "音: ド (オクターブ 4)", "MIDI ノート: 60"),
+                  (66, "ファ#/ソb", "(オクターブ 4)", "音: ファ#/ソb (オクターブ 4)",
+                   "MIDI ノート: 66")],
     },
 }
 

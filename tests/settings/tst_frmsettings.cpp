@@ -313,6 +313,9 @@ void TestFrmSettings::namingOpensAsStored_data()
     QTest::newRow("French, scientific")
         << QByteArray("[Notes]\nnames=French\noctaves=scientific\n") << 3 << 1;
     QTest::newRow("Portuguese") << QByteArray("[Notes]\nnames=portuguese\n") << 6 << 0;
+    QTest::newRow("Russian, scientific")
+        << QByteArray("[Notes]\nnames=russian\noctaves=scientific\n") << 8 << 1;
+    QTest::newRow("Japanese") << QByteArray("[Notes]\nnames=Japanese\n") << 9 << 0;
     QTest::newRow("a system not known")
         << QByteArray("[Notes]\nnames=martian\noctaves=x\n") << 0 << 0;
 }
@@ -326,7 +329,7 @@ void TestFrmSettings::namingOpensAsStored()
     m_main->showModeless();
     frmSettings *dialog = openSettings();
     QVERIFY(dialog);
-    QCOMPARE(dialog->cboNoteNames->count(), 7);
+    QCOMPARE(dialog->cboNoteNames->count(), 10);
     QCOMPARE(dialog->cboOctaves->count(), 2);
     QCOMPARE(dialog->cboNoteNames->currentIndex(), names);
     QCOMPARE(dialog->cboOctaves->currentIndex(), octaves);
@@ -395,6 +398,11 @@ void TestFrmSettings::eachNamingInTheListIsTheOneItNames_data()
                              << "spanish";
     QTest::newRow("Portuguese") << 6 << QStringLiteral("Portuguese: Dó Ré Mi") << System::Portuguese
                                 << "portuguese";
+    QTest::newRow("Dutch") << 7 << QStringLiteral("Dutch: C D E … B") << System::Dutch << "dutch";
+    QTest::newRow("Russian") << 8 << QStringLiteral("Russian: До Ре Ми") << System::Russian
+                             << "russian";
+    QTest::newRow("Japanese") << 9 << QStringLiteral("Japanese: ド レ ミ") << System::Japanese
+                              << "japanese";
 }
 
 void TestFrmSettings::eachNamingInTheListIsTheOneItNames()
@@ -446,6 +454,15 @@ void TestFrmSettings::textsNamingMiddleCFollowTheNamesChosen_data()
     QTest::newRow("Portuguese") << 6 << QStringLiteral("Show \"Middle Dó\" on the piano keyboard.")
                                 << QStringLiteral("As taught: middle C is Dó3")
                                 << QStringLiteral("Scientific: middle C is Dó4");
+    QTest::newRow("Dutch") << 7 << "Show \"Middle C\" on the piano keyboard."
+                           << "As taught: middle C is C4"
+                           << "Scientific: the same, middle C is C4";
+    QTest::newRow("Russian") << 8 << QStringLiteral("Show \"Middle До\" on the piano keyboard.")
+                             << QStringLiteral("As taught: middle C is До1")
+                             << QStringLiteral("Scientific: middle C is До4");
+    QTest::newRow("Japanese") << 9 << QStringLiteral("Show \"Middle ド\" on the piano keyboard.")
+                              << QStringLiteral("As taught: middle C is ド4")
+                              << QStringLiteral("Scientific: the same, middle C is ド4");
 }
 
 void TestFrmSettings::textsNamingMiddleCFollowTheNamesChosen()

@@ -93,6 +93,9 @@ void TestStoredSettings::storedTextReadsAs_data()
     row("names French", "Notes/names", "french", 3);
     row("names, any case and blanks", "Notes/names", " German ", 2);
     row("names Portuguese", "Notes/names", "portuguese", 6);
+    row("names Dutch", "Notes/names", "dutch", 7);
+    row("names Russian", "Notes/names", "Russian", 8);
+    row("names Japanese", "Notes/names", "japanese", 9);
     row("names not known", "Notes/names", "martian", missing);
     row("names a number", "Notes/names", "2", missing);
     row("octaves as taught", "Notes/octaves", "taught", 0);

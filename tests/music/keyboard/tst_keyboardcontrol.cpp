@@ -252,6 +252,13 @@ void TestKeyboardControl::cNamesAreTallAndContrastWithTheirKey_data()
     QTest::newRow("Portuguese, scientific, dark")
         << dark << paleInk << darkBlue << false
         << NoteNames::Naming{NoteNames::System::Portuguese, NoteNames::Octaves::Scientific};
+    // Below middle C's octave Russian counts down from the first: До-2 and До-1, the widest.
+    QTest::newRow("Russian, До-2 and До-1")
+        << light << ink << blue << false
+        << NoteNames::Naming{NoteNames::System::Russian, NoteNames::Octaves::AsTaught};
+    QTest::newRow("Japanese, dark")
+        << dark << paleInk << darkBlue << true
+        << NoteNames::Naming{NoteNames::System::Japanese, NoteNames::Octaves::AsTaught};
 }
 
 void TestKeyboardControl::cNamesAreTallAndContrastWithTheirKey()

@@ -42,17 +42,25 @@ void TestKeyNames::everyKeyCarriesItsNameWhenAsked_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<qreal>("dpr");
-    QTest::newRow("main window, 1x") << QSize(841, 85) << 1.0;
-    QTest::newRow("main window, 2x") << QSize(841, 85) << 2.0;
-    QTest::newRow("wider keys, 1x") << TestSize << 1.0;
+    QTest::addColumn<NoteNames::System>("system");
+    using NoteNames::System;
+    QTest::newRow("main window, 1x") << QSize(841, 85) << 1.0 << System::English;
+    QTest::newRow("main window, 2x") << QSize(841, 85) << 2.0 << System::English;
+    QTest::newRow("wider keys, 1x") << TestSize << 1.0 << System::English;
+    // The longest names: Соль on a white key, Фа#/Сольb and ファ#/ソb along a black one.
+    QTest::newRow("Russian, main window, 1x") << QSize(841, 85) << 1.0 << System::Russian;
+    QTest::newRow("Russian, main window, 2x") << QSize(841, 85) << 2.0 << System::Russian;
+    QTest::newRow("Japanese, main window, 1x") << QSize(841, 85) << 1.0 << System::Japanese;
 }
 
 void TestKeyNames::everyKeyCarriesItsNameWhenAsked()
 {
     QFETCH(QSize, size);
     QFETCH(qreal, dpr);
+    QFETCH(NoteNames::System, system);
     KeyboardControl keyboard;
     keyboard.resize(size);
+    keyboard.setNaming({system, NoteNames::Octaves::AsTaught});
     QVERIFY(!keyboard.everyKeyNamed());
     const QImage cOnly = render(keyboard, dpr);
     keyboard.setEveryKeyNamed(true);

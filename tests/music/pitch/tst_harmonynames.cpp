@@ -52,8 +52,8 @@ Table readTable()
 
 std::optional<System> systemNamed(const QString &name)
 {
-    static const QStringList Names{"English", "German",  "French",
-                                   "Italian", "Spanish", "Portuguese"};
+    static const QStringList Names{"English",    "German", "French",  "Italian", "Spanish",
+                                   "Portuguese", "Dutch",  "Russian", "Japanese"};
     const qsizetype i = Names.indexOf(name);
     if (i < 0)
         return std::nullopt;

@@ -64,7 +64,8 @@ void TestNoteNames::writtenAndSpoken_data()
     QTest::addColumn<QString>("key"); // the key, both spellings said
 
     const auto E = System::English, G = System::German, F = System::French, I = System::Italian,
-               S = System::Spanish, P = System::Portuguese;
+               S = System::Spanish, P = System::Portuguese, D = System::Dutch, R = System::Russian,
+               J = System::Japanese;
     const auto N = Accidental::Natural, Sh = Accidental::Sharp, Fl = Accidental::Flat;
     QTest::newRow("English middle C") << E << 60 << N << "C4"
                                       << "C 4"
@@ -111,6 +112,36 @@ void TestNoteNames::writtenAndSpoken_data()
     QTest::newRow("Portuguese flat") << P << 68 << Fl << "Láb3"
                                      << "Lá bemol 3"
                                      << "Sol sustenido 3 ou Lá bemol 3";
+    QTest::newRow("Dutch B is B natural") << D << 71 << N << "B4"
+                                          << "B 4"
+                                          << "B 4";
+    QTest::newRow("Dutch Bes") << D << 70 << Fl << "Bes4"
+                               << "Bes 4"
+                               << "Ais 4 of Bes 4";
+    QTest::newRow("Dutch Es") << D << 51 << Fl << "Es3"
+                              << "Es 3"
+                              << "Dis 3 of Es 3";
+    QTest::newRow("Dutch sharp") << D << 61 << Sh << "Cis4"
+                                 << "Cis 4"
+                                 << "Cis 4 of Des 4";
+    QTest::newRow("Russian first octave") << R << 60 << N << QStringLiteral("До1")
+                                          << QStringLiteral("До 1") << QStringLiteral("До 1");
+    QTest::newRow("Russian sharp")
+        << R << 61 << Sh << QStringLiteral("До#1") << QStringLiteral("До-диез 1")
+        << QStringLiteral("До-диез 1 или Ре-бемоль 1");
+    QTest::newRow("Russian small octave flat")
+        << R << 58 << Fl << QStringLiteral("Сиb0") << QStringLiteral("Си-бемоль 0")
+        << QStringLiteral("Ля-диез 0 или Си-бемоль 0");
+    QTest::newRow("Russian lowest key") << R << 21 << N << QStringLiteral("Ля-3")
+                                        << QStringLiteral("Ля -3") << QStringLiteral("Ля -3");
+    QTest::newRow("Japanese middle C") << J << 60 << N << QStringLiteral("ド4")
+                                       << QStringLiteral("ド 4") << QStringLiteral("ド 4");
+    QTest::newRow("Japanese flat")
+        << J << 68 << Fl << QStringLiteral("ラb4") << QStringLiteral("ラフラット 4")
+        << QStringLiteral("ソシャープ 4 または ラフラット 4");
+    QTest::newRow("Japanese fa sharp")
+        << J << 66 << Sh << QStringLiteral("ファ#4") << QStringLiteral("ファシャープ 4")
+        << QStringLiteral("ファシャープ 4 または ソフラット 4");
     // A white key has no accidental to write; a black key asked for plainly is its sharp.
     QTest::newRow("a white key asked as a flat") << E << 64 << Fl << "E4"
                                                  << "E 4"
@@ -144,7 +175,10 @@ void TestNoteNames::aKeyAsAListenerHearsIt_data()
     const Naming english, german{System::German, Octaves::AsTaught},
         french{System::French, Octaves::AsTaught},
         frenchScientific{System::French, Octaves::Scientific},
-        spanish{System::Spanish, Octaves::AsTaught};
+        spanish{System::Spanish, Octaves::AsTaught}, dutch{System::Dutch, Octaves::AsTaught},
+        russian{System::Russian, Octaves::AsTaught},
+        russianScientific{System::Russian, Octaves::Scientific},
+        japanese{System::Japanese, Octaves::AsTaught};
     QTest::newRow("English middle C") << english << 60 << "C4, MIDI 60";
     QTest::newRow("English black key") << english << 68 << "G sharp 4 or A flat 4, MIDI 68";
     QTest::newRow("English below MIDI") << english << -1 << "B-2, MIDI -1";
@@ -154,6 +188,15 @@ void TestNoteNames::aKeyAsAListenerHearsIt_data()
     QTest::newRow("French black key") << french << 61 << "Do dièse 3 ou Ré bémol 3, MIDI 61";
     QTest::newRow("French scientific") << frenchScientific << 60 << "Do4, MIDI 60";
     QTest::newRow("Spanish lowest key") << spanish << 21 << "La-1, MIDI 21";
+    QTest::newRow("Dutch B") << dutch << 59 << "B3, MIDI 59";
+    QTest::newRow("Dutch Bes") << dutch << 58 << "Ais 3 of Bes 3, MIDI 58";
+    QTest::newRow("Russian middle C") << russian << 60 << QStringLiteral("До1, MIDI 60");
+    QTest::newRow("Russian scientific")
+        << russianScientific << 60 << QStringLiteral("До4, MIDI 60");
+    QTest::newRow("Russian highest key") << russian << 108 << QStringLiteral("До5, MIDI 108");
+    QTest::newRow("Russian black key")
+        << russian << 75 << QStringLiteral("Ре-диез 2 или Ми-бемоль 2, MIDI 75");
+    QTest::newRow("Japanese A") << japanese << 69 << QStringLiteral("ラ4, MIDI 69");
 }
 
 void TestNoteNames::aKeyAsAListenerHearsIt()
@@ -175,6 +218,11 @@ void TestNoteNames::theWhiteKeysLetters()
              QStringLiteral("Do Ré Mi Fa Sol La Si"));
     QCOMPARE(NoteNames::letters(System::Portuguese).join(u' '),
              QStringLiteral("Dó Ré Mi Fá Sol Lá Si"));
+    QCOMPARE(NoteNames::letters(System::Dutch).join(u' '), QStringLiteral("C D E F G A B"));
+    QCOMPARE(NoteNames::letters(System::Russian).join(u' '),
+             QStringLiteral("До Ре Ми Фа Соль Ля Си"));
+    QCOMPARE(NoteNames::letters(System::Japanese).join(u' '),
+             QStringLiteral("ド レ ミ ファ ソ ラ シ"));
 }
 
 // Every name a learner can give, a white key's sharp or flat too (E sharp, C flat): the name
@@ -203,6 +251,16 @@ void TestNoteNames::eachLetterWithEachSign_data()
     QTest::newRow("Portuguese") << System::Portuguese << QStringLiteral("Dó Ré Mi Fá Sol Lá Si")
                                 << QStringLiteral("Dó# Ré# Mi# Fá# Sol# Lá# Si#")
                                 << QStringLiteral("Dób Réb Mib Fáb Solb Láb Sib");
+    // Dutch, unlike German, spells B's sharp and flat from B: Bis, Bes.
+    QTest::newRow("Dutch") << System::Dutch << "C D E F G A B"
+                           << "Cis Dis Eis Fis Gis Ais Bis"
+                           << "Ces Des Es Fes Ges As Bes";
+    QTest::newRow("Russian") << System::Russian << QStringLiteral("До Ре Ми Фа Соль Ля Си")
+                             << QStringLiteral("До# Ре# Ми# Фа# Соль# Ля# Си#")
+                             << QStringLiteral("Доb Реb Миb Фаb Сольb Ляb Сиb");
+    QTest::newRow("Japanese") << System::Japanese << QStringLiteral("ド レ ミ ファ ソ ラ シ")
+                              << QStringLiteral("ド# レ# ミ# ファ# ソ# ラ# シ#")
+                              << QStringLiteral("ドb レb ミb ファb ソb ラb シb");
 }
 
 void TestNoteNames::eachLetterWithEachSign()
@@ -230,10 +288,18 @@ void TestNoteNames::systemFromTheLanguages_data()
     QTest::newRow("Italian") << QStringList{"it"} << System::Italian;
     QTest::newRow("Spanish of Mexico") << QStringList{"es-MX"} << System::Spanish;
     QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR"} << System::Portuguese;
+    QTest::newRow("Dutch") << QStringList{"nl-NL"} << System::Dutch;
+    QTest::newRow("Dutch of Belgium") << QStringList{"nl_BE"} << System::Dutch;
+    QTest::newRow("Russian") << QStringList{"ru-RU"} << System::Russian;
+    QTest::newRow("Japanese") << QStringList{"ja_JP"} << System::Japanese;
+    // Polish learners read the German letters, H and B.
+    QTest::newRow("Polish") << QStringList{"pl-PL"} << System::German;
     QTest::newRow("English") << QStringList{"en-US"} << System::English;
-    QTest::newRow("no system of its own") << QStringList{"ja-JP"} << System::English;
+    // Chinese lessons write the English letters (and numbers, which are not names of keys).
+    QTest::newRow("no system of its own") << QStringList{"zh-CN"} << System::English;
     QTest::newRow("the first that has one")
-        << QStringList{"ja-JP", "de-DE", "fr-FR"} << System::German;
+        << QStringList{"zh-CN", "de-DE", "fr-FR"} << System::German;
+    QTest::newRow("Japanese before Dutch") << QStringList{"zh-TW", "ja", "nl"} << System::Japanese;
     QTest::newRow("English first") << QStringList{"en-GB", "de-DE"} << System::English;
     QTest::newRow("nothing") << QStringList{} << System::English;
     QTest::newRow("the C locale") << QStringList{"C"} << System::English;
