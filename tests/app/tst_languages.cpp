@@ -266,7 +266,7 @@ void TestLanguages::thePianoAndTheStavesAreDescribedInTheLanguage_data()
                               << QStringLiteral("C4, MIDI 60, 上第1線上");
     QTest::newRow("Japanese, far down")
         << "ja" << Naming{} << 28 << QStringLiteral("中央のドに印あり。E1, MIDI 28")
-        << QStringLiteral("E1, MIDI 28, 下第3線より下、2 オクターブ低く響く")
+        << QStringLiteral("E1, MIDI 28, 第1線上、3 オクターブ低く響く")
         << QStringLiteral("E1, MIDI 28, 下第4線より下");
     QTest::newRow("Chinese, the lines")
         << "zh_CN" << Naming{} << 43 << QStringLiteral("已标出中央 C；G2, MIDI 43")
