@@ -5,11 +5,11 @@
     <name>AnswersAtExit</name>
     <message>
         <source>Solvario quits as soon as they are written. Quit now, and they are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存が終わりしだい Solvario は終了します。いま終了すると、これらの回答は失われます。</translation>
     </message>
     <message>
         <source>&amp;Quit and Lose Them</source>
-        <translation type="unfinished"></translation>
+        <translation>終了して回答を破棄(&amp;Q)</translation>
     </message>
 </context>
 <context>
@@ -207,33 +207,33 @@
     </message>
     <message numerus="yes">
         <source>%n sharp(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>シャープ %n つ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n flat(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>フラット %n つ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n note(s)</source>
         <comment>round length</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 音</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n notes in a row</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 音の並び</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n note(s) picked</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>選んだ %n 音</numerusform>
         </translation>
     </message>
 </context>
@@ -375,20 +375,20 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message numerus="yes">
         <source>%n of %1 right, median time per note %2 s</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 音中 %n 音正解、1 音あたり %2 秒 (中央値)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 right</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 音中 %n 音正解</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Round over: %n of %1 right, median time per note %2 s.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ラウンド終了: %1 音中 %n 音正解、1 音あたり %2 秒 (中央値)。</numerusform>
         </translation>
     </message>
 </context>
@@ -396,115 +396,115 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <name>HarmonyNames</name>
     <message>
         <source>Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>完全1度</translation>
     </message>
     <message>
         <source>Minor second</source>
-        <translation type="unfinished"></translation>
+        <translation>短2度</translation>
     </message>
     <message>
         <source>Major second</source>
-        <translation type="unfinished"></translation>
+        <translation>長2度</translation>
     </message>
     <message>
         <source>Minor third</source>
-        <translation type="unfinished"></translation>
+        <translation>短3度</translation>
     </message>
     <message>
         <source>Major third</source>
-        <translation type="unfinished"></translation>
+        <translation>長3度</translation>
     </message>
     <message>
         <source>Perfect fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>完全4度</translation>
     </message>
     <message>
         <source>Tritone</source>
-        <translation type="unfinished"></translation>
+        <translation>三全音</translation>
     </message>
     <message>
         <source>Perfect fifth</source>
-        <translation type="unfinished"></translation>
+        <translation>完全5度</translation>
     </message>
     <message>
         <source>Minor sixth</source>
-        <translation type="unfinished"></translation>
+        <translation>短6度</translation>
     </message>
     <message>
         <source>Major sixth</source>
-        <translation type="unfinished"></translation>
+        <translation>長6度</translation>
     </message>
     <message>
         <source>Minor seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>短7度</translation>
     </message>
     <message>
         <source>Major seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>長7度</translation>
     </message>
     <message>
         <source>Octave</source>
-        <translation type="unfinished">オクターブ</translation>
+        <translation>完全8度</translation>
     </message>
     <message>
         <source>%1 major</source>
         <comment>a triad; %1: its root</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (長三和音)</translation>
     </message>
     <message>
         <source>%1 minor</source>
         <comment>a triad; %1: its root</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1m (短三和音)</translation>
     </message>
     <message>
         <source>%1 diminished</source>
         <comment>a triad; %1: its root</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1dim (減三和音)</translation>
     </message>
     <message>
         <source>%1 augmented</source>
         <comment>a triad; %1: its root</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1aug (増三和音)</translation>
     </message>
     <message>
         <source>%1, first inversion</source>
         <comment>%1: a chord&apos;s name, with its third lowest</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1、第1転回形</translation>
     </message>
     <message>
         <source>%1, second inversion</source>
         <comment>%1: a chord&apos;s name, with its fifth lowest</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1、第2転回形</translation>
     </message>
     <message>
         <source>%1, third inversion</source>
         <comment>%1: a chord&apos;s name, with its seventh lowest</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1、第3転回形</translation>
     </message>
     <message numerus="yes">
         <source>%n octaves</source>
         <comment>an interval of two or more whole octaves</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n オクターブ</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 plus an octave</source>
         <comment>%1: an interval within the octave</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 + 1 オクターブ</translation>
     </message>
     <message numerus="yes">
         <source>%1 plus %n octaves</source>
         <comment>%1: an interval within the octave; %n: two or more</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 + %n オクターブ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n notes</source>
         <comment>three or more keys held that make no chord known</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 音</numerusform>
         </translation>
     </message>
 </context>
@@ -605,11 +605,11 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Level 1: middle C, the treble&apos;s G and the bass&apos;s F</source>
-        <translation type="unfinished"></translation>
+        <translation>レベル 1: 中央のド、ト音記号のソ、ヘ音記号のファ</translation>
     </message>
     <message>
         <source>Level 2: the Cs an octave either side</source>
-        <translation type="unfinished"></translation>
+        <translation>レベル 2: 1 オクターブ上と下のド</translation>
     </message>
 </context>
 <context>
@@ -739,26 +739,26 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message numerus="yes">
         <source>%n practice answers are waiting to be written: another program holds the history.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>保存を待っている練習の回答が %n 件あります。練習の記録を別のプログラムが使用中です。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n practice answers are waiting to be written: the disk is full.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>保存を待っている練習の回答が %n 件あります。ディスクがいっぱいです。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n practice answers are waiting to be written: the history cannot be written.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>保存を待っている練習の回答が %n 件あります。練習の記録に書き込めません。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n practice answers are waiting to be written: the history cannot be used.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>保存を待っている練習の回答が %n 件あります。練習の記録を使えません。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -809,11 +809,11 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Soundfont %1 not found; choose another in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>サウンドフォント %1 が見つかりません。設定で別のものを選んでください。</translation>
     </message>
     <message>
         <source>%1 is not a usable soundfont; choose another in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は使えるサウンドフォントではありません。設定で別のものを選んでください。</translation>
     </message>
 </context>
 <context>
@@ -1166,56 +1166,56 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>, in the key, and against it with naturals and sharps</source>
-        <translation type="unfinished"></translation>
+        <translation>、調号どおりの音と、臨時記号 (ナチュラル、シャープ) の付く音</translation>
     </message>
     <message>
         <source>, in the key, and against it with naturals and flats</source>
-        <translation type="unfinished"></translation>
+        <translation>、調号どおりの音と、臨時記号 (ナチュラル、フラット) の付く音</translation>
     </message>
     <message>
         <source>, in the key, and against it with naturals, sharps and flats</source>
-        <translation type="unfinished"></translation>
+        <translation>、調号どおりの音と、臨時記号 (ナチュラル、シャープ、フラット) の付く音</translation>
     </message>
     <message>
         <source>, in the key</source>
-        <translation type="unfinished"></translation>
+        <translation>、調号どおり</translation>
     </message>
     <message>
         <source>%1 (treble)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ト音記号)</translation>
     </message>
     <message>
         <source>%1 (bass)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ヘ音記号)</translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 notes mastered.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 音中 %n 音を習得しました。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>, up to %n ledger line(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>、加線 %n 本まで</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n note(s) picked</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>選んだ %n 音</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Up to %n ledger line(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>加線 %n 本まで</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n note(s) a minute</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>毎分 %n 音</numerusform>
         </translation>
     </message>
 </context>
@@ -1242,14 +1242,14 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message numerus="yes">
         <source>No notes found in the last %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>過去 %n 日間に見つけた音はありません</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 日前</numerusform>
         </translation>
     </message>
 </context>
@@ -1346,42 +1346,42 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message>
         <source>%1%</source>
         <comment>a percentage, as the language writes it</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message numerus="yes">
         <source>The notes chosen, last %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>選んだ音、過去 %n 日間</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Right at the first key: %1 of %n note(s) asked (%2).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>最初のキーで正解: 出題した %n 音中 %1 音 (%2)。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>named %1 instead of %2 (%n time(s))</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%2 を %1 と答えた (%n 回)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>played %1 instead of %2 (%n time(s))</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%2 で %1 を弾いた (%n 回)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n answer(s) of this session are not kept, and not counted here.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>今回の回答 %n 件は保存されておらず、ここには数えられていません。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Level %1: %n of %2 notes mastered</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>レベル %1: %2 音中 %n 音を習得</numerusform>
         </translation>
     </message>
 </context>
@@ -1451,23 +1451,23 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <name>SavingNotice</name>
     <message>
         <source>Settings not saved: the settings file is read-only. Make it writable.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を保存できません。設定ファイルが読み取り専用です。書き込めるようにしてください。</translation>
     </message>
     <message>
         <source>Settings not saved: something else is in the settings file&apos;s place. Move it away.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を保存できません。設定ファイルの場所に別のものがあります。移動してください。</translation>
     </message>
     <message>
         <source>Settings not saved: the settings folder cannot be written. Make it writable.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を保存できません。設定フォルダーに書き込めません。書き込めるようにしてください。</translation>
     </message>
     <message>
         <source>Settings not saved: the settings file cannot be written. Check the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を保存できません。設定ファイルに書き込めません。ディスクを確認してください。</translation>
     </message>
     <message>
         <source>%1: %2. What you change stays in use, and is saved as soon as the file can be written: at your next change, or when %3 closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2。変更した設定はそのまま使われ、ファイルに書き込めるようになり次第、次の変更時か %3 の終了時に保存されます。</translation>
     </message>
 </context>
 <context>
@@ -1695,7 +1695,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Licence: GNU GPL, version 3 or later</source>
-        <translation type="unfinished"></translation>
+        <translation>ライセンス: GNU GPL バージョン 3 以降</translation>
     </message>
 </context>
 <context>
@@ -1770,7 +1770,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Interval or chord held</source>
-        <translation type="unfinished"></translation>
+        <translation>押さえている音程または和音</translation>
     </message>
 </context>
 <context>
@@ -1817,11 +1817,11 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>A source checked here comes in by a port of its own; one connected elsewhere, in a patchbay, comes in by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ここでチェックした入力元は専用のポートから入ります。パッチベイなど別の場所で接続したものは %1 から入ります。</translation>
     </message>
     <message>
         <source>Comes in by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 から入ります。</translation>
     </message>
 </context>
 <context>
@@ -1907,51 +1907,51 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Names on &amp;every key</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての鍵盤に音名(&amp;E)</translation>
     </message>
     <message>
         <source>Writes its name on every key of the piano, not only on the C keys</source>
-        <translation type="unfinished"></translation>
+        <translation>ドの鍵盤だけでなく、ピアノのすべての鍵盤に音名を書きます</translation>
     </message>
     <message>
         <source>&amp;Soundfont:</source>
-        <translation type="unfinished"></translation>
+        <translation>サウンドフォント(&amp;S):</translation>
     </message>
     <message>
         <source>&amp;Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>選択(&amp;C)…</translation>
     </message>
     <message>
         <source>Chooses a soundfont file for the piano</source>
-        <translation type="unfinished"></translation>
+        <translation>ピアノのサウンドフォントファイルを選びます</translation>
     </message>
     <message>
         <source>Standard: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>標準: %1</translation>
     </message>
     <message>
         <source>SOLVARIO_SOUNDFONT chooses the soundfont: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SOLVARIO_SOUNDFONT で指定: %1</translation>
     </message>
     <message>
         <source>%1 is not there; the soundfont stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 がありません。サウンドフォントは変わりません。</translation>
     </message>
     <message>
         <source>%1 is not a soundfont (.sf2 or .sf3); the soundfont stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はサウンドフォント (.sf2、.sf3) ではありません。元のままにします。</translation>
     </message>
     <message>
         <source>Choose a Soundfont</source>
-        <translation type="unfinished"></translation>
+        <translation>サウンドフォントの選択</translation>
     </message>
     <message>
         <source>Soundfonts (*.sf2 *.sf3)</source>
-        <translation type="unfinished"></translation>
+        <translation>サウンドフォント (*.sf2 *.sf3)</translation>
     </message>
     <message>
         <source>Scientific: the same, middle C is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>国際式: 同じく中央のドは %1</translation>
     </message>
     <message>
         <source>Dutch: %1</source>

@@ -5,11 +5,11 @@
     <name>AnswersAtExit</name>
     <message>
         <source>Solvario quits as soon as they are written. Quit now, and they are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solvario sluit af zodra ze bewaard zijn. Sluit je nu af, dan gaan ze verloren.</translation>
     </message>
     <message>
         <source>&amp;Quit and Lose Them</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afsluiten zonder bewaren</translation>
     </message>
 </context>
 <context>
@@ -207,38 +207,38 @@
     </message>
     <message numerus="yes">
         <source>%n sharp(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kruis</numerusform>
+            <numerusform>%n kruisen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n flat(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mol</numerusform>
+            <numerusform>%n mollen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n note(s)</source>
         <comment>round length</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n noot</numerusform>
+            <numerusform>%n noten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n notes in a row</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n noot achter elkaar</numerusform>
+            <numerusform>%n noten achter elkaar</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n note(s) picked</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n noot gekozen</numerusform>
+            <numerusform>%n noten gekozen</numerusform>
         </translation>
     </message>
 </context>
@@ -380,23 +380,23 @@ Start %1 vanuit een bureaubladsessie, of kies een Qt-platform met QT_QPA_PLATFOR
     </message>
     <message numerus="yes">
         <source>%n of %1 right, median time per note %2 s</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n van %1 goed, mediane tijd per noot %2 s</numerusform>
+            <numerusform>%n van %1 goed, mediane tijd per noot %2 s</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 right</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n van %1 goed</numerusform>
+            <numerusform>%n van %1 goed</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Round over: %n of %1 right, median time per note %2 s.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ronde voorbij: %n van %1 goed, mediane tijd per noot %2 s.</numerusform>
+            <numerusform>Ronde voorbij: %n van %1 goed, mediane tijd per noot %2 s.</numerusform>
         </translation>
     </message>
 </context>
@@ -404,118 +404,118 @@ Start %1 vanuit een bureaubladsessie, of kies een Qt-platform met QT_QPA_PLATFOR
     <name>HarmonyNames</name>
     <message>
         <source>Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Prime</translation>
     </message>
     <message>
         <source>Minor second</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine secunde</translation>
     </message>
     <message>
         <source>Major second</source>
-        <translation type="unfinished"></translation>
+        <translation>Grote secunde</translation>
     </message>
     <message>
         <source>Minor third</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine terts</translation>
     </message>
     <message>
         <source>Major third</source>
-        <translation type="unfinished"></translation>
+        <translation>Grote terts</translation>
     </message>
     <message>
         <source>Perfect fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Reine kwart</translation>
     </message>
     <message>
         <source>Tritone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tritonus</translation>
     </message>
     <message>
         <source>Perfect fifth</source>
-        <translation type="unfinished"></translation>
+        <translation>Reine kwint</translation>
     </message>
     <message>
         <source>Minor sixth</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine sext</translation>
     </message>
     <message>
         <source>Major sixth</source>
-        <translation type="unfinished"></translation>
+        <translation>Grote sext</translation>
     </message>
     <message>
         <source>Minor seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine septiem</translation>
     </message>
     <message>
         <source>Major seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Grote septiem</translation>
     </message>
     <message>
         <source>Octave</source>
-        <translation type="unfinished">Octaaf</translation>
+        <translation>Octaaf</translation>
     </message>
     <message>
         <source>%1 major</source>
         <comment>a triad; %1: its root</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 groot</translation>
     </message>
     <message>
         <source>%1 minor</source>
         <comment>a triad; %1: its root</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 klein</translation>
     </message>
     <message>
         <source>%1 diminished</source>
         <comment>a triad; %1: its root</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 verminderd</translation>
     </message>
     <message>
         <source>%1 augmented</source>
         <comment>a triad; %1: its root</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 overmatig</translation>
     </message>
     <message>
         <source>%1, first inversion</source>
         <comment>%1: a chord&apos;s name, with its third lowest</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, eerste omkering</translation>
     </message>
     <message>
         <source>%1, second inversion</source>
         <comment>%1: a chord&apos;s name, with its fifth lowest</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, tweede omkering</translation>
     </message>
     <message>
         <source>%1, third inversion</source>
         <comment>%1: a chord&apos;s name, with its seventh lowest</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, derde omkering</translation>
     </message>
     <message numerus="yes">
         <source>%n octaves</source>
         <comment>an interval of two or more whole octaves</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n octaaf</numerusform>
+            <numerusform>%n octaven</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 plus an octave</source>
         <comment>%1: an interval within the octave</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 plus een octaaf</translation>
     </message>
     <message numerus="yes">
         <source>%1 plus %n octaves</source>
         <comment>%1: an interval within the octave; %n: two or more</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 plus %n octaaf</numerusform>
+            <numerusform>%1 plus %n octaven</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n notes</source>
         <comment>three or more keys held that make no chord known</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n noot</numerusform>
+            <numerusform>%n noten</numerusform>
         </translation>
     </message>
 </context>
@@ -616,11 +616,11 @@ Start %1 vanuit een bureaubladsessie, of kies een Qt-platform met QT_QPA_PLATFOR
     </message>
     <message>
         <source>Level 1: middle C, the treble&apos;s G and the bass&apos;s F</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 1: de centrale C, de G in de vioolsleutel en de F in de bassleutel</translation>
     </message>
     <message>
         <source>Level 2: the Cs an octave either side</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 2: de C&apos;s een octaaf erboven en eronder</translation>
     </message>
 </context>
 <context>
@@ -750,30 +750,30 @@ Start %1 vanuit een bureaubladsessie, of kies een Qt-platform met QT_QPA_PLATFOR
     </message>
     <message numerus="yes">
         <source>%n practice answers are waiting to be written: another program holds the history.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n oefenantwoord wacht nog om bewaard te worden: een ander programma gebruikt de oefengeschiedenis.</numerusform>
+            <numerusform>%n oefenantwoorden wachten nog om bewaard te worden: een ander programma gebruikt de oefengeschiedenis.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n practice answers are waiting to be written: the disk is full.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n oefenantwoord wacht nog om bewaard te worden: de schijf is vol.</numerusform>
+            <numerusform>%n oefenantwoorden wachten nog om bewaard te worden: de schijf is vol.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n practice answers are waiting to be written: the history cannot be written.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n oefenantwoord wacht nog om bewaard te worden: de oefengeschiedenis kan niet worden geschreven.</numerusform>
+            <numerusform>%n oefenantwoorden wachten nog om bewaard te worden: de oefengeschiedenis kan niet worden geschreven.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n practice answers are waiting to be written: the history cannot be used.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n oefenantwoord wacht nog om bewaard te worden: de oefengeschiedenis kan niet worden gebruikt.</numerusform>
+            <numerusform>%n oefenantwoorden wachten nog om bewaard te worden: de oefengeschiedenis kan niet worden gebruikt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -826,11 +826,11 @@ Start %1 vanuit een bureaubladsessie, of kies een Qt-platform met QT_QPA_PLATFOR
     </message>
     <message>
         <source>Soundfont %1 not found; choose another in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soundfont %1 niet gevonden; kies een andere in Instellingen.</translation>
     </message>
     <message>
         <source>%1 is not a usable soundfont; choose another in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen bruikbare soundfont; kies een andere in Instellingen.</translation>
     </message>
 </context>
 <context>
@@ -1151,7 +1151,7 @@ Start %1 vanuit een bureaubladsessie, of kies een Qt-platform met QT_QPA_PLATFOR
     </message>
     <message>
         <source>Landmarks: Cs, treble G, bass F</source>
-        <translation>Herkenningspunten: C&apos;s, G van de vioolsleutel, F van de bassleutel</translation>
+        <translation>Herkenningspunten: C&apos;s, G en F van de sleutels</translation>
     </message>
     <message>
         <source>Ledger lines</source>
@@ -1184,61 +1184,61 @@ Start %1 vanuit een bureaubladsessie, of kies een Qt-platform met QT_QPA_PLATFOR
     </message>
     <message>
         <source>, in the key, and against it with naturals and sharps</source>
-        <translation type="unfinished"></translation>
+        <translation>, in de toonsoort, en daarbuiten met herstellingstekens en kruisen</translation>
     </message>
     <message>
         <source>, in the key, and against it with naturals and flats</source>
-        <translation type="unfinished"></translation>
+        <translation>, in de toonsoort, en daarbuiten met herstellingstekens en mollen</translation>
     </message>
     <message>
         <source>, in the key, and against it with naturals, sharps and flats</source>
-        <translation type="unfinished"></translation>
+        <translation>, in de toonsoort, en daarbuiten met herstellingstekens, kruisen en mollen</translation>
     </message>
     <message>
         <source>, in the key</source>
-        <translation type="unfinished"></translation>
+        <translation>, in de toonsoort</translation>
     </message>
     <message>
         <source>%1 (treble)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (vioolsleutel)</translation>
     </message>
     <message>
         <source>%1 (bass)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (bassleutel)</translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 notes mastered.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n van %1 noten beheerst.</numerusform>
+            <numerusform>%n van %1 noten beheerst.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>, up to %n ledger line(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, tot %n hulplijn</numerusform>
+            <numerusform>, tot %n hulplijnen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n note(s) picked</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n noot gekozen</numerusform>
+            <numerusform>%n noten gekozen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Up to %n ledger line(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tot %n hulplijn</numerusform>
+            <numerusform>Tot %n hulplijnen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n note(s) a minute</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n noot per minuut</numerusform>
+            <numerusform>%n noten per minuut</numerusform>
         </translation>
     </message>
 </context>
@@ -1265,16 +1265,16 @@ Start %1 vanuit een bureaubladsessie, of kies een Qt-platform met QT_QPA_PLATFOR
     </message>
     <message numerus="yes">
         <source>No notes found in the last %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Geen noten gevonden in de laatste %n dag</numerusform>
+            <numerusform>Geen noten gevonden in de laatste %n dagen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dag geleden</numerusform>
+            <numerusform>%n dagen geleden</numerusform>
         </translation>
     </message>
 </context>
@@ -1371,48 +1371,48 @@ Start %1 vanuit een bureaubladsessie, of kies een Qt-platform met QT_QPA_PLATFOR
     <message>
         <source>%1%</source>
         <comment>a percentage, as the language writes it</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message numerus="yes">
         <source>The notes chosen, last %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>De gekozen noten, laatste %n dag</numerusform>
+            <numerusform>De gekozen noten, laatste %n dagen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Right at the first key: %1 of %n note(s) asked (%2).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Goed bij de eerste toets: %1 van %n gevraagde noot (%2).</numerusform>
+            <numerusform>Goed bij de eerste toets: %1 van %n gevraagde noten (%2).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>named %1 instead of %2 (%n time(s))</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 genoemd in plaats van %2 (%n keer)</numerusform>
+            <numerusform>%1 genoemd in plaats van %2 (%n keer)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>played %1 instead of %2 (%n time(s))</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 gespeeld in plaats van %2 (%n keer)</numerusform>
+            <numerusform>%1 gespeeld in plaats van %2 (%n keer)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n answer(s) of this session are not kept, and not counted here.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n antwoord van deze sessie is niet bewaard en wordt hier niet meegeteld.</numerusform>
+            <numerusform>%n antwoorden van deze sessie zijn niet bewaard en worden hier niet meegeteld.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Level %1: %n of %2 notes mastered</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Niveau %1: %n van %2 noten beheerst</numerusform>
+            <numerusform>Niveau %1: %n van %2 noten beheerst</numerusform>
         </translation>
     </message>
 </context>
@@ -1482,23 +1482,23 @@ Start %1 vanuit een bureaubladsessie, of kies een Qt-platform met QT_QPA_PLATFOR
     <name>SavingNotice</name>
     <message>
         <source>Settings not saved: the settings file is read-only. Make it writable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen niet bewaard: het instellingenbestand is alleen-lezen. Maak het schrijfbaar.</translation>
     </message>
     <message>
         <source>Settings not saved: something else is in the settings file&apos;s place. Move it away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen niet bewaard: op de plaats van het instellingenbestand staat iets anders. Verplaats het.</translation>
     </message>
     <message>
         <source>Settings not saved: the settings folder cannot be written. Make it writable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen niet bewaard: in de instellingenmap kan niet worden geschreven. Maak hem schrijfbaar.</translation>
     </message>
     <message>
         <source>Settings not saved: the settings file cannot be written. Check the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen niet bewaard: het instellingenbestand kan niet worden geschreven. Controleer de schijf.</translation>
     </message>
     <message>
         <source>%1: %2. What you change stays in use, and is saved as soon as the file can be written: at your next change, or when %3 closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2. Wat je wijzigt blijft in gebruik en wordt bewaard zodra het bestand kan worden geschreven: bij je volgende wijziging, of als %3 sluit.</translation>
     </message>
 </context>
 <context>
@@ -1726,7 +1726,7 @@ Start %1 vanuit een bureaubladsessie, of kies een Qt-platform met QT_QPA_PLATFOR
     </message>
     <message>
         <source>Licence: GNU GPL, version 3 or later</source>
-        <translation type="unfinished"></translation>
+        <translation>Licentie: GNU GPL, versie 3 of later</translation>
     </message>
 </context>
 <context>
@@ -1801,7 +1801,7 @@ Start %1 vanuit een bureaubladsessie, of kies een Qt-platform met QT_QPA_PLATFOR
     </message>
     <message>
         <source>Interval or chord held</source>
-        <translation type="unfinished"></translation>
+        <translation>Vastgehouden interval of akkoord</translation>
     </message>
 </context>
 <context>
@@ -1848,11 +1848,11 @@ Start %1 vanuit een bureaubladsessie, of kies een Qt-platform met QT_QPA_PLATFOR
     </message>
     <message>
         <source>A source checked here comes in by a port of its own; one connected elsewhere, in a patchbay, comes in by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een bron die je hier aanvinkt, komt binnen via een eigen poort; een bron die elders is verbonden, in een patchbay, komt binnen via %1.</translation>
     </message>
     <message>
         <source>Comes in by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Komt binnen via %1.</translation>
     </message>
 </context>
 <context>
@@ -1938,51 +1938,51 @@ Start %1 vanuit een bureaubladsessie, of kies een Qt-platform met QT_QPA_PLATFOR
     </message>
     <message>
         <source>Names on &amp;every key</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen op &amp;elke toets</translation>
     </message>
     <message>
         <source>Writes its name on every key of the piano, not only on the C keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijft de naam op elke toets van de piano, niet alleen op de C-toetsen</translation>
     </message>
     <message>
         <source>&amp;Soundfont:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Soundfont:</translation>
     </message>
     <message>
         <source>&amp;Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kiezen…</translation>
     </message>
     <message>
         <source>Chooses a soundfont file for the piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiest een soundfontbestand voor de piano</translation>
     </message>
     <message>
         <source>Standard: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard: %1</translation>
     </message>
     <message>
         <source>SOLVARIO_SOUNDFONT chooses the soundfont: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SOLVARIO_SOUNDFONT bepaalt de soundfont: %1</translation>
     </message>
     <message>
         <source>%1 is not there; the soundfont stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bestaat niet; de soundfont blijft zoals hij was.</translation>
     </message>
     <message>
         <source>%1 is not a soundfont (.sf2 or .sf3); the soundfont stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen soundfont (.sf2 of .sf3); de soundfont blijft zoals hij was.</translation>
     </message>
     <message>
         <source>Choose a Soundfont</source>
-        <translation type="unfinished"></translation>
+        <translation>Soundfont kiezen</translation>
     </message>
     <message>
         <source>Soundfonts (*.sf2 *.sf3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soundfonts (*.sf2 *.sf3)</translation>
     </message>
     <message>
         <source>Scientific: the same, middle C is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetenschappelijk: idem, centrale C is %1</translation>
     </message>
     <message>
         <source>Dutch: %1</source>

@@ -5,11 +5,11 @@
     <name>AnswersAtExit</name>
     <message>
         <source>Solvario quits as soon as they are written. Quit now, and they are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solvario zakończy działanie, gdy tylko zostaną zapisane. Jeśli zakończysz teraz, przepadną.</translation>
     </message>
     <message>
         <source>&amp;Quit and Lose Them</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zakończ bez zapisywania</translation>
     </message>
 </context>
 <context>
@@ -207,43 +207,43 @@
     </message>
     <message numerus="yes">
         <source>%n sharp(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n krzyżyk</numerusform>
+            <numerusform>%n krzyżyki</numerusform>
+            <numerusform>%n krzyżyków</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n flat(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bemol</numerusform>
+            <numerusform>%n bemole</numerusform>
+            <numerusform>%n bemoli</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n note(s)</source>
         <comment>round length</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nuta</numerusform>
+            <numerusform>%n nuty</numerusform>
+            <numerusform>%n nut</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n notes in a row</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nuta po kolei</numerusform>
+            <numerusform>%n nuty po kolei</numerusform>
+            <numerusform>%n nut po kolei</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n note(s) picked</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n wybrana nuta</numerusform>
+            <numerusform>%n wybrane nuty</numerusform>
+            <numerusform>%n wybranych nut</numerusform>
         </translation>
     </message>
 </context>
@@ -385,26 +385,26 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
     </message>
     <message numerus="yes">
         <source>%n of %1 right, median time per note %2 s</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n z %1 dobrze, mediana czasu na nutę %2 s</numerusform>
+            <numerusform>%n z %1 dobrze, mediana czasu na nutę %2 s</numerusform>
+            <numerusform>%n z %1 dobrze, mediana czasu na nutę %2 s</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 right</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n z %1 dobrze</numerusform>
+            <numerusform>%n z %1 dobrze</numerusform>
+            <numerusform>%n z %1 dobrze</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Round over: %n of %1 right, median time per note %2 s.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Koniec rundy: %n z %1 dobrze, mediana czasu na nutę %2 s.</numerusform>
+            <numerusform>Koniec rundy: %n z %1 dobrze, mediana czasu na nutę %2 s.</numerusform>
+            <numerusform>Koniec rundy: %n z %1 dobrze, mediana czasu na nutę %2 s.</numerusform>
         </translation>
     </message>
 </context>
@@ -412,121 +412,121 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
     <name>HarmonyNames</name>
     <message>
         <source>Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Pryma czysta</translation>
     </message>
     <message>
         <source>Minor second</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunda mała</translation>
     </message>
     <message>
         <source>Major second</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunda wielka</translation>
     </message>
     <message>
         <source>Minor third</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercja mała</translation>
     </message>
     <message>
         <source>Major third</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercja wielka</translation>
     </message>
     <message>
         <source>Perfect fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwarta czysta</translation>
     </message>
     <message>
         <source>Tritone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryton</translation>
     </message>
     <message>
         <source>Perfect fifth</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwinta czysta</translation>
     </message>
     <message>
         <source>Minor sixth</source>
-        <translation type="unfinished"></translation>
+        <translation>Seksta mała</translation>
     </message>
     <message>
         <source>Major sixth</source>
-        <translation type="unfinished"></translation>
+        <translation>Seksta wielka</translation>
     </message>
     <message>
         <source>Minor seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septyma mała</translation>
     </message>
     <message>
         <source>Major seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Septyma wielka</translation>
     </message>
     <message>
         <source>Octave</source>
-        <translation type="unfinished">Oktawa</translation>
+        <translation>Oktawa czysta</translation>
     </message>
     <message>
         <source>%1 major</source>
         <comment>a triad; %1: its root</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1-dur</translation>
     </message>
     <message>
         <source>%1 minor</source>
         <comment>a triad; %1: its root</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1-moll</translation>
     </message>
     <message>
         <source>%1 diminished</source>
         <comment>a triad; %1: its root</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trójdźwięk zmniejszony od %1</translation>
     </message>
     <message>
         <source>%1 augmented</source>
         <comment>a triad; %1: its root</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trójdźwięk zwiększony od %1</translation>
     </message>
     <message>
         <source>%1, first inversion</source>
         <comment>%1: a chord&apos;s name, with its third lowest</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, pierwszy przewrót</translation>
     </message>
     <message>
         <source>%1, second inversion</source>
         <comment>%1: a chord&apos;s name, with its fifth lowest</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, drugi przewrót</translation>
     </message>
     <message>
         <source>%1, third inversion</source>
         <comment>%1: a chord&apos;s name, with its seventh lowest</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, trzeci przewrót</translation>
     </message>
     <message numerus="yes">
         <source>%n octaves</source>
         <comment>an interval of two or more whole octaves</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n oktawa</numerusform>
+            <numerusform>%n oktawy</numerusform>
+            <numerusform>%n oktaw</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 plus an octave</source>
         <comment>%1: an interval within the octave</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 plus oktawa</translation>
     </message>
     <message numerus="yes">
         <source>%1 plus %n octaves</source>
         <comment>%1: an interval within the octave; %n: two or more</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 plus %n oktawa</numerusform>
+            <numerusform>%1 plus %n oktawy</numerusform>
+            <numerusform>%1 plus %n oktaw</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n notes</source>
         <comment>three or more keys held that make no chord known</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nuta</numerusform>
+            <numerusform>%n nuty</numerusform>
+            <numerusform>%n nut</numerusform>
         </translation>
     </message>
 </context>
@@ -627,11 +627,11 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
     </message>
     <message>
         <source>Level 1: middle C, the treble&apos;s G and the bass&apos;s F</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom 1: środkowe C oraz G w kluczu wiolinowym i F w basowym</translation>
     </message>
     <message>
         <source>Level 2: the Cs an octave either side</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom 2: C oktawę wyżej i niżej</translation>
     </message>
 </context>
 <context>
@@ -761,34 +761,34 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
     </message>
     <message numerus="yes">
         <source>%n practice answers are waiting to be written: another program holds the history.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n odpowiedź czeka na zapisanie: inny program używa historii ćwiczeń.</numerusform>
+            <numerusform>%n odpowiedzi czekają na zapisanie: inny program używa historii ćwiczeń.</numerusform>
+            <numerusform>%n odpowiedzi czeka na zapisanie: inny program używa historii ćwiczeń.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n practice answers are waiting to be written: the disk is full.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n odpowiedź czeka na zapisanie: dysk jest pełny.</numerusform>
+            <numerusform>%n odpowiedzi czekają na zapisanie: dysk jest pełny.</numerusform>
+            <numerusform>%n odpowiedzi czeka na zapisanie: dysk jest pełny.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n practice answers are waiting to be written: the history cannot be written.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n odpowiedź czeka na zapisanie: nie można zapisać historii ćwiczeń.</numerusform>
+            <numerusform>%n odpowiedzi czekają na zapisanie: nie można zapisać historii ćwiczeń.</numerusform>
+            <numerusform>%n odpowiedzi czeka na zapisanie: nie można zapisać historii ćwiczeń.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n practice answers are waiting to be written: the history cannot be used.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n odpowiedź czeka na zapisanie: nie można użyć historii ćwiczeń.</numerusform>
+            <numerusform>%n odpowiedzi czekają na zapisanie: nie można użyć historii ćwiczeń.</numerusform>
+            <numerusform>%n odpowiedzi czeka na zapisanie: nie można użyć historii ćwiczeń.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -843,11 +843,11 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
     </message>
     <message>
         <source>Soundfont %1 not found; choose another in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono soundfontu %1; wybierz inny w Ustawieniach.</translation>
     </message>
     <message>
         <source>%1 is not a usable soundfont; choose another in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest użytecznym soundfontem; wybierz inny w Ustawieniach.</translation>
     </message>
 </context>
 <context>
@@ -1202,66 +1202,66 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
     </message>
     <message>
         <source>, in the key, and against it with naturals and sharps</source>
-        <translation type="unfinished"></translation>
+        <translation>, w tonacji i poza nią, z kasownikami i krzyżykami</translation>
     </message>
     <message>
         <source>, in the key, and against it with naturals and flats</source>
-        <translation type="unfinished"></translation>
+        <translation>, w tonacji i poza nią, z kasownikami i bemolami</translation>
     </message>
     <message>
         <source>, in the key, and against it with naturals, sharps and flats</source>
-        <translation type="unfinished"></translation>
+        <translation>, w tonacji i poza nią, z kasownikami, krzyżykami i bemolami</translation>
     </message>
     <message>
         <source>, in the key</source>
-        <translation type="unfinished"></translation>
+        <translation>, w tonacji</translation>
     </message>
     <message>
         <source>%1 (treble)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (klucz wiolinowy)</translation>
     </message>
     <message>
         <source>%1 (bass)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (klucz basowy)</translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 notes mastered.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Opanowano %n z %1 nut.</numerusform>
+            <numerusform>Opanowano %n z %1 nut.</numerusform>
+            <numerusform>Opanowano %n z %1 nut.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>, up to %n ledger line(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, do %n linii dodanej</numerusform>
+            <numerusform>, do %n linii dodanych</numerusform>
+            <numerusform>, do %n linii dodanych</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n note(s) picked</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n wybrana nuta</numerusform>
+            <numerusform>%n wybrane nuty</numerusform>
+            <numerusform>%n wybranych nut</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Up to %n ledger line(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Do %n linii dodanej</numerusform>
+            <numerusform>Do %n linii dodanych</numerusform>
+            <numerusform>Do %n linii dodanych</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n note(s) a minute</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nuta na minutę</numerusform>
+            <numerusform>%n nuty na minutę</numerusform>
+            <numerusform>%n nut na minutę</numerusform>
         </translation>
     </message>
 </context>
@@ -1288,18 +1288,18 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
     </message>
     <message numerus="yes">
         <source>No notes found in the last %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Brak znalezionych nut w ciągu ostatniego %n dnia</numerusform>
+            <numerusform>Brak znalezionych nut w ciągu ostatnich %n dni</numerusform>
+            <numerusform>Brak znalezionych nut w ciągu ostatnich %n dni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dzień temu</numerusform>
+            <numerusform>%n dni temu</numerusform>
+            <numerusform>%n dni temu</numerusform>
         </translation>
     </message>
 </context>
@@ -1396,54 +1396,54 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
     <message>
         <source>%1%</source>
         <comment>a percentage, as the language writes it</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message numerus="yes">
         <source>The notes chosen, last %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wybrane nuty, ostatni %n dzień</numerusform>
+            <numerusform>Wybrane nuty, ostatnie %n dni</numerusform>
+            <numerusform>Wybrane nuty, ostatnie %n dni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Right at the first key: %1 of %n note(s) asked (%2).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dobrze za pierwszym razem: %1 z %n zadanej nuty (%2).</numerusform>
+            <numerusform>Dobrze za pierwszym razem: %1 z %n zadanych nut (%2).</numerusform>
+            <numerusform>Dobrze za pierwszym razem: %1 z %n zadanych nut (%2).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>named %1 instead of %2 (%n time(s))</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>podano %1 zamiast %2 (%n raz)</numerusform>
+            <numerusform>podano %1 zamiast %2 (%n razy)</numerusform>
+            <numerusform>podano %1 zamiast %2 (%n razy)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>played %1 instead of %2 (%n time(s))</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>zagrano %1 zamiast %2 (%n raz)</numerusform>
+            <numerusform>zagrano %1 zamiast %2 (%n razy)</numerusform>
+            <numerusform>zagrano %1 zamiast %2 (%n razy)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n answer(s) of this session are not kept, and not counted here.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nie zachowano %n odpowiedzi z tej sesji i nie uwzględniono jej tutaj.</numerusform>
+            <numerusform>Nie zachowano %n odpowiedzi z tej sesji i nie uwzględniono ich tutaj.</numerusform>
+            <numerusform>Nie zachowano %n odpowiedzi z tej sesji i nie uwzględniono ich tutaj.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Level %1: %n of %2 notes mastered</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Poziom %1: opanowano %n z %2 nut</numerusform>
+            <numerusform>Poziom %1: opanowano %n z %2 nut</numerusform>
+            <numerusform>Poziom %1: opanowano %n z %2 nut</numerusform>
         </translation>
     </message>
 </context>
@@ -1513,23 +1513,23 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
     <name>SavingNotice</name>
     <message>
         <source>Settings not saved: the settings file is read-only. Make it writable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia nie zostały zapisane: plik ustawień jest tylko do odczytu. Zezwól na zapis.</translation>
     </message>
     <message>
         <source>Settings not saved: something else is in the settings file&apos;s place. Move it away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia nie zostały zapisane: w miejscu pliku ustawień jest coś innego. Przenieś to.</translation>
     </message>
     <message>
         <source>Settings not saved: the settings folder cannot be written. Make it writable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia nie zostały zapisane: nie można zapisywać w folderze ustawień. Zezwól na zapis.</translation>
     </message>
     <message>
         <source>Settings not saved: the settings file cannot be written. Check the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia nie zostały zapisane: nie można zapisać pliku ustawień. Sprawdź dysk.</translation>
     </message>
     <message>
         <source>%1: %2. What you change stays in use, and is saved as soon as the file can be written: at your next change, or when %3 closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2. Zmiany obowiązują i zostaną zapisane, gdy tylko plik będzie można zapisać: przy następnej zmianie lub przy zamknięciu %3.</translation>
     </message>
 </context>
 <context>
@@ -1757,7 +1757,7 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
     </message>
     <message>
         <source>Licence: GNU GPL, version 3 or later</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencja: GNU GPL, wersja 3 lub późniejsza</translation>
     </message>
 </context>
 <context>
@@ -1832,7 +1832,7 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
     </message>
     <message>
         <source>Interval or chord held</source>
-        <translation type="unfinished"></translation>
+        <translation>Trzymany interwał lub akord</translation>
     </message>
 </context>
 <context>
@@ -1879,11 +1879,11 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
     </message>
     <message>
         <source>A source checked here comes in by a port of its own; one connected elsewhere, in a patchbay, comes in by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródło zaznaczone tutaj wchodzi własnym portem; połączone gdzie indziej, np. w krosownicy, wchodzi przez %1.</translation>
     </message>
     <message>
         <source>Comes in by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wchodzi przez %1.</translation>
     </message>
 </context>
 <context>
@@ -1969,51 +1969,51 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
     </message>
     <message>
         <source>Names on &amp;every key</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwy na &amp;każdym klawiszu</translation>
     </message>
     <message>
         <source>Writes its name on every key of the piano, not only on the C keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Pisze nazwę na każdym klawiszu fortepianu, nie tylko na klawiszach C</translation>
     </message>
     <message>
         <source>&amp;Soundfont:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Soundfont:</translation>
     </message>
     <message>
         <source>&amp;Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wy&amp;bierz…</translation>
     </message>
     <message>
         <source>Chooses a soundfont file for the piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybiera plik soundfontu dla fortepianu</translation>
     </message>
     <message>
         <source>Standard: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślny: %1</translation>
     </message>
     <message>
         <source>SOLVARIO_SOUNDFONT chooses the soundfont: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SOLVARIO_SOUNDFONT wybiera soundfont: %1</translation>
     </message>
     <message>
         <source>%1 is not there; the soundfont stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie istnieje; soundfont pozostaje bez zmian.</translation>
     </message>
     <message>
         <source>%1 is not a soundfont (.sf2 or .sf3); the soundfont stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest soundfontem (.sf2 ani .sf3); soundfont pozostaje bez zmian.</translation>
     </message>
     <message>
         <source>Choose a Soundfont</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz soundfont</translation>
     </message>
     <message>
         <source>Soundfonts (*.sf2 *.sf3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soundfonty (*.sf2 *.sf3)</translation>
     </message>
     <message>
         <source>Scientific: the same, middle C is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Naukowo: tak samo, środkowe C to %1</translation>
     </message>
     <message>
         <source>Dutch: %1</source>

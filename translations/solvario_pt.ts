@@ -5,11 +5,11 @@
     <name>AnswersAtExit</name>
     <message>
         <source>Solvario quits as soon as they are written. Quit now, and they are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Solvario fecha assim que elas forem gravadas. Se você sair agora, elas serão perdidas.</translation>
     </message>
     <message>
         <source>&amp;Quit and Lose Them</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair e perdê-las</translation>
     </message>
 </context>
 <context>
@@ -207,38 +207,38 @@
     </message>
     <message numerus="yes">
         <source>%n sharp(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sustenido</numerusform>
+            <numerusform>%n sustenidos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n flat(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bemol</numerusform>
+            <numerusform>%n bemóis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n note(s)</source>
         <comment>round length</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nota</numerusform>
+            <numerusform>%n notas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n notes in a row</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nota em sequência</numerusform>
+            <numerusform>%n notas em sequência</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n note(s) picked</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nota escolhida</numerusform>
+            <numerusform>%n notas escolhidas</numerusform>
         </translation>
     </message>
 </context>
@@ -380,23 +380,23 @@ Inicie o %1 em uma sessão gráfica, ou escolha uma plataforma do Qt com QT_QPA_
     </message>
     <message numerus="yes">
         <source>%n of %1 right, median time per note %2 s</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n certa de %1, mediana de %2 s por nota</numerusform>
+            <numerusform>%n certas de %1, mediana de %2 s por nota</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 right</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n certa de %1</numerusform>
+            <numerusform>%n certas de %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Round over: %n of %1 right, median time per note %2 s.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Fim da rodada: %n certa de %1, mediana de %2 s por nota.</numerusform>
+            <numerusform>Fim da rodada: %n certas de %1, mediana de %2 s por nota.</numerusform>
         </translation>
     </message>
 </context>
@@ -404,118 +404,118 @@ Inicie o %1 em uma sessão gráfica, ou escolha uma plataforma do Qt com QT_QPA_
     <name>HarmonyNames</name>
     <message>
         <source>Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Uníssono</translation>
     </message>
     <message>
         <source>Minor second</source>
-        <translation type="unfinished"></translation>
+        <translation>Segunda menor</translation>
     </message>
     <message>
         <source>Major second</source>
-        <translation type="unfinished"></translation>
+        <translation>Segunda maior</translation>
     </message>
     <message>
         <source>Minor third</source>
-        <translation type="unfinished"></translation>
+        <translation>Terça menor</translation>
     </message>
     <message>
         <source>Major third</source>
-        <translation type="unfinished"></translation>
+        <translation>Terça maior</translation>
     </message>
     <message>
         <source>Perfect fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarta justa</translation>
     </message>
     <message>
         <source>Tritone</source>
-        <translation type="unfinished"></translation>
+        <translation>Trítono</translation>
     </message>
     <message>
         <source>Perfect fifth</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinta justa</translation>
     </message>
     <message>
         <source>Minor sixth</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexta menor</translation>
     </message>
     <message>
         <source>Major sixth</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexta maior</translation>
     </message>
     <message>
         <source>Minor seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Sétima menor</translation>
     </message>
     <message>
         <source>Major seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Sétima maior</translation>
     </message>
     <message>
         <source>Octave</source>
-        <translation type="unfinished">Oitava</translation>
+        <translation>Oitava</translation>
     </message>
     <message>
         <source>%1 major</source>
         <comment>a triad; %1: its root</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 maior</translation>
     </message>
     <message>
         <source>%1 minor</source>
         <comment>a triad; %1: its root</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 menor</translation>
     </message>
     <message>
         <source>%1 diminished</source>
         <comment>a triad; %1: its root</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 diminuto</translation>
     </message>
     <message>
         <source>%1 augmented</source>
         <comment>a triad; %1: its root</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 aumentado</translation>
     </message>
     <message>
         <source>%1, first inversion</source>
         <comment>%1: a chord&apos;s name, with its third lowest</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, primeira inversão</translation>
     </message>
     <message>
         <source>%1, second inversion</source>
         <comment>%1: a chord&apos;s name, with its fifth lowest</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, segunda inversão</translation>
     </message>
     <message>
         <source>%1, third inversion</source>
         <comment>%1: a chord&apos;s name, with its seventh lowest</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, terceira inversão</translation>
     </message>
     <message numerus="yes">
         <source>%n octaves</source>
         <comment>an interval of two or more whole octaves</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n oitava</numerusform>
+            <numerusform>%n oitavas</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 plus an octave</source>
         <comment>%1: an interval within the octave</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 mais uma oitava</translation>
     </message>
     <message numerus="yes">
         <source>%1 plus %n octaves</source>
         <comment>%1: an interval within the octave; %n: two or more</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 mais %n oitava</numerusform>
+            <numerusform>%1 mais %n oitavas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n notes</source>
         <comment>three or more keys held that make no chord known</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nota</numerusform>
+            <numerusform>%n notas</numerusform>
         </translation>
     </message>
 </context>
@@ -616,11 +616,11 @@ Inicie o %1 em uma sessão gráfica, ou escolha uma plataforma do Qt com QT_QPA_
     </message>
     <message>
         <source>Level 1: middle C, the treble&apos;s G and the bass&apos;s F</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível 1: o dó central, o sol da clave de sol e o fá da clave de fá</translation>
     </message>
     <message>
         <source>Level 2: the Cs an octave either side</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível 2: os dós uma oitava acima e abaixo</translation>
     </message>
 </context>
 <context>
@@ -750,30 +750,30 @@ Inicie o %1 em uma sessão gráfica, ou escolha uma plataforma do Qt com QT_QPA_
     </message>
     <message numerus="yes">
         <source>%n practice answers are waiting to be written: another program holds the history.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n resposta de prática está esperando para ser gravada: outro programa está usando o histórico.</numerusform>
+            <numerusform>%n respostas de prática estão esperando para ser gravadas: outro programa está usando o histórico.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n practice answers are waiting to be written: the disk is full.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n resposta de prática está esperando para ser gravada: o disco está cheio.</numerusform>
+            <numerusform>%n respostas de prática estão esperando para ser gravadas: o disco está cheio.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n practice answers are waiting to be written: the history cannot be written.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n resposta de prática está esperando para ser gravada: o histórico não pode ser gravado.</numerusform>
+            <numerusform>%n respostas de prática estão esperando para ser gravadas: o histórico não pode ser gravado.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n practice answers are waiting to be written: the history cannot be used.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n resposta de prática está esperando para ser gravada: o histórico não pode ser usado.</numerusform>
+            <numerusform>%n respostas de prática estão esperando para ser gravadas: o histórico não pode ser usado.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -826,11 +826,11 @@ Inicie o %1 em uma sessão gráfica, ou escolha uma plataforma do Qt com QT_QPA_
     </message>
     <message>
         <source>Soundfont %1 not found; choose another in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soundfont %1 não encontrado; escolha outro nas Configurações.</translation>
     </message>
     <message>
         <source>%1 is not a usable soundfont; choose another in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um soundfont utilizável; escolha outro nas Configurações.</translation>
     </message>
 </context>
 <context>
@@ -1184,61 +1184,61 @@ Inicie o %1 em uma sessão gráfica, ou escolha uma plataforma do Qt com QT_QPA_
     </message>
     <message>
         <source>, in the key, and against it with naturals and sharps</source>
-        <translation type="unfinished"></translation>
+        <translation>, na tonalidade e fora dela, com bequadros e sustenidos</translation>
     </message>
     <message>
         <source>, in the key, and against it with naturals and flats</source>
-        <translation type="unfinished"></translation>
+        <translation>, na tonalidade e fora dela, com bequadros e bemóis</translation>
     </message>
     <message>
         <source>, in the key, and against it with naturals, sharps and flats</source>
-        <translation type="unfinished"></translation>
+        <translation>, na tonalidade e fora dela, com bequadros, sustenidos e bemóis</translation>
     </message>
     <message>
         <source>, in the key</source>
-        <translation type="unfinished"></translation>
+        <translation>, na tonalidade</translation>
     </message>
     <message>
         <source>%1 (treble)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (clave de sol)</translation>
     </message>
     <message>
         <source>%1 (bass)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (clave de fá)</translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 notes mastered.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nota dominada de %1.</numerusform>
+            <numerusform>%n notas dominadas de %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>, up to %n ledger line(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, até %n linha suplementar</numerusform>
+            <numerusform>, até %n linhas suplementares</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n note(s) picked</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nota escolhida</numerusform>
+            <numerusform>%n notas escolhidas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Up to %n ledger line(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Até %n linha suplementar</numerusform>
+            <numerusform>Até %n linhas suplementares</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n note(s) a minute</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nota por minuto</numerusform>
+            <numerusform>%n notas por minuto</numerusform>
         </translation>
     </message>
 </context>
@@ -1265,16 +1265,16 @@ Inicie o %1 em uma sessão gráfica, ou escolha uma plataforma do Qt com QT_QPA_
     </message>
     <message numerus="yes">
         <source>No notes found in the last %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nenhuma nota achada no último %n dia</numerusform>
+            <numerusform>Nenhuma nota achada nos últimos %n dias</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>há %n dia</numerusform>
+            <numerusform>há %n dias</numerusform>
         </translation>
     </message>
 </context>
@@ -1371,48 +1371,48 @@ Inicie o %1 em uma sessão gráfica, ou escolha uma plataforma do Qt com QT_QPA_
     <message>
         <source>%1%</source>
         <comment>a percentage, as the language writes it</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message numerus="yes">
         <source>The notes chosen, last %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>As notas escolhidas, último %n dia</numerusform>
+            <numerusform>As notas escolhidas, últimos %n dias</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Right at the first key: %1 of %n note(s) asked (%2).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Certas na primeira tecla: %1 de %n nota pedida (%2).</numerusform>
+            <numerusform>Certas na primeira tecla: %1 de %n notas pedidas (%2).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>named %1 instead of %2 (%n time(s))</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>disse %1 em vez de %2 (%n vez)</numerusform>
+            <numerusform>disse %1 em vez de %2 (%n vezes)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>played %1 instead of %2 (%n time(s))</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>tocou %1 em vez de %2 (%n vez)</numerusform>
+            <numerusform>tocou %1 em vez de %2 (%n vezes)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n answer(s) of this session are not kept, and not counted here.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n resposta desta sessão não foi guardada e não é contada aqui.</numerusform>
+            <numerusform>%n respostas desta sessão não foram guardadas e não são contadas aqui.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Level %1: %n of %2 notes mastered</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nível %1: %n nota dominada de %2</numerusform>
+            <numerusform>Nível %1: %n notas dominadas de %2</numerusform>
         </translation>
     </message>
 </context>
@@ -1482,23 +1482,23 @@ Inicie o %1 em uma sessão gráfica, ou escolha uma plataforma do Qt com QT_QPA_
     <name>SavingNotice</name>
     <message>
         <source>Settings not saved: the settings file is read-only. Make it writable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações não salvas: o arquivo de configurações é somente leitura. Permita a gravação.</translation>
     </message>
     <message>
         <source>Settings not saved: something else is in the settings file&apos;s place. Move it away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações não salvas: há outra coisa no lugar do arquivo de configurações. Mova-a.</translation>
     </message>
     <message>
         <source>Settings not saved: the settings folder cannot be written. Make it writable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações não salvas: não é possível gravar na pasta de configurações. Permita a gravação.</translation>
     </message>
     <message>
         <source>Settings not saved: the settings file cannot be written. Check the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações não salvas: não é possível gravar o arquivo de configurações. Verifique o disco.</translation>
     </message>
     <message>
         <source>%1: %2. What you change stays in use, and is saved as soon as the file can be written: at your next change, or when %3 closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2. O que você muda continua valendo e é salvo assim que o arquivo puder ser gravado: na próxima mudança ou quando o %3 fechar.</translation>
     </message>
 </context>
 <context>
@@ -1726,7 +1726,7 @@ Inicie o %1 em uma sessão gráfica, ou escolha uma plataforma do Qt com QT_QPA_
     </message>
     <message>
         <source>Licence: GNU GPL, version 3 or later</source>
-        <translation type="unfinished"></translation>
+        <translation>Licença: GNU GPL, versão 3 ou posterior</translation>
     </message>
 </context>
 <context>
@@ -1801,7 +1801,7 @@ Inicie o %1 em uma sessão gráfica, ou escolha uma plataforma do Qt com QT_QPA_
     </message>
     <message>
         <source>Interval or chord held</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo ou acorde mantido</translation>
     </message>
 </context>
 <context>
@@ -1848,11 +1848,11 @@ Inicie o %1 em uma sessão gráfica, ou escolha uma plataforma do Qt com QT_QPA_
     </message>
     <message>
         <source>A source checked here comes in by a port of its own; one connected elsewhere, in a patchbay, comes in by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma fonte marcada aqui entra por uma porta própria; uma conectada em outro lugar, num patchbay, entra por %1.</translation>
     </message>
     <message>
         <source>Comes in by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entra por %1.</translation>
     </message>
 </context>
 <context>
@@ -1938,51 +1938,51 @@ Inicie o %1 em uma sessão gráfica, ou escolha uma plataforma do Qt com QT_QPA_
     </message>
     <message>
         <source>Names on &amp;every key</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomes em &amp;todas as teclas</translation>
     </message>
     <message>
         <source>Writes its name on every key of the piano, not only on the C keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Escreve o nome em cada tecla do piano, não só nas teclas dó</translation>
     </message>
     <message>
         <source>&amp;Soundfont:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Soundfont:</translation>
     </message>
     <message>
         <source>&amp;Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Es&amp;colher…</translation>
     </message>
     <message>
         <source>Chooses a soundfont file for the piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolhe um arquivo de soundfont para o piano</translation>
     </message>
     <message>
         <source>Standard: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão: %1</translation>
     </message>
     <message>
         <source>SOLVARIO_SOUNDFONT chooses the soundfont: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SOLVARIO_SOUNDFONT escolhe o soundfont: %1</translation>
     </message>
     <message>
         <source>%1 is not there; the soundfont stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não existe; o soundfont continua o mesmo.</translation>
     </message>
     <message>
         <source>%1 is not a soundfont (.sf2 or .sf3); the soundfont stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um soundfont (.sf2 ou .sf3); o soundfont continua o mesmo.</translation>
     </message>
     <message>
         <source>Choose a Soundfont</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher um soundfont</translation>
     </message>
     <message>
         <source>Soundfonts (*.sf2 *.sf3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soundfonts (*.sf2 *.sf3)</translation>
     </message>
     <message>
         <source>Scientific: the same, middle C is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Científico: igual, o dó central é %1</translation>
     </message>
     <message>
         <source>Dutch: %1</source>

@@ -5,11 +5,11 @@
     <name>AnswersAtExit</name>
     <message>
         <source>Solvario quits as soon as they are written. Quit now, and they are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solvario закроется, как только они будут сохранены. Если выйти сейчас, они будут потеряны.</translation>
     </message>
     <message>
         <source>&amp;Quit and Lose Them</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выйти без сохранения</translation>
     </message>
 </context>
 <context>
@@ -207,43 +207,43 @@
     </message>
     <message numerus="yes">
         <source>%n sharp(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n диез</numerusform>
+            <numerusform>%n диеза</numerusform>
+            <numerusform>%n диезов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n flat(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n бемоль</numerusform>
+            <numerusform>%n бемоля</numerusform>
+            <numerusform>%n бемолей</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n note(s)</source>
         <comment>round length</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n нота</numerusform>
+            <numerusform>%n ноты</numerusform>
+            <numerusform>%n нот</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n notes in a row</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n нота подряд</numerusform>
+            <numerusform>%n ноты подряд</numerusform>
+            <numerusform>%n нот подряд</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n note(s) picked</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Выбрана %n нота</numerusform>
+            <numerusform>Выбраны %n ноты</numerusform>
+            <numerusform>Выбрано %n нот</numerusform>
         </translation>
     </message>
 </context>
@@ -385,26 +385,26 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message numerus="yes">
         <source>%n of %1 right, median time per note %2 s</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n из %1 верно, медиана времени на ноту %2 с</numerusform>
+            <numerusform>%n из %1 верно, медиана времени на ноту %2 с</numerusform>
+            <numerusform>%n из %1 верно, медиана времени на ноту %2 с</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 right</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n из %1 верно</numerusform>
+            <numerusform>%n из %1 верно</numerusform>
+            <numerusform>%n из %1 верно</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Round over: %n of %1 right, median time per note %2 s.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Раунд окончен: %n из %1 верно, медиана времени на ноту %2 с.</numerusform>
+            <numerusform>Раунд окончен: %n из %1 верно, медиана времени на ноту %2 с.</numerusform>
+            <numerusform>Раунд окончен: %n из %1 верно, медиана времени на ноту %2 с.</numerusform>
         </translation>
     </message>
 </context>
@@ -412,121 +412,121 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <name>HarmonyNames</name>
     <message>
         <source>Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Чистая прима</translation>
     </message>
     <message>
         <source>Minor second</source>
-        <translation type="unfinished"></translation>
+        <translation>Малая секунда</translation>
     </message>
     <message>
         <source>Major second</source>
-        <translation type="unfinished"></translation>
+        <translation>Большая секунда</translation>
     </message>
     <message>
         <source>Minor third</source>
-        <translation type="unfinished"></translation>
+        <translation>Малая терция</translation>
     </message>
     <message>
         <source>Major third</source>
-        <translation type="unfinished"></translation>
+        <translation>Большая терция</translation>
     </message>
     <message>
         <source>Perfect fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Чистая кварта</translation>
     </message>
     <message>
         <source>Tritone</source>
-        <translation type="unfinished"></translation>
+        <translation>Тритон</translation>
     </message>
     <message>
         <source>Perfect fifth</source>
-        <translation type="unfinished"></translation>
+        <translation>Чистая квинта</translation>
     </message>
     <message>
         <source>Minor sixth</source>
-        <translation type="unfinished"></translation>
+        <translation>Малая секста</translation>
     </message>
     <message>
         <source>Major sixth</source>
-        <translation type="unfinished"></translation>
+        <translation>Большая секста</translation>
     </message>
     <message>
         <source>Minor seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Малая септима</translation>
     </message>
     <message>
         <source>Major seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Большая септима</translation>
     </message>
     <message>
         <source>Octave</source>
-        <translation type="unfinished">Октава</translation>
+        <translation>Чистая октава</translation>
     </message>
     <message>
         <source>%1 major</source>
         <comment>a triad; %1: its root</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 мажор</translation>
     </message>
     <message>
         <source>%1 minor</source>
         <comment>a triad; %1: its root</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 минор</translation>
     </message>
     <message>
         <source>%1 diminished</source>
         <comment>a triad; %1: its root</comment>
-        <translation type="unfinished"></translation>
+        <translation>Уменьшённое трезвучие от %1</translation>
     </message>
     <message>
         <source>%1 augmented</source>
         <comment>a triad; %1: its root</comment>
-        <translation type="unfinished"></translation>
+        <translation>Увеличенное трезвучие от %1</translation>
     </message>
     <message>
         <source>%1, first inversion</source>
         <comment>%1: a chord&apos;s name, with its third lowest</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, первое обращение</translation>
     </message>
     <message>
         <source>%1, second inversion</source>
         <comment>%1: a chord&apos;s name, with its fifth lowest</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, второе обращение</translation>
     </message>
     <message>
         <source>%1, third inversion</source>
         <comment>%1: a chord&apos;s name, with its seventh lowest</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, третье обращение</translation>
     </message>
     <message numerus="yes">
         <source>%n octaves</source>
         <comment>an interval of two or more whole octaves</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n октава</numerusform>
+            <numerusform>%n октавы</numerusform>
+            <numerusform>%n октав</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 plus an octave</source>
         <comment>%1: an interval within the octave</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 плюс октава</translation>
     </message>
     <message numerus="yes">
         <source>%1 plus %n octaves</source>
         <comment>%1: an interval within the octave; %n: two or more</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 плюс %n октава</numerusform>
+            <numerusform>%1 плюс %n октавы</numerusform>
+            <numerusform>%1 плюс %n октав</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n notes</source>
         <comment>three or more keys held that make no chord known</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n нота</numerusform>
+            <numerusform>%n ноты</numerusform>
+            <numerusform>%n нот</numerusform>
         </translation>
     </message>
 </context>
@@ -627,11 +627,11 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Level 1: middle C, the treble&apos;s G and the bass&apos;s F</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень 1: до первой октавы, соль скрипичного ключа и фа басового</translation>
     </message>
     <message>
         <source>Level 2: the Cs an octave either side</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень 2: до на октаву выше и ниже</translation>
     </message>
 </context>
 <context>
@@ -761,34 +761,34 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message numerus="yes">
         <source>%n practice answers are waiting to be written: another program holds the history.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ответ ждёт сохранения: историю занятий использует другая программа.</numerusform>
+            <numerusform>%n ответа ждут сохранения: историю занятий использует другая программа.</numerusform>
+            <numerusform>%n ответов ждут сохранения: историю занятий использует другая программа.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n practice answers are waiting to be written: the disk is full.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ответ ждёт сохранения: диск заполнен.</numerusform>
+            <numerusform>%n ответа ждут сохранения: диск заполнен.</numerusform>
+            <numerusform>%n ответов ждут сохранения: диск заполнен.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n practice answers are waiting to be written: the history cannot be written.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ответ ждёт сохранения: историю занятий невозможно записать.</numerusform>
+            <numerusform>%n ответа ждут сохранения: историю занятий невозможно записать.</numerusform>
+            <numerusform>%n ответов ждут сохранения: историю занятий невозможно записать.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n practice answers are waiting to be written: the history cannot be used.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ответ ждёт сохранения: историю занятий невозможно использовать.</numerusform>
+            <numerusform>%n ответа ждут сохранения: историю занятий невозможно использовать.</numerusform>
+            <numerusform>%n ответов ждут сохранения: историю занятий невозможно использовать.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -843,11 +843,11 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Soundfont %1 not found; choose another in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Звуковой шрифт %1 не найден; выберите другой в настройках.</translation>
     </message>
     <message>
         <source>%1 is not a usable soundfont; choose another in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — неподходящий звуковой шрифт; выберите другой в настройках.</translation>
     </message>
 </context>
 <context>
@@ -1169,7 +1169,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Landmarks: Cs, treble G, bass F</source>
-        <translation>Опорные ноты: все до, соль скрипичного ключа, фа басового</translation>
+        <translation>Опорные ноты: все до, соль и фа ключей</translation>
     </message>
     <message>
         <source>Ledger lines</source>
@@ -1202,66 +1202,66 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>, in the key, and against it with naturals and sharps</source>
-        <translation type="unfinished"></translation>
+        <translation>, в тональности и вне её, с бекарами и диезами</translation>
     </message>
     <message>
         <source>, in the key, and against it with naturals and flats</source>
-        <translation type="unfinished"></translation>
+        <translation>, в тональности и вне её, с бекарами и бемолями</translation>
     </message>
     <message>
         <source>, in the key, and against it with naturals, sharps and flats</source>
-        <translation type="unfinished"></translation>
+        <translation>, в тональности и вне её, с бекарами, диезами и бемолями</translation>
     </message>
     <message>
         <source>, in the key</source>
-        <translation type="unfinished"></translation>
+        <translation>, в тональности</translation>
     </message>
     <message>
         <source>%1 (treble)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (скрипичный ключ)</translation>
     </message>
     <message>
         <source>%1 (bass)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (басовый ключ)</translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 notes mastered.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Освоена %n нота из %1.</numerusform>
+            <numerusform>Освоены %n ноты из %1.</numerusform>
+            <numerusform>Освоено %n нот из %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>, up to %n ledger line(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, до %n добавочной линейки</numerusform>
+            <numerusform>, до %n добавочных линеек</numerusform>
+            <numerusform>, до %n добавочных линеек</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n note(s) picked</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Выбрана %n нота</numerusform>
+            <numerusform>Выбраны %n ноты</numerusform>
+            <numerusform>Выбрано %n нот</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Up to %n ledger line(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>До %n добавочной линейки</numerusform>
+            <numerusform>До %n добавочных линеек</numerusform>
+            <numerusform>До %n добавочных линеек</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n note(s) a minute</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n нота в минуту</numerusform>
+            <numerusform>%n ноты в минуту</numerusform>
+            <numerusform>%n нот в минуту</numerusform>
         </translation>
     </message>
 </context>
@@ -1288,18 +1288,18 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message numerus="yes">
         <source>No notes found in the last %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>За последний %n день нот не найдено</numerusform>
+            <numerusform>За последние %n дня нот не найдено</numerusform>
+            <numerusform>За последние %n дней нот не найдено</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n день назад</numerusform>
+            <numerusform>%n дня назад</numerusform>
+            <numerusform>%n дней назад</numerusform>
         </translation>
     </message>
 </context>
@@ -1396,54 +1396,54 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message>
         <source>%1%</source>
         <comment>a percentage, as the language writes it</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message numerus="yes">
         <source>The notes chosen, last %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Выбранные ноты, последний %n день</numerusform>
+            <numerusform>Выбранные ноты, последние %n дня</numerusform>
+            <numerusform>Выбранные ноты, последние %n дней</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Right at the first key: %1 of %n note(s) asked (%2).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Верно с первой клавиши: %1 из %n заданной ноты (%2).</numerusform>
+            <numerusform>Верно с первой клавиши: %1 из %n заданных нот (%2).</numerusform>
+            <numerusform>Верно с первой клавиши: %1 из %n заданных нот (%2).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>named %1 instead of %2 (%n time(s))</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>назвали %1 вместо %2 (%n раз)</numerusform>
+            <numerusform>назвали %1 вместо %2 (%n раза)</numerusform>
+            <numerusform>назвали %1 вместо %2 (%n раз)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>played %1 instead of %2 (%n time(s))</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>сыграли %1 вместо %2 (%n раз)</numerusform>
+            <numerusform>сыграли %1 вместо %2 (%n раза)</numerusform>
+            <numerusform>сыграли %1 вместо %2 (%n раз)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n answer(s) of this session are not kept, and not counted here.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ответ этого занятия не сохранён и здесь не учтён.</numerusform>
+            <numerusform>%n ответа этого занятия не сохранены и здесь не учтены.</numerusform>
+            <numerusform>%n ответов этого занятия не сохранены и здесь не учтены.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Level %1: %n of %2 notes mastered</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Уровень %1: освоена %n нота из %2</numerusform>
+            <numerusform>Уровень %1: освоены %n ноты из %2</numerusform>
+            <numerusform>Уровень %1: освоено %n нот из %2</numerusform>
         </translation>
     </message>
 </context>
@@ -1513,23 +1513,23 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <name>SavingNotice</name>
     <message>
         <source>Settings not saved: the settings file is read-only. Make it writable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки не сохранены: файл настроек доступен только для чтения. Разрешите запись в него.</translation>
     </message>
     <message>
         <source>Settings not saved: something else is in the settings file&apos;s place. Move it away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки не сохранены: на месте файла настроек находится что-то другое. Уберите это.</translation>
     </message>
     <message>
         <source>Settings not saved: the settings folder cannot be written. Make it writable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки не сохранены: в папку настроек нельзя записывать. Разрешите запись в неё.</translation>
     </message>
     <message>
         <source>Settings not saved: the settings file cannot be written. Check the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки не сохранены: файл настроек не удаётся записать. Проверьте диск.</translation>
     </message>
     <message>
         <source>%1: %2. What you change stays in use, and is saved as soon as the file can be written: at your next change, or when %3 closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2. Ваши изменения действуют и будут сохранены, как только файл можно будет записать: при следующем изменении или при закрытии %3.</translation>
     </message>
 </context>
 <context>
@@ -1757,7 +1757,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Licence: GNU GPL, version 3 or later</source>
-        <translation type="unfinished"></translation>
+        <translation>Лицензия: GNU GPL версии 3 или более поздней</translation>
     </message>
 </context>
 <context>
@@ -1832,7 +1832,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Interval or chord held</source>
-        <translation type="unfinished"></translation>
+        <translation>Удерживаемый интервал или аккорд</translation>
     </message>
 </context>
 <context>
@@ -1879,11 +1879,11 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>A source checked here comes in by a port of its own; one connected elsewhere, in a patchbay, comes in by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Источник, отмеченный здесь, подключается через собственный порт; подключённый в другом месте, например в коммутаторе, — через %1.</translation>
     </message>
     <message>
         <source>Comes in by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключается через %1.</translation>
     </message>
 </context>
 <context>
@@ -1969,51 +1969,51 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Names on &amp;every key</source>
-        <translation type="unfinished"></translation>
+        <translation>Названия на всех &amp;клавишах</translation>
     </message>
     <message>
         <source>Writes its name on every key of the piano, not only on the C keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Подписывает каждую клавишу фортепиано, а не только клавиши до</translation>
     </message>
     <message>
         <source>&amp;Soundfont:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Звуковой шрифт:</translation>
     </message>
     <message>
         <source>&amp;Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы&amp;брать…</translation>
     </message>
     <message>
         <source>Chooses a soundfont file for the piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор файла звукового шрифта для фортепиано</translation>
     </message>
     <message>
         <source>Standard: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычный: %1</translation>
     </message>
     <message>
         <source>SOLVARIO_SOUNDFONT chooses the soundfont: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SOLVARIO_SOUNDFONT задаёт звуковой шрифт: %1</translation>
     </message>
     <message>
         <source>%1 is not there; the soundfont stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не существует; звуковой шрифт остаётся прежним.</translation>
     </message>
     <message>
         <source>%1 is not a soundfont (.sf2 or .sf3); the soundfont stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не звуковой шрифт (.sf2 или .sf3); звуковой шрифт остаётся прежним.</translation>
     </message>
     <message>
         <source>Choose a Soundfont</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор звукового шрифта</translation>
     </message>
     <message>
         <source>Soundfonts (*.sf2 *.sf3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Звуковые шрифты (*.sf2 *.sf3)</translation>
     </message>
     <message>
         <source>Scientific: the same, middle C is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Научная: так же, до первой октавы — %1</translation>
     </message>
     <message>
         <source>Dutch: %1</source>

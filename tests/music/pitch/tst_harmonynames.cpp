@@ -89,7 +89,8 @@ void TestHarmonyNames::initTestCase()
 {
     m_table = readTable();
     QVERIFY(!m_table.rows.isEmpty());
-    QCOMPARE(m_table.languages, (QStringList{"en", "de", "fr", "it", "es"}));
+    QCOMPARE(m_table.languages,
+             (QStringList{"en", "de", "fr", "it", "es", "pt", "nl", "pl", "ru", "ja", "zh_CN"}));
     QStringList spoken = Language::all();
     spoken.sort();
     QStringList inTable = m_table.languages;
