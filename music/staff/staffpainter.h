@@ -4,8 +4,10 @@
 #include "music/staff/engraver.h"
 #include "music/staff/stafflayout.h"
 
+#include <QList>
 #include <optional>
 
+class QColor;
 class QPainter;
 class QPalette;
 class StaffGeometry;
@@ -25,9 +27,22 @@ public:
                StaffLayout::Clef clef, std::optional<int> midi,
                StaffLayout::Spelling spelling = StaffLayout::Spelling::Sharp);
 
+    /// Paints the notes held together, lowest first, as one chord on the staff (a chord of one
+    /// is that note): those the staff cannot write are left out, with no sign.
+    void paintTogether(QPainter &painter, const StaffGeometry &geometry, const QPalette &palette,
+                       StaffLayout::Clef clef, const QList<int> &notes,
+                       StaffLayout::Spelling spelling = StaffLayout::Spelling::Sharp);
+
     /// The system painted for that note on that staff: one staff, room for four ledger lines
     /// and an octave sign either side, the note's column in the middle of the room the clef
     /// leaves.
     static Engraving::System system(StaffLayout::Clef clef, std::optional<int> midi,
                                     StaffLayout::Spelling spelling);
+    /// The same with the notes held together in that one column, a chord.
+    static Engraving::System system(StaffLayout::Clef clef, const QList<int> &notes,
+                                    StaffLayout::Spelling spelling);
+
+private:
+    static void paintSystem(QPainter &painter, const StaffGeometry &geometry, const QColor &ink,
+                            const Engraving::System &system);
 };
