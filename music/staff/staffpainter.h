@@ -12,11 +12,11 @@ class QPainter;
 class QPalette;
 class StaffGeometry;
 
-/// Draws a staff with its clef and at most one note, engraved as every staff of the program
-/// is (Engraving, EngravedPainter): notehead on its line or space, ledger lines a little wider
-/// than the notehead, a sharp or a flat just left of it, and an octave sign (8va to 22mb) with
-/// a dashed bracket for notes moved by octaves. Ink is the palette's WindowText on its Window
-/// colour.
+/// Draws a staff with its clef and at most one note, or a chord held, engraved as every staff
+/// of the program is (Engraving, EngravedPainter): notehead on its line or space, ledger lines a
+/// little wider than the notehead, a sharp or a flat just left of it, and an octave sign (8va to
+/// 22mb) with a dashed bracket for notes moved by octaves. Ink is the palette's WindowText on its
+/// Window colour.
 class StaffPainter
 {
 public:
