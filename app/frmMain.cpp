@@ -183,8 +183,11 @@ void frmMain::createLabels()
 
 void frmMain::showHeld()
 {
-    const Harmony::Held held = Harmony::recognise(HeldNotes::of(Keyboard1.widget));
+    const QList<int> notes = HeldNotes::of(Keyboard1.widget);
+    const Harmony::Held held = Harmony::recognise(notes);
     heldLine->setText(HarmonyNames::held(held, naming().system));
+    for (QWidget *staff : {Staff1.widget, Staff2.widget})
+        HeldNotes::show(staff, notes);
 }
 
 void frmMain::createPicture()

@@ -19,4 +19,9 @@ QList<int> of(const QWidget *keyboard);
 /// its last holder's release), for as long as `context` lives; never for another widget.
 void watch(QWidget *keyboard, QObject *context, std::function<void()> changed);
 
+/// Shows the notes held, lowest first, as a chord on a staff made by standardControls() while
+/// there are two or more; fewer leave it to the note the readout shows. Nothing for another
+/// widget.
+void show(QWidget *staff, const QList<int> &notes);
+
 } // namespace HeldNotes

@@ -1679,6 +1679,15 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
         <source>MIDI %1, out of range (too low)</source>
         <translation>MIDI %1, nicht darstellbar (zu tief)</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>notes held together</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>No note shown</source>
+        <translation>Keine Note angezeigt</translation>
+    </message>
 </context>
 <context>
     <name>StaffSpelling</name>

@@ -1679,6 +1679,15 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
         <source>MIDI %1, out of range (too low)</source>
         <translation>MIDI %1, fuera de rango (demasiado grave)</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>notes held together</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>No note shown</source>
+        <translation>No se muestra ninguna nota</translation>
+    </message>
 </context>
 <context>
     <name>StaffSpelling</name>

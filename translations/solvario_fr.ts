@@ -1679,6 +1679,15 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
         <source>MIDI %1, out of range (too low)</source>
         <translation>MIDI %1, hors de portée (trop grave)</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>notes held together</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>No note shown</source>
+        <translation>Aucune note affichée</translation>
+    </message>
 </context>
 <context>
     <name>StaffSpelling</name>

@@ -1679,6 +1679,15 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
         <source>MIDI %1, out of range (too low)</source>
         <translation>MIDI %1, fuori estensione (troppo grave)</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>notes held together</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>No note shown</source>
+        <translation>Nessuna nota mostrata</translation>
+    </message>
 </context>
 <context>
     <name>StaffSpelling</name>

@@ -1679,6 +1679,15 @@ Start %1 vanuit een bureaubladsessie, of kies een Qt-platform met QT_QPA_PLATFOR
         <source>MIDI %1, out of range (too low)</source>
         <translation>MIDI %1, buiten bereik (te laag)</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>notes held together</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>No note shown</source>
+        <translation>Geen noot getoond</translation>
+    </message>
 </context>
 <context>
     <name>StaffSpelling</name>

@@ -1710,6 +1710,15 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
         <source>MIDI %1, out of range (too low)</source>
         <translation>MIDI %1, poza zakresem (za nisko)</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>notes held together</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>No note shown</source>
+        <translation>Nie pokazano żadnej nuty</translation>
+    </message>
 </context>
 <context>
     <name>StaffSpelling</name>

@@ -1679,6 +1679,15 @@ Inicie o %1 em uma sessão gráfica, ou escolha uma plataforma do Qt com QT_QPA_
         <source>MIDI %1, out of range (too low)</source>
         <translation>MIDI %1, fora do alcance (grave demais)</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>notes held together</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>No note shown</source>
+        <translation>Nenhuma nota mostrada</translation>
+    </message>
 </context>
 <context>
     <name>StaffSpelling</name>

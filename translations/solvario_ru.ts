@@ -1710,6 +1710,15 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
         <source>MIDI %1, out of range (too low)</source>
         <translation>MIDI %1, вне диапазона (слишком низко)</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>notes held together</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>No note shown</source>
+        <translation>Ноты не показаны</translation>
+    </message>
 </context>
 <context>
     <name>StaffSpelling</name>

@@ -46,13 +46,28 @@ bool overlaps(qreal top, qreal bottom, qreal otherTop, qreal otherBottom)
 QList<Head> headsOf(const Engraving::Column &column, const Engraving::System &system,
                     const QList<qreal> &staffTop)
 {
+    // The notes of each staff are written together, under one octave sign at most.
+    QList<Placement> placements(column.notes.size());
+    for (int staff = 0; staff < system.staves.size(); ++staff) {
+        QList<StaffLayout::Struck> struck;
+        QList<qsizetype> which;
+        for (qsizetype i = 0; i < column.notes.size(); ++i) {
+            const Engraving::Note &note = column.notes.at(i);
+            if (note.staff == staff) {
+                struck << StaffLayout::Struck{note.midi, note.spelling};
+                which << i;
+            }
+        }
+        const QList<Placement> written =
+            StaffLayout::placeTogether(struck, system.staves.at(staff));
+        for (qsizetype i = 0; i < which.size(); ++i)
+            placements[which.at(i)] = written.at(i);
+    }
     QList<Head> heads;
-    for (const Engraving::Note &note : column.notes) {
-        if (note.staff < 0 || note.staff >= system.staves.size())
-            continue;
-        const Placement placement =
-            StaffLayout::place(note.midi, system.staves.at(note.staff), note.spelling);
-        if (!placement.shown())
+    for (qsizetype i = 0; i < column.notes.size(); ++i) {
+        const Engraving::Note &note = column.notes.at(i);
+        const Placement &placement = placements.at(i);
+        if (note.staff < 0 || note.staff >= system.staves.size() || !placement.shown())
             continue;
         Head head;
         head.staff = note.staff;

@@ -56,6 +56,16 @@ void StaffControl::showNote(int note)
     if (m_note == note)
         return;
     m_note = note;
+    if (m_held.isEmpty()) // else hidden behind the chord until it is let go
+        changed();
+}
+
+void StaffControl::showHeld(const QList<int> &notes)
+{
+    const QList<int> held = notes.size() >= 2 ? notes : QList<int>();
+    if (held == m_held)
+        return;
+    m_held = held;
     changed();
 }
 
@@ -73,7 +83,10 @@ void StaffControl::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const StaffGeometry geometry(size(), painter.device()->devicePixelRatioF());
-    m_painter.paint(painter, geometry, palette(), m_clef, m_note, m_spelling);
+    if (m_held.isEmpty())
+        m_painter.paint(painter, geometry, palette(), m_clef, m_note, m_spelling);
+    else
+        m_painter.paintTogether(painter, geometry, palette(), m_clef, m_held, m_spelling);
     if (hasFocus()) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), FocusFrameWidth));
         painter.setBrush(Qt::NoBrush);
@@ -113,7 +126,9 @@ void StaffControl::updateAccessibleText()
     // Each set raises an accessibility event, so only a text that changed is set.
     const QString name = m_clef == Clef::Treble ? tr("Treble staff") : tr("Bass staff");
     const QString description =
-        m_note ? StaffLayout::describe(*m_note, m_clef, m_spelling, m_naming) : tr("No note");
+        !m_held.isEmpty() ? StaffLayout::describeTogether(m_held, m_clef, m_spelling, m_naming)
+        : m_note          ? StaffLayout::describe(*m_note, m_clef, m_spelling, m_naming)
+                          : tr("No note");
     if (name != accessibleName())
         setAccessibleName(name);
     if (description != accessibleDescription())

@@ -7,9 +7,9 @@
 #include <QWidget>
 #include <optional>
 
-/// The staff control: five lines, a treble or bass clef and the note last shown, with ledger
-/// lines, a sharp or a flat for black keys and an octave mark for notes far from the staff. A note
-/// the staff cannot write is shown as out of range.
+/// The staff control: five lines, a treble or bass clef and the note last shown, or the chord
+/// held, with ledger lines, a sharp or a flat for black keys and an octave mark for notes far
+/// from the staff. A note the staff cannot write is shown as out of range.
 class StaffControl : public QWidget
 {
     Q_OBJECT
@@ -35,6 +35,13 @@ public:
     /// The note last shown, if any.
     std::optional<int> note() const { return m_note; }
 
+    /// Shows the notes held together, lowest first, as one chord while there are two or more,
+    /// the note last shown staying behind it; fewer give the staff back to that note. The same
+    /// notes again do nothing.
+    void showHeld(const QList<int> &notes);
+    /// The chord shown, lowest first; empty while the staff shows its note.
+    const QList<int> &held() const { return m_held; }
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -51,6 +58,7 @@ private:
     StaffLayout::Clef m_clef = StaffLayout::Clef::Treble;
     StaffLayout::Spelling m_spelling = StaffLayout::Spelling::Sharp;
     std::optional<int> m_note;
+    QList<int> m_held;
     NoteNames::Naming m_naming;
     StaffPainter m_painter;
 };

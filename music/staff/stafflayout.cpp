@@ -4,6 +4,8 @@
 #include "music/pitch/pitch.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 namespace StaffLayout {
@@ -90,6 +92,17 @@ QString ottavaWords(Ottava ottava)
     }
     return {};
 }
+
+// The signs a chord may be written under, the smallest first.
+constexpr Ottava Signs[] = {
+    Ottava::None,
+    Ottava::OttavaAlta,
+    Ottava::OttavaBassa,
+    Ottava::QuindicesimaAlta,
+    Ottava::QuindicesimaBassa,
+    Ottava::VentiduesimaAlta,
+    Ottava::VentiduesimaBassa,
+};
 
 } // namespace
 
@@ -178,6 +191,78 @@ Placement place(int midi, Clef clef, Spelling spelling)
     return placement;
 }
 
+QList<Placement> placeTogether(const QList<Struck> &notes, Clef clef)
+{
+    QList<Placement> alone;
+    for (const Struck &note : notes)
+        alone << place(note.midi, clef, note.spelling);
+    const bool signed_ = std::any_of(alone.cbegin(), alone.cend(), [](const Placement &p) {
+        return p.shown() && p.ottava != Ottava::None;
+    });
+    if (notes.size() < 2 || !signed_)
+        return alone;
+
+    // Each note under one sign: shown when it lands within `most` ledger lines.
+    const auto under = [&](Ottava ottava, int most) {
+        QList<Placement> written = alone;
+        for (Placement &placement : written) {
+            const int position = placement.step - bottomLineStep(clef) - ottavaShift(ottava);
+            placement.ottava = ottava;
+            placement.position = position;
+            placement.ledgerLines = ledgerLines(position);
+            placement.range = std::abs(placement.ledgerLines) <= most ? Range::Shown
+                              : position > TopLinePosition            ? Range::TooHigh
+                                                                      : Range::TooLow;
+        }
+        return written;
+    };
+    // Notes the staff cannot write alone (not a key at all) stay out under any sign.
+    const auto keep = [&](QList<Placement> written) {
+        for (qsizetype i = 0; i < written.size(); ++i) {
+            if (!alone.at(i).shown())
+                written[i] = alone.at(i);
+        }
+        return written;
+    };
+    const auto everyOne = [&](const QList<Placement> &written) {
+        for (qsizetype i = 0; i < written.size(); ++i) {
+            if (alone.at(i).shown() && !written.at(i).shown())
+                return false;
+        }
+        return true;
+    };
+    for (const int most : {ShiftedLedgerLines, MaxLedgerLines}) {
+        for (const Ottava ottava : Signs) {
+            const QList<Placement> written = keep(under(ottava, most));
+            if (everyOne(written))
+                return written;
+        }
+    }
+    // Too wide for any one sign: the one that reaches the most notes, near the staff first.
+    const bool treble = clef == Clef::Treble;
+    QList<Placement> best;
+    int bestCount = -1, bestEnd = 0;
+    for (const int most : {ShiftedLedgerLines, MaxLedgerLines}) {
+        for (const Ottava ottava : Signs) {
+            const QList<Placement> written = keep(under(ottava, most));
+            int count = 0, end = treble ? INT_MIN : INT_MAX;
+            for (qsizetype i = 0; i < written.size(); ++i) {
+                if (!written.at(i).shown())
+                    continue;
+                ++count;
+                end = treble ? std::max(end, notes.at(i).midi) : std::min(end, notes.at(i).midi);
+            }
+            const bool better = treble ? end > bestEnd : end < bestEnd;
+            if (count > bestCount || (count == bestCount && better)) {
+                best = written;
+                bestCount = count;
+                bestEnd = end;
+            }
+        }
+    }
+    return best;
+}
+
 QString describe(int midi, Clef clef, Spelling spelling, const NoteNames::Naming &naming)
 {
     const Placement placement = place(midi, clef, spelling);
@@ -188,6 +273,34 @@ QString describe(int midi, Clef clef, Spelling spelling, const NoteNames::Naming
     }
     return NoteNames::spokenNote(midi, naming) + QStringLiteral(", ") +
            whereOnStaff(placement.position) + ottavaWords(placement.ottava);
+}
+
+QString describeTogether(const QList<int> &midi, Clef clef, Spelling spelling,
+                         const NoteNames::Naming &naming)
+{
+    QList<Struck> notes;
+    for (const int note : midi)
+        notes << Struck{note, spelling};
+    const QList<Placement> written = placeTogether(notes, clef);
+    QString text;
+    Ottava ottava = Ottava::None;
+    for (qsizetype i = 0; i < written.size(); ++i) {
+        if (!written.at(i).shown())
+            continue;
+        ottava = written.at(i).ottava;
+        // As the staff writes it, the way a listener hears a note named: "C4", "C sharp 4".
+        const QString name =
+            !Pitch::isBlack(midi.at(i))
+                ? NoteNames::writtenWithOctave(midi.at(i), NoteNames::Accidental::Natural, naming)
+                : NoteNames::spoken(midi.at(i),
+                                    spelling == Spelling::Flat ? NoteNames::Accidental::Flat
+                                                               : NoteNames::Accidental::Sharp,
+                                    naming);
+        text = text.isEmpty() ? name : Words::tr("%1, %2", "notes held together").arg(text, name);
+    }
+    if (text.isEmpty())
+        return Words::tr("No note shown");
+    return text + ottavaWords(ottava);
 }
 
 } // namespace StaffLayout

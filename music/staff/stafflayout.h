@@ -3,6 +3,7 @@
 
 #include "music/pitch/notenames.h"
 
+#include <QList>
 #include <QString>
 
 /// Where a note goes on a five-line staff: pure music arithmetic, no drawing.
@@ -76,9 +77,32 @@ int ottavaShift(Ottava ottava);
 /// the spelling; white keys are written as they are.
 Placement place(int midi, Clef clef, Spelling spelling = Spelling::Sharp);
 
+/// A key struck with others, and how its black key is written.
+struct Struck
+{
+    int midi = 60;
+    Spelling spelling = Spelling::Sharp;
+};
+
+/// How notes struck together are written on one staff, one placement for each, in order. A
+/// chord is read under one octave sign, so its notes share one: none when each stands within
+/// four ledger lines; else the smallest sign that brings every note within two ledger lines of
+/// the staff, or failing that within four, as place() chooses for a note alone (a single note
+/// is written exactly as place() writes it). A chord wider than the staff can reach under any
+/// one sign keeps the sign that reaches most of its notes, on a tie the one that keeps the
+/// chord's top on the treble staff and its bottom on the bass staff; a note it leaves out is
+/// out of range on this staff.
+QList<Placement> placeTogether(const QList<Struck> &notes, Clef clef);
+
 /// What a listener needs to picture the staff, e.g. "G4, MIDI 67, on the second line", with
 /// the note in the words the piano uses for it, in the naming system given.
 QString describe(int midi, Clef clef, Spelling spelling = Spelling::Sharp,
                  const NoteNames::Naming &naming = {});
+
+/// The same for notes struck together, lowest first, as the staff writes them, e.g.
+/// "C4, E4, G4" or "C7, E7, G7, sounding an octave higher"; those it cannot write are left
+/// out, and with none left it says so.
+QString describeTogether(const QList<int> &midi, Clef clef, Spelling spelling = Spelling::Sharp,
+                         const NoteNames::Naming &naming = {});
 
 } // namespace StaffLayout

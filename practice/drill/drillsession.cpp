@@ -153,6 +153,14 @@ void DrillSession::noteNamed(const NoteName &name, Answer::Input input)
     judge(name.keyNear(*waiting), name.accidental, name == NoteName::of(*waiting), input);
 }
 
+void DrillSession::notAnsweringYet()
+{
+    if (m_keysPlayed > 0 || !m_noteAsked || m_round.finished())
+        return;
+    m_noteAsked = m_clock->steady();
+    m_firstAsked = m_noteAsked;
+}
+
 void DrillSession::judge(int played, Question::Accidental sign, bool right, Answer::Input input)
 {
     const Question waiting = *m_round.waiting();

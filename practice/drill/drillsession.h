@@ -74,6 +74,11 @@ public:
     /// A name given for the note: an answer when its name is asked for. It is right when it
     /// names the note as written, letter and sign: the same key by another name is not.
     void noteNamed(const NoteName &name, Answer::Input input = Answer::Input::Unknown);
+    /// The learner turned to something other than the note before answering it (a choice,
+    /// another window): while the round has no answer yet, its clock and its first note's time
+    /// start again from now. Once anything is answered, each note keeps the time from its own
+    /// asking.
+    void notAnsweringYet();
 
 signals:
     /// A note to find is shown.

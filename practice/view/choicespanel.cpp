@@ -7,6 +7,7 @@
 #include "practice/view/narrowbox.h"
 #include "practice/view/practicetexts.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -109,6 +110,14 @@ ChoicesPanel::ChoicesPanel(const PracticeChoices &choices, const Goal &goal, QWi
     connect(m_goal, &QComboBox::activated, this,
             [this](int index) { emit goalChosen(Goal::offered().value(index)); });
     show(choices);
+    // Reading the choices, or changing one, is not yet answering the drill.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && isAncestorOf(now))
+            emit busy();
+    });
+    connect(this, &ChoicesPanel::chosen, this, &ChoicesPanel::busy);
+    connect(this, &ChoicesPanel::goalChosen, this, &ChoicesPanel::busy);
+    connect(this, &ChoicesPanel::pickClicked, this, &ChoicesPanel::busy);
 }
 
 QComboBox *ChoicesPanel::addBox(const QString &label, const QStringList &items, const QString &name)

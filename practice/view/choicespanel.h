@@ -37,6 +37,9 @@ signals:
     void goalChosen(const Goal &goal);
     /// The learner asked for notes to pick.
     void pickClicked();
+    /// The learner works in the panel: one of its boxes or buttons took the focus, or a choice
+    /// changed.
+    void busy();
 
 private:
     QComboBox *addBox(const QString &label, const QStringList &items, const QString &name);

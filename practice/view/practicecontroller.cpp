@@ -155,6 +155,14 @@ void PracticeController::connectWidget()
     connect(choices, &ChoicesPanel::chosen, this, &PracticeController::choose);
     connect(choices, &ChoicesPanel::goalChosen, this, &PracticeController::chooseGoal);
     connect(choices, &ChoicesPanel::pickClicked, this, &PracticeController::pick);
+    // Time spent reading or changing the choices, or in another window, before the round's
+    // first answer is not the learner's time on its note.
+    const auto notAnsweringYet = [this] {
+        m_session->notAnsweringYet();
+        showPace();
+    };
+    connect(choices, &ChoicesPanel::busy, this, notAnsweringYet);
+    connect(m_widget, &PracticeWidget::activated, this, notAnsweringYet);
     connect(m_widget, &PracticeWidget::progressShown, this, &PracticeController::showProgress);
     connect(m_widget, &PracticeWidget::shownChanged, this, [this](bool shown) {
         // A window hidden, minimized say, takes its hint with it; shown again, it brings it
@@ -164,6 +172,11 @@ void PracticeController::connectWidget()
         else
             m_piano->hideHint();
     });
+}
+
+void PracticeController::setClock(const DrillClock &clock)
+{
+    m_session->setClock(clock);
 }
 
 QWidget *PracticeController::widget()

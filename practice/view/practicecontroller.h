@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <memory>
 
+class DrillClock;
 class DrillSession;
 class PracticeHistory;
 class PracticeWidget;
@@ -39,6 +40,9 @@ public:
     void arrange(Qt::Orientation arrangement) override;
 
     const DrillSession &session() const { return *m_session; }
+    /// The clock the drill is timed by: the system's unless a test's is set; a round begun
+    /// before keeps its first note's time from the clock it was asked by.
+    void setClock(const DrillClock &clock);
     const PracticeHistory &history() const { return *m_history; }
 
 private:

@@ -257,9 +257,10 @@ void PracticeWidget::changeEvent(QEvent *event)
     // Keys held when the window loses the focus would never see their release; the main
     // window may have moved the rows meanwhile.
     if (event->type() == QEvent::ActivationChange) {
-        if (isActiveWindow())
+        if (isActiveWindow()) {
             showComputerKeys();
-        else
+            emit activated();
+        } else
             m_piano->releaseComputerKeys();
     }
     QWidget::changeEvent(event);

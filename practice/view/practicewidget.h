@@ -58,6 +58,8 @@ signals:
     void progressShown();
     /// The window was shown, or hidden (minimized, say).
     void shownChanged(bool shown);
+    /// The window became the active one again, after the learner was in another.
+    void activated();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -4,12 +4,14 @@
 #include "music/keyboard/keyboardcontrol.h"
 #include "music/keyboard/pianolayout.h"
 #include "music/midi/midiinput.h"
+#include "music/staff/staffcontrol.h"
 #include "runtime/statusbar/statusbar.h"
 #include "tests/settings/settingsfixture.h"
 #include "tests/support/language.h"
 #include "tests/support/runtimetesting.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QLabel>
 #include <QPointingDevice>
 #include <QTest>
@@ -67,10 +69,20 @@ private slots:
     void fingersHoldAChord();
     void theLineSpeaksTheLanguageAndTheNaming_data();
     void theLineSpeaksTheLanguageAndTheNaming();
+    void theStavesShowEveryNoteHeld();
+    void theStavesSpellTheChordAsChosen();
 
 private:
     QString line() const { return m_window->heldLine->text(); }
     QWidget *keyboard() const { return m_window->Keyboard1.widget; }
+    StaffControl *treble() const { return qobject_cast<StaffControl *>(m_window->Staff1.widget); }
+    StaffControl *bass() const { return qobject_cast<StaffControl *>(m_window->Staff2.widget); }
+    // What a screen reader is told of a staff.
+    static QString told(QWidget *staff)
+    {
+        QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(staff);
+        return interface ? interface->text(QAccessible::Description) : QString();
+    }
 
     SettingsFile m_settings;
     std::unique_ptr<frmMain> m_window;
@@ -197,6 +209,67 @@ void TestHeldLine::theLineSpeaksTheLanguageAndTheNaming()
     for (int note : {64, 68, 73})
         midi.noteOff(note);
     QCOMPARE(line(), QString());
+}
+
+void TestHeldLine::theStavesShowEveryNoteHeld()
+{
+    QVERIFY(treble() && bass());
+    QTest::mousePress(keyboard(), Qt::LeftButton, Qt::NoModifier, pointOn(keyboard(), 60));
+    // One note held is the readout's, shown at its tick as it always was.
+    QTRY_COMPARE(treble()->note(), 60);
+    QVERIFY(treble()->held().isEmpty());
+    QCOMPARE(told(treble()), StaffLayout::describe(60, StaffLayout::Clef::Treble));
+    QTest::keyPress(keyboard(), Qt::Key_E); // E4
+    QCOMPARE(treble()->held(), (QList<int>{60, 64}));
+    QCOMPARE(told(treble()), QStringLiteral("C4, E4"));
+    QTest::keyPress(keyboard(), Qt::Key_T); // G4
+    // Each staff writes the whole chord, in its own clef, as soon as it is held.
+    for (StaffControl *staff : {treble(), bass()}) {
+        QCOMPARE(staff->held(), (QList<int>{60, 64, 67}));
+        QCOMPARE(told(staff), QStringLiteral("C4, E4, G4"));
+    }
+    // The readout's ticks go on behind the chord and change nothing on the staves.
+    QTRY_COMPARE(treble()->note(), 67);
+    QCOMPARE(told(bass()), QStringLiteral("C4, E4, G4"));
+
+    // Far up the keyboard, the chord read under one octave sign on each staff.
+    MidiKeyboard midi(m_window->Keyboard1);
+    QVERIFY(midi.exists());
+    QTest::mouseRelease(keyboard(), Qt::LeftButton, Qt::NoModifier, pointOn(keyboard(), 60));
+    QTest::keyRelease(keyboard(), Qt::Key_E);
+    QTest::keyRelease(keyboard(), Qt::Key_T);
+    QVERIFY(treble()->held().isEmpty());
+    for (const int note : {96, 100, 103})
+        midi.noteOn(note);
+    QCOMPARE(told(treble()), QStringLiteral("C7, E7, G7, sounding two octaves higher"));
+    QCOMPARE(told(bass()), QStringLiteral("C7, E7, G7, sounding three octaves higher"));
+    midi.noteOff(96);
+    midi.noteOff(100);
+    // One note left: the staves go back to the readout's note, the last key pressed.
+    QVERIFY(bass()->held().isEmpty());
+    QTRY_COMPARE(bass()->note(), 103);
+    QCOMPARE(told(bass()), StaffLayout::describe(103, StaffLayout::Clef::Bass));
+    midi.noteOff(103);
+}
+
+void TestHeldLine::theStavesSpellTheChordAsChosen()
+{
+    MidiKeyboard midi(m_window->Keyboard1);
+    QVERIFY(midi.exists());
+    for (const int note : {61, 65, 68})
+        midi.noteOn(note);
+    QCOMPARE(told(treble()), QStringLiteral("C sharp 4, F4, G sharp 4"));
+    // Flats chosen from one staff's menu reach both, the chord still held.
+    const QList<QAction *> actions = treble()->actions();
+    const auto flats = std::find_if(actions.cbegin(), actions.cend(), [](const QAction *action) {
+        return action->text() == QStringLiteral("Write black keys as &flats");
+    });
+    QVERIFY(flats != actions.cend());
+    (*flats)->trigger();
+    for (StaffControl *staff : {treble(), bass()})
+        QCOMPARE(told(staff), QStringLiteral("D flat 4, F4, A flat 4"));
+    for (const int note : {61, 65, 68})
+        midi.noteOff(note);
 }
 
 QTEST_MAIN(TestHeldLine)

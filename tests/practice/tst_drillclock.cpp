@@ -1,25 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/drill/drillsession.h"
 #include "tests/support/fakeanswerlog.h"
+#include "tests/support/fakedrillclock.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 namespace {
 
-// A clock that moves only when the test moves it.
-class FakeClock : public DrillClock
-{
-public:
-    qint64 now() const override { return Epoch + m_ms; }
-    qint64 steady() const override { return m_ms; }
-    void advance(qint64 ms) { m_ms += ms; }
-
-    static constexpr qint64 Epoch = 1717200000000;
-
-private:
-    qint64 m_ms = 0;
-};
+using FakeClock = FakeDrillClock;
 
 // One treble key picked, written 1, 4 or 8 at a time.
 PracticeChoices picked(int notesAtOnce)
@@ -45,6 +34,8 @@ class TestDrillClock : public QObject
 private slots:
     void theRoundsClockStartsWithItsFirstNote_data();
     void theRoundsClockStartsWithItsFirstNote();
+    void timeBeforeTheFirstAnswerIsNotTheNotes_data();
+    void timeBeforeTheFirstAnswerIsNotTheNotes();
 };
 
 void TestDrillClock::theRoundsClockStartsWithItsFirstNote_data()
@@ -106,6 +97,59 @@ void TestDrillClock::theRoundsClockStartsWithItsFirstNote()
     QCOMPARE(session.pace().ms, 0);
     clock.advance(700);
     QCOMPARE(session.pace().ms, 700);
+}
+
+void TestDrillClock::timeBeforeTheFirstAnswerIsNotTheNotes_data()
+{
+    QTest::addColumn<int>("notesAtOnce");
+    QTest::addColumn<bool>("wrongFirst");
+    QTest::newRow("one note at a time") << 1 << false;
+    QTest::newRow("four in a row") << 4 << false;
+    QTest::newRow("a wrong key is an answer too") << 1 << true;
+}
+
+// The learner reads the choices, changes one or goes to another window before answering: the
+// round's clock and its first note's time start again each time, until the first answer.
+void TestDrillClock::timeBeforeTheFirstAnswerIsNotTheNotes()
+{
+    QFETCH(int, notesAtOnce);
+    QFETCH(bool, wrongFirst);
+    FakeAnswerLog log;
+    FakeClock clock;
+    DrillSession session(log, picked(notesAtOnce), 7, 0);
+    session.setClock(clock);
+    QSignalSpy asked(&session, &DrillSession::asked);
+    session.notAnsweringYet(); // nothing asked yet: nothing to start again
+    QCOMPARE(session.pace().ms, 0);
+    session.newRound();
+    clock.advance(48900); // the choices read
+    QCOMPARE(session.pace().ms, 48900);
+    session.notAnsweringYet();
+    QCOMPARE(session.pace().ms, 0);
+    clock.advance(20000); // in another window
+    session.notAnsweringYet();
+    clock.advance(1200);
+    QCOMPARE(session.pace().ms, 1200);
+    session.notePlayed(wrongFirst ? 65 : 64, Answer::Input::Midi);
+    QCOMPARE(log.given.size(), 1);
+    QCOMPARE(log.given.at(0).ms, 1200);
+    // The round is named by when it began, whatever came after.
+    QCOMPARE(log.given.at(0).round, FakeClock::Epoch);
+    QCOMPARE(log.given.at(0).at, FakeClock::Epoch + 48900 + 20000 + 1200);
+
+    // Answered once, each note keeps the time from its own asking, whatever the learner does.
+    if (!wrongFirst) {
+        clock.advance(300);
+        QTRY_COMPARE(asked.size(), 2);
+    }
+    clock.advance(5000);
+    session.notAnsweringYet();
+    clock.advance(500);
+    QCOMPARE(session.pace().ms, wrongFirst ? 6700 : 7000);
+    session.notePlayed(64, Answer::Input::Midi);
+    QCOMPARE(log.given.size(), 2);
+    QCOMPARE(log.given.at(1).ms, wrongFirst ? 6700 : 5500);
+    QCOMPARE(log.given.at(1).attempt, wrongFirst ? 2 : 1);
 }
 
 QTEST_GUILESS_MAIN(TestDrillClock)

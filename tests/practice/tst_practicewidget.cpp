@@ -5,11 +5,13 @@
 #include "practice/view/practicecontroller.h"
 #include "practice/view/practicewidget.h"
 #include "practice/view/progresspictures.h"
+#include "tests/support/fakedrillclock.h"
 #include "tests/support/fakepracticesettings.h"
 #include "tests/support/language.h"
 #include "tests/support/historyholder.h"
 #include "tests/support/practicewindowtesting.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QKeyEvent>
@@ -50,6 +52,7 @@ private slots:
     void progressShowsWhatWasAnswered();
     void aLockMidSessionIsSaidAtOnceAndNothingUnkeptCounted();
     void theSummaryNamesEveryNoteMissed();
+    void theChoicesAndOtherWindowsAreNotTheFirstNotesTime();
 
 private:
     const Language m_english{QStringLiteral("en")}; // its counts: "1 note", "2 notes"
@@ -579,6 +582,55 @@ void TestPracticeWidget::theSummaryNamesEveryNoteMissed()
     }
     // Wide enough that no two names run into each other: it scrolls.
     QVERIFY(drawn->minimumSizeHint().width() > 25 * drawn->fontMetrics().horizontalAdvance("C#4"));
+}
+
+// The window opens on a note while the learner reads the choices, works in them or goes to
+// another window: none of it counts until the round's first answer, and nothing after it.
+void TestPracticeWidget::theChoicesAndOtherWindowsAreNotTheFirstNotesTime()
+{
+    m_widget = make();
+    FakeDrillClock clock;
+    m_controller->setClock(clock);
+    m_widget->show();
+    m_widget->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_widget.get()));
+    // Another staff chosen before any answer: a new round, on the test's clock.
+    auto *staves = boxNamed(QStringLiteral("Staves"));
+    QVERIFY(staves);
+    staves->setCurrentIndex(1); // bass
+    emit staves->activated(1);
+    QCOMPARE(session().round().done(), 0);
+    clock.advance(30000);
+    QCOMPARE(session().pace().ms, 30000);
+    QComboBox *goal = boxNamed(QStringLiteral("Goal"));
+    QVERIFY(goal);
+    goal->setFocus();
+    QCOMPARE(QApplication::focusWidget(), goal);
+    QCOMPARE(session().pace().ms, 0);
+    m_widget->setFocus(); // back to the drill, and from there to another window
+
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    clock.advance(40000);
+    QCOMPARE(session().pace().ms, 40000);
+    m_widget->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_widget.get()));
+    QCOMPARE(session().pace().ms, 0);
+    clock.advance(1500);
+    play(asked());
+    QCOMPARE(session().round().done(), 1);
+    QCOMPARE(session().pace().ms, 1500);
+
+    // Answered once, the round's clock runs on through the choices and other windows.
+    clock.advance(2000);
+    boxNamed(QStringLiteral("Notes at once"))->setFocus();
+    elsewhere.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    m_widget->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_widget.get()));
+    QCOMPARE(session().pace().ms, 3500);
 }
 
 QTEST_MAIN(TestPracticeWidget)

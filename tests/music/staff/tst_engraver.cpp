@@ -81,6 +81,7 @@ private slots:
     void signsAgainstTheKey_data();
     void signsAgainstTheKey();
     void aChordStacksItsNotes();
+    void aChordIsReadUnderOneOctaveSign();
     void aRowTooWideForItsRoomKeepsItsDistances();
     void ledgerLinesAsTheNotesNeed_data();
     void ledgerLinesAsTheNotesNeed();
@@ -268,6 +269,35 @@ void TestEngraver::ledgerLinesAsTheNotesNeed()
     // A second's upper note reaches right of the line below it only where it crosses one.
     if (chord == QList<int>{59, 60})
         QVERIFY(ledgers.first().right() > headsRight);
+}
+
+// C6 alone needs no sign and C7 an 8va: struck together both are written under the one 8va,
+// C6 an octave below where it stands alone, and the grand staff's bass writes its own notes as
+// they are.
+void TestEngraver::aChordIsReadUnderOneOctaveSign()
+{
+    Engraving::System system;
+    system.staves = {Clef::Treble, Clef::Bass};
+    system.octaveSigns = true;
+    system.columns << Engraving::Column{
+        {{84, Spelling::Sharp, 0, {}}, {96, Spelling::Sharp, 0, {}}, {48, Spelling::Sharp, 1, {}}},
+        0.5};
+    const Engraving::Engraved engraved = Engraving::engrave(system);
+    QList<qreal> heads, signs;
+    for (const Engraving::Glyph &glyph : engraved.glyphs) {
+        if (glyph.kind == Engraving::Kind::Notehead)
+            heads << glyph.box.center().y();
+        if (glyph.kind == Engraving::Kind::OctaveSign)
+            signs << glyph.box.center().y();
+    }
+    QCOMPARE(signs.size(), 1);
+    QVERIFY(signs.first() < engraved.staffTop.at(0)); // above the treble staff
+    std::sort(heads.begin(), heads.end());
+    // Top down: C7 and C6 under the 8va (positions 12 and 5), C3 in the bass's second space.
+    const QList<qreal> expected{engraved.y(0, 12), engraved.y(0, 5), engraved.y(1, 3)};
+    QCOMPARE(heads.size(), expected.size());
+    for (qsizetype i = 0; i < heads.size(); ++i)
+        QVERIFY2(qAbs(heads.at(i) - expected.at(i)) < 1e-6, qPrintable(QString::number(i)));
 }
 
 QTEST_MAIN(TestEngraver)

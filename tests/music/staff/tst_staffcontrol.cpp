@@ -20,6 +20,7 @@ private slots:
     void onlyAChangeAsksForARepaint_data();
     void onlyAChangeAsksForARepaint();
     void descriptionFollowsTheSpelling();
+    void aChordHeldIsShownAndDescribed();
     void focusedStaffShowsAFrame();
 };
 
@@ -38,7 +39,7 @@ void TestStaffControl::startsAsAnEmptyTrebleStaff()
 
 void TestStaffControl::onlyAChangeAsksForARepaint_data()
 {
-    // Each step is a note number or a clef.
+    // Each step is a note number, a clef, a spelling or the notes held.
     QTest::addColumn<QVariantList>("steps");
     QTest::addColumn<int>("repaints");
 
@@ -57,6 +58,16 @@ void TestStaffControl::onlyAChangeAsksForARepaint_data()
         << QVariantList{61, QVariant::fromValue(Spelling::Flat), 61,
                         QVariant::fromValue(Spelling::Flat)}
         << 2;
+    const QVariant chord = QVariant::fromValue(QList<int>{60, 64, 67});
+    const QVariant one = QVariant::fromValue(QList<int>{72});
+    const QVariant none = QVariant::fromValue(QList<int>{});
+    QTest::newRow("a chord held") << QVariantList{67, chord} << 2;
+    QTest::newRow("the same chord again") << QVariantList{67, chord, chord} << 2;
+    QTest::newRow("notes shown behind a chord") << QVariantList{67, chord, 72, 74, 74} << 2;
+    QTest::newRow("one note held is no chord") << QVariantList{67, one} << 1;
+    QTest::newRow("no note held, as before") << QVariantList{67, none, none} << 1;
+    QTest::newRow("a chord let go to one note") << QVariantList{67, chord, 72, one} << 3;
+    QTest::newRow("a chord let go, then its note") << QVariantList{67, chord, none, 67} << 3;
 }
 
 void TestStaffControl::onlyAChangeAsksForARepaint()
@@ -73,6 +84,8 @@ void TestStaffControl::onlyAChangeAsksForARepaint()
             staff->setClef(step.value<Clef>());
         else if (step.metaType() == QMetaType::fromType<Spelling>())
             staff->setSpelling(step.value<Spelling>());
+        else if (step.metaType() == QMetaType::fromType<QList<int>>())
+            staff->showHeld(step.value<QList<int>>());
         else
             staff->showNote(step.toInt());
         QCoreApplication::processEvents();
@@ -90,6 +103,29 @@ void TestStaffControl::descriptionFollowsTheSpelling()
     staff->setSpelling(Spelling::Flat);
     QCOMPARE(staff->accessibleDescription(),
              QStringLiteral("C sharp 4 or D flat 4, MIDI 61, just below the staff"));
+}
+
+void TestStaffControl::aChordHeldIsShownAndDescribed()
+{
+    auto staff = makeStaff(Clef::Bass);
+    staff->showNote(67);
+    const QString note = staff->accessibleDescription();
+    staff->showHeld({61, 65, 68});
+    QCOMPARE(staff->held(), (QList<int>{61, 65, 68}));
+    QCOMPARE(staff->accessibleDescription(), QStringLiteral("C sharp 4, F4, G sharp 4"));
+    staff->setSpelling(Spelling::Flat);
+    QCOMPARE(staff->accessibleDescription(), QStringLiteral("D flat 4, F4, A flat 4"));
+    staff->showNote(68); // the readout's note stays behind the chord
+    QCOMPARE(staff->note(), 68);
+    QCOMPARE(staff->accessibleDescription(), QStringLiteral("D flat 4, F4, A flat 4"));
+    staff->showHeld({68});
+    QVERIFY(staff->held().isEmpty());
+    QCOMPARE(staff->accessibleDescription(),
+             QStringLiteral("G sharp 4 or A flat 4, MIDI 68, above the third ledger line above "
+                            "the staff"));
+    staff->setSpelling(Spelling::Sharp);
+    staff->showNote(67);
+    QCOMPARE(staff->accessibleDescription(), note);
 }
 
 void TestStaffControl::focusedStaffShowsAFrame()
