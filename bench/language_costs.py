@@ -13,7 +13,7 @@ import statistics
 import sys
 import tempfile
 
-from desktop_probe import Program, WindowWatcher, rss_mb
+from desktop_probe import Program, WindowWatcher, own_mb, rss_mb
 
 NO_SERVERS = {"PULSE_SERVER": "unix:/nonexistent/pulse/native",
               "JACK_DEFAULT_SERVER": "solvario-bench-none"}
@@ -38,7 +38,8 @@ def one_run(watcher, path, lang):
         try:
             start = program.wait_mapped(watcher, "Solvario")
             program.sleep_until(1.0)
-            return start * 1000, rss_mb(program.pid), cjk_mapped(program.pid)
+            return (start * 1000, rss_mb(program.pid), cjk_mapped(program.pid),
+                    own_mb(program.pid))
         finally:
             program.stop()
 
@@ -60,19 +61,21 @@ def main():
     start = {lang: statistics.median(r[0] for r in runs) for lang, runs in results.items()}
     memory = {lang: statistics.median(r[1] for r in runs) for lang, runs in results.items()}
     cjk = {lang: sum(r[2] for r in runs) for lang, runs in results.items()}
+    own = {lang: statistics.median(r[3] for r in runs) for lang, runs in results.items()}
     english = LANGUAGES[0]
     print(f"| language | start to mapped window (ms) | | memory 1 s after start (MB) | | "
-          f"CJK font mapped |")
-    print("|---|---:|---:|---:|---:|---:|")
-    worst = (0.0, 0.0)
+          f"its own (MB) | | CJK font mapped |")
+    print("|---|---:|---:|---:|---:|---:|---:|---:|")
+    worst = (0.0, 0.0, 0.0)
     for lang in LANGUAGES:
         ratio = start[lang] / start[english]
         extra = memory[lang] - memory[english]
-        worst = (max(worst[0], ratio), max(worst[1], extra))
+        own_extra = own[lang] - own[english]
+        worst = (max(worst[0], ratio), max(worst[1], extra), max(worst[2], own_extra))
         print(f"| {lang} | {start[lang]:.0f} | {ratio:.2f}x | {memory[lang]:.2f} | {extra:+.2f} MB "
-              f"| {cjk[lang]} of {args.runs} |")
+              f"| {own[lang]:.2f} | {own_extra:+.2f} MB | {cjk[lang]} of {args.runs} |")
     print(f"worst: start {worst[0]:.2f}x of English (target 1.1x), memory {worst[1]:+.2f} MB "
-          f"(target +1 MB), medians of {args.runs} runs")
+          f"resident, {worst[2]:+.2f} MB of its own (target +1 MB), medians of {args.runs} runs")
     stray = [lang for lang in LANGUAGES if lang not in CJK and cjk[lang]]
     if stray:
         print(f"the CJK fonts were mapped in {', '.join(stray)}")
