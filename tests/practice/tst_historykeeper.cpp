@@ -1,56 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/history/historykeeper.h"
 #include "tests/support/historyholder.h"
+#include "tests/support/historysamples.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <unistd.h>
 
-using StaffLayout::Clef;
-
-namespace {
-
-Answer sample(int i)
-{
-    Answer answer;
-    answer.at = 1709251200000 + i * 1000;
-    answer.asked = {60 + i % 12, Question::Accidental::Natural, Clef::Treble};
-    answer.played = answer.asked.midi;
-    answer.right = true;
-    answer.ms = 700 + i;
-    return answer;
-}
-
-PracticeHistory::Timing quick()
-{
-    PracticeHistory::Timing timing;
-    timing.writeBusyMs = 50;
-    timing.retryMs = 100;
-    timing.closingBusyMs = 100;
-    return timing;
-}
-
-int rows(const QString &path)
-{
-    int count = -1;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "test-reader");
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        QSqlQuery query(db);
-        if (db.open() && query.exec("SELECT count(*) FROM answers") && query.next())
-            count = query.value(0).toInt();
-    }
-    QSqlDatabase::removeDatabase("test-reader");
-    return count;
-}
-
-} // namespace
+using namespace HistorySamples;
 
 // The history beyond the practice window: answers that wait for the file when the window
 // closes go on being written, the main window is told how many wait and why, and Practice

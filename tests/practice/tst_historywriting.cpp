@@ -1,57 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/history/practicehistory.h"
 #include "tests/support/historyholder.h"
+#include "tests/support/historysamples.h"
 #include "tests/support/language.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <optional>
 
-using StaffLayout::Clef;
-
-namespace {
-
-Answer sample(int i)
-{
-    Answer answer;
-    answer.at = 1709251200000 + i * 1000;
-    answer.asked = {60 + i % 12, Question::Accidental::Natural, Clef::Treble};
-    answer.played = answer.asked.midi;
-    answer.right = true;
-    answer.ms = 700 + i;
-    return answer;
-}
-
-PracticeHistory::Timing quick()
-{
-    PracticeHistory::Timing timing;
-    timing.writeBusyMs = 50;
-    timing.retryMs = 100;
-    timing.closingBusyMs = 100;
-    return timing;
-}
-
-int rows(const QString &path)
-{
-    int count = -1;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "test-reader");
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        QSqlQuery query(db);
-        if (db.open() && query.exec("SELECT count(*) FROM answers") && query.next())
-            count = query.value(0).toInt();
-    }
-    QSqlDatabase::removeDatabase("test-reader");
-    return count;
-}
-
-} // namespace
+using namespace HistorySamples;
 
 // Trouble that comes while the learner practises: another program's lock, a disk that fills.
 // The answers wait, none is counted as kept before it is in the file, the history says why at
