@@ -74,6 +74,15 @@ public:
     /// A name given for the note: an answer when its name is asked for. It is right when it
     /// names the note as written, letter and sign: the same key by another name is not.
     void noteNamed(const NoteName &name, Answer::Input input = Answer::Input::Unknown);
+    /// An interval named, by its semitones: an answer when an interval's name is asked for.
+    void intervalNamed(int semitones, Answer::Input input = Answer::Input::Unknown);
+    /// The keys clicked for a question of several notes handed in as its answer. The mouse
+    /// plays one key at a time, so its keys build the answer until it is handed in; keys
+    /// played otherwise are judged as they come: any key not asked is wrong at once, and the
+    /// question is found once every key is down (a melodic interval's in turn, in order).
+    void handIn(Answer::Input input = Answer::Input::Unknown);
+    /// The keys played so far for the question waiting, in the order played.
+    const QList<int> &gathered() const { return m_gathered; }
 
 signals:
     /// A note to find is shown.
@@ -82,6 +91,8 @@ signals:
     /// named, `named` the sign of the name given.
     void answered(const Question &question, int played, Round::Outcome outcome,
                   std::optional<Question::Accidental> named);
+    /// The keys played so far for a question of several notes changed (gathered()).
+    void gatheredChanged();
     /// The round's last note was found.
     void finished();
     /// The choices the rounds are played by changed, or the ones waiting did.
@@ -96,7 +107,10 @@ private:
     void askNext();
     Question draw();
     void roundOver();
-    void judge(int played, Question::Accidental sign, bool right, Answer::Input input);
+    void judge(int played, Question::Accidental sign, bool right, Answer::Input input,
+               const QList<int> &otherKeys = {});
+    void gather(const Question &waiting, int note, Answer::Input input);
+    void judgeGathered(bool right, Answer::Input input);
 
     AnswerLog &m_log;
     PracticeChoices m_choices;
@@ -111,6 +125,7 @@ private:
     QList<Question> m_planned;        // a round played again: its notes in order
     QList<Question> m_line;           // the notes written now
     int m_lineAt = 0;                 // the one of them to find
+    QList<int> m_gathered;            // the keys played for it so far, of several notes
     std::optional<int> m_previousKey; // the key asked last, never asked twice running
     qint64 m_roundStart = 0;
     const DrillClock *m_clock = &DrillClock::system();
