@@ -65,6 +65,11 @@ ChoicesPanel::ChoicesPanel(const PracticeChoices &choices, const Goal &goal, QWi
     m_silence->setAccessibleDescription(tr("Hearing notes"));
     m_silence->setVisible(false);
     m_form->addRow(m_silence);
+    // Notes, then intervals in the order of Intervals::Ways.
+    m_subject = addBox(tr("Notes or inter&vals:"),
+                       {tr("Notes"), tr("Intervals, harmonic"), tr("Intervals, melodic up"),
+                        tr("Intervals, melodic down"), tr("Intervals, all")},
+                       tr("Notes or intervals"));
     m_notes = addBox(tr("&Practise:"), PracticeTexts::notesItems(), tr("Practise"));
     addPath();
     m_staves = addBox(tr("&Staves:"), {tr("Treble"), tr("Bass"), tr("Both")}, tr("Staves"));
@@ -203,6 +208,9 @@ void ChoicesPanel::show(const PracticeChoices &choices)
     m_choices = choices;
     m_mode->setCurrentIndex(int(choices.mode));
     m_notes->setCurrentIndex(int(choices.notes));
+    m_subject->setCurrentIndex(choices.subject == PracticeChoices::Subject::Notes
+                                   ? 0
+                                   : 1 + int(choices.intervals));
     m_keySignature->setCurrentIndex(indexOfSignature(choices.keySignature));
     m_back->setEnabled(choices.level > 1);
     m_skip->setEnabled(choices.level < Path::Levels);
@@ -282,6 +290,10 @@ void ChoicesPanel::changed()
     PracticeChoices next = m_choices;
     next.mode = PracticeChoices::Mode(m_mode->currentIndex());
     next.notes = Notes(m_notes->currentIndex());
+    next.subject = m_subject->currentIndex() > 0 ? PracticeChoices::Subject::Intervals
+                                                 : PracticeChoices::Subject::Notes;
+    if (m_subject->currentIndex() > 0)
+        next.intervals = Intervals::Ways(m_subject->currentIndex() - 1);
     next.keySignature = signatureAt(m_keySignature->currentIndex());
     next.staves = PracticeChoices::Staves(m_staves->currentIndex());
     next.accidentals = PracticeChoices::Accidentals(m_accidentals->currentIndex());

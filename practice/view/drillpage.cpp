@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/view/drillpage.h"
 
+#include "music/pitch/harmonynames.h"
 #include "music/pitch/pitch.h"
 #include "practice/view/grandstaffview.h"
+#include "practice/view/intervalbuttons.h"
 #include "practice/view/namebuttons.h"
 #include "practice/view/practicecolours.h"
 #include "practice/view/practicetexts.h"
@@ -33,6 +35,22 @@ QString seconds(qint64 ms)
     return QLocale().toString(ms / 1000.0, 'f', 1);
 }
 
+// The notes of a question on the staves at `at`: those struck together in one column, a
+// melodic interval's second `apart` to the right of its first; the label under the first.
+QList<StaffNote> staffNotes(const Question &question, qreal at, qreal apart, const QColor &colour,
+                            const QString &label)
+{
+    QList<StaffNote> notes;
+    for (const WrittenNote &note : question.notes()) {
+        Question single;
+        static_cast<WrittenNote &>(single) = note;
+        single.place = 0;
+        notes << StaffNote{single, note.place == question.place ? at : at + apart, colour,
+                           notes.isEmpty() ? label : QString()};
+    }
+    return notes;
+}
+
 } // namespace
 
 DrillPage::DrillPage(QWidget *parent) : QWidget(parent)
@@ -61,12 +79,21 @@ QWidget *DrillPage::makeDrill()
     m_names = new NameButtons(page);
     m_names->setVisible(false);
     layout->addWidget(m_names);
+    m_intervalNames = new IntervalButtons(page);
+    m_intervalNames->setVisible(false);
+    layout->addWidget(m_intervalNames);
     auto *replayRow = new QHBoxLayout;
     m_replay = new QPushButton(tr("&Replay"), page);
     m_replay->setToolTip(tr("Hear the note again (Enter)"));
     m_replay->setVisible(false);
     connect(m_replay, &QPushButton::clicked, this, &DrillPage::replayClicked);
     replayRow->addWidget(m_replay);
+    m_handIn = new QPushButton(tr("Hand in"), page);
+    m_handIn->setToolTip(tr("Hand in the keys clicked as your answer (Enter)"));
+    m_handIn->setFocusPolicy(Qt::NoFocus);
+    m_handIn->setVisible(false);
+    connect(m_handIn, &QPushButton::clicked, this, &DrillPage::handInClicked);
+    replayRow->addWidget(m_handIn);
     replayRow->addStretch(1);
     layout->addLayout(replayRow);
     m_feedback = textLabel(tr("Feedback"), page);
@@ -134,13 +161,14 @@ QList<StaffNote> DrillPage::lineNotes(const QColor &current) const
     const qsizetype count = m_line.size();
     const QColor found = PracticeColours::right(m_staff->palette());
     QList<StaffNote> notes;
+    const qreal apart = count > 1 ? 0.3 * 0.9 / qreal(count - 1) : 0.15;
     for (qsizetype i = 0; i < count; ++i) {
         const qreal at = count > 1 ? 0.05 + 0.9 * qreal(i) / qreal(count - 1) : 0.35;
-        notes << StaffNote{m_line.at(i), at,
-                           i < m_current    ? found
-                           : i == m_current ? current
-                                            : QColor(),
-                           count > 1 && i == m_current ? QStringLiteral("\u25B2") : QString()};
+        notes << staffNotes(m_line.at(i), at, apart,
+                            i < m_current    ? found
+                            : i == m_current ? current
+                                             : QColor(),
+                            count > 1 && i == m_current ? QStringLiteral("\u25B2") : QString());
     }
     return notes;
 }
@@ -151,7 +179,8 @@ void DrillPage::showAsked(const QList<Question> &line, int current)
         return;
     m_line = line;
     m_current = std::clamp(current, 0, int(line.size()) - 1);
-    m_staff->setColumnRoom(int(line.size()) + 1); // the row, and a wrong key beside a note
+    // The row (a melodic interval's two notes apart), and a wrong key beside a note.
+    m_staff->setColumnRoom(int(line.size()) * (intervals() ? 2 : 1) + 1);
     const Question &question = m_line.at(m_current);
     const bool returning = m_pages->currentIndex() != 0;
     m_pages->setCurrentIndex(0);
@@ -161,13 +190,43 @@ void DrillPage::showAsked(const QList<Question> &line, int current)
                                               ? m_staff->palette().color(QPalette::Highlight)
                                               : QColor()));
     m_staff->setAccessibleDescription(
-        hears() ? tr("A note to hear")
-                : tr("%1, MIDI %2").arg(question.name(m_naming)).arg(question.midi));
-    setText(m_feedback, asksNames() ? tr("Name this note.")
-                        : hears()   ? tr("Find the note you hear on the piano.")
-                                    : tr("Find this note on the piano."));
+        hears()       ? (intervals() ? tr("An interval to hear") : tr("A note to hear"))
+        : intervals() ? PracticeTexts::interval(question, m_naming)
+                      : tr("%1, MIDI %2").arg(question.name(m_naming)).arg(question.midi));
+    setText(m_feedback, prompt());
     if (returning)
         m_staff->setFocus();
+}
+
+// What the learner is to do for the question asked.
+QString DrillPage::prompt() const
+{
+    if (!intervals())
+        return asksNames() ? tr("Name this note.")
+               : hears()   ? tr("Find the note you hear on the piano.")
+                           : tr("Find this note on the piano.");
+    if (asksNames())
+        return hears() ? tr("Name the interval you hear.") : tr("Name this interval.");
+    const Question &question = m_line.at(m_current);
+    const std::optional<Intervals::Kind> kind = Intervals::kindOf(question);
+    return kind && kind->melodic
+               ? tr("Play these notes on the piano, one after the other. With the mouse, click "
+                    "them in turn, then Hand in (Enter).")
+               : tr("Play these notes on the piano together. With the mouse, click each, then "
+                    "Hand in (Enter).");
+}
+
+void DrillPage::showGathered(const QList<int> &keys)
+{
+    if (keys.isEmpty() || m_line.isEmpty()) {
+        if (!m_line.isEmpty() && m_pages->currentIndex() == 0)
+            setText(m_feedback, prompt());
+        return;
+    }
+    QStringList names;
+    for (const int key : keys)
+        names << PracticeTexts::key(key, m_naming);
+    setText(m_feedback, tr("Clicked: %1. Hand in (Enter) when that is all.").arg(names.join(tr(", "))));
 }
 
 void DrillPage::showAnswer(const Question &question, int played,
@@ -180,10 +239,12 @@ void DrillPage::showAnswer(const Question &question, int played,
     case Round::Outcome::Found:
         m_staff->setNotes(lineNotes(PracticeColours::right(colours)));
         m_staff->setAccessibleDescription(
-            tr("%1, MIDI %2").arg(question.name(m_naming)).arg(question.midi));
-        setText(m_feedback, outcome == Round::Outcome::Right
-                                ? tr("Right: %1.").arg(question.name(m_naming))
-                                : tr("Found: %1.").arg(question.name(m_naming)));
+            intervals() ? PracticeTexts::interval(question, m_naming)
+                        : tr("%1, MIDI %2").arg(question.name(m_naming)).arg(question.midi));
+        setText(m_feedback,
+                outcome == Round::Outcome::Right
+                    ? tr("Right: %1.").arg(PracticeTexts::interval(question, m_naming))
+                    : tr("Found: %1.").arg(PracticeTexts::interval(question, m_naming)));
         break;
     case Round::Outcome::Wrong: {
         // The key played in a column of its own just after the note asked: the staves keep
@@ -205,6 +266,11 @@ void DrillPage::showAnswer(const Question &question, int played,
             notes << StaffNote{*wrong, at, PracticeColours::wrong(colours), {}};
         }
         m_staff->setNotes(notes);
+        if (intervals() && asksNames()) {
+            const QString name = HarmonyNames::interval(qAbs(played - question.midi));
+            setText(m_feedback, tr("Not that one: you named %1. Try again.").arg(name));
+            break;
+        }
         if (named) {
             const QString name = writtenName(NoteName::ofKey(played, *named), m_naming.system);
             setText(m_feedback, hint ? tr("Not that one: you named %1. Its key is marked on the "
@@ -253,8 +319,11 @@ void DrillPage::showSummary(const Round &round, const QString &outcome)
     const qsizetype count = missed.size();
     for (qsizetype i = 0; i < count; ++i) {
         const Question &note = missed.at(i);
-        notes << StaffNote{
-            note, count > 1 ? qreal(i) / qreal(count - 1) : 0.5, {}, note.name(m_naming)};
+        notes << staffNotes(note, count > 1 ? qreal(i) / qreal(count - 1) : 0.5,
+                            count > 1 ? 0.4 / qreal(count - 1) : 0.1, {},
+                            Intervals::kindOf(note)
+                                ? HarmonyNames::interval(Intervals::kindOf(note)->semitones)
+                                : note.name(m_naming));
     }
     m_missed->setNotes(notes);
     m_missed->setLedgerLines(std::max(m_staff->ledgerLines(), 0));
@@ -290,9 +359,17 @@ void DrillPage::showNoNote(const QString &why)
 void DrillPage::setMode(PracticeChoices::Mode mode, bool accidentals)
 {
     m_mode = mode;
-    m_names->setVisible(asksNames());
-    m_replay->setVisible(hears());
     m_names->setAccidentals(accidentals);
+    setSubject(m_subject);
+}
+
+void DrillPage::setSubject(PracticeChoices::Subject subject)
+{
+    m_subject = subject;
+    m_names->setVisible(asksNames() && !intervals());
+    m_intervalNames->setVisible(asksNames() && intervals());
+    m_replay->setVisible(hears());
+    m_handIn->setVisible(handsIn());
 }
 
 void DrillPage::setKeySignature(int signature)

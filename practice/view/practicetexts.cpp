@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/view/practicetexts.h"
 
+#include "music/pitch/harmonynames.h"
 #include "music/pitch/pitch.h"
 
 #include <QCoreApplication>
@@ -109,12 +110,26 @@ QStringList names(const QList<Question> &notes, const NoteNames::Naming &naming)
     };
     QStringList names;
     for (const Question &note : notes) {
+        if (Intervals::kindOf(note)) {
+            names << interval(note, naming);
+            continue;
+        }
         const QString name = note.name(naming);
         names << (!onBoth(note)                          ? name
                   : note.clef == StaffLayout::Clef::Treble ? tr("%1 (treble)").arg(name)
                                                            : tr("%1 (bass)").arg(name));
     }
     return names;
+}
+
+QString interval(const Question &question, const NoteNames::Naming &naming)
+{
+    const std::optional<Intervals::Kind> kind = Intervals::kindOf(question);
+    if (!kind)
+        return question.name(naming);
+    return tr("%1 (%2 to %3)", "an interval and its notes")
+        .arg(HarmonyNames::interval(kind->semitones), question.name(naming),
+             question.others.begin()->name(naming));
 }
 
 QString list(const QList<Question> &notes, const NoteNames::Naming &naming)
