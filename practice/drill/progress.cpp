@@ -117,6 +117,34 @@ QList<Answer> within(const QList<Answer> &answers, const QList<Question> &questi
     return chosen;
 }
 
+IntervalFamily familyOf(int semitones)
+{
+    constexpr IntervalFamily Families[13] = {
+        IntervalFamily::Second,  IntervalFamily::Second, IntervalFamily::Second,
+        IntervalFamily::Third,   IntervalFamily::Third,  IntervalFamily::Fourth,
+        IntervalFamily::Tritone, IntervalFamily::Fifth,  IntervalFamily::Sixth,
+        IntervalFamily::Sixth,   IntervalFamily::Seventh, IntervalFamily::Seventh,
+        IntervalFamily::Octave};
+    return Families[std::clamp(semitones, 0, 12)];
+}
+
+std::map<IntervalFamily, NoteStats> byIntervalFamily(const QList<Answer> &answers)
+{
+    std::map<IntervalFamily, NoteStats> families;
+    for (const Answer &answer : answers) {
+        const Item item = answer.item();
+        if (answer.attempt != 1 || item.kind != Item::Kind::Interval)
+            continue;
+        NoteStats &stats = families[familyOf(item.parts[0])];
+        ++stats.asked;
+        if (answer.right) {
+            ++stats.right;
+            stats.foundMs << answer.ms;
+        }
+    }
+    return families;
+}
+
 QList<Answer> inMode(const QList<Answer> &answers, Answer::Mode mode)
 {
     QList<Answer> found;

@@ -274,6 +274,8 @@ void PracticeController::showWhere()
         choices.notes == PracticeChoices::Notes::Path
             ? PracticeTexts::levelProgress(
                   choices.level, Path::mastery(choices.level, m_session->leitner()), m_naming)
+        : choices.subject == PracticeChoices::Subject::Intervals
+            ? tr("Practising intervals: %1.").arg(PracticeTexts::scope(choices, m_naming))
             : tr("Practising: %1.").arg(PracticeTexts::scope(choices, m_naming)));
 }
 

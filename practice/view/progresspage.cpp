@@ -275,10 +275,45 @@ QString ProgressPage::words(const QList<Answer> &answers, const QList<Question> 
     }
     if (!mixed.isEmpty())
         text += u' ' + tr("Most often: %1.").arg(mixed.join(tr("; ")));
+    const QString families = intervals(answers);
+    if (!families.isEmpty())
+        text += u' ' + families;
     if (m_notKept > 0)
         text += u' ' + tr("%n answer(s) of this session are not kept, and not counted here.",
                           nullptr, m_notKept);
     return text;
+}
+
+// Each family of intervals answered: "Thirds: 80% at the first try (5 asked)".
+QString ProgressPage::intervals(const QList<Answer> &answers) const
+{
+    using F = Progress::IntervalFamily;
+    const auto nameOf = [](F family) {
+        switch (family) {
+        case F::Second:
+            return tr("Seconds");
+        case F::Third:
+            return tr("Thirds");
+        case F::Fourth:
+            return tr("Fourths");
+        case F::Tritone:
+            return tr("Tritones");
+        case F::Fifth:
+            return tr("Fifths");
+        case F::Sixth:
+            return tr("Sixths");
+        case F::Seventh:
+            return tr("Sevenths");
+        case F::Octave:
+            break;
+        }
+        return tr("Octaves");
+    };
+    QStringList lines;
+    for (const auto &[family, stats] : Progress::byIntervalFamily(answers))
+        lines << tr("%1: %2 at the first try (%n asked)", nullptr, stats.asked)
+                     .arg(nameOf(family), percent(stats.rightShare().value_or(0)));
+    return lines.isEmpty() ? QString() : tr("Intervals: %1.").arg(lines.join(tr("; ")));
 }
 
 // How far each level of the path is mastered, by the boxes.
