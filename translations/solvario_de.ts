@@ -241,6 +241,34 @@
             <numerusform>%n Noten gewählt</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Notes or inter&amp;vals:</source>
+        <translation>T&amp;öne oder Intervalle:</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Noten</translation>
+    </message>
+    <message>
+        <source>Intervals, harmonic</source>
+        <translation>Intervalle, harmonisch</translation>
+    </message>
+    <message>
+        <source>Intervals, melodic up</source>
+        <translation>Intervalle, melodisch aufwärts</translation>
+    </message>
+    <message>
+        <source>Intervals, melodic down</source>
+        <translation>Intervalle, melodisch abwärts</translation>
+    </message>
+    <message>
+        <source>Intervals, all</source>
+        <translation>Intervalle, alle</translation>
+    </message>
+    <message>
+        <source>Notes or intervals</source>
+        <translation>Noten oder Intervalle</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -398,6 +426,42 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
             <numerusform>Runde beendet: %n von %1 richtig, Medianzeit pro Note %2 s.</numerusform>
             <numerusform>Runde beendet: %n von %1 richtig, Medianzeit pro Note %2 s.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hand in</source>
+        <translation>Abgeben</translation>
+    </message>
+    <message>
+        <source>Hand in the keys clicked as your answer (Enter)</source>
+        <translation>Die angeklickten Tasten als Antwort abgeben (Eingabetaste)</translation>
+    </message>
+    <message>
+        <source>An interval to hear</source>
+        <translation>Ein Intervall zum Hören</translation>
+    </message>
+    <message>
+        <source>Name the interval you hear.</source>
+        <translation>Benennen Sie das Intervall, das Sie hören.</translation>
+    </message>
+    <message>
+        <source>Name this interval.</source>
+        <translation>Benennen Sie dieses Intervall.</translation>
+    </message>
+    <message>
+        <source>Play these notes on the piano, one after the other. With the mouse, click them in turn, then Hand in (Enter).</source>
+        <translation>Spielen Sie diese Noten nacheinander auf dem Klavier. Mit der Maus klicken Sie sie der Reihe nach an, dann Abgeben (Eingabetaste).</translation>
+    </message>
+    <message>
+        <source>Play these notes on the piano together. With the mouse, click each, then Hand in (Enter).</source>
+        <translation>Spielen Sie diese Noten zusammen auf dem Klavier. Mit der Maus klicken Sie jede an, dann Abgeben (Eingabetaste).</translation>
+    </message>
+    <message>
+        <source>Clicked: %1. Hand in (Enter) when that is all.</source>
+        <translation>Angeklickt: %1. Abgeben (Eingabetaste), wenn das alle sind.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -836,6 +900,13 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
     </message>
 </context>
 <context>
+    <name>IntervalButtons</name>
+    <message>
+        <source>%1 (key %2)</source>
+        <translation>%1 (Taste %2)</translation>
+    </message>
+</context>
+<context>
     <name>KeyboardControl</name>
     <message>
         <source>sustain pedal down; %1</source>
@@ -973,6 +1044,10 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
     <message>
         <source>Practising: %1.</source>
         <translation>Sie üben: %1.</translation>
+    </message>
+    <message>
+        <source>Practising intervals: %1.</source>
+        <translation>Sie üben Intervalle: %1.</translation>
     </message>
 </context>
 <context>
@@ -1243,6 +1318,11 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
         <source>, in the key</source>
         <translation>, in der Tonart</translation>
     </message>
+    <message>
+        <source>%1 (%2 to %3)</source>
+        <comment>an interval and its notes</comment>
+        <translation>%1 (%2 bis %3)</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWidget</name>
@@ -1416,6 +1496,49 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
             <numerusform>Die gewählten Noten, letzter Tag</numerusform>
             <numerusform>Die gewählten Noten, letzte %n Tage</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Thirds</source>
+        <translation>Terzen</translation>
+    </message>
+    <message>
+        <source>Fourths</source>
+        <translation>Quarten</translation>
+    </message>
+    <message>
+        <source>Tritones</source>
+        <translation>Tritoni</translation>
+    </message>
+    <message>
+        <source>Fifths</source>
+        <translation>Quinten</translation>
+    </message>
+    <message>
+        <source>Sixths</source>
+        <translation>Sexten</translation>
+    </message>
+    <message>
+        <source>Sevenths</source>
+        <translation>Septimen</translation>
+    </message>
+    <message>
+        <source>Octaves</source>
+        <translation>Oktaven</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 at the first try (%n asked)</source>
+        <translation>
+            <numerusform>%1: %2 beim ersten Versuch (%n gefragt)</numerusform>
+            <numerusform>%1: %2 beim ersten Versuch (%n gefragt)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Intervals: %1.</source>
+        <translation>Intervalle: %1.</translation>
     </message>
 </context>
 <context>

@@ -241,6 +241,34 @@
             <numerusform>%n notas elegidas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Notes or inter&amp;vals:</source>
+        <translation>Tipo de e&amp;jercicio:</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Intervals, harmonic</source>
+        <translation>Intervalos, armónicos</translation>
+    </message>
+    <message>
+        <source>Intervals, melodic up</source>
+        <translation>Intervalos, melódicos ascendentes</translation>
+    </message>
+    <message>
+        <source>Intervals, melodic down</source>
+        <translation>Intervalos, melódicos descendentes</translation>
+    </message>
+    <message>
+        <source>Intervals, all</source>
+        <translation>Intervalos, todos</translation>
+    </message>
+    <message>
+        <source>Notes or intervals</source>
+        <translation>Notas o intervalos</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -398,6 +426,42 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
             <numerusform>Fin de la ronda: %n acierto de %1, tiempo mediano por nota %2 s.</numerusform>
             <numerusform>Fin de la ronda: %n aciertos de %1, tiempo mediano por nota %2 s.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hand in</source>
+        <translation>Entregar</translation>
+    </message>
+    <message>
+        <source>Hand in the keys clicked as your answer (Enter)</source>
+        <translation>Entrega las teclas pulsadas como tu respuesta (Intro)</translation>
+    </message>
+    <message>
+        <source>An interval to hear</source>
+        <translation>Un intervalo para oír</translation>
+    </message>
+    <message>
+        <source>Name the interval you hear.</source>
+        <translation>Nombra el intervalo que oyes.</translation>
+    </message>
+    <message>
+        <source>Name this interval.</source>
+        <translation>Nombra este intervalo.</translation>
+    </message>
+    <message>
+        <source>Play these notes on the piano, one after the other. With the mouse, click them in turn, then Hand in (Enter).</source>
+        <translation>Toca estas notas en el piano, una tras otra. Con el ratón, pulsa cada una por orden y después Entregar (Intro).</translation>
+    </message>
+    <message>
+        <source>Play these notes on the piano together. With the mouse, click each, then Hand in (Enter).</source>
+        <translation>Toca estas notas juntas en el piano. Con el ratón, pulsa cada una y después Entregar (Intro).</translation>
+    </message>
+    <message>
+        <source>Clicked: %1. Hand in (Enter) when that is all.</source>
+        <translation>Pulsadas: %1. Entregar (Intro) cuando estén todas.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -836,6 +900,13 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
     </message>
 </context>
 <context>
+    <name>IntervalButtons</name>
+    <message>
+        <source>%1 (key %2)</source>
+        <translation>%1 (tecla %2)</translation>
+    </message>
+</context>
+<context>
     <name>KeyboardControl</name>
     <message>
         <source>sustain pedal down; %1</source>
@@ -973,6 +1044,10 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
     <message>
         <source>Practising: %1.</source>
         <translation>Practicando: %1.</translation>
+    </message>
+    <message>
+        <source>Practising intervals: %1.</source>
+        <translation>Practicando intervalos: %1.</translation>
     </message>
 </context>
 <context>
@@ -1243,6 +1318,11 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
         <source>, in the key</source>
         <translation>, en la tonalidad</translation>
     </message>
+    <message>
+        <source>%1 (%2 to %3)</source>
+        <comment>an interval and its notes</comment>
+        <translation>%1 (%2 a %3)</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWidget</name>
@@ -1416,6 +1496,49 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
             <numerusform>Las notas elegidas, último día</numerusform>
             <numerusform>Las notas elegidas, últimos %n días</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundas</translation>
+    </message>
+    <message>
+        <source>Thirds</source>
+        <translation>Terceras</translation>
+    </message>
+    <message>
+        <source>Fourths</source>
+        <translation>Cuartas</translation>
+    </message>
+    <message>
+        <source>Tritones</source>
+        <translation>Tritonos</translation>
+    </message>
+    <message>
+        <source>Fifths</source>
+        <translation>Quintas</translation>
+    </message>
+    <message>
+        <source>Sixths</source>
+        <translation>Sextas</translation>
+    </message>
+    <message>
+        <source>Sevenths</source>
+        <translation>Séptimas</translation>
+    </message>
+    <message>
+        <source>Octaves</source>
+        <translation>Octavas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 at the first try (%n asked)</source>
+        <translation>
+            <numerusform>%1: %2 a la primera (%n preguntado)</numerusform>
+            <numerusform>%1: %2 a la primera (%n preguntados)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Intervals: %1.</source>
+        <translation>Intervalos: %1.</translation>
     </message>
 </context>
 <context>

@@ -241,6 +241,34 @@
             <numerusform>%n notes choisies</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Notes or inter&amp;vals:</source>
+        <translation>T&amp;hème&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Intervals, harmonic</source>
+        <translation>Intervalles, harmoniques</translation>
+    </message>
+    <message>
+        <source>Intervals, melodic up</source>
+        <translation>Intervalles, mélodiques ascendants</translation>
+    </message>
+    <message>
+        <source>Intervals, melodic down</source>
+        <translation>Intervalles, mélodiques descendants</translation>
+    </message>
+    <message>
+        <source>Intervals, all</source>
+        <translation>Intervalles, tous</translation>
+    </message>
+    <message>
+        <source>Notes or intervals</source>
+        <translation>Notes ou intervalles</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -398,6 +426,42 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
             <numerusform>Série terminée&#xa0;: %n bonne réponse sur %1, temps médian par note %2 s.</numerusform>
             <numerusform>Série terminée&#xa0;: %n bonnes réponses sur %1, temps médian par note %2 s.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hand in</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Hand in the keys clicked as your answer (Enter)</source>
+        <translation>Donner les touches cliquées comme réponse (Entrée)</translation>
+    </message>
+    <message>
+        <source>An interval to hear</source>
+        <translation>Un intervalle à écouter</translation>
+    </message>
+    <message>
+        <source>Name the interval you hear.</source>
+        <translation>Nommez l’intervalle que vous entendez.</translation>
+    </message>
+    <message>
+        <source>Name this interval.</source>
+        <translation>Nommez cet intervalle.</translation>
+    </message>
+    <message>
+        <source>Play these notes on the piano, one after the other. With the mouse, click them in turn, then Hand in (Enter).</source>
+        <translation>Jouez ces notes sur le piano, l’une après l’autre. À la souris, cliquez-les dans l’ordre, puis Valider (Entrée).</translation>
+    </message>
+    <message>
+        <source>Play these notes on the piano together. With the mouse, click each, then Hand in (Enter).</source>
+        <translation>Jouez ces notes ensemble sur le piano. À la souris, cliquez chacune, puis Valider (Entrée).</translation>
+    </message>
+    <message>
+        <source>Clicked: %1. Hand in (Enter) when that is all.</source>
+        <translation>Cliquées&#xa0;: %1. Valider (Entrée) quand c’est tout.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -836,6 +900,13 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
     </message>
 </context>
 <context>
+    <name>IntervalButtons</name>
+    <message>
+        <source>%1 (key %2)</source>
+        <translation>%1 (touche %2)</translation>
+    </message>
+</context>
+<context>
     <name>KeyboardControl</name>
     <message>
         <source>sustain pedal down; %1</source>
@@ -973,6 +1044,10 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
     <message>
         <source>Practising: %1.</source>
         <translation>Vous travaillez&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Practising intervals: %1.</source>
+        <translation>Vous travaillez les intervalles&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -1243,6 +1318,11 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
         <source>, in the key</source>
         <translation>, dans la tonalité</translation>
     </message>
+    <message>
+        <source>%1 (%2 to %3)</source>
+        <comment>an interval and its notes</comment>
+        <translation>%1 (%2 à %3)</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWidget</name>
@@ -1416,6 +1496,49 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
             <numerusform>Les notes choisies, dernier jour</numerusform>
             <numerusform>Les notes choisies, %n derniers jours</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Secondes</translation>
+    </message>
+    <message>
+        <source>Thirds</source>
+        <translation>Tierces</translation>
+    </message>
+    <message>
+        <source>Fourths</source>
+        <translation>Quartes</translation>
+    </message>
+    <message>
+        <source>Tritones</source>
+        <translation>Tritons</translation>
+    </message>
+    <message>
+        <source>Fifths</source>
+        <translation>Quintes</translation>
+    </message>
+    <message>
+        <source>Sixths</source>
+        <translation>Sixtes</translation>
+    </message>
+    <message>
+        <source>Sevenths</source>
+        <translation>Septièmes</translation>
+    </message>
+    <message>
+        <source>Octaves</source>
+        <translation>Octaves</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 at the first try (%n asked)</source>
+        <translation>
+            <numerusform>%1&#xa0;: %2 du premier coup (%n demandée)</numerusform>
+            <numerusform>%1&#xa0;: %2 du premier coup (%n demandées)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Intervals: %1.</source>
+        <translation>Intervalles&#xa0;: %1.</translation>
     </message>
 </context>
 <context>

@@ -236,6 +236,34 @@
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>Notes or inter&amp;vals:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intervals, harmonic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intervals, melodic up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intervals, melodic down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intervals, all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes or intervals</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -390,6 +418,42 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hand in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hand in the keys clicked as your answer (Enter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An interval to hear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name the interval you hear.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name this interval.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play these notes on the piano, one after the other. With the mouse, click them in turn, then Hand in (Enter).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play these notes on the piano together. With the mouse, click each, then Hand in (Enter).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clicked: %1. Hand in (Enter) when that is all.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished">、</translation>
     </message>
 </context>
 <context>
@@ -821,6 +885,13 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
 </context>
 <context>
+    <name>IntervalButtons</name>
+    <message>
+        <source>%1 (key %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KeyboardControl</name>
     <message>
         <source>sustain pedal down; %1</source>
@@ -957,6 +1028,10 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message>
         <source>Practising: %1.</source>
         <translation>正在练习：%1。</translation>
+    </message>
+    <message>
+        <source>Practising intervals: %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1222,6 +1297,11 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (%2 to %3)</source>
+        <comment>an interval and its notes</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PracticeWidget</name>
@@ -1387,6 +1467,48 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thirds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fourths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tritones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fifths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sixths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sevenths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Octaves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 at the first try (%n asked)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Intervals: %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
