@@ -167,10 +167,10 @@ void DrillSession::gather(const Question &waiting, int note, Answer::Input input
     // A key held again while the others come is no new key.
     if (!melodic && m_gathered.contains(note))
         return;
-    const bool asked =
-        melodic ? notes.at(m_gathered.size()).midi == note
-                : std::any_of(notes.cbegin(), notes.cend(),
-                              [note](const WrittenNote &n) { return n.midi == note; });
+    const bool asked = melodic
+                           ? notes.at(m_gathered.size()).midi == note
+                           : std::any_of(notes.cbegin(), notes.cend(),
+                                         [note](const WrittenNote &n) { return n.midi == note; });
     m_gathered << note;
     if (!asked)
         judgeGathered(false, input);

@@ -20,8 +20,7 @@ std::optional<WrittenNote> spelled(const WrittenNote &from, int semitones, int s
 {
     const int down = semitones < 0 ? -1 : 1;
     const int key = from.midi + semitones;
-    const int white =
-        Pitch::whiteKey(Pitch::diatonicStep(from.writtenKey()) + down * qAbs(steps));
+    const int white = Pitch::whiteKey(Pitch::diatonicStep(from.writtenKey()) + down * qAbs(steps));
     using A = WrittenNote::Accidental;
     const int off = key - white;
     if (off < -1 || off > 1 || key < Pitch::PianoLowest || key > Pitch::PianoHighest)

@@ -6,7 +6,8 @@
 Item Item::of(const Question &question)
 {
     if (const std::optional<Intervals::Kind> interval = Intervals::kindOf(question))
-        return {Kind::Interval, {interval->semitones, int(interval->melodic), int(interval->down), 0}};
+        return {Kind::Interval,
+                {interval->semitones, int(interval->melodic), int(interval->down), 0}};
     return {Kind::Note, {question.midi, int(question.accidental), int(question.clef), 0}};
 }
 

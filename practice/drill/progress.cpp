@@ -120,9 +120,9 @@ QList<Answer> within(const QList<Answer> &answers, const QList<Question> &questi
 IntervalFamily familyOf(int semitones)
 {
     constexpr IntervalFamily Families[13] = {
-        IntervalFamily::Second,  IntervalFamily::Second, IntervalFamily::Second,
-        IntervalFamily::Third,   IntervalFamily::Third,  IntervalFamily::Fourth,
-        IntervalFamily::Tritone, IntervalFamily::Fifth,  IntervalFamily::Sixth,
+        IntervalFamily::Second,  IntervalFamily::Second,  IntervalFamily::Second,
+        IntervalFamily::Third,   IntervalFamily::Third,   IntervalFamily::Fourth,
+        IntervalFamily::Tritone, IntervalFamily::Fifth,   IntervalFamily::Sixth,
         IntervalFamily::Sixth,   IntervalFamily::Seventh, IntervalFamily::Seventh,
         IntervalFamily::Octave};
     return Families[std::clamp(semitones, 0, 12)];

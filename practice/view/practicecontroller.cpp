@@ -154,10 +154,11 @@ void PracticeController::connectWidget()
         if (waiting && m_session->choices().hears())
             sound(*waiting);
     });
-    connect(drill->intervalNames(), &IntervalButtons::named, this, [this](int semitones, bool typed) {
-        m_session->intervalNamed(semitones,
-                                 typed ? Answer::Input::ComputerKeys : Answer::Input::Mouse);
-    });
+    connect(drill->intervalNames(), &IntervalButtons::named, this,
+            [this](int semitones, bool typed) {
+                m_session->intervalNamed(semitones, typed ? Answer::Input::ComputerKeys
+                                                          : Answer::Input::Mouse);
+            });
     connect(drill, &DrillPage::handInClicked, this,
             [this] { m_session->handIn(Answer::Input::Mouse); });
     connect(drill->names(), &NameButtons::named, this, [this](const NoteName &name, bool typed) {

@@ -238,11 +238,9 @@ void PracticeWidget::keyPressEvent(QKeyEvent *event)
     // Enter hears the note again, or hands in the keys clicked where they are handed in.
     if ((m_drill->hears() || m_drill->handsIn()) &&
         (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        if (event->isAutoRepeat())
-            ;
-        else if (m_drill->handsIn())
+        if (!event->isAutoRepeat() && m_drill->handsIn())
             emit m_drill->handInClicked();
-        else
+        else if (!event->isAutoRepeat())
             emit m_drill->replayClicked();
         event->accept();
         return;

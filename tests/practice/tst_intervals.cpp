@@ -89,7 +89,8 @@ void TestIntervals::eachIsSpeltOnItsLetters()
     QFETCH(QString, second);
     const QList<int> steps = Intervals::letterSteps(qAbs(semitones));
     QCOMPARE(steps.size(), 1);
-    const std::optional<WrittenNote> spelled = Intervals::spelled(from, semitones, steps.first(), 1);
+    const std::optional<WrittenNote> spelled =
+        Intervals::spelled(from, semitones, steps.first(), 1);
     QCOMPARE(spelled ? spelled->name() : QString(), second);
     if (spelled) {
         QCOMPARE(spelled->midi, from.midi + semitones);
@@ -165,8 +166,9 @@ void TestIntervals::theWaysChosenAreAsked()
     QStringList seen;
     for (const Question &question : questions) {
         const WrittenNote second = *question.others.begin();
-        const QString way = QStringLiteral("%1 %2").arg(second.place).arg(
-            second.midi < question.midi ? "down" : "up");
+        const QString way = QStringLiteral("%1 %2")
+                                .arg(second.place)
+                                .arg(second.midi < question.midi ? "down" : "up");
         if (!seen.contains(way))
             seen << way;
         QCOMPARE(question.midi, 71);
