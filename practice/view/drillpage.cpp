@@ -89,6 +89,7 @@ QWidget *DrillPage::makeDrill()
     connect(m_replay, &QPushButton::clicked, this, &DrillPage::replayClicked);
     replayRow->addWidget(m_replay);
     m_handIn = new QPushButton(tr("Hand in"), page);
+    m_handIn->setAccessibleName(m_handIn->text());
     m_handIn->setToolTip(tr("Hand in the keys clicked as your answer (Enter)"));
     m_handIn->setFocusPolicy(Qt::NoFocus);
     m_handIn->setVisible(false);

@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "practice/drill/drillsession.h"
+#include "practice/history/practicehistory.h"
+#include "practice/view/grandstaffview.h"
+#include "practice/view/intervalbuttons.h"
+#include "practice/view/namebuttons.h"
+#include "practice/view/practicecontroller.h"
+#include "tests/support/fakepracticesettings.h"
+#include "tests/support/language.h"
+#include "tests/support/practicewindowtesting.h"
+
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using Ways = Intervals::Ways;
+
+Q_DECLARE_METATYPE(Ways)
+
+// Intervals as a learner meets them in the practice window: the mouse's keys clicked in turn and
+// handed in, an interval named by its button or key, an interval heard.
+class TestPracticeIntervals : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void theMouseHandsInItsKeys_data();
+    void theMouseHandsInItsKeys();
+    void anIntervalNamedByButtonOrKey_data();
+    void anIntervalNamedByButtonOrKey();
+    void anIntervalHeardSoundsItsNotes_data();
+    void anIntervalHeardSoundsItsNotes();
+
+private:
+    const Language m_english{QStringLiteral("en")};
+    void make(PracticeChoices::Mode mode, Ways ways);
+    const DrillSession &session() const { return m_controller->session(); }
+    Question waiting() const { return session().round().waiting().value_or(Question{}); }
+    QString feedback() const
+    {
+        return labelDescribed(*m_widget, QStringLiteral("Feedback"))->text();
+    }
+    GrandStaffView *staff() const
+    {
+        return m_widget->findChild<GrandStaffView *>(QStringLiteral("noteToFind"));
+    }
+
+    QTemporaryDir m_home;
+    RecordingPiano m_piano;
+    FakePracticeSettings m_settings;
+    std::unique_ptr<QWidget> m_widget;
+    PracticeController *m_controller = nullptr; // goes with the widget
+};
+
+void TestPracticeIntervals::init()
+{
+    m_settings = {};
+    m_piano.calls.clear();
+}
+
+void TestPracticeIntervals::cleanup()
+{
+    m_widget.reset();
+}
+
+// The intervals on E4, on the treble staff.
+void TestPracticeIntervals::make(PracticeChoices::Mode mode, Ways ways)
+{
+    m_settings.numbers[PracticeSetting::Mode] = int(mode);
+    m_settings.numbers[PracticeSetting::Notes] = int(PracticeChoices::Notes::Picked);
+    m_settings.numbers[PracticeSetting::Subject] = int(PracticeChoices::Subject::Intervals);
+    m_settings.numbers[PracticeSetting::Intervals] = int(ways);
+    m_settings.lists[PracticeSetting::TrebleKeys] = {64};
+    const QString history =
+        m_home.filePath(QStringLiteral("%1-%2/practice.sqlite")
+                            .arg(QTest::currentTestFunction(), QTest::currentDataTag()));
+    m_controller = PracticeController::create(
+        &m_piano, &m_settings, std::make_unique<PracticeHistory>(history), 5, 0, nullptr);
+    m_widget.reset(m_controller->widget());
+    m_widget->resize(540, 640);
+    QVERIFY(QTest::qWaitFor([this] { return session().round().waiting().has_value(); }));
+}
+
+void TestPracticeIntervals::theMouseHandsInItsKeys_data()
+{
+    QTest::addColumn<Ways>("ways");
+    QTest::addColumn<bool>("byEnter"); // else by the button
+    QTest::addColumn<bool>("reversed");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("harmonic, by Enter") << Ways::Harmonic << true << false << true;
+    QTest::newRow("harmonic, upper first, by the button")
+        << Ways::Harmonic << false << true << true;
+    QTest::newRow("melodic, in turn") << Ways::MelodicUp << true << false << true;
+    QTest::newRow("melodic, in the wrong order") << Ways::MelodicUp << false << true << false;
+}
+
+void TestPracticeIntervals::theMouseHandsInItsKeys()
+{
+    QFETCH(Ways, ways);
+    QFETCH(bool, byEnter);
+    QFETCH(bool, reversed);
+    QFETCH(bool, right);
+    make(PracticeChoices::Mode::FindTheKey, ways);
+    // The window says how, and offers the button; no names are asked.
+    QVERIFY(feedback().contains(QStringLiteral("Hand in (Enter)")));
+    QPushButton *handIn = buttonNamed(*m_widget, QStringLiteral("Hand in"));
+    QVERIFY(handIn && handIn->isVisibleTo(m_widget.get()));
+    QVERIFY(!m_widget->findChild<IntervalButtons *>()->isVisibleTo(m_widget.get()));
+    QVERIFY(!m_widget->findChild<NameButtons *>()->isVisibleTo(m_widget.get()));
+    const Question asked = waiting();
+    QList<int> keys;
+    for (const WrittenNote &note : asked.notes())
+        keys << note.midi;
+    if (reversed)
+        std::reverse(keys.begin(), keys.end());
+    for (const int key : keys)
+        m_controller->notePlayed(key, PracticeInput::Mouse);
+    // The keys clicked wait, listed, until handed in.
+    QVERIFY2(feedback().startsWith(QStringLiteral("Clicked: ")), qPrintable(feedback()));
+    QVERIFY(m_controller->history().answers().isEmpty());
+    if (byEnter)
+        QTest::keyClick(staff(), Qt::Key_Return);
+    else
+        handIn->click();
+    QCOMPARE(m_controller->history().answers().size(), 1);
+    const Answer answer = m_controller->history().answers().first();
+    QCOMPARE(answer.right, right);
+    QCOMPARE(answer.input, Answer::Input::Mouse);
+    QCOMPARE(answer.item().kind, Item::Kind::Interval);
+    QVERIFY2(feedback().startsWith(right ? QStringLiteral("Right: ") : QStringLiteral("Not that")),
+             qPrintable(feedback()));
+}
+
+void TestPracticeIntervals::anIntervalNamedByButtonOrKey_data()
+{
+    QTest::addColumn<bool>("typed");
+    QTest::newRow("by its button") << false;
+    QTest::newRow("by its key") << true;
+}
+
+void TestPracticeIntervals::anIntervalNamedByButtonOrKey()
+{
+    QFETCH(bool, typed);
+    make(PracticeChoices::Mode::NameTheNote, Ways::All);
+    QCOMPARE(feedback(), QStringLiteral("Name this interval."));
+    auto *buttons = m_widget->findChild<IntervalButtons *>();
+    QVERIFY(buttons->isVisibleTo(m_widget.get()));
+    QVERIFY(!m_widget->findChild<NameButtons *>()->isVisibleTo(m_widget.get()));
+    QVERIFY(buttonNamed(*m_widget, QStringLiteral("Major third")));
+    QVERIFY(buttonNamed(*m_widget, QStringLiteral("Octave")));
+    const Question asked = waiting();
+    const int semitones = Intervals::kindOf(asked)->semitones;
+    const QString name = buttons->button(semitones)->text();
+    if (typed)
+        QTest::keyClick(staff(), "1234567890-="[semitones - 1]);
+    else
+        buttons->button(semitones)->click();
+    QVERIFY2(feedback().startsWith(QStringLiteral("Right: ") + name + QStringLiteral(" (E4 to ")),
+             qPrintable(feedback()));
+    const Answer answer = m_controller->history().answers().first();
+    QVERIFY(answer.right);
+    QCOMPARE(answer.input, typed ? Answer::Input::ComputerKeys : Answer::Input::Mouse);
+    // The keys that name intervals play nothing.
+    for (const QString &call : std::as_const(m_piano.calls))
+        QVERIFY2(!call.startsWith(QStringLiteral("press")), qPrintable(call));
+}
+
+void TestPracticeIntervals::anIntervalHeardSoundsItsNotes_data()
+{
+    QTest::addColumn<Ways>("ways");
+    QTest::newRow("harmonic") << Ways::Harmonic;
+    QTest::newRow("melodic down") << Ways::MelodicDown;
+}
+
+// Heard, an interval's notes sound together, sent one after the other with nothing between,
+// or a melodic interval's in turn; once named it is written.
+void TestPracticeIntervals::anIntervalHeardSoundsItsNotes()
+{
+    QFETCH(Ways, ways);
+    make(PracticeChoices::Mode::HearTheNote, ways);
+    QCOMPARE(feedback(), QStringLiteral("Name the interval you hear."));
+    const Question asked = waiting();
+    const QList<WrittenNote> notes = asked.notes();
+    const QString first = QStringLiteral("sound %1").arg(notes.at(0).midi);
+    const QString second = QStringLiteral("sound %1").arg(notes.at(1).midi);
+    QVERIFY(m_piano.calls.contains(first));
+    if (ways == Ways::Harmonic) {
+        QCOMPARE(m_piano.calls.indexOf(second), m_piano.calls.indexOf(first) + 1);
+    } else {
+        QVERIFY(!m_piano.calls.contains(second));
+        QVERIFY(QTest::qWaitFor([&] { return m_piano.calls.contains(second); }));
+    }
+    QVERIFY(m_widget->findChild<IntervalButtons *>()->isVisibleTo(m_widget.get()));
+    m_widget->findChild<IntervalButtons *>()->button(Intervals::kindOf(asked)->semitones)->click();
+    QVERIFY(m_controller->history().answers().first().right);
+    QVERIFY(feedback().startsWith(QStringLiteral("Right: ")));
+}
+
+QTEST_MAIN(TestPracticeIntervals)
+#include "tst_practiceintervals.moc"
