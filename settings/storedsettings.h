@@ -53,7 +53,8 @@ inline constexpr std::array<const char *, 3> RoundLengthTexts{"10", "20", "50"};
 inline constexpr std::array<const char *, 8> NotesTexts{
     "path", "range", "picked", "landmarks", "middle_c", "lines", "spaces", "ledger_lines"};
 inline constexpr std::array<const char *, 3> NotesAtOnceTexts{"1", "4", "8"};
-inline constexpr std::array<const char *, 2> SubjectTexts{"notes", "intervals"};
+inline constexpr std::array<const char *, 4> SubjectTexts{"notes", "intervals", "triads",
+                                                          "sevenths"};
 inline constexpr std::array<const char *, 4> IntervalsTexts{"harmonic", "melodic_up",
                                                             "melodic_down", "all"};
 inline constexpr auto ModeTexts = PracticeModes::SettingTexts;

@@ -9,15 +9,15 @@
 #include <optional>
 
 /// One thing the learner comes to know, and the Leitner boxes keep a box for: a note as
-/// written (its key, its spelling, its staff), or an interval by its kind (its size, melodic or
-/// harmonic, up or down) wherever it is written. Its kind says how its parts read, so that a
-/// chord (its quality, inversion) can be an item of its own too, each kind kept in the history
-/// under its own words.
+/// written (its key, its spelling, its staff), an interval by its kind (its size, melodic or
+/// harmonic, up or down) or a chord by its quality and inversion, wherever it is written. Its
+/// kind says how its parts read, each kind kept in the history under its own words.
 struct Item
 {
     enum class Kind : quint8 {
         Note,     ///< parts: the key (MIDI), its accidental, its clef, as in Question
         Interval, ///< parts: its semitones, 1 if melodic, 1 if it goes down
+        Chord,    ///< parts: its quality (Harmony::Quality), its inversion
     };
 
     Kind kind = Kind::Note;

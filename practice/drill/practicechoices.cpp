@@ -2,6 +2,7 @@
 #include "practice/drill/practicechoices.h"
 
 #include "music/pitch/pitch.h"
+#include "practice/drill/chords.h"
 #include "practice/drill/keysignature.h"
 #include "practice/drill/path.h"
 #include "practice/drill/teachersets.h"
@@ -125,11 +126,14 @@ QList<Question> PracticeChoices::questions() const
         KeySignature::asked(chosen(*this), keySignature, accidentals != Accidentals::None);
     if (subject == Subject::Notes)
         return written;
-    // The intervals' other notes within the ledger lines their first notes reach.
+    // The intervals' and chords' other notes within the ledger lines their first notes reach.
     int most = notes == Notes::Path ? Path::level(level).ledgerLines : ledgerLines;
     for (const Question &question : written)
         most = std::max(most, qAbs(question.placement().ledgerLines));
-    return Intervals::on(written, intervals, std::min(most, MaxLedgerLines));
+    most = std::min(most, MaxLedgerLines);
+    if (asksChords())
+        return Chords::on(written, subject == Subject::Sevenths, most);
+    return Intervals::on(written, intervals, most);
 }
 
 bool PracticeChoices::namesAccidentals() const

@@ -23,8 +23,9 @@ struct PracticeChoices
         Spaces,      ///< the notes in each staff's spaces
         LedgerLines, ///< the notes on and between ledger lines, within those chosen
     };
-    /// What is asked on the notes chosen: each note, or the intervals on them (Intervals).
-    enum class Subject { Notes, Intervals };
+    /// What is asked on the notes chosen: each note, the intervals on them (Intervals), or the
+    /// triads or seventh chords built up from them (Chords).
+    enum class Subject { Notes, Intervals, Triads, Sevenths };
     enum class Staves { Treble, Bass, Both };
     enum class Accidentals { None, Sharps, Flats, Both };
     /// How a note is asked: find its key on the piano, give its name, or find the key of a
@@ -65,11 +66,13 @@ struct PracticeChoices
     /// The mode as the learner's log names it.
     Answer::Mode answerMode() const { return mode; }
     /// Whether the note's key is the answer (found or heard), rather than its name. An interval
-    /// heard is answered by its name.
+    /// heard is answered by its name; a chord, found or heard, by its keys.
     bool answersByKey() const
     {
-        return PracticeModes::row(mode).byKey && (subject == Subject::Notes || !hears());
+        return PracticeModes::row(mode).byKey && (subject != Subject::Intervals || !hears());
     }
+    /// Whether the questions are chords.
+    bool asksChords() const { return subject == Subject::Triads || subject == Subject::Sevenths; }
     /// Whether the note is heard rather than seen.
     bool hears() const { return PracticeModes::row(mode).heard; }
 

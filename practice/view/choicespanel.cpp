@@ -42,6 +42,10 @@ int indexOfSignature(int signature)
     return signature >= 0 ? signature : KeySignature::Most - signature;
 }
 
+// Where the chords stand in the box of what is practised: after the notes and the intervals'
+// four ways.
+constexpr int ChordsAt = 5;
+
 bool isSet(Notes notes)
 {
     return notes != Notes::Path && notes != Notes::Range && notes != Notes::Picked;
@@ -65,10 +69,11 @@ ChoicesPanel::ChoicesPanel(const PracticeChoices &choices, const Goal &goal, QWi
     m_silence->setAccessibleDescription(tr("Hearing notes"));
     m_silence->setVisible(false);
     m_form->addRow(m_silence);
-    // Notes, then intervals in the order of Intervals::Ways.
+    // Notes, intervals in the order of Intervals::Ways, then the chords.
     m_subject = addBox(tr("Notes or inter&vals:"),
                        {tr("Notes"), tr("Intervals, harmonic"), tr("Intervals, melodic up"),
-                        tr("Intervals, melodic down"), tr("Intervals, all")},
+                        tr("Intervals, melodic down"), tr("Intervals, all"), tr("Triads"),
+                        tr("Seventh chords")},
                        tr("Notes or intervals"));
     m_notes = addBox(tr("&Practise:"), PracticeTexts::notesItems(), tr("Practise"));
     addPath();
@@ -289,10 +294,14 @@ void ChoicesPanel::changed()
     PracticeChoices next = m_choices;
     next.mode = PracticeChoices::Mode(m_mode->currentIndex());
     next.notes = Notes(m_notes->currentIndex());
-    next.subject = m_subject->currentIndex() > 0 ? PracticeChoices::Subject::Intervals
-                                                 : PracticeChoices::Subject::Notes;
-    if (m_subject->currentIndex() > 0)
-        next.intervals = Intervals::Ways(m_subject->currentIndex() - 1);
+    const int subject = m_subject->currentIndex();
+    using Subject = PracticeChoices::Subject;
+    next.subject = subject == 0          ? Subject::Notes
+                   : subject < ChordsAt  ? Subject::Intervals
+                   : subject == ChordsAt ? Subject::Triads
+                                         : Subject::Sevenths;
+    if (next.subject == Subject::Intervals)
+        next.intervals = Intervals::Ways(subject - 1);
     next.keySignature = signatureAt(m_keySignature->currentIndex());
     next.staves = PracticeChoices::Staves(m_staves->currentIndex());
     next.accidentals = PracticeChoices::Accidentals(m_accidentals->currentIndex());

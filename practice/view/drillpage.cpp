@@ -181,7 +181,7 @@ void DrillPage::showAsked(const QList<Question> &line, int current)
     m_line = line;
     m_current = std::clamp(current, 0, int(line.size()) - 1);
     // The row (a melodic interval's two notes apart), and a wrong key beside a note.
-    m_staff->setColumnRoom(int(line.size()) * (intervals() ? 2 : 1) + 1);
+    m_staff->setColumnRoom(int(line.size()) * (intervals() || chords() ? 2 : 1) + 1);
     const Question &question = m_line.at(m_current);
     const bool returning = m_pages->currentIndex() != 0;
     m_pages->setCurrentIndex(0);
@@ -192,7 +192,7 @@ void DrillPage::showAsked(const QList<Question> &line, int current)
                                               : QColor()));
     m_staff->setAccessibleDescription(
         hears()       ? (intervals() ? tr("An interval to hear") : tr("A note to hear"))
-        : intervals() ? PracticeTexts::interval(question, m_naming)
+        : intervals() || chords() ? PracticeTexts::interval(question, m_naming)
                       : tr("%1, MIDI %2").arg(question.name(m_naming)).arg(question.midi));
     setText(m_feedback, prompt());
     if (returning)
@@ -202,6 +202,11 @@ void DrillPage::showAsked(const QList<Question> &line, int current)
 // What the learner is to do for the question asked.
 QString DrillPage::prompt() const
 {
+    if (chords())
+        return hears() ? tr("Play the chord you hear on the piano. With the mouse, click each "
+                            "note, then Hand in (Enter).")
+                       : tr("Play these notes on the piano together. With the mouse, click each, "
+                            "then Hand in (Enter).");
     if (!intervals())
         return asksNames() ? tr("Name this note.")
                : hears()   ? tr("Find the note you hear on the piano.")
@@ -240,7 +245,7 @@ void DrillPage::showAnswer(const Question &question, int played,
     case Round::Outcome::Found:
         m_staff->setNotes(lineNotes(PracticeColours::right(colours)));
         m_staff->setAccessibleDescription(
-            intervals() ? PracticeTexts::interval(question, m_naming)
+            intervals() || chords() ? PracticeTexts::interval(question, m_naming)
                         : tr("%1, MIDI %2").arg(question.name(m_naming)).arg(question.midi));
         setText(m_feedback,
                 outcome == Round::Outcome::Right
@@ -322,9 +327,7 @@ void DrillPage::showSummary(const Round &round, const QString &outcome)
         const Question &note = missed.at(i);
         notes << staffNotes(note, count > 1 ? qreal(i) / qreal(count - 1) : 0.5,
                             count > 1 ? 0.4 / qreal(count - 1) : 0.1, {},
-                            Intervals::kindOf(note)
-                                ? HarmonyNames::interval(Intervals::kindOf(note)->semitones)
-                                : note.name(m_naming));
+                            PracticeTexts::itemName(note, m_naming));
     }
     m_missed->setNotes(notes);
     m_missed->setLedgerLines(std::max(m_staff->ledgerLines(), 0));

@@ -39,8 +39,15 @@ public:
     bool asksNames() const { return !PracticeModes::row(m_mode).byKey || (intervals() && hears()); }
     /// Whether intervals are asked, not notes.
     bool intervals() const { return m_subject == PracticeChoices::Subject::Intervals; }
-    /// Whether keys clicked build an answer that is handed in: an interval found on the keys.
-    bool handsIn() const { return intervals() && !asksNames(); }
+    /// Whether chords are asked.
+    bool chords() const
+    {
+        return m_subject == PracticeChoices::Subject::Triads ||
+               m_subject == PracticeChoices::Subject::Sevenths;
+    }
+    /// Whether keys clicked build an answer that is handed in: an interval or chord found on
+    /// the keys.
+    bool handsIn() const { return (intervals() || chords()) && !asksNames(); }
     /// Whether the note is heard, not shown, until it is found.
     bool hears() const { return PracticeModes::row(m_mode).heard; }
 

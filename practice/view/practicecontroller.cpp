@@ -277,6 +277,8 @@ void PracticeController::showWhere()
                   choices.level, Path::mastery(choices.level, m_session->leitner()), m_naming)
         : choices.subject == PracticeChoices::Subject::Intervals
             ? tr("Practising intervals: %1.").arg(PracticeTexts::scope(choices, m_naming))
+        : choices.asksChords()
+            ? tr("Practising chords: %1.").arg(PracticeTexts::scope(choices, m_naming))
             : tr("Practising: %1.").arg(PracticeTexts::scope(choices, m_naming)));
 }
 
@@ -291,10 +293,13 @@ void PracticeController::showMode()
 }
 
 // The choices as they can be played: a note cannot be heard without sound, and is found by its
-// written note meanwhile.
+// written note meanwhile; a chord is found by its keys.
 PracticeChoices PracticeController::playable(PracticeChoices choices) const
 {
     if (choices.hears() && !m_piano->silence().isEmpty())
+        choices.mode = PracticeChoices::Mode::FindTheKey;
+    // A chord is found on the keys, seen or heard: naming one is not offered yet.
+    if (choices.asksChords() && choices.mode == PracticeChoices::Mode::NameTheNote)
         choices.mode = PracticeChoices::Mode::FindTheKey;
     return choices;
 }

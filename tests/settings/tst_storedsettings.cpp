@@ -157,6 +157,7 @@ void TestStoredSettings::storedTextReadsAs_data()
     row("notes at once not offered", "Practice/notes_at_once", "3", missing);
     // What is asked on the notes, and which intervals.
     row("intervals asked", "Practice/subject", "intervals", 1);
+    row("seventh chords asked", "Practice/subject", "sevenths", 3);
     row("a subject not offered", "Practice/subject", "scales", missing);
     row("melodic intervals down", "Practice/intervals", "melodic_down", 2);
     row("harmonic intervals", "Practice/intervals", "harmonic", 0);
