@@ -269,6 +269,14 @@
         <source>Notes or intervals</source>
         <translation>Noten oder Intervalle</translation>
     </message>
+    <message>
+        <source>Triads</source>
+        <translation>Dreiklänge</translation>
+    </message>
+    <message>
+        <source>Seventh chords</source>
+        <translation>Septakkorde</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -462,6 +470,10 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>Play the chord you hear on the piano. With the mouse, click each note, then Hand in (Enter).</source>
+        <translation>Spielen Sie den Akkord, den Sie hören, auf dem Klavier. Mit der Maus klicken Sie jede Note an, dann Abgeben (Eingabetaste).</translation>
     </message>
 </context>
 <context>
@@ -1049,6 +1061,10 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
         <source>Practising intervals: %1.</source>
         <translation>Sie üben Intervalle: %1.</translation>
     </message>
+    <message>
+        <source>Practising chords: %1.</source>
+        <translation>Sie üben Akkorde: %1.</translation>
+    </message>
 </context>
 <context>
     <name>PracticeHistory</name>
@@ -1323,6 +1339,11 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
         <comment>an interval and its notes</comment>
         <translation>%1 (%2 bis %3)</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a chord and its notes</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWidget</name>
@@ -1539,6 +1560,46 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
     <message>
         <source>Intervals: %1.</source>
         <translation>Intervalle: %1.</translation>
+    </message>
+    <message>
+        <source>Major triads</source>
+        <translation>Durdreiklänge</translation>
+    </message>
+    <message>
+        <source>Minor triads</source>
+        <translation>Molldreiklänge</translation>
+    </message>
+    <message>
+        <source>Diminished triads</source>
+        <translation>Verminderte Dreiklänge</translation>
+    </message>
+    <message>
+        <source>Augmented triads</source>
+        <translation>Übermäßige Dreiklänge</translation>
+    </message>
+    <message>
+        <source>Dominant seventh chords</source>
+        <translation>Dominantseptakkorde</translation>
+    </message>
+    <message>
+        <source>Major seventh chords</source>
+        <translation>Große Septakkorde</translation>
+    </message>
+    <message>
+        <source>Minor seventh chords</source>
+        <translation>Mollseptakkorde</translation>
+    </message>
+    <message>
+        <source>Half-diminished seventh chords</source>
+        <translation>Halbverminderte Septakkorde</translation>
+    </message>
+    <message>
+        <source>Diminished seventh chords</source>
+        <translation>Verminderte Septakkorde</translation>
+    </message>
+    <message>
+        <source>Chords: %1.</source>
+        <translation>Akkorde: %1.</translation>
     </message>
 </context>
 <context>

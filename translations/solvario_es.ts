@@ -269,6 +269,14 @@
         <source>Notes or intervals</source>
         <translation>Notas o intervalos</translation>
     </message>
+    <message>
+        <source>Triads</source>
+        <translation>Tríadas</translation>
+    </message>
+    <message>
+        <source>Seventh chords</source>
+        <translation>Acordes de séptima</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -462,6 +470,10 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>Play the chord you hear on the piano. With the mouse, click each note, then Hand in (Enter).</source>
+        <translation>Toca en el piano el acorde que oyes. Con el ratón, pulsa cada nota y después Entregar (Intro).</translation>
     </message>
 </context>
 <context>
@@ -1049,6 +1061,10 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
         <source>Practising intervals: %1.</source>
         <translation>Practicando intervalos: %1.</translation>
     </message>
+    <message>
+        <source>Practising chords: %1.</source>
+        <translation>Practicando acordes: %1.</translation>
+    </message>
 </context>
 <context>
     <name>PracticeHistory</name>
@@ -1323,6 +1339,11 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
         <comment>an interval and its notes</comment>
         <translation>%1 (%2 a %3)</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a chord and its notes</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWidget</name>
@@ -1539,6 +1560,46 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
     <message>
         <source>Intervals: %1.</source>
         <translation>Intervalos: %1.</translation>
+    </message>
+    <message>
+        <source>Major triads</source>
+        <translation>Tríadas mayores</translation>
+    </message>
+    <message>
+        <source>Minor triads</source>
+        <translation>Tríadas menores</translation>
+    </message>
+    <message>
+        <source>Diminished triads</source>
+        <translation>Tríadas disminuidas</translation>
+    </message>
+    <message>
+        <source>Augmented triads</source>
+        <translation>Tríadas aumentadas</translation>
+    </message>
+    <message>
+        <source>Dominant seventh chords</source>
+        <translation>Acordes de séptima de dominante</translation>
+    </message>
+    <message>
+        <source>Major seventh chords</source>
+        <translation>Acordes de séptima mayor</translation>
+    </message>
+    <message>
+        <source>Minor seventh chords</source>
+        <translation>Acordes de séptima menor</translation>
+    </message>
+    <message>
+        <source>Half-diminished seventh chords</source>
+        <translation>Acordes semidisminuidos</translation>
+    </message>
+    <message>
+        <source>Diminished seventh chords</source>
+        <translation>Acordes de séptima disminuida</translation>
+    </message>
+    <message>
+        <source>Chords: %1.</source>
+        <translation>Acordes: %1.</translation>
     </message>
 </context>
 <context>

@@ -269,6 +269,14 @@
         <source>Notes or intervals</source>
         <translation>Notes ou intervalles</translation>
     </message>
+    <message>
+        <source>Triads</source>
+        <translation>Accords de trois sons</translation>
+    </message>
+    <message>
+        <source>Seventh chords</source>
+        <translation>Accords de septième</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -462,6 +470,10 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>Play the chord you hear on the piano. With the mouse, click each note, then Hand in (Enter).</source>
+        <translation>Jouez sur le piano l’accord que vous entendez. À la souris, cliquez chaque note, puis Valider (Entrée).</translation>
     </message>
 </context>
 <context>
@@ -1049,6 +1061,10 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
         <source>Practising intervals: %1.</source>
         <translation>Vous travaillez les intervalles&#xa0;: %1.</translation>
     </message>
+    <message>
+        <source>Practising chords: %1.</source>
+        <translation>Vous travaillez les accords&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>PracticeHistory</name>
@@ -1323,6 +1339,11 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
         <comment>an interval and its notes</comment>
         <translation>%1 (%2 à %3)</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a chord and its notes</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWidget</name>
@@ -1539,6 +1560,46 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
     <message>
         <source>Intervals: %1.</source>
         <translation>Intervalles&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Major triads</source>
+        <translation>Accords parfaits majeurs</translation>
+    </message>
+    <message>
+        <source>Minor triads</source>
+        <translation>Accords parfaits mineurs</translation>
+    </message>
+    <message>
+        <source>Diminished triads</source>
+        <translation>Accords de quinte diminuée</translation>
+    </message>
+    <message>
+        <source>Augmented triads</source>
+        <translation>Accords de quinte augmentée</translation>
+    </message>
+    <message>
+        <source>Dominant seventh chords</source>
+        <translation>Accords de septième de dominante</translation>
+    </message>
+    <message>
+        <source>Major seventh chords</source>
+        <translation>Accords de septième majeure</translation>
+    </message>
+    <message>
+        <source>Minor seventh chords</source>
+        <translation>Accords de septième mineure</translation>
+    </message>
+    <message>
+        <source>Half-diminished seventh chords</source>
+        <translation>Accords de septième semi-diminuée</translation>
+    </message>
+    <message>
+        <source>Diminished seventh chords</source>
+        <translation>Accords de septième diminuée</translation>
+    </message>
+    <message>
+        <source>Chords: %1.</source>
+        <translation>Accords&#xa0;: %1.</translation>
     </message>
 </context>
 <context>

@@ -269,6 +269,14 @@
         <source>Notes or intervals</source>
         <translation>Note o intervalli</translation>
     </message>
+    <message>
+        <source>Triads</source>
+        <translation>Triadi</translation>
+    </message>
+    <message>
+        <source>Seventh chords</source>
+        <translation>Accordi di settima</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -462,6 +470,10 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>Play the chord you hear on the piano. With the mouse, click each note, then Hand in (Enter).</source>
+        <translation>Suona sul pianoforte l’accordo che senti. Con il mouse, clicca ciascuna nota, poi Consegna (Invio).</translation>
     </message>
 </context>
 <context>
@@ -1049,6 +1061,10 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
         <source>Practising intervals: %1.</source>
         <translation>Ti eserciti sugli intervalli: %1.</translation>
     </message>
+    <message>
+        <source>Practising chords: %1.</source>
+        <translation>Ti eserciti sugli accordi: %1.</translation>
+    </message>
 </context>
 <context>
     <name>PracticeHistory</name>
@@ -1323,6 +1339,11 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
         <comment>an interval and its notes</comment>
         <translation>%1 (da %2 a %3)</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a chord and its notes</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWidget</name>
@@ -1539,6 +1560,46 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
     <message>
         <source>Intervals: %1.</source>
         <translation>Intervalli: %1.</translation>
+    </message>
+    <message>
+        <source>Major triads</source>
+        <translation>Triadi maggiori</translation>
+    </message>
+    <message>
+        <source>Minor triads</source>
+        <translation>Triadi minori</translation>
+    </message>
+    <message>
+        <source>Diminished triads</source>
+        <translation>Triadi diminuite</translation>
+    </message>
+    <message>
+        <source>Augmented triads</source>
+        <translation>Triadi aumentate</translation>
+    </message>
+    <message>
+        <source>Dominant seventh chords</source>
+        <translation>Accordi di settima di dominante</translation>
+    </message>
+    <message>
+        <source>Major seventh chords</source>
+        <translation>Accordi di settima maggiore</translation>
+    </message>
+    <message>
+        <source>Minor seventh chords</source>
+        <translation>Accordi di settima minore</translation>
+    </message>
+    <message>
+        <source>Half-diminished seventh chords</source>
+        <translation>Accordi di settima semidiminuita</translation>
+    </message>
+    <message>
+        <source>Diminished seventh chords</source>
+        <translation>Accordi di settima diminuita</translation>
+    </message>
+    <message>
+        <source>Chords: %1.</source>
+        <translation>Accordi: %1.</translation>
     </message>
 </context>
 <context>

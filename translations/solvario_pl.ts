@@ -274,6 +274,14 @@
         <source>Notes or intervals</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Triads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seventh chords</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -470,6 +478,10 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
     <message>
         <source>, </source>
         <translation type="unfinished">, </translation>
+    </message>
+    <message>
+        <source>Play the chord you hear on the piano. With the mouse, click each note, then Hand in (Enter).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1065,6 +1077,10 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
         <source>Practising intervals: %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Practising chords: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PracticeHistory</name>
@@ -1344,6 +1360,11 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
         <comment>an interval and its notes</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a chord and its notes</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PracticeWidget</name>
@@ -1568,6 +1589,46 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
     </message>
     <message>
         <source>Intervals: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major triads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor triads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diminished triads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Augmented triads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dominant seventh chords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major seventh chords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor seventh chords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half-diminished seventh chords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diminished seventh chords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chords: %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

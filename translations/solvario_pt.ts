@@ -269,6 +269,14 @@
         <source>Notes or intervals</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Triads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seventh chords</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -462,6 +470,10 @@ Inicie o %1 em uma sessão gráfica, ou escolha uma plataforma do Qt com QT_QPA_
     <message>
         <source>, </source>
         <translation type="unfinished">, </translation>
+    </message>
+    <message>
+        <source>Play the chord you hear on the piano. With the mouse, click each note, then Hand in (Enter).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1049,6 +1061,10 @@ Inicie o %1 em uma sessão gráfica, ou escolha uma plataforma do Qt com QT_QPA_
         <source>Practising intervals: %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Practising chords: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PracticeHistory</name>
@@ -1323,6 +1339,11 @@ Inicie o %1 em uma sessão gráfica, ou escolha uma plataforma do Qt com QT_QPA_
         <comment>an interval and its notes</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a chord and its notes</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PracticeWidget</name>
@@ -1538,6 +1559,46 @@ Inicie o %1 em uma sessão gráfica, ou escolha uma plataforma do Qt com QT_QPA_
     </message>
     <message>
         <source>Intervals: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major triads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor triads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diminished triads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Augmented triads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dominant seventh chords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major seventh chords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor seventh chords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half-diminished seventh chords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diminished seventh chords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chords: %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -128,21 +128,40 @@ IntervalFamily familyOf(int semitones)
     return Families[std::clamp(semitones, 0, 12)];
 }
 
-std::map<IntervalFamily, NoteStats> byIntervalFamily(const QList<Answer> &answers)
+namespace {
+
+// The first answers to items of a kind, counted under what `key` makes of each item.
+template <typename Key, typename KeyOf>
+std::map<Key, NoteStats> byItem(const QList<Answer> &answers, Item::Kind kind, KeyOf key)
 {
-    std::map<IntervalFamily, NoteStats> families;
+    std::map<Key, NoteStats> counted;
     for (const Answer &answer : answers) {
-        const Item item = answer.item();
-        if (answer.attempt != 1 || item.kind != Item::Kind::Interval)
+        if (answer.attempt != 1 || answer.asked.others.isEmpty())
             continue;
-        NoteStats &stats = families[familyOf(item.parts[0])];
+        const Item item = answer.item();
+        if (item.kind != kind)
+            continue;
+        NoteStats &stats = counted[key(item)];
         ++stats.asked;
         if (answer.right) {
             ++stats.right;
             stats.foundMs << answer.ms;
         }
     }
-    return families;
+    return counted;
+}
+
+} // namespace
+
+std::map<IntervalFamily, NoteStats> byIntervalFamily(const QList<Answer> &answers)
+{
+    return byItem<IntervalFamily>(answers, Item::Kind::Interval,
+                                  [](const Item &item) { return familyOf(item.parts[0]); });
+}
+
+std::map<int, NoteStats> byChordQuality(const QList<Answer> &answers)
+{
+    return byItem<int>(answers, Item::Kind::Chord, [](const Item &item) { return item.parts[0]; });
 }
 
 QList<Answer> inMode(const QList<Answer> &answers, Answer::Mode mode)

@@ -93,6 +93,9 @@ IntervalFamily familyOf(int semitones);
 /// answers to intervals; families never asked are left out.
 std::map<IntervalFamily, NoteStats> byIntervalFamily(const QList<Answer> &answers);
 
+/// The same for chords, by their quality (Harmony::Quality), whatever their inversion.
+std::map<int, NoteStats> byChordQuality(const QList<Answer> &answers);
+
 /// The answers given in a mode: each mode's progress is its own.
 QList<Answer> inMode(const QList<Answer> &answers, Answer::Mode mode);
 

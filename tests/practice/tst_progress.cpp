@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "music/pitch/harmony.h"
 #include "practice/drill/goal.h"
 #include "practice/drill/progress.h"
 
@@ -254,6 +255,23 @@ void TestProgress::intervalsByFamily()
     QCOMPARE(Progress::familyOf(1), Progress::IntervalFamily::Second);
     QCOMPARE(Progress::familyOf(7), Progress::IntervalFamily::Fifth);
     QCOMPARE(Progress::familyOf(12), Progress::IntervalFamily::Octave);
+    // Chords by quality, whatever their inversion: C major in root position and first
+    // inversion, both major.
+    Question cMajor{60, Accidental::Natural, Clef::Treble};
+    cMajor.others = {{64, Accidental::Natural, Clef::Treble, 0},
+                     {67, Accidental::Natural, Clef::Treble, 0}};
+    Question firstInversion = E4;
+    firstInversion.others = {{67, Accidental::Natural, Clef::Treble, 0},
+                             {72, Accidental::Natural, Clef::Treble, 0}};
+    const std::map<int, Progress::NoteStats> qualities =
+        Progress::byChordQuality(answers + QList<Answer>{answer(0, 5, cMajor, 60, 900),
+                                                         answer(0, 6, firstInversion, 65, 900)});
+    QCOMPARE(qualities.size(), size_t(1));
+    QCOMPARE(qualities.at(int(Harmony::Quality::Major)).asked, 2);
+    QCOMPARE(qualities.at(int(Harmony::Quality::Major)).right, 1);
+    QCOMPARE(
+        Progress::byIntervalFamily(answers + QList<Answer>{answer(0, 5, cMajor, 60, 900)}).size(),
+        size_t(2));
 }
 
 void TestProgress::paceAgainstTheGoal_data()
