@@ -213,8 +213,11 @@ void ChoicesPanel::show(const PracticeChoices &choices)
     m_choices = choices;
     m_mode->setCurrentIndex(int(choices.mode));
     m_notes->setCurrentIndex(int(choices.notes));
-    m_subject->setCurrentIndex(
-        choices.subject == PracticeChoices::Subject::Notes ? 0 : 1 + int(choices.intervals));
+    using Subject = PracticeChoices::Subject;
+    m_subject->setCurrentIndex(choices.subject == Subject::Notes       ? 0
+                               : choices.subject == Subject::Intervals ? 1 + int(choices.intervals)
+                               : choices.subject == Subject::Triads    ? ChordsAt
+                                                                       : ChordsAt + 1);
     m_keySignature->setCurrentIndex(indexOfSignature(choices.keySignature));
     m_back->setEnabled(choices.level > 1);
     m_skip->setEnabled(choices.level < Path::Levels);

@@ -9,6 +9,7 @@
 #include "tests/support/language.h"
 #include "tests/support/practicewindowtesting.h"
 
+#include <QComboBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +18,7 @@
 using Ways = Intervals::Ways;
 
 Q_DECLARE_METATYPE(Ways)
+Q_DECLARE_METATYPE(PracticeChoices::Subject)
 
 // Intervals as a learner meets them in the practice window: the mouse's keys clicked in turn and
 // handed in, an interval named by its button or key, an interval heard.
@@ -28,6 +30,8 @@ private slots:
     void init();
     void cleanup();
 
+    void whatIsPractisedIsChosenAndKept_data();
+    void whatIsPractisedIsChosenAndKept();
     void theMouseHandsInItsKeys_data();
     void theMouseHandsInItsKeys();
     void anIntervalNamedByButtonOrKey_data();
@@ -83,6 +87,45 @@ void TestPracticeIntervals::make(PracticeChoices::Mode mode, Ways ways)
     m_widget.reset(m_controller->widget());
     m_widget->resize(540, 640);
     QVERIFY(QTest::qWaitFor([this] { return session().round().waiting().has_value(); }));
+}
+
+void TestPracticeIntervals::whatIsPractisedIsChosenAndKept_data()
+{
+    using S = PracticeChoices::Subject;
+    QTest::addColumn<int>("index");
+    QTest::addColumn<S>("subject");
+    QTest::addColumn<Ways>("ways");
+    QTest::newRow("notes") << 0 << S::Notes << Ways::All;
+    QTest::newRow("harmonic intervals") << 1 << S::Intervals << Ways::Harmonic;
+    QTest::newRow("melodic intervals up") << 2 << S::Intervals << Ways::MelodicUp;
+    QTest::newRow("melodic intervals down") << 3 << S::Intervals << Ways::MelodicDown;
+    QTest::newRow("all intervals") << 4 << S::Intervals << Ways::All;
+    QTest::newRow("triads") << 5 << S::Triads << Ways::All;
+    QTest::newRow("seventh chords") << 6 << S::Sevenths << Ways::All;
+}
+
+// Each item of the box is what the drill asks and what is stored; stored, it is shown again.
+void TestPracticeIntervals::whatIsPractisedIsChosenAndKept()
+{
+    QFETCH(int, index);
+    QFETCH(PracticeChoices::Subject, subject);
+    QFETCH(Ways, ways);
+    make(PracticeChoices::Mode::FindTheKey, Ways::All);
+    QComboBox *box = boxNamed(*m_widget, QStringLiteral("Notes or intervals"));
+    QVERIFY(box);
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+    QCOMPARE(session().choices().subject, subject);
+    QCOMPARE(session().choices().intervals, ways);
+    QCOMPARE(m_settings.numbers.value(PracticeSetting::Subject), int(subject));
+    QCOMPARE(m_settings.numbers.value(PracticeSetting::Intervals), int(ways));
+    m_widget.reset();
+    // Made again from what was stored.
+    const QString history = m_home.filePath(QStringLiteral("again/practice.sqlite"));
+    m_controller = PracticeController::create(
+        &m_piano, &m_settings, std::make_unique<PracticeHistory>(history), 5, 0, nullptr);
+    m_widget.reset(m_controller->widget());
+    QCOMPARE(boxNamed(*m_widget, QStringLiteral("Notes or intervals"))->currentIndex(), index);
 }
 
 void TestPracticeIntervals::theMouseHandsInItsKeys_data()
