@@ -259,7 +259,8 @@ void DrillSession::judge(int played, Question::Accidental sign, bool right, Answ
 
     if (m_round.finished())
         m_roundMs = m_clock->steady() - m_firstAsked.value_or(m_clock->steady());
-    emit answered(waiting, played, outcome,
+    // Of several keys, the last is the one that made the answer: a wrong one, said as played.
+    emit answered(waiting, otherKeys.isEmpty() ? played : otherKeys.last(), outcome,
                   !m_choices.answersByKey() ? std::optional(sign) : std::nullopt);
     // A note found stays a moment, green, before the next one, or the round's end.
     if (outcome == Round::Outcome::Right || outcome == Round::Outcome::Found)

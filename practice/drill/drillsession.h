@@ -88,7 +88,7 @@ signals:
     /// A note to find is shown.
     void asked(const Question &question);
     /// A key was played, or a name given, for the note shown: `played` is the key played or
-    /// named, `named` the sign of the name given.
+    /// named (of several keys, the last), `named` the sign of the name given.
     void answered(const Question &question, int played, Round::Outcome outcome,
                   std::optional<Question::Accidental> named);
     /// The keys played so far for a question of several notes changed (gathered()).

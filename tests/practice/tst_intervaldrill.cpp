@@ -63,6 +63,7 @@ private:
     FakeAnswerLog m_log;
     std::unique_ptr<DrillSession> m_session;
     QList<Round::Outcome> m_outcomes;
+    QList<int> m_said; // the key each answer is said to have played
 };
 
 void TestIntervalDrill::init()
@@ -71,13 +72,17 @@ void TestIntervalDrill::init()
     m_log.calls.clear();
     m_session.reset();
     m_outcomes.clear();
+    m_said.clear();
 }
 
 void TestIntervalDrill::start(const PracticeChoices &choices)
 {
     m_session = std::make_unique<DrillSession>(m_log, choices, 7, 60'000);
     connect(m_session.get(), &DrillSession::answered, this,
-            [this](const Question &, int, Round::Outcome outcome) { m_outcomes << outcome; });
+            [this](const Question &, int played, Round::Outcome outcome) {
+                m_outcomes << outcome;
+                m_said << played;
+            });
     m_session->newRound();
     QVERIFY(m_session->round().waiting());
 }
@@ -136,6 +141,8 @@ void TestIntervalDrill::keysPlayedAreJudged()
     QCOMPARE(QList<int>{answer.played} + answer.otherKeys.list(),
              how == "again" ? keysOf(asked) : keys.first(recorded));
     QCOMPARE(m_outcomes, QList{right ? Round::Outcome::Right : Round::Outcome::Wrong});
+    // The key said as played is the one that made the answer: a wrong one, when wrong.
+    QCOMPARE(m_said, QList{how == "again" ? keys.last() : keys.at(recorded - 1)});
     // A wrong answer leaves the interval to be found, from its first key again.
     QCOMPARE(m_session->gathered(), QList<int>());
     if (!right) {
