@@ -279,6 +279,70 @@
     </message>
 </context>
 <context>
+    <name>ChordButtons</name>
+    <message>
+        <source>Major</source>
+        <translation>Dur</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Moll</translation>
+    </message>
+    <message>
+        <source>Diminished</source>
+        <translation>Vermindert</translation>
+    </message>
+    <message>
+        <source>Augmented</source>
+        <translation>Übermäßig</translation>
+    </message>
+    <message>
+        <source>Dominant seventh</source>
+        <translation>Dominantseptakkord</translation>
+    </message>
+    <message>
+        <source>Major seventh</source>
+        <translation>Großer Septakkord</translation>
+    </message>
+    <message>
+        <source>Minor seventh</source>
+        <translation>Mollseptakkord</translation>
+    </message>
+    <message>
+        <source>Half-diminished seventh</source>
+        <translation>Halbverminderter Septakkord</translation>
+    </message>
+    <message>
+        <source>Diminished seventh</source>
+        <translation>Verminderter Septakkord</translation>
+    </message>
+    <message>
+        <source>Root position</source>
+        <translation>Grundstellung</translation>
+    </message>
+    <message>
+        <source>First inversion</source>
+        <translation>Erste Umkehrung</translation>
+    </message>
+    <message>
+        <source>Second inversion</source>
+        <translation>Zweite Umkehrung</translation>
+    </message>
+    <message>
+        <source>Third inversion</source>
+        <translation>Dritte Umkehrung</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a chord&apos;s quality, its position</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 (key %2)</source>
+        <translation>%1 (Taste %2)</translation>
+    </message>
+</context>
+<context>
     <name>DisplayCheck</name>
     <message>
         <source>%1 cannot open its window: no display was found (DISPLAY and WAYLAND_DISPLAY are not set).
@@ -474,6 +538,14 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
     <message>
         <source>Play the chord you hear on the piano. With the mouse, click each note, then Hand in (Enter).</source>
         <translation>Spielen Sie den Akkord, den Sie hören, auf dem Klavier. Mit der Maus klicken Sie jede Note an, dann Abgeben (Eingabetaste).</translation>
+    </message>
+    <message>
+        <source>Name this chord.</source>
+        <translation>Benennen Sie diesen Akkord.</translation>
+    </message>
+    <message>
+        <source>Not that chord. Try again.</source>
+        <translation>Nicht dieser Akkord. Versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>

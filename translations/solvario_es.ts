@@ -279,6 +279,70 @@
     </message>
 </context>
 <context>
+    <name>ChordButtons</name>
+    <message>
+        <source>Major</source>
+        <translation>Mayor</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Menor</translation>
+    </message>
+    <message>
+        <source>Diminished</source>
+        <translation>Disminuido</translation>
+    </message>
+    <message>
+        <source>Augmented</source>
+        <translation>Aumentado</translation>
+    </message>
+    <message>
+        <source>Dominant seventh</source>
+        <translation>Séptima de dominante</translation>
+    </message>
+    <message>
+        <source>Major seventh</source>
+        <translation>Séptima mayor</translation>
+    </message>
+    <message>
+        <source>Minor seventh</source>
+        <translation>Séptima menor</translation>
+    </message>
+    <message>
+        <source>Half-diminished seventh</source>
+        <translation>Semidisminuido</translation>
+    </message>
+    <message>
+        <source>Diminished seventh</source>
+        <translation>Séptima disminuida</translation>
+    </message>
+    <message>
+        <source>Root position</source>
+        <translation>Estado fundamental</translation>
+    </message>
+    <message>
+        <source>First inversion</source>
+        <translation>Primera inversión</translation>
+    </message>
+    <message>
+        <source>Second inversion</source>
+        <translation>Segunda inversión</translation>
+    </message>
+    <message>
+        <source>Third inversion</source>
+        <translation>Tercera inversión</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a chord&apos;s quality, its position</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 (key %2)</source>
+        <translation>%1 (tecla %2)</translation>
+    </message>
+</context>
+<context>
     <name>DisplayCheck</name>
     <message>
         <source>%1 cannot open its window: no display was found (DISPLAY and WAYLAND_DISPLAY are not set).
@@ -474,6 +538,14 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
     <message>
         <source>Play the chord you hear on the piano. With the mouse, click each note, then Hand in (Enter).</source>
         <translation>Toca en el piano el acorde que oyes. Con el ratón, pulsa cada nota y después Entregar (Intro).</translation>
+    </message>
+    <message>
+        <source>Name this chord.</source>
+        <translation>Nombra este acorde.</translation>
+    </message>
+    <message>
+        <source>Not that chord. Try again.</source>
+        <translation>Ese acorde no. Inténtalo de nuevo.</translation>
     </message>
 </context>
 <context>

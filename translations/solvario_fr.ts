@@ -279,6 +279,70 @@
     </message>
 </context>
 <context>
+    <name>ChordButtons</name>
+    <message>
+        <source>Major</source>
+        <translation>Majeur</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Mineur</translation>
+    </message>
+    <message>
+        <source>Diminished</source>
+        <translation>Quinte diminuée</translation>
+    </message>
+    <message>
+        <source>Augmented</source>
+        <translation>Quinte augmentée</translation>
+    </message>
+    <message>
+        <source>Dominant seventh</source>
+        <translation>Septième de dominante</translation>
+    </message>
+    <message>
+        <source>Major seventh</source>
+        <translation>Septième majeure</translation>
+    </message>
+    <message>
+        <source>Minor seventh</source>
+        <translation>Septième mineure</translation>
+    </message>
+    <message>
+        <source>Half-diminished seventh</source>
+        <translation>Septième semi-diminuée</translation>
+    </message>
+    <message>
+        <source>Diminished seventh</source>
+        <translation>Septième diminuée</translation>
+    </message>
+    <message>
+        <source>Root position</source>
+        <translation>État fondamental</translation>
+    </message>
+    <message>
+        <source>First inversion</source>
+        <translation>Premier renversement</translation>
+    </message>
+    <message>
+        <source>Second inversion</source>
+        <translation>Deuxième renversement</translation>
+    </message>
+    <message>
+        <source>Third inversion</source>
+        <translation>Troisième renversement</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a chord&apos;s quality, its position</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 (key %2)</source>
+        <translation>%1 (touche %2)</translation>
+    </message>
+</context>
+<context>
     <name>DisplayCheck</name>
     <message>
         <source>%1 cannot open its window: no display was found (DISPLAY and WAYLAND_DISPLAY are not set).
@@ -474,6 +538,14 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
     <message>
         <source>Play the chord you hear on the piano. With the mouse, click each note, then Hand in (Enter).</source>
         <translation>Jouez sur le piano l’accord que vous entendez. À la souris, cliquez chaque note, puis Valider (Entrée).</translation>
+    </message>
+    <message>
+        <source>Name this chord.</source>
+        <translation>Nommez cet accord.</translation>
+    </message>
+    <message>
+        <source>Not that chord. Try again.</source>
+        <translation>Pas cet accord. Réessayez.</translation>
     </message>
 </context>
 <context>

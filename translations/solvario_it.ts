@@ -279,6 +279,70 @@
     </message>
 </context>
 <context>
+    <name>ChordButtons</name>
+    <message>
+        <source>Major</source>
+        <translation>Maggiore</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Minore</translation>
+    </message>
+    <message>
+        <source>Diminished</source>
+        <translation>Diminuito</translation>
+    </message>
+    <message>
+        <source>Augmented</source>
+        <translation>Aumentato</translation>
+    </message>
+    <message>
+        <source>Dominant seventh</source>
+        <translation>Settima di dominante</translation>
+    </message>
+    <message>
+        <source>Major seventh</source>
+        <translation>Settima maggiore</translation>
+    </message>
+    <message>
+        <source>Minor seventh</source>
+        <translation>Settima minore</translation>
+    </message>
+    <message>
+        <source>Half-diminished seventh</source>
+        <translation>Settima semidiminuita</translation>
+    </message>
+    <message>
+        <source>Diminished seventh</source>
+        <translation>Settima diminuita</translation>
+    </message>
+    <message>
+        <source>Root position</source>
+        <translation>Stato fondamentale</translation>
+    </message>
+    <message>
+        <source>First inversion</source>
+        <translation>Primo rivolto</translation>
+    </message>
+    <message>
+        <source>Second inversion</source>
+        <translation>Secondo rivolto</translation>
+    </message>
+    <message>
+        <source>Third inversion</source>
+        <translation>Terzo rivolto</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a chord&apos;s quality, its position</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 (key %2)</source>
+        <translation>%1 (tasto %2)</translation>
+    </message>
+</context>
+<context>
     <name>DisplayCheck</name>
     <message>
         <source>%1 cannot open its window: no display was found (DISPLAY and WAYLAND_DISPLAY are not set).
@@ -474,6 +538,14 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
     <message>
         <source>Play the chord you hear on the piano. With the mouse, click each note, then Hand in (Enter).</source>
         <translation>Suona sul pianoforte l’accordo che senti. Con il mouse, clicca ciascuna nota, poi Consegna (Invio).</translation>
+    </message>
+    <message>
+        <source>Name this chord.</source>
+        <translation>Nomina questo accordo.</translation>
+    </message>
+    <message>
+        <source>Not that chord. Try again.</source>
+        <translation>Non è quell’accordo. Riprova.</translation>
     </message>
 </context>
 <context>

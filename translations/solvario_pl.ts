@@ -284,6 +284,70 @@
     </message>
 </context>
 <context>
+    <name>ChordButtons</name>
+    <message>
+        <source>Major</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diminished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Augmented</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dominant seventh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major seventh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor seventh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half-diminished seventh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diminished seventh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Root position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First inversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second inversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Third inversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a chord&apos;s quality, its position</comment>
+        <translation type="unfinished">%1: %2 {1,?}</translation>
+    </message>
+    <message>
+        <source>%1 (key %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DisplayCheck</name>
     <message>
         <source>%1 cannot open its window: no display was found (DISPLAY and WAYLAND_DISPLAY are not set).
@@ -481,6 +545,14 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
     </message>
     <message>
         <source>Play the chord you hear on the piano. With the mouse, click each note, then Hand in (Enter).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name this chord.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not that chord. Try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,7 @@
 #include "practice/drill/drillsession.h"
 
 #include "music/pitch/pitch.h"
+#include "practice/drill/chords.h"
 #include "practice/drill/intervals.h"
 #include "practice/drill/noteorder.h"
 #include "practice/drill/path.h"
@@ -227,6 +228,23 @@ void DrillSession::noteNamed(const NoteName &name, Answer::Input input)
     if (!waiting || m_choices.answersByKey() || !waiting->others.isEmpty())
         return;
     judge(name.keyNear(*waiting), name.accidental, name == NoteName::of(*waiting), input);
+}
+
+void DrillSession::chordNamed(Harmony::Quality quality, int inversion, Answer::Input input)
+{
+    const std::optional<Question> waiting = m_round.waiting();
+    const std::optional<Chords::Kind> kind = waiting ? Chords::kindOf(*waiting) : std::nullopt;
+    const QList<int> above = Harmony::semitonesAboveRoot(quality);
+    if (!kind || m_choices.answersByKey() || inversion < 0 || inversion >= above.size())
+        return;
+    // The chord named, in close position on the lowest note asked.
+    QList<int> keys;
+    for (int k = 1; k < above.size(); ++k) {
+        const int tone = int((inversion + k) % above.size());
+        keys << waiting->midi + above.at(tone) + (tone < inversion ? 12 : 0) - above.at(inversion);
+    }
+    judge(waiting->midi, Question::Accidental::Natural, *kind == Chords::Kind{quality, inversion},
+          input, keys);
 }
 
 void DrillSession::judge(int played, Question::Accidental sign, bool right, Answer::Input input,

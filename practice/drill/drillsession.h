@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "music/pitch/harmony.h"
 #include "practice/drill/answer.h"
 #include "practice/drill/drillclock.h"
 #include "practice/drill/goal.h"
@@ -76,6 +77,10 @@ public:
     void noteNamed(const NoteName &name, Answer::Input input = Answer::Input::Unknown);
     /// An interval named, by its semitones: an answer when an interval's name is asked for.
     void intervalNamed(int semitones, Answer::Input input = Answer::Input::Unknown);
+    /// A chord named, by its quality and position: an answer when a chord's name is asked for.
+    /// It is kept as the keys of the chord named on the lowest note asked.
+    void chordNamed(Harmony::Quality quality, int inversion,
+                    Answer::Input input = Answer::Input::Unknown);
     /// The keys clicked for a question of several notes handed in as its answer. The mouse
     /// plays one key at a time, so its keys build the answer until it is handed in; keys
     /// played otherwise are judged as they come: any key not asked is wrong at once, and the

@@ -66,7 +66,7 @@ struct PracticeChoices
     /// The mode as the learner's log names it.
     Answer::Mode answerMode() const { return mode; }
     /// Whether the note's key is the answer (found or heard), rather than its name. An interval
-    /// heard is answered by its name; a chord, found or heard, by its keys.
+    /// heard is answered by its name; a chord heard by its keys.
     bool answersByKey() const
     {
         return PracticeModes::row(mode).byKey && (subject != Subject::Intervals || !hears());

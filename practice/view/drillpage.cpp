@@ -3,6 +3,7 @@
 
 #include "music/pitch/harmonynames.h"
 #include "music/pitch/pitch.h"
+#include "practice/view/chordbuttons.h"
 #include "practice/view/grandstaffview.h"
 #include "practice/view/intervalbuttons.h"
 #include "practice/view/namebuttons.h"
@@ -33,22 +34,6 @@ void setText(QLabel *label, const QString &text)
 QString seconds(qint64 ms)
 {
     return QLocale().toString(ms / 1000.0, 'f', 1);
-}
-
-// The notes of a question on the staves at `at`: those struck together in one column, a
-// melodic interval's second `apart` to the right of its first; the label under the first.
-QList<StaffNote> staffNotes(const Question &question, qreal at, qreal apart, const QColor &colour,
-                            const QString &label)
-{
-    QList<StaffNote> notes;
-    for (const WrittenNote &note : question.notes()) {
-        Question single;
-        static_cast<WrittenNote &>(single) = note;
-        single.place = 0;
-        notes << StaffNote{single, note.place == question.place ? at : at + apart, colour,
-                           notes.isEmpty() ? label : QString()};
-    }
-    return notes;
 }
 
 } // namespace
@@ -82,6 +67,9 @@ QWidget *DrillPage::makeDrill()
     m_intervalNames = new IntervalButtons(page);
     m_intervalNames->setVisible(false);
     layout->addWidget(m_intervalNames);
+    m_chordNames = new ChordButtons(page);
+    m_chordNames->setVisible(false);
+    layout->addWidget(m_chordNames);
     auto *replayRow = new QHBoxLayout;
     m_replay = new QPushButton(tr("&Replay"), page);
     m_replay->setToolTip(tr("Hear the note again (Enter)"));
@@ -165,7 +153,7 @@ QList<StaffNote> DrillPage::lineNotes(const QColor &current) const
     const qreal apart = count > 1 ? 0.3 * 0.9 / qreal(count - 1) : 0.15;
     for (qsizetype i = 0; i < count; ++i) {
         const qreal at = count > 1 ? 0.05 + 0.9 * qreal(i) / qreal(count - 1) : 0.35;
-        notes << staffNotes(m_line.at(i), at, apart,
+        notes << StaffNote::of(m_line.at(i), at, apart,
                             i < m_current    ? found
                             : i == m_current ? current
                                              : QColor(),
@@ -202,6 +190,8 @@ void DrillPage::showAsked(const QList<Question> &line, int current)
 // What the learner is to do for the question asked.
 QString DrillPage::prompt() const
 {
+    if (chords() && asksNames())
+        return tr("Name this chord.");
     if (chords())
         return hears() ? tr("Play the chord you hear on the piano. With the mouse, click each "
                             "note, then Hand in (Enter).")
@@ -272,6 +262,10 @@ void DrillPage::showAnswer(const Question &question, int played,
             notes << StaffNote{*wrong, at, PracticeColours::wrong(colours), {}};
         }
         m_staff->setNotes(notes);
+        if (chords() && asksNames()) {
+            setText(m_feedback, tr("Not that chord. Try again."));
+            break;
+        }
         if (intervals() && asksNames()) {
             const QString name = HarmonyNames::interval(qAbs(played - question.midi));
             setText(m_feedback, tr("Not that one: you named %1. Try again.").arg(name));
@@ -325,7 +319,7 @@ void DrillPage::showSummary(const Round &round, const QString &outcome)
     const qsizetype count = missed.size();
     for (qsizetype i = 0; i < count; ++i) {
         const Question &note = missed.at(i);
-        notes << staffNotes(note, count > 1 ? qreal(i) / qreal(count - 1) : 0.5,
+        notes << StaffNote::of(note, count > 1 ? qreal(i) / qreal(count - 1) : 0.5,
                             count > 1 ? 0.4 / qreal(count - 1) : 0.1, {},
                             PracticeTexts::itemName(note, m_naming));
     }
@@ -370,8 +364,10 @@ void DrillPage::setMode(PracticeChoices::Mode mode, bool accidentals)
 void DrillPage::setSubject(PracticeChoices::Subject subject)
 {
     m_subject = subject;
-    m_names->setVisible(asksNames() && !intervals());
+    m_names->setVisible(asksNames() && !intervals() && !chords());
     m_intervalNames->setVisible(asksNames() && intervals());
+    m_chordNames->setSevenths(subject == PracticeChoices::Subject::Sevenths);
+    m_chordNames->setVisible(asksNames() && chords());
     m_replay->setVisible(hears());
     m_handIn->setVisible(handsIn());
 }

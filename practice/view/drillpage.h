@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+class ChordButtons;
 class GrandStaffView;
 class IntervalButtons;
 struct StaffNote;
@@ -35,6 +36,8 @@ public:
     NameButtons *names() const { return m_names; }
     /// The buttons that name an interval, shown while its name is asked for.
     IntervalButtons *intervalNames() const { return m_intervalNames; }
+    /// The buttons that name a chord, shown while its name is asked for.
+    ChordButtons *chordNames() const { return m_chordNames; }
     /// Whether a name is the answer: a note's, or an interval's, seen or heard.
     bool asksNames() const { return !PracticeModes::row(m_mode).byKey || (intervals() && hears()); }
     /// Whether intervals are asked, not notes.
@@ -104,6 +107,7 @@ private:
     GrandStaffView *m_staff;
     NameButtons *m_names;
     IntervalButtons *m_intervalNames;
+    ChordButtons *m_chordNames;
     QPushButton *m_replay;
     QPushButton *m_handIn;
     QLabel *m_feedback;

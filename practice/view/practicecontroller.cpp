@@ -6,6 +6,7 @@
 #include "practice/drill/storedchoices.h"
 #include "practice/history/practicehistory.h"
 #include "practice/view/choicespanel.h"
+#include "practice/view/chordbuttons.h"
 #include "practice/view/drillpage.h"
 #include "practice/view/grandstaffview.h"
 #include "practice/view/intervalbuttons.h"
@@ -159,6 +160,11 @@ void PracticeController::connectWidget()
                 m_session->intervalNamed(semitones, typed ? Answer::Input::ComputerKeys
                                                           : Answer::Input::Mouse);
             });
+    connect(drill->chordNames(), &ChordButtons::named, this,
+            [this](Harmony::Quality quality, int inversion, bool typed) {
+                m_session->chordNamed(quality, inversion,
+                                      typed ? Answer::Input::ComputerKeys : Answer::Input::Mouse);
+            });
     connect(drill, &DrillPage::handInClicked, this,
             [this] { m_session->handIn(Answer::Input::Mouse); });
     connect(drill->names(), &NameButtons::named, this, [this](const NoteName &name, bool typed) {
@@ -293,13 +299,10 @@ void PracticeController::showMode()
 }
 
 // The choices as they can be played: a note cannot be heard without sound, and is found by its
-// written note meanwhile; a chord is found by its keys.
+// written note meanwhile.
 PracticeChoices PracticeController::playable(PracticeChoices choices) const
 {
     if (choices.hears() && !m_piano->silence().isEmpty())
-        choices.mode = PracticeChoices::Mode::FindTheKey;
-    // A chord is found on the keys, seen or heard: naming one is not offered yet.
-    if (choices.asksChords() && choices.mode == PracticeChoices::Mode::NameTheNote)
         choices.mode = PracticeChoices::Mode::FindTheKey;
     return choices;
 }

@@ -2,6 +2,7 @@
 #include "practice/view/practicewidget.h"
 
 #include "practice/practicemodule.h"
+#include "practice/view/chordbuttons.h"
 #include "practice/view/choicespanel.h"
 #include "practice/view/drillpage.h"
 #include "practice/view/grandstaffview.h"
@@ -220,6 +221,11 @@ bool PracticeWidget::nameKey(QKeyEvent *event)
 {
     if (!m_drill->asksNames())
         return false;
+    if (m_drill->chords()) {
+        if (event->type() == QEvent::KeyPress)
+            return m_drill->chordNames()->type(event);
+        return m_drill->chordNames()->takes(event);
+    }
     if (m_drill->intervals()) {
         if (event->type() == QEvent::KeyPress)
             return m_drill->intervalNames()->type(event);

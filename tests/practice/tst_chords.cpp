@@ -49,6 +49,7 @@ private slots:
     void chordsOnANote_data();
     void chordsOnANote();
     void aChordIsFoundByAllItsKeys();
+    void aChordIsNamedByQualityAndPosition();
 };
 
 void TestChords::everyChordIsStackedAndSpelt_data()
@@ -178,6 +179,46 @@ void TestChords::aChordIsFoundByAllItsKeys()
     QCOMPARE(log.given.last().item().kind, Item::Kind::Chord);
     // The boxes keep it by its quality and inversion.
     QCOMPARE(session.leitner().box(asked), 0);
+}
+
+// Named, a chord is right by its quality and position both; what was named is kept as its keys
+// on the lowest note asked, so that the history reads it back.
+void TestChords::aChordIsNamedByQualityAndPosition()
+{
+    FakeAnswerLog log;
+    PracticeChoices choices =
+        chords(PracticeChoices::Subject::Triads, PracticeChoices::Accidentals::None);
+    choices.mode = PracticeChoices::Mode::NameTheNote;
+    DrillSession session(log, choices, 5, 60'000);
+    session.newRound();
+    QVERIFY(!session.choices().answersByKey());
+    const Question asked = *session.round().waiting();
+    const Chords::Kind kind = *Chords::kindOf(asked);
+    // Keys are no answer to a chord to name.
+    session.notePlayed(asked.midi, Answer::Input::Midi);
+    QVERIFY(log.given.isEmpty());
+    // The right quality in another position, then another quality in this one, then right.
+    const int otherPosition = kind.inversion == 0 ? 1 : 0;
+    const Quality otherQuality = kind.quality == Quality::Major ? Quality::Minor : Quality::Major;
+    session.chordNamed(kind.quality, otherPosition, Answer::Input::Mouse);
+    session.chordNamed(otherQuality, kind.inversion, Answer::Input::Mouse);
+    session.chordNamed(kind.quality, kind.inversion, Answer::Input::ComputerKeys);
+    QCOMPARE(log.given.size(), 3);
+    QCOMPARE((QList<bool>{log.given[0].right, log.given[1].right, log.given[2].right}),
+             (QList<bool>{false, false, true}));
+    const QList<Chords::Kind> named{{kind.quality, otherPosition},
+                                    {otherQuality, kind.inversion},
+                                    {kind.quality, kind.inversion}};
+    for (qsizetype i = 0; i < log.given.size(); ++i) {
+        const Answer &answer = log.given.at(i);
+        QCOMPARE(answer.played, asked.midi);
+        QList<int> keys = QList<int>{answer.played} + answer.otherKeys.list();
+        const Harmony::Held held = Harmony::recognise(keys);
+        QCOMPARE(held.kind, Harmony::Held::Kind::Chord);
+        QCOMPARE(held.chord.quality, named.at(i).quality);
+        QCOMPARE(held.chord.inversion, named.at(i).inversion);
+    }
+    QCOMPARE(log.given.last().attempt, 3);
 }
 
 QTEST_GUILESS_MAIN(TestChords)

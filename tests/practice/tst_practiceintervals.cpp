@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "practice/drill/chords.h"
 #include "practice/drill/drillsession.h"
 #include "practice/history/practicehistory.h"
+#include "practice/view/chordbuttons.h"
 #include "practice/view/grandstaffview.h"
 #include "practice/view/intervalbuttons.h"
 #include "practice/view/namebuttons.h"
@@ -36,6 +38,8 @@ private slots:
     void theMouseHandsInItsKeys();
     void anIntervalNamedByButtonOrKey_data();
     void anIntervalNamedByButtonOrKey();
+    void aChordNamedByButtonOrKey_data();
+    void aChordNamedByButtonOrKey();
     void anIntervalHeardSoundsItsNotes_data();
     void anIntervalHeardSoundsItsNotes();
 
@@ -210,6 +214,56 @@ void TestPracticeIntervals::anIntervalNamedByButtonOrKey()
     // The keys that name intervals play nothing.
     for (const QString &call : std::as_const(m_piano.calls))
         QVERIFY2(!call.startsWith(QStringLiteral("press")), qPrintable(call));
+}
+
+void TestPracticeIntervals::aChordNamedByButtonOrKey_data()
+{
+    QTest::addColumn<bool>("sevenths");
+    QTest::addColumn<bool>("typed");
+    QTest::newRow("a triad by its button") << false << false;
+    QTest::newRow("a triad by its key") << false << true;
+    QTest::newRow("a seventh chord by its button") << true << false;
+    QTest::newRow("a seventh chord by its key") << true << true;
+}
+
+void TestPracticeIntervals::aChordNamedByButtonOrKey()
+{
+    QFETCH(bool, sevenths);
+    QFETCH(bool, typed);
+    make(PracticeChoices::Mode::NameTheNote, Ways::All);
+    QComboBox *box = boxNamed(*m_widget, QStringLiteral("Notes or intervals"));
+    const int index = sevenths ? 6 : 5;
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+    QVERIFY(session().choices().asksChords());
+    QCOMPARE(feedback(), QStringLiteral("Name this chord."));
+    auto *buttons = m_widget->findChild<ChordButtons *>();
+    QVERIFY(buttons->isVisibleTo(m_widget.get()));
+    QVERIFY(!m_widget->findChild<IntervalButtons *>()->isVisibleTo(m_widget.get()));
+    // Every position of each quality asked, the augmented triad and diminished seventh in root
+    // position only; in the order the keys name them.
+    QList<QPushButton *> offered;
+    for (const Harmony::Quality quality : Harmony::Qualities) {
+        for (int inversion = 0; inversion <= 3; ++inversion) {
+            if (QPushButton *button = buttons->button(quality, inversion))
+                offered << button;
+        }
+    }
+    QCOMPARE(offered.size(), sevenths ? 17 : 10);
+    QVERIFY(buttonNamed(*m_widget, sevenths ? QStringLiteral("Dominant seventh, Third inversion")
+                                            : QStringLiteral("Minor, First inversion")));
+    const Chords::Kind kind = *Chords::kindOf(waiting());
+    QPushButton *right = buttons->button(kind.quality, kind.inversion);
+    QVERIFY(right);
+    if (typed)
+        QTest::keyClick(staff(), "1234567890-=qwert"[offered.indexOf(right)]);
+    else
+        right->click();
+    QVERIFY2(feedback().startsWith(QStringLiteral("Right: ")), qPrintable(feedback()));
+    const Answer answer = m_controller->history().answers().first();
+    QVERIFY(answer.right);
+    QCOMPARE(answer.input, typed ? Answer::Input::ComputerKeys : Answer::Input::Mouse);
+    QCOMPARE(answer.item().kind, Item::Kind::Chord);
 }
 
 void TestPracticeIntervals::anIntervalHeardSoundsItsNotes_data()
