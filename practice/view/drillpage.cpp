@@ -249,8 +249,10 @@ void DrillPage::showAnswer(const Question &question, int played,
         if (!hears())
             notes = lineNotes(m_line.size() > 1 ? m_staff->palette().color(QPalette::Highlight)
                                                 : QColor());
+        // An interval's or chord's name given is no note to draw.
+        const bool nameOfMany = (intervals() || chords()) && asksNames();
         const std::optional<Question> wrong =
-            wrongNote(question, played, named, m_staff->ledgerLines());
+            nameOfMany ? std::nullopt : wrongNote(question, played, named, m_staff->ledgerLines());
         if (wrong) {
             qreal at = 0.75;
             if (notes.size() > 1) {

@@ -255,13 +255,22 @@ void TestPracticeIntervals::aChordNamedByButtonOrKey()
     const Chords::Kind kind = *Chords::kindOf(waiting());
     QPushButton *right = buttons->button(kind.quality, kind.inversion);
     QVERIFY(right);
+    // A wrong name is said, and draws no note beside the chord.
+    const QList<StaffNote> before = staff()->notes();
+    QCOMPARE(before.size(), sevenths ? 4 : 3);
+    offered.at(offered.indexOf(right) == 0 ? 1 : 0)->click();
+    QCOMPARE(feedback(), QStringLiteral("Not that chord. Try again."));
+    QCOMPARE(staff()->notes(), before);
     if (typed)
         QTest::keyClick(staff(), "1234567890-=qwert"[offered.indexOf(right)]);
     else
         right->click();
-    QVERIFY2(feedback().startsWith(QStringLiteral("Right: ")), qPrintable(feedback()));
-    const Answer answer = m_controller->history().answers().first();
+    // Found after a miss, named in full with its notes.
+    QVERIFY2(feedback().startsWith(QStringLiteral("Found: ")), qPrintable(feedback()));
+    QVERIFY2(feedback().contains(QStringLiteral(" (")), qPrintable(feedback()));
+    const Answer answer = m_controller->history().answers().last();
     QVERIFY(answer.right);
+    QCOMPARE(answer.attempt, 2);
     QCOMPARE(answer.input, typed ? Answer::Input::ComputerKeys : Answer::Input::Mouse);
     QCOMPARE(answer.item().kind, Item::Kind::Chord);
 }
