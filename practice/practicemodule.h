@@ -73,6 +73,8 @@ enum class PracticeSetting {
     Mode,         ///< find the key, name the note, hear the note
     KeySignature, ///< sharps (1 to 5) or flats (-1 to -5) after each clef; 0 for none
     NotesAtOnce,  ///< 1, 4 or 8 notes written in a row
+    Subject,      ///< notes, the intervals on them, triads or seventh chords on them
+    Intervals,    ///< harmonic, melodic up, melodic down, all
 };
 
 class PracticeSettings

@@ -41,6 +41,10 @@ const StoredSettings::Entry &entryOf(PracticeSetting which)
         return PracticeKeySignature;
     case PracticeSetting::NotesAtOnce:
         return PracticeNotesAtOnce;
+    case PracticeSetting::Subject:
+        return PracticeSubject;
+    case PracticeSetting::Intervals:
+        return PracticeIntervals;
     case PracticeSetting::RoundLength:
         break;
     }

@@ -53,6 +53,10 @@ inline constexpr std::array<const char *, 3> RoundLengthTexts{"10", "20", "50"};
 inline constexpr std::array<const char *, 8> NotesTexts{
     "path", "range", "picked", "landmarks", "middle_c", "lines", "spaces", "ledger_lines"};
 inline constexpr std::array<const char *, 3> NotesAtOnceTexts{"1", "4", "8"};
+inline constexpr std::array<const char *, 4> SubjectTexts{"notes", "intervals", "triads",
+                                                          "sevenths"};
+inline constexpr std::array<const char *, 4> IntervalsTexts{"harmonic", "melodic_up",
+                                                            "melodic_down", "all"};
 inline constexpr auto ModeTexts = PracticeModes::SettingTexts;
 inline constexpr std::array<const char *, 8> GoalTexts{"none",   "10/min", "20/min", "30/min",
                                                        "40/min", "80%",    "90%",    "100%"};
@@ -116,6 +120,9 @@ inline constexpr Entry PracticeGoal        {"Practice", "goal",          Kind::C
 inline constexpr Entry PracticeMode        {"Practice", "mode",          Kind::Choice, "find_the_key", 0, 0, ModeTexts};
 inline constexpr Entry PracticeKeySignature{"Practice", "key_signature", Kind::Whole,  "0",    -MostSharpsOrFlats, MostSharpsOrFlats};
 inline constexpr Entry PracticeNotesAtOnce {"Practice", "notes_at_once", Kind::Whole,  "1",    1, 8, NotesAtOnceTexts};
+// What is asked on the notes chosen, each note or the intervals on them, and which intervals.
+inline constexpr Entry PracticeSubject     {"Practice", "subject",       Kind::Choice, "notes", 0, 0, SubjectTexts};
+inline constexpr Entry PracticeIntervals   {"Practice", "intervals",     Kind::Choice, "all",   0, 0, IntervalsTexts};
 // The MIDI sources the user joined beyond the keyboards, and the keyboards left out, by client
 // and port name (settings/midisourcestext.h).
 inline constexpr Entry MidiJoined {"MIDI",     "joined",       Kind::Text,      ""};
@@ -135,7 +142,8 @@ inline constexpr std::array All{&MainLeft, &MainTop, &MainWidth, &MainHeight,
                                 &PracticeLevelReached, &PracticeTrebleFrom, &PracticeTrebleTo,
                                 &PracticeBassFrom, &PracticeBassTo, &PracticeTrebleKeys,
                                 &PracticeBassKeys, &PracticeGoal, &PracticeMode,
-                                &PracticeKeySignature, &PracticeNotesAtOnce, &MidiJoined, &MidiLeftOut,
+                                &PracticeKeySignature, &PracticeNotesAtOnce, &PracticeSubject,
+                                &PracticeIntervals, &MidiJoined, &MidiLeftOut,
                                 &Soundfont, &KeyNames};
 // clang-format on
 

@@ -241,6 +241,106 @@
             <numerusform>%n Noten gewählt</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Notes or inter&amp;vals:</source>
+        <translation>T&amp;öne oder Intervalle:</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Noten</translation>
+    </message>
+    <message>
+        <source>Intervals, harmonic</source>
+        <translation>Intervalle, harmonisch</translation>
+    </message>
+    <message>
+        <source>Intervals, melodic up</source>
+        <translation>Intervalle, melodisch aufwärts</translation>
+    </message>
+    <message>
+        <source>Intervals, melodic down</source>
+        <translation>Intervalle, melodisch abwärts</translation>
+    </message>
+    <message>
+        <source>Intervals, all</source>
+        <translation>Intervalle, alle</translation>
+    </message>
+    <message>
+        <source>Notes or intervals</source>
+        <translation>Noten oder Intervalle</translation>
+    </message>
+    <message>
+        <source>Triads</source>
+        <translation>Dreiklänge</translation>
+    </message>
+    <message>
+        <source>Seventh chords</source>
+        <translation>Septakkorde</translation>
+    </message>
+</context>
+<context>
+    <name>ChordButtons</name>
+    <message>
+        <source>Major</source>
+        <translation>Dur</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Moll</translation>
+    </message>
+    <message>
+        <source>Diminished</source>
+        <translation>Vermindert</translation>
+    </message>
+    <message>
+        <source>Augmented</source>
+        <translation>Übermäßig</translation>
+    </message>
+    <message>
+        <source>Dominant seventh</source>
+        <translation>Dominantseptakkord</translation>
+    </message>
+    <message>
+        <source>Major seventh</source>
+        <translation>Großer Septakkord</translation>
+    </message>
+    <message>
+        <source>Minor seventh</source>
+        <translation>Mollseptakkord</translation>
+    </message>
+    <message>
+        <source>Half-diminished seventh</source>
+        <translation>Halbverminderter Septakkord</translation>
+    </message>
+    <message>
+        <source>Diminished seventh</source>
+        <translation>Verminderter Septakkord</translation>
+    </message>
+    <message>
+        <source>Root position</source>
+        <translation>Grundstellung</translation>
+    </message>
+    <message>
+        <source>First inversion</source>
+        <translation>Erste Umkehrung</translation>
+    </message>
+    <message>
+        <source>Second inversion</source>
+        <translation>Zweite Umkehrung</translation>
+    </message>
+    <message>
+        <source>Third inversion</source>
+        <translation>Dritte Umkehrung</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a chord&apos;s quality, its position</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 (key %2)</source>
+        <translation>%1 (Taste %2)</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -398,6 +498,54 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
             <numerusform>Runde beendet: %n von %1 richtig, Medianzeit pro Note %2 s.</numerusform>
             <numerusform>Runde beendet: %n von %1 richtig, Medianzeit pro Note %2 s.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hand in</source>
+        <translation>Abgeben</translation>
+    </message>
+    <message>
+        <source>Hand in the keys clicked as your answer (Enter)</source>
+        <translation>Die angeklickten Tasten als Antwort abgeben (Eingabetaste)</translation>
+    </message>
+    <message>
+        <source>An interval to hear</source>
+        <translation>Ein Intervall zum Hören</translation>
+    </message>
+    <message>
+        <source>Name the interval you hear.</source>
+        <translation>Benennen Sie das Intervall, das Sie hören.</translation>
+    </message>
+    <message>
+        <source>Name this interval.</source>
+        <translation>Benennen Sie dieses Intervall.</translation>
+    </message>
+    <message>
+        <source>Play these notes on the piano, one after the other. With the mouse, click them in turn, then Hand in (Enter).</source>
+        <translation>Spielen Sie diese Noten nacheinander auf dem Klavier. Mit der Maus klicken Sie sie der Reihe nach an, dann Abgeben (Eingabetaste).</translation>
+    </message>
+    <message>
+        <source>Play these notes on the piano together. With the mouse, click each, then Hand in (Enter).</source>
+        <translation>Spielen Sie diese Noten zusammen auf dem Klavier. Mit der Maus klicken Sie jede an, dann Abgeben (Eingabetaste).</translation>
+    </message>
+    <message>
+        <source>Clicked: %1. Hand in (Enter) when that is all.</source>
+        <translation>Angeklickt: %1. Abgeben (Eingabetaste), wenn das alle sind.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Play the chord you hear on the piano. With the mouse, click each note, then Hand in (Enter).</source>
+        <translation>Spielen Sie den Akkord, den Sie hören, auf dem Klavier. Mit der Maus klicken Sie jede Note an, dann Abgeben (Eingabetaste).</translation>
+    </message>
+    <message>
+        <source>Name this chord.</source>
+        <translation>Benennen Sie diesen Akkord.</translation>
+    </message>
+    <message>
+        <source>Not that chord. Try again.</source>
+        <translation>Nicht dieser Akkord. Versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -834,6 +982,13 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
     </message>
 </context>
 <context>
+    <name>IntervalButtons</name>
+    <message>
+        <source>%1 (key %2)</source>
+        <translation>%1 (Taste %2)</translation>
+    </message>
+</context>
+<context>
     <name>KeyboardControl</name>
     <message>
         <source>sustain pedal down; %1</source>
@@ -971,6 +1126,14 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
     <message>
         <source>Practising: %1.</source>
         <translation>Sie üben: %1.</translation>
+    </message>
+    <message>
+        <source>Practising intervals: %1.</source>
+        <translation>Sie üben Intervalle: %1.</translation>
+    </message>
+    <message>
+        <source>Practising chords: %1.</source>
+        <translation>Sie üben Akkorde: %1.</translation>
     </message>
 </context>
 <context>
@@ -1241,6 +1404,16 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
         <source>, in the key</source>
         <translation>, in der Tonart</translation>
     </message>
+    <message>
+        <source>%1 (%2 to %3)</source>
+        <comment>an interval and its notes</comment>
+        <translation>%1 (%2 bis %3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a chord and its notes</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWidget</name>
@@ -1414,6 +1587,89 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
             <numerusform>Die gewählten Noten, letzter Tag</numerusform>
             <numerusform>Die gewählten Noten, letzte %n Tage</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Thirds</source>
+        <translation>Terzen</translation>
+    </message>
+    <message>
+        <source>Fourths</source>
+        <translation>Quarten</translation>
+    </message>
+    <message>
+        <source>Tritones</source>
+        <translation>Tritoni</translation>
+    </message>
+    <message>
+        <source>Fifths</source>
+        <translation>Quinten</translation>
+    </message>
+    <message>
+        <source>Sixths</source>
+        <translation>Sexten</translation>
+    </message>
+    <message>
+        <source>Sevenths</source>
+        <translation>Septimen</translation>
+    </message>
+    <message>
+        <source>Octaves</source>
+        <translation>Oktaven</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 at the first try (%n asked)</source>
+        <translation>
+            <numerusform>%1: %2 beim ersten Versuch (%n gefragt)</numerusform>
+            <numerusform>%1: %2 beim ersten Versuch (%n gefragt)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Intervals: %1.</source>
+        <translation>Intervalle: %1.</translation>
+    </message>
+    <message>
+        <source>Major triads</source>
+        <translation>Durdreiklänge</translation>
+    </message>
+    <message>
+        <source>Minor triads</source>
+        <translation>Molldreiklänge</translation>
+    </message>
+    <message>
+        <source>Diminished triads</source>
+        <translation>Verminderte Dreiklänge</translation>
+    </message>
+    <message>
+        <source>Augmented triads</source>
+        <translation>Übermäßige Dreiklänge</translation>
+    </message>
+    <message>
+        <source>Dominant seventh chords</source>
+        <translation>Dominantseptakkorde</translation>
+    </message>
+    <message>
+        <source>Major seventh chords</source>
+        <translation>Große Septakkorde</translation>
+    </message>
+    <message>
+        <source>Minor seventh chords</source>
+        <translation>Mollseptakkorde</translation>
+    </message>
+    <message>
+        <source>Half-diminished seventh chords</source>
+        <translation>Halbverminderte Septakkorde</translation>
+    </message>
+    <message>
+        <source>Diminished seventh chords</source>
+        <translation>Verminderte Septakkorde</translation>
+    </message>
+    <message>
+        <source>Chords: %1.</source>
+        <translation>Akkorde: %1.</translation>
     </message>
 </context>
 <context>

@@ -245,5 +245,12 @@
             <numerusform>The notes chosen, last %n days</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %2 at the first try (%n asked)</source>
+        <translation>
+            <numerusform>%1: %2 at the first try (%n asked)</numerusform>
+            <numerusform>%1: %2 at the first try (%n asked)</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -241,6 +241,106 @@
             <numerusform>%n notas elegidas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Notes or inter&amp;vals:</source>
+        <translation>Tipo de e&amp;jercicio:</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Intervals, harmonic</source>
+        <translation>Intervalos, armónicos</translation>
+    </message>
+    <message>
+        <source>Intervals, melodic up</source>
+        <translation>Intervalos, melódicos ascendentes</translation>
+    </message>
+    <message>
+        <source>Intervals, melodic down</source>
+        <translation>Intervalos, melódicos descendentes</translation>
+    </message>
+    <message>
+        <source>Intervals, all</source>
+        <translation>Intervalos, todos</translation>
+    </message>
+    <message>
+        <source>Notes or intervals</source>
+        <translation>Notas o intervalos</translation>
+    </message>
+    <message>
+        <source>Triads</source>
+        <translation>Tríadas</translation>
+    </message>
+    <message>
+        <source>Seventh chords</source>
+        <translation>Acordes de séptima</translation>
+    </message>
+</context>
+<context>
+    <name>ChordButtons</name>
+    <message>
+        <source>Major</source>
+        <translation>Mayor</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Menor</translation>
+    </message>
+    <message>
+        <source>Diminished</source>
+        <translation>Disminuido</translation>
+    </message>
+    <message>
+        <source>Augmented</source>
+        <translation>Aumentado</translation>
+    </message>
+    <message>
+        <source>Dominant seventh</source>
+        <translation>Séptima de dominante</translation>
+    </message>
+    <message>
+        <source>Major seventh</source>
+        <translation>Séptima mayor</translation>
+    </message>
+    <message>
+        <source>Minor seventh</source>
+        <translation>Séptima menor</translation>
+    </message>
+    <message>
+        <source>Half-diminished seventh</source>
+        <translation>Semidisminuido</translation>
+    </message>
+    <message>
+        <source>Diminished seventh</source>
+        <translation>Séptima disminuida</translation>
+    </message>
+    <message>
+        <source>Root position</source>
+        <translation>Estado fundamental</translation>
+    </message>
+    <message>
+        <source>First inversion</source>
+        <translation>Primera inversión</translation>
+    </message>
+    <message>
+        <source>Second inversion</source>
+        <translation>Segunda inversión</translation>
+    </message>
+    <message>
+        <source>Third inversion</source>
+        <translation>Tercera inversión</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a chord&apos;s quality, its position</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 (key %2)</source>
+        <translation>%1 (tecla %2)</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -398,6 +498,54 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
             <numerusform>Fin de la ronda: %n acierto de %1, tiempo mediano por nota %2 s.</numerusform>
             <numerusform>Fin de la ronda: %n aciertos de %1, tiempo mediano por nota %2 s.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hand in</source>
+        <translation>Entregar</translation>
+    </message>
+    <message>
+        <source>Hand in the keys clicked as your answer (Enter)</source>
+        <translation>Entrega las teclas pulsadas como tu respuesta (Intro)</translation>
+    </message>
+    <message>
+        <source>An interval to hear</source>
+        <translation>Un intervalo para oír</translation>
+    </message>
+    <message>
+        <source>Name the interval you hear.</source>
+        <translation>Nombra el intervalo que oyes.</translation>
+    </message>
+    <message>
+        <source>Name this interval.</source>
+        <translation>Nombra este intervalo.</translation>
+    </message>
+    <message>
+        <source>Play these notes on the piano, one after the other. With the mouse, click them in turn, then Hand in (Enter).</source>
+        <translation>Toca estas notas en el piano, una tras otra. Con el ratón, pulsa cada una por orden y después Entregar (Intro).</translation>
+    </message>
+    <message>
+        <source>Play these notes on the piano together. With the mouse, click each, then Hand in (Enter).</source>
+        <translation>Toca estas notas juntas en el piano. Con el ratón, pulsa cada una y después Entregar (Intro).</translation>
+    </message>
+    <message>
+        <source>Clicked: %1. Hand in (Enter) when that is all.</source>
+        <translation>Pulsadas: %1. Entregar (Intro) cuando estén todas.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Play the chord you hear on the piano. With the mouse, click each note, then Hand in (Enter).</source>
+        <translation>Toca en el piano el acorde que oyes. Con el ratón, pulsa cada nota y después Entregar (Intro).</translation>
+    </message>
+    <message>
+        <source>Name this chord.</source>
+        <translation>Nombra este acorde.</translation>
+    </message>
+    <message>
+        <source>Not that chord. Try again.</source>
+        <translation>Ese acorde no. Inténtalo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -834,6 +982,13 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
     </message>
 </context>
 <context>
+    <name>IntervalButtons</name>
+    <message>
+        <source>%1 (key %2)</source>
+        <translation>%1 (tecla %2)</translation>
+    </message>
+</context>
+<context>
     <name>KeyboardControl</name>
     <message>
         <source>sustain pedal down; %1</source>
@@ -971,6 +1126,14 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
     <message>
         <source>Practising: %1.</source>
         <translation>Practicando: %1.</translation>
+    </message>
+    <message>
+        <source>Practising intervals: %1.</source>
+        <translation>Practicando intervalos: %1.</translation>
+    </message>
+    <message>
+        <source>Practising chords: %1.</source>
+        <translation>Practicando acordes: %1.</translation>
     </message>
 </context>
 <context>
@@ -1241,6 +1404,16 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
         <source>, in the key</source>
         <translation>, en la tonalidad</translation>
     </message>
+    <message>
+        <source>%1 (%2 to %3)</source>
+        <comment>an interval and its notes</comment>
+        <translation>%1 (%2 a %3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a chord and its notes</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWidget</name>
@@ -1414,6 +1587,89 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
             <numerusform>Las notas elegidas, último día</numerusform>
             <numerusform>Las notas elegidas, últimos %n días</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundas</translation>
+    </message>
+    <message>
+        <source>Thirds</source>
+        <translation>Terceras</translation>
+    </message>
+    <message>
+        <source>Fourths</source>
+        <translation>Cuartas</translation>
+    </message>
+    <message>
+        <source>Tritones</source>
+        <translation>Tritonos</translation>
+    </message>
+    <message>
+        <source>Fifths</source>
+        <translation>Quintas</translation>
+    </message>
+    <message>
+        <source>Sixths</source>
+        <translation>Sextas</translation>
+    </message>
+    <message>
+        <source>Sevenths</source>
+        <translation>Séptimas</translation>
+    </message>
+    <message>
+        <source>Octaves</source>
+        <translation>Octavas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 at the first try (%n asked)</source>
+        <translation>
+            <numerusform>%1: %2 a la primera (%n preguntado)</numerusform>
+            <numerusform>%1: %2 a la primera (%n preguntados)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Intervals: %1.</source>
+        <translation>Intervalos: %1.</translation>
+    </message>
+    <message>
+        <source>Major triads</source>
+        <translation>Tríadas mayores</translation>
+    </message>
+    <message>
+        <source>Minor triads</source>
+        <translation>Tríadas menores</translation>
+    </message>
+    <message>
+        <source>Diminished triads</source>
+        <translation>Tríadas disminuidas</translation>
+    </message>
+    <message>
+        <source>Augmented triads</source>
+        <translation>Tríadas aumentadas</translation>
+    </message>
+    <message>
+        <source>Dominant seventh chords</source>
+        <translation>Acordes de séptima de dominante</translation>
+    </message>
+    <message>
+        <source>Major seventh chords</source>
+        <translation>Acordes de séptima mayor</translation>
+    </message>
+    <message>
+        <source>Minor seventh chords</source>
+        <translation>Acordes de séptima menor</translation>
+    </message>
+    <message>
+        <source>Half-diminished seventh chords</source>
+        <translation>Acordes semidisminuidos</translation>
+    </message>
+    <message>
+        <source>Diminished seventh chords</source>
+        <translation>Acordes de séptima disminuida</translation>
+    </message>
+    <message>
+        <source>Chords: %1.</source>
+        <translation>Acordes: %1.</translation>
     </message>
 </context>
 <context>

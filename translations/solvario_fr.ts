@@ -241,6 +241,106 @@
             <numerusform>%n notes choisies</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Notes or inter&amp;vals:</source>
+        <translation>T&amp;hème&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Intervals, harmonic</source>
+        <translation>Intervalles, harmoniques</translation>
+    </message>
+    <message>
+        <source>Intervals, melodic up</source>
+        <translation>Intervalles, mélodiques ascendants</translation>
+    </message>
+    <message>
+        <source>Intervals, melodic down</source>
+        <translation>Intervalles, mélodiques descendants</translation>
+    </message>
+    <message>
+        <source>Intervals, all</source>
+        <translation>Intervalles, tous</translation>
+    </message>
+    <message>
+        <source>Notes or intervals</source>
+        <translation>Notes ou intervalles</translation>
+    </message>
+    <message>
+        <source>Triads</source>
+        <translation>Accords de trois sons</translation>
+    </message>
+    <message>
+        <source>Seventh chords</source>
+        <translation>Accords de septième</translation>
+    </message>
+</context>
+<context>
+    <name>ChordButtons</name>
+    <message>
+        <source>Major</source>
+        <translation>Majeur</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Mineur</translation>
+    </message>
+    <message>
+        <source>Diminished</source>
+        <translation>Quinte diminuée</translation>
+    </message>
+    <message>
+        <source>Augmented</source>
+        <translation>Quinte augmentée</translation>
+    </message>
+    <message>
+        <source>Dominant seventh</source>
+        <translation>Septième de dominante</translation>
+    </message>
+    <message>
+        <source>Major seventh</source>
+        <translation>Septième majeure</translation>
+    </message>
+    <message>
+        <source>Minor seventh</source>
+        <translation>Septième mineure</translation>
+    </message>
+    <message>
+        <source>Half-diminished seventh</source>
+        <translation>Septième semi-diminuée</translation>
+    </message>
+    <message>
+        <source>Diminished seventh</source>
+        <translation>Septième diminuée</translation>
+    </message>
+    <message>
+        <source>Root position</source>
+        <translation>État fondamental</translation>
+    </message>
+    <message>
+        <source>First inversion</source>
+        <translation>Premier renversement</translation>
+    </message>
+    <message>
+        <source>Second inversion</source>
+        <translation>Deuxième renversement</translation>
+    </message>
+    <message>
+        <source>Third inversion</source>
+        <translation>Troisième renversement</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a chord&apos;s quality, its position</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 (key %2)</source>
+        <translation>%1 (touche %2)</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -398,6 +498,54 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
             <numerusform>Série terminée&#xa0;: %n bonne réponse sur %1, temps médian par note %2 s.</numerusform>
             <numerusform>Série terminée&#xa0;: %n bonnes réponses sur %1, temps médian par note %2 s.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hand in</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Hand in the keys clicked as your answer (Enter)</source>
+        <translation>Donner les touches cliquées comme réponse (Entrée)</translation>
+    </message>
+    <message>
+        <source>An interval to hear</source>
+        <translation>Un intervalle à écouter</translation>
+    </message>
+    <message>
+        <source>Name the interval you hear.</source>
+        <translation>Nommez l’intervalle que vous entendez.</translation>
+    </message>
+    <message>
+        <source>Name this interval.</source>
+        <translation>Nommez cet intervalle.</translation>
+    </message>
+    <message>
+        <source>Play these notes on the piano, one after the other. With the mouse, click them in turn, then Hand in (Enter).</source>
+        <translation>Jouez ces notes sur le piano, l’une après l’autre. À la souris, cliquez-les dans l’ordre, puis Valider (Entrée).</translation>
+    </message>
+    <message>
+        <source>Play these notes on the piano together. With the mouse, click each, then Hand in (Enter).</source>
+        <translation>Jouez ces notes ensemble sur le piano. À la souris, cliquez chacune, puis Valider (Entrée).</translation>
+    </message>
+    <message>
+        <source>Clicked: %1. Hand in (Enter) when that is all.</source>
+        <translation>Cliquées&#xa0;: %1. Valider (Entrée) quand c’est tout.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Play the chord you hear on the piano. With the mouse, click each note, then Hand in (Enter).</source>
+        <translation>Jouez sur le piano l’accord que vous entendez. À la souris, cliquez chaque note, puis Valider (Entrée).</translation>
+    </message>
+    <message>
+        <source>Name this chord.</source>
+        <translation>Nommez cet accord.</translation>
+    </message>
+    <message>
+        <source>Not that chord. Try again.</source>
+        <translation>Pas cet accord. Réessayez.</translation>
     </message>
 </context>
 <context>
@@ -834,6 +982,13 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
     </message>
 </context>
 <context>
+    <name>IntervalButtons</name>
+    <message>
+        <source>%1 (key %2)</source>
+        <translation>%1 (touche %2)</translation>
+    </message>
+</context>
+<context>
     <name>KeyboardControl</name>
     <message>
         <source>sustain pedal down; %1</source>
@@ -971,6 +1126,14 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
     <message>
         <source>Practising: %1.</source>
         <translation>Vous travaillez&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Practising intervals: %1.</source>
+        <translation>Vous travaillez les intervalles&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Practising chords: %1.</source>
+        <translation>Vous travaillez les accords&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -1241,6 +1404,16 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
         <source>, in the key</source>
         <translation>, dans la tonalité</translation>
     </message>
+    <message>
+        <source>%1 (%2 to %3)</source>
+        <comment>an interval and its notes</comment>
+        <translation>%1 (%2 à %3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a chord and its notes</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWidget</name>
@@ -1414,6 +1587,89 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
             <numerusform>Les notes choisies, dernier jour</numerusform>
             <numerusform>Les notes choisies, %n derniers jours</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Secondes</translation>
+    </message>
+    <message>
+        <source>Thirds</source>
+        <translation>Tierces</translation>
+    </message>
+    <message>
+        <source>Fourths</source>
+        <translation>Quartes</translation>
+    </message>
+    <message>
+        <source>Tritones</source>
+        <translation>Tritons</translation>
+    </message>
+    <message>
+        <source>Fifths</source>
+        <translation>Quintes</translation>
+    </message>
+    <message>
+        <source>Sixths</source>
+        <translation>Sixtes</translation>
+    </message>
+    <message>
+        <source>Sevenths</source>
+        <translation>Septièmes</translation>
+    </message>
+    <message>
+        <source>Octaves</source>
+        <translation>Octaves</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 at the first try (%n asked)</source>
+        <translation>
+            <numerusform>%1&#xa0;: %2 du premier coup (%n demandée)</numerusform>
+            <numerusform>%1&#xa0;: %2 du premier coup (%n demandées)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Intervals: %1.</source>
+        <translation>Intervalles&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Major triads</source>
+        <translation>Accords parfaits majeurs</translation>
+    </message>
+    <message>
+        <source>Minor triads</source>
+        <translation>Accords parfaits mineurs</translation>
+    </message>
+    <message>
+        <source>Diminished triads</source>
+        <translation>Accords de quinte diminuée</translation>
+    </message>
+    <message>
+        <source>Augmented triads</source>
+        <translation>Accords de quinte augmentée</translation>
+    </message>
+    <message>
+        <source>Dominant seventh chords</source>
+        <translation>Accords de septième de dominante</translation>
+    </message>
+    <message>
+        <source>Major seventh chords</source>
+        <translation>Accords de septième majeure</translation>
+    </message>
+    <message>
+        <source>Minor seventh chords</source>
+        <translation>Accords de septième mineure</translation>
+    </message>
+    <message>
+        <source>Half-diminished seventh chords</source>
+        <translation>Accords de septième semi-diminuée</translation>
+    </message>
+    <message>
+        <source>Diminished seventh chords</source>
+        <translation>Accords de septième diminuée</translation>
+    </message>
+    <message>
+        <source>Chords: %1.</source>
+        <translation>Accords&#xa0;: %1.</translation>
     </message>
 </context>
 <context>

@@ -241,6 +241,106 @@
             <numerusform>%n note scelte</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Notes or inter&amp;vals:</source>
+        <translation>Attivit&amp;à:</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Intervals, harmonic</source>
+        <translation>Intervalli, armonici</translation>
+    </message>
+    <message>
+        <source>Intervals, melodic up</source>
+        <translation>Intervalli, melodici ascendenti</translation>
+    </message>
+    <message>
+        <source>Intervals, melodic down</source>
+        <translation>Intervalli, melodici discendenti</translation>
+    </message>
+    <message>
+        <source>Intervals, all</source>
+        <translation>Intervalli, tutti</translation>
+    </message>
+    <message>
+        <source>Notes or intervals</source>
+        <translation>Note o intervalli</translation>
+    </message>
+    <message>
+        <source>Triads</source>
+        <translation>Triadi</translation>
+    </message>
+    <message>
+        <source>Seventh chords</source>
+        <translation>Accordi di settima</translation>
+    </message>
+</context>
+<context>
+    <name>ChordButtons</name>
+    <message>
+        <source>Major</source>
+        <translation>Maggiore</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Minore</translation>
+    </message>
+    <message>
+        <source>Diminished</source>
+        <translation>Diminuito</translation>
+    </message>
+    <message>
+        <source>Augmented</source>
+        <translation>Aumentato</translation>
+    </message>
+    <message>
+        <source>Dominant seventh</source>
+        <translation>Settima di dominante</translation>
+    </message>
+    <message>
+        <source>Major seventh</source>
+        <translation>Settima maggiore</translation>
+    </message>
+    <message>
+        <source>Minor seventh</source>
+        <translation>Settima minore</translation>
+    </message>
+    <message>
+        <source>Half-diminished seventh</source>
+        <translation>Settima semidiminuita</translation>
+    </message>
+    <message>
+        <source>Diminished seventh</source>
+        <translation>Settima diminuita</translation>
+    </message>
+    <message>
+        <source>Root position</source>
+        <translation>Stato fondamentale</translation>
+    </message>
+    <message>
+        <source>First inversion</source>
+        <translation>Primo rivolto</translation>
+    </message>
+    <message>
+        <source>Second inversion</source>
+        <translation>Secondo rivolto</translation>
+    </message>
+    <message>
+        <source>Third inversion</source>
+        <translation>Terzo rivolto</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a chord&apos;s quality, its position</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 (key %2)</source>
+        <translation>%1 (tasto %2)</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -398,6 +498,54 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
             <numerusform>Fine del turno: %n risposta giusta su %1, tempo mediano per nota %2 s.</numerusform>
             <numerusform>Fine del turno: %n risposte giuste su %1, tempo mediano per nota %2 s.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hand in</source>
+        <translation>Consegna</translation>
+    </message>
+    <message>
+        <source>Hand in the keys clicked as your answer (Enter)</source>
+        <translation>Consegna i tasti cliccati come risposta (Invio)</translation>
+    </message>
+    <message>
+        <source>An interval to hear</source>
+        <translation>Un intervallo da ascoltare</translation>
+    </message>
+    <message>
+        <source>Name the interval you hear.</source>
+        <translation>Nomina l’intervallo che senti.</translation>
+    </message>
+    <message>
+        <source>Name this interval.</source>
+        <translation>Nomina questo intervallo.</translation>
+    </message>
+    <message>
+        <source>Play these notes on the piano, one after the other. With the mouse, click them in turn, then Hand in (Enter).</source>
+        <translation>Suona queste note sul pianoforte, una dopo l’altra. Con il mouse, cliccale in ordine, poi Consegna (Invio).</translation>
+    </message>
+    <message>
+        <source>Play these notes on the piano together. With the mouse, click each, then Hand in (Enter).</source>
+        <translation>Suona queste note insieme sul pianoforte. Con il mouse, clicca ciascuna, poi Consegna (Invio).</translation>
+    </message>
+    <message>
+        <source>Clicked: %1. Hand in (Enter) when that is all.</source>
+        <translation>Cliccati: %1. Consegna (Invio) quando sono tutti.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Play the chord you hear on the piano. With the mouse, click each note, then Hand in (Enter).</source>
+        <translation>Suona sul pianoforte l’accordo che senti. Con il mouse, clicca ciascuna nota, poi Consegna (Invio).</translation>
+    </message>
+    <message>
+        <source>Name this chord.</source>
+        <translation>Nomina questo accordo.</translation>
+    </message>
+    <message>
+        <source>Not that chord. Try again.</source>
+        <translation>Non è quell’accordo. Riprova.</translation>
     </message>
 </context>
 <context>
@@ -834,6 +982,13 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
     </message>
 </context>
 <context>
+    <name>IntervalButtons</name>
+    <message>
+        <source>%1 (key %2)</source>
+        <translation>%1 (tasto %2)</translation>
+    </message>
+</context>
+<context>
     <name>KeyboardControl</name>
     <message>
         <source>sustain pedal down; %1</source>
@@ -971,6 +1126,14 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
     <message>
         <source>Practising: %1.</source>
         <translation>Ti eserciti su: %1.</translation>
+    </message>
+    <message>
+        <source>Practising intervals: %1.</source>
+        <translation>Ti eserciti sugli intervalli: %1.</translation>
+    </message>
+    <message>
+        <source>Practising chords: %1.</source>
+        <translation>Ti eserciti sugli accordi: %1.</translation>
     </message>
 </context>
 <context>
@@ -1241,6 +1404,16 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
         <source>, in the key</source>
         <translation>, nella tonalità</translation>
     </message>
+    <message>
+        <source>%1 (%2 to %3)</source>
+        <comment>an interval and its notes</comment>
+        <translation>%1 (da %2 a %3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a chord and its notes</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWidget</name>
@@ -1414,6 +1587,89 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
             <numerusform>Le note scelte, ultimo giorno</numerusform>
             <numerusform>Le note scelte, ultimi %n giorni</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Seconde</translation>
+    </message>
+    <message>
+        <source>Thirds</source>
+        <translation>Terze</translation>
+    </message>
+    <message>
+        <source>Fourths</source>
+        <translation>Quarte</translation>
+    </message>
+    <message>
+        <source>Tritones</source>
+        <translation>Tritoni</translation>
+    </message>
+    <message>
+        <source>Fifths</source>
+        <translation>Quinte</translation>
+    </message>
+    <message>
+        <source>Sixths</source>
+        <translation>Seste</translation>
+    </message>
+    <message>
+        <source>Sevenths</source>
+        <translation>Settime</translation>
+    </message>
+    <message>
+        <source>Octaves</source>
+        <translation>Ottave</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 at the first try (%n asked)</source>
+        <translation>
+            <numerusform>%1: %2 al primo tentativo (%n chiesto)</numerusform>
+            <numerusform>%1: %2 al primo tentativo (%n chiesti)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Intervals: %1.</source>
+        <translation>Intervalli: %1.</translation>
+    </message>
+    <message>
+        <source>Major triads</source>
+        <translation>Triadi maggiori</translation>
+    </message>
+    <message>
+        <source>Minor triads</source>
+        <translation>Triadi minori</translation>
+    </message>
+    <message>
+        <source>Diminished triads</source>
+        <translation>Triadi diminuite</translation>
+    </message>
+    <message>
+        <source>Augmented triads</source>
+        <translation>Triadi aumentate</translation>
+    </message>
+    <message>
+        <source>Dominant seventh chords</source>
+        <translation>Accordi di settima di dominante</translation>
+    </message>
+    <message>
+        <source>Major seventh chords</source>
+        <translation>Accordi di settima maggiore</translation>
+    </message>
+    <message>
+        <source>Minor seventh chords</source>
+        <translation>Accordi di settima minore</translation>
+    </message>
+    <message>
+        <source>Half-diminished seventh chords</source>
+        <translation>Accordi di settima semidiminuita</translation>
+    </message>
+    <message>
+        <source>Diminished seventh chords</source>
+        <translation>Accordi di settima diminuita</translation>
+    </message>
+    <message>
+        <source>Chords: %1.</source>
+        <translation>Accordi: %1.</translation>
     </message>
 </context>
 <context>

@@ -246,6 +246,106 @@
             <numerusform>Выбрано %n нот</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Notes or inter&amp;vals:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intervals, harmonic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intervals, melodic up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intervals, melodic down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intervals, all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes or intervals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Triads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seventh chords</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChordButtons</name>
+    <message>
+        <source>Major</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diminished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Augmented</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dominant seventh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major seventh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor seventh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half-diminished seventh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diminished seventh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Root position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First inversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second inversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Third inversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a chord&apos;s quality, its position</comment>
+        <translation type="unfinished">%1: %2 {1,?}</translation>
+    </message>
+    <message>
+        <source>%1 (key %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -406,6 +506,54 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
             <numerusform>Раунд окончен: %n из %1 верно, медиана времени на ноту %2 с.</numerusform>
             <numerusform>Раунд окончен: %n из %1 верно, медиана времени на ноту %2 с.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Hand in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hand in the keys clicked as your answer (Enter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An interval to hear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name the interval you hear.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name this interval.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play these notes on the piano, one after the other. With the mouse, click them in turn, then Hand in (Enter).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play these notes on the piano together. With the mouse, click each, then Hand in (Enter).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clicked: %1. Hand in (Enter) when that is all.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished">, </translation>
+    </message>
+    <message>
+        <source>Play the chord you hear on the piano. With the mouse, click each note, then Hand in (Enter).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name this chord.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not that chord. Try again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -851,6 +999,13 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
 </context>
 <context>
+    <name>IntervalButtons</name>
+    <message>
+        <source>%1 (key %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KeyboardControl</name>
     <message>
         <source>sustain pedal down; %1</source>
@@ -989,6 +1144,14 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message>
         <source>Practising: %1.</source>
         <translation>Упражнение: %1.</translation>
+    </message>
+    <message>
+        <source>Practising intervals: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Practising chords: %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1264,6 +1427,16 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
             <numerusform>%n нот в минуту</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (%2 to %3)</source>
+        <comment>an interval and its notes</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a chord and its notes</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PracticeWidget</name>
@@ -1445,6 +1618,90 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
             <numerusform>Уровень %1: освоены %n ноты из %2</numerusform>
             <numerusform>Уровень %1: освоено %n нот из %2</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thirds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fourths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tritones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fifths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sixths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sevenths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Octaves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 at the first try (%n asked)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Intervals: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major triads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor triads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diminished triads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Augmented triads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dominant seventh chords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major seventh chords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor seventh chords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half-diminished seventh chords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diminished seventh chords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chords: %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,8 @@
 #include "practice/drill/drillsession.h"
 
 #include "music/pitch/pitch.h"
+#include "practice/drill/chords.h"
+#include "practice/drill/intervals.h"
 #include "practice/drill/noteorder.h"
 #include "practice/drill/path.h"
 
@@ -119,6 +121,7 @@ void DrillSession::askNext()
     }
     const Question next = m_line.at(m_lineAt);
     m_round.ask(next);
+    m_gathered.clear();
     // The round's clock starts with its first note; each note's time with its own asking.
     m_noteAsked = m_clock->steady();
     if (!m_firstAsked)
@@ -142,13 +145,87 @@ void DrillSession::notePlayed(int note, Answer::Input input)
     if (!waiting || !m_choices.answersByKey() || note < Pitch::PianoLowest ||
         note > Pitch::PianoHighest)
         return;
+    if (!waiting->others.isEmpty()) {
+        gather(*waiting, note, input);
+        return;
+    }
     judge(note, Question::Accidental::Natural, note == waiting->midi, input);
+}
+
+// A key towards a question of several notes: the mouse's build the answer to hand in; others
+// are judged at once.
+void DrillSession::gather(const Question &waiting, int note, Answer::Input input)
+{
+    const QList<WrittenNote> notes = waiting.notes();
+    const bool melodic = std::any_of(notes.cbegin(), notes.cend(), [&](const WrittenNote &n) {
+        return n.place != waiting.place;
+    });
+    if (input == Answer::Input::Mouse) {
+        m_gathered << note;
+        emit gatheredChanged();
+        return;
+    }
+    // A key held again while the others come is no new key.
+    if (!melodic && m_gathered.contains(note))
+        return;
+    const bool asked = melodic
+                           ? notes.at(m_gathered.size()).midi == note
+                           : std::any_of(notes.cbegin(), notes.cend(),
+                                         [note](const WrittenNote &n) { return n.midi == note; });
+    m_gathered << note;
+    if (!asked)
+        judgeGathered(false, input);
+    else if (m_gathered.size() == notes.size())
+        judgeGathered(true, input);
+    else
+        emit gatheredChanged();
+}
+
+void DrillSession::handIn(Answer::Input input)
+{
+    const std::optional<Question> waiting = m_round.waiting();
+    if (!waiting || waiting->others.isEmpty() || !m_choices.answersByKey() || m_gathered.isEmpty())
+        return;
+    // The keys asked, each once, and in order where they are played in turn.
+    const QList<WrittenNote> notes = waiting->notes();
+    QList<int> asked;
+    bool melodic = false;
+    for (const WrittenNote &note : notes) {
+        asked << note.midi;
+        melodic = melodic || note.place != waiting->place;
+    }
+    QList<int> given = m_gathered;
+    if (!melodic) {
+        std::sort(asked.begin(), asked.end());
+        std::sort(given.begin(), given.end());
+        given.erase(std::unique(given.begin(), given.end()), given.end());
+    }
+    judgeGathered(given == asked, input);
+}
+
+void DrillSession::judgeGathered(bool right, Answer::Input input)
+{
+    const QList<int> keys = std::exchange(m_gathered, {});
+    emit gatheredChanged();
+    judge(keys.first(), Question::Accidental::Natural, right, input, keys.mid(1));
+}
+
+void DrillSession::intervalNamed(int semitones, Answer::Input input)
+{
+    const std::optional<Question> waiting = m_round.waiting();
+    const std::optional<Intervals::Kind> kind =
+        waiting ? Intervals::kindOf(*waiting) : std::nullopt;
+    if (!kind || m_choices.answersByKey())
+        return;
+    // Kept as the key the name gives above or below the first note.
+    judge(waiting->midi + (kind->down ? -semitones : semitones), Question::Accidental::Natural,
+          semitones == kind->semitones, input);
 }
 
 void DrillSession::noteNamed(const NoteName &name, Answer::Input input)
 {
     const std::optional<Question> waiting = m_round.waiting();
-    if (!waiting || m_choices.answersByKey())
+    if (!waiting || m_choices.answersByKey() || !waiting->others.isEmpty())
         return;
     judge(name.keyNear(*waiting), name.accidental, name == NoteName::of(*waiting), input);
 }
@@ -161,7 +238,25 @@ void DrillSession::notAnsweringYet()
     m_firstAsked = m_noteAsked;
 }
 
-void DrillSession::judge(int played, Question::Accidental sign, bool right, Answer::Input input)
+void DrillSession::chordNamed(Harmony::Quality quality, int inversion, Answer::Input input)
+{
+    const std::optional<Question> waiting = m_round.waiting();
+    const std::optional<Chords::Kind> kind = waiting ? Chords::kindOf(*waiting) : std::nullopt;
+    const QList<int> above = Harmony::semitonesAboveRoot(quality);
+    if (!kind || m_choices.answersByKey() || inversion < 0 || inversion >= above.size())
+        return;
+    // The chord named, in close position on the lowest note asked.
+    QList<int> keys;
+    for (int k = 1; k < above.size(); ++k) {
+        const int tone = int((inversion + k) % above.size());
+        keys << waiting->midi + above.at(tone) + (tone < inversion ? 12 : 0) - above.at(inversion);
+    }
+    judge(waiting->midi, Question::Accidental::Natural, *kind == Chords::Kind{quality, inversion},
+          input, keys);
+}
+
+void DrillSession::judge(int played, Question::Accidental sign, bool right, Answer::Input input,
+                         const QList<int> &otherKeys)
 {
     const Question waiting = *m_round.waiting();
     const qint64 ms = m_clock->steady() - m_noteAsked.value_or(m_clock->steady());
@@ -183,13 +278,15 @@ void DrillSession::judge(int played, Question::Accidental sign, bool right, Answ
     answer.level = m_choices.notes == PracticeChoices::Notes::Path ? m_choices.level : 0;
     answer.keySignature = m_choices.keySignature;
     answer.notesAtOnce = int(m_line.size());
+    answer.otherKeys = otherKeys;
     m_log.record(answer);
     if (attempt == 1)
         m_leitner.record(answer.item(), answer.right, ms);
 
     if (m_round.finished())
         m_roundMs = m_clock->steady() - m_firstAsked.value_or(m_clock->steady());
-    emit answered(waiting, played, outcome,
+    // Of several keys, the last is the one that made the answer: a wrong one, said as played.
+    emit answered(waiting, otherKeys.isEmpty() ? played : otherKeys.last(), outcome,
                   !m_choices.answersByKey() ? std::optional(sign) : std::nullopt);
     // A note found stays a moment, green, before the next one, or the round's end.
     if (outcome == Round::Outcome::Right || outcome == Round::Outcome::Found)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "music/pitch/harmony.h"
 #include "practice/drill/answer.h"
 #include "practice/drill/drillclock.h"
 #include "practice/drill/goal.h"
@@ -79,14 +80,29 @@ public:
     /// start again from now. Once anything is answered, each note keeps the time from its own
     /// asking.
     void notAnsweringYet();
+    /// An interval named, by its semitones: an answer when an interval's name is asked for.
+    void intervalNamed(int semitones, Answer::Input input = Answer::Input::Unknown);
+    /// A chord named, by its quality and position: an answer when a chord's name is asked for.
+    /// It is kept as the keys of the chord named on the lowest note asked.
+    void chordNamed(Harmony::Quality quality, int inversion,
+                    Answer::Input input = Answer::Input::Unknown);
+    /// The keys clicked for a question of several notes handed in as its answer. The mouse
+    /// plays one key at a time, so its keys build the answer until it is handed in; keys
+    /// played otherwise are judged as they come: any key not asked is wrong at once, and the
+    /// question is found once every key is down (a melodic interval's in turn, in order).
+    void handIn(Answer::Input input = Answer::Input::Unknown);
+    /// The keys played so far for the question waiting, in the order played.
+    const QList<int> &gathered() const { return m_gathered; }
 
 signals:
     /// A note to find is shown.
     void asked(const Question &question);
     /// A key was played, or a name given, for the note shown: `played` is the key played or
-    /// named, `named` the sign of the name given.
+    /// named (of several keys, the last), `named` the sign of the name given.
     void answered(const Question &question, int played, Round::Outcome outcome,
                   std::optional<Question::Accidental> named);
+    /// The keys played so far for a question of several notes changed (gathered()).
+    void gatheredChanged();
     /// The round's last note was found.
     void finished();
     /// The choices the rounds are played by changed, or the ones waiting did.
@@ -101,7 +117,10 @@ private:
     void askNext();
     Question draw();
     void roundOver();
-    void judge(int played, Question::Accidental sign, bool right, Answer::Input input);
+    void judge(int played, Question::Accidental sign, bool right, Answer::Input input,
+               const QList<int> &otherKeys = {});
+    void gather(const Question &waiting, int note, Answer::Input input);
+    void judgeGathered(bool right, Answer::Input input);
 
     AnswerLog &m_log;
     PracticeChoices m_choices;
@@ -116,6 +135,7 @@ private:
     QList<Question> m_planned;        // a round played again: its notes in order
     QList<Question> m_line;           // the notes written now
     int m_lineAt = 0;                 // the one of them to find
+    QList<int> m_gathered;            // the keys played for it so far, of several notes
     std::optional<int> m_previousKey; // the key asked last, never asked twice running
     qint64 m_roundStart = 0;
     const DrillClock *m_clock = &DrillClock::system();

@@ -8,24 +8,23 @@
 #include <array>
 #include <optional>
 
-/// One thing the learner comes to know, and the Leitner boxes keep a box for: today a note as
-/// written (its key, its spelling, its staff). Its kind says how its parts read, so that an
-/// interval (its size, direction, melodic or harmonic) or a chord (its quality, inversion) can
-/// be items of their own beside the notes, each kept in the history under its own words.
+/// One thing the learner comes to know, and the Leitner boxes keep a box for: a note as
+/// written (its key, its spelling, its staff), an interval by its kind (its size, melodic or
+/// harmonic, up or down) or a chord by its quality and inversion, wherever it is written. Its
+/// kind says how its parts read, each kind kept in the history under its own words.
 struct Item
 {
     enum class Kind : quint8 {
-        Note, ///< parts: the key (MIDI), its accidental, its clef, as in Question
+        Note,     ///< parts: the key (MIDI), its accidental, its clef, as in Question
+        Interval, ///< parts: its semitones, 1 if melodic, 1 if it goes down
+        Chord,    ///< parts: its quality (Harmony::Quality), its inversion
     };
 
     Kind kind = Kind::Note;
     std::array<int, 4> parts{};
 
-    /// The item a written note is.
-    static Item of(const Question &question)
-    {
-        return {Kind::Note, {question.midi, int(question.accidental), int(question.clef), 0}};
-    }
+    /// The item a question is: a written note, or the kind of interval its two notes make.
+    static Item of(const Question &question);
     /// The written note a note item is; none for another kind.
     std::optional<Question> note() const;
 

@@ -2,6 +2,7 @@
 #include "practice/drill/practicechoices.h"
 
 #include "music/pitch/pitch.h"
+#include "practice/drill/chords.h"
 #include "practice/drill/keysignature.h"
 #include "practice/drill/path.h"
 #include "practice/drill/teachersets.h"
@@ -121,21 +122,37 @@ QList<Question> PracticeChoices::questions() const
 {
     // In a key, each line and space is its note in the key, and with accidentals chosen the
     // notes against the signature are asked too.
-    return KeySignature::asked(chosen(*this), keySignature, accidentals != Accidentals::None);
+    const QList<Question> written =
+        KeySignature::asked(chosen(*this), keySignature, accidentals != Accidentals::None);
+    if (subject == Subject::Notes)
+        return written;
+    // The intervals' and chords' other notes within the ledger lines their first notes reach.
+    int most = notes == Notes::Path ? Path::level(level).ledgerLines : ledgerLines;
+    for (const Question &question : written)
+        most = std::max(most, qAbs(question.placement().ledgerLines));
+    most = std::min(most, MaxLedgerLines);
+    if (asksChords())
+        return Chords::on(written, subject == Subject::Sevenths, most);
+    return Intervals::on(written, intervals, most);
 }
 
 bool PracticeChoices::namesAccidentals() const
 {
     const QList<Question> asked = questions();
     return std::any_of(asked.cbegin(), asked.cend(), [](const Question &question) {
-        return question.accidental != Question::Accidental::Natural;
+        const QList<WrittenNote> notes = question.notes();
+        return std::any_of(notes.cbegin(), notes.cend(), [](const WrittenNote &note) {
+            return note.accidental != Question::Accidental::Natural;
+        });
     });
 }
 
 int PracticeChoices::room() const
 {
     int most = 0;
-    for (const Question &question : questions())
-        most = std::max(most, qAbs(question.placement().ledgerLines));
+    for (const Question &question : questions()) {
+        for (const WrittenNote &note : question.notes())
+            most = std::max(most, qAbs(note.placement().ledgerLines));
+    }
     return most;
 }

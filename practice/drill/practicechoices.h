@@ -2,6 +2,7 @@
 #pragma once
 
 #include "practice/drill/answer.h"
+#include "practice/drill/intervals.h"
 #include "practice/drill/question.h"
 
 #include <QList>
@@ -22,6 +23,9 @@ struct PracticeChoices
         Spaces,      ///< the notes in each staff's spaces
         LedgerLines, ///< the notes on and between ledger lines, within those chosen
     };
+    /// What is asked on the notes chosen: each note, the intervals on them (Intervals), or the
+    /// triads or seventh chords built up from them (Chords).
+    enum class Subject { Notes, Intervals, Triads, Sevenths };
     enum class Staves { Treble, Bass, Both };
     enum class Accidentals { None, Sharps, Flats, Both };
     /// How a note is asked: find its key on the piano, give its name, or find the key of a
@@ -53,18 +57,28 @@ struct PracticeChoices
     /// Sharps (above zero) or flats (below zero) after each clef; the notes asked follow it.
     int keySignature = 0;
     int notesAtOnce = 1;
+    Subject subject = Subject::Notes;
+    /// Which intervals, when they are asked: harmonic, melodic up or down, or all.
+    Intervals::Ways intervals = Intervals::Ways::All;
 
     bool operator==(const PracticeChoices &) const = default;
 
     /// The mode as the learner's log names it.
     Answer::Mode answerMode() const { return mode; }
-    /// Whether the note's key is the answer (found or heard), rather than its name.
-    bool answersByKey() const { return PracticeModes::row(mode).byKey; }
+    /// Whether the note's key is the answer (found or heard), rather than its name. An interval
+    /// heard is answered by its name; a chord heard by its keys.
+    bool answersByKey() const
+    {
+        return PracticeModes::row(mode).byKey && (subject != Subject::Intervals || !hears());
+    }
+    /// Whether the questions are chords.
+    bool asksChords() const { return subject == Subject::Triads || subject == Subject::Sevenths; }
     /// Whether the note is heard rather than seen.
     bool hears() const { return PracticeModes::row(mode).heard; }
 
     /// Every question the choices ask, each staff's low to high, treble first: each written
-    /// without an octave sign, in each spelling chosen; read in the key signature, if any.
+    /// without an octave sign, in each spelling chosen; read in the key signature, if any. For
+    /// intervals, those on each such note whose other note lies within the same ledger lines.
     QList<Question> questions() const;
     /// The most ledger lines a question asked needs: the room the staves keep.
     int room() const;

@@ -117,6 +117,53 @@ QList<Answer> within(const QList<Answer> &answers, const QList<Question> &questi
     return chosen;
 }
 
+IntervalFamily familyOf(int semitones)
+{
+    constexpr IntervalFamily Families[13] = {
+        IntervalFamily::Second,  IntervalFamily::Second,  IntervalFamily::Second,
+        IntervalFamily::Third,   IntervalFamily::Third,   IntervalFamily::Fourth,
+        IntervalFamily::Tritone, IntervalFamily::Fifth,   IntervalFamily::Sixth,
+        IntervalFamily::Sixth,   IntervalFamily::Seventh, IntervalFamily::Seventh,
+        IntervalFamily::Octave};
+    return Families[std::clamp(semitones, 0, 12)];
+}
+
+namespace {
+
+// The first answers to items of a kind, counted under what `key` makes of each item.
+template <typename Key, typename KeyOf>
+std::map<Key, NoteStats> byItem(const QList<Answer> &answers, Item::Kind kind, KeyOf key)
+{
+    std::map<Key, NoteStats> counted;
+    for (const Answer &answer : answers) {
+        if (answer.attempt != 1 || answer.asked.others.isEmpty())
+            continue;
+        const Item item = answer.item();
+        if (item.kind != kind)
+            continue;
+        NoteStats &stats = counted[key(item)];
+        ++stats.asked;
+        if (answer.right) {
+            ++stats.right;
+            stats.foundMs << answer.ms;
+        }
+    }
+    return counted;
+}
+
+} // namespace
+
+std::map<IntervalFamily, NoteStats> byIntervalFamily(const QList<Answer> &answers)
+{
+    return byItem<IntervalFamily>(answers, Item::Kind::Interval,
+                                  [](const Item &item) { return familyOf(item.parts[0]); });
+}
+
+std::map<int, NoteStats> byChordQuality(const QList<Answer> &answers)
+{
+    return byItem<int>(answers, Item::Kind::Chord, [](const Item &item) { return item.parts[0]; });
+}
+
 QList<Answer> inMode(const QList<Answer> &answers, Answer::Mode mode)
 {
     QList<Answer> found;

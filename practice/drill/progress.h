@@ -8,6 +8,7 @@
 #include <QList>
 #include <QSet>
 #include <QTimeZone>
+#include <map>
 #include <optional>
 
 /// What the learner's answers say of them: for each key and each place on a staff, how
@@ -83,6 +84,17 @@ struct Confusion
 /// The wrong keys played most often for a note as written, at most `count` of them: most often
 /// first, and of those the most recent first.
 QList<Confusion> confusions(const QList<Answer> &answers, int count);
+
+/// The families intervals are counted in, by their number: seconds (minor and major) first,
+/// then thirds, fourths, the tritone, fifths, sixths, sevenths, octaves.
+enum class IntervalFamily { Second, Third, Fourth, Tritone, Fifth, Sixth, Seventh, Octave };
+IntervalFamily familyOf(int semitones);
+/// How often each family's intervals were right at the first key (or name), by family, of the
+/// answers to intervals; families never asked are left out.
+std::map<IntervalFamily, NoteStats> byIntervalFamily(const QList<Answer> &answers);
+
+/// The same for chords, by their quality (Harmony::Quality), whatever their inversion.
+std::map<int, NoteStats> byChordQuality(const QList<Answer> &answers);
 
 /// The answers given in a mode: each mode's progress is its own.
 QList<Answer> inMode(const QList<Answer> &answers, Answer::Mode mode);

@@ -24,6 +24,8 @@ PracticeChoices read(const PracticeSettings &settings)
     choices.mode = PracticeChoices::Mode(settings.value(S::Mode));
     choices.keySignature = settings.value(S::KeySignature);
     choices.notesAtOnce = settings.value(S::NotesAtOnce);
+    choices.subject = PracticeChoices::Subject(settings.value(S::Subject));
+    choices.intervals = Intervals::Ways(settings.value(S::Intervals));
     return choices;
 }
 
@@ -45,6 +47,8 @@ void write(const PracticeChoices &choices, PracticeSettings &settings)
     settings.setValue(S::Mode, int(choices.mode));
     settings.setValue(S::KeySignature, choices.keySignature);
     settings.setValue(S::NotesAtOnce, choices.notesAtOnce);
+    settings.setValue(S::Subject, int(choices.subject));
+    settings.setValue(S::Intervals, int(choices.intervals));
 }
 
 int reached(const PracticeSettings &settings)

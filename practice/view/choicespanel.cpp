@@ -43,6 +43,10 @@ int indexOfSignature(int signature)
     return signature >= 0 ? signature : KeySignature::Most - signature;
 }
 
+// Where the chords stand in the box of what is practised: after the notes and the intervals'
+// four ways.
+constexpr int ChordsAt = 5;
+
 bool isSet(Notes notes)
 {
     return notes != Notes::Path && notes != Notes::Range && notes != Notes::Picked;
@@ -66,6 +70,12 @@ ChoicesPanel::ChoicesPanel(const PracticeChoices &choices, const Goal &goal, QWi
     m_silence->setAccessibleDescription(tr("Hearing notes"));
     m_silence->setVisible(false);
     m_form->addRow(m_silence);
+    // Notes, intervals in the order of Intervals::Ways, then the chords.
+    m_subject = addBox(tr("Notes or inter&vals:"),
+                       {tr("Notes"), tr("Intervals, harmonic"), tr("Intervals, melodic up"),
+                        tr("Intervals, melodic down"), tr("Intervals, all"), tr("Triads"),
+                        tr("Seventh chords")},
+                       tr("Notes or intervals"));
     m_notes = addBox(tr("&Practise:"), PracticeTexts::notesItems(), tr("Practise"));
     addPath();
     m_staves = addBox(tr("&Staves:"), {tr("Treble"), tr("Bass"), tr("Both")}, tr("Staves"));
@@ -212,6 +222,11 @@ void ChoicesPanel::show(const PracticeChoices &choices)
     m_choices = choices;
     m_mode->setCurrentIndex(int(choices.mode));
     m_notes->setCurrentIndex(int(choices.notes));
+    using Subject = PracticeChoices::Subject;
+    m_subject->setCurrentIndex(choices.subject == Subject::Notes       ? 0
+                               : choices.subject == Subject::Intervals ? 1 + int(choices.intervals)
+                               : choices.subject == Subject::Triads    ? ChordsAt
+                                                                       : ChordsAt + 1);
     m_keySignature->setCurrentIndex(indexOfSignature(choices.keySignature));
     m_back->setEnabled(choices.level > 1);
     m_skip->setEnabled(choices.level < Path::Levels);
@@ -291,6 +306,14 @@ void ChoicesPanel::changed()
     PracticeChoices next = m_choices;
     next.mode = PracticeChoices::Mode(m_mode->currentIndex());
     next.notes = Notes(m_notes->currentIndex());
+    const int subject = m_subject->currentIndex();
+    using Subject = PracticeChoices::Subject;
+    next.subject = subject == 0          ? Subject::Notes
+                   : subject < ChordsAt  ? Subject::Intervals
+                   : subject == ChordsAt ? Subject::Triads
+                                         : Subject::Sevenths;
+    if (next.subject == Subject::Intervals)
+        next.intervals = Intervals::Ways(subject - 1);
     next.keySignature = signatureAt(m_keySignature->currentIndex());
     next.staves = PracticeChoices::Staves(m_staves->currentIndex());
     next.accidentals = PracticeChoices::Accidentals(m_accidentals->currentIndex());

@@ -55,6 +55,7 @@ private:
     QFormLayout *m_form;
     QComboBox *m_mode;
     QLabel *m_silence;
+    QComboBox *m_subject; // notes, or intervals in each of their ways
     QComboBox *m_notes;
     QPushButton *m_back;
     QPushButton *m_skip;

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/view/drillpage.h"
 
+#include "music/pitch/harmonynames.h"
 #include "music/pitch/pitch.h"
+#include "practice/view/chordbuttons.h"
 #include "practice/view/grandstaffview.h"
+#include "practice/view/intervalbuttons.h"
 #include "practice/view/namebuttons.h"
 #include "practice/view/practicecolours.h"
 #include "practice/view/practicetexts.h"
@@ -61,12 +64,25 @@ QWidget *DrillPage::makeDrill()
     m_names = new NameButtons(page);
     m_names->setVisible(false);
     layout->addWidget(m_names);
+    m_intervalNames = new IntervalButtons(page);
+    m_intervalNames->setVisible(false);
+    layout->addWidget(m_intervalNames);
+    m_chordNames = new ChordButtons(page);
+    m_chordNames->setVisible(false);
+    layout->addWidget(m_chordNames);
     auto *replayRow = new QHBoxLayout;
     m_replay = new QPushButton(tr("&Replay"), page);
     m_replay->setToolTip(tr("Hear the note again (Enter)"));
     m_replay->setVisible(false);
     connect(m_replay, &QPushButton::clicked, this, &DrillPage::replayClicked);
     replayRow->addWidget(m_replay);
+    m_handIn = new QPushButton(tr("Hand in"), page);
+    m_handIn->setAccessibleName(m_handIn->text());
+    m_handIn->setToolTip(tr("Hand in the keys clicked as your answer (Enter)"));
+    m_handIn->setFocusPolicy(Qt::NoFocus);
+    m_handIn->setVisible(false);
+    connect(m_handIn, &QPushButton::clicked, this, &DrillPage::handInClicked);
+    replayRow->addWidget(m_handIn);
     replayRow->addStretch(1);
     layout->addLayout(replayRow);
     m_feedback = textLabel(tr("Feedback"), page);
@@ -134,13 +150,14 @@ QList<StaffNote> DrillPage::lineNotes(const QColor &current) const
     const qsizetype count = m_line.size();
     const QColor found = PracticeColours::right(m_staff->palette());
     QList<StaffNote> notes;
+    const qreal apart = count > 1 ? 0.3 * 0.9 / qreal(count - 1) : 0.15;
     for (qsizetype i = 0; i < count; ++i) {
         const qreal at = count > 1 ? 0.05 + 0.9 * qreal(i) / qreal(count - 1) : 0.35;
-        notes << StaffNote{m_line.at(i), at,
-                           i < m_current    ? found
-                           : i == m_current ? current
-                                            : QColor(),
-                           count > 1 && i == m_current ? QStringLiteral("\u25B2") : QString()};
+        notes << StaffNote::of(m_line.at(i), at, apart,
+                            i < m_current    ? found
+                            : i == m_current ? current
+                                             : QColor(),
+                            count > 1 && i == m_current ? QStringLiteral("\u25B2") : QString());
     }
     return notes;
 }
@@ -151,7 +168,8 @@ void DrillPage::showAsked(const QList<Question> &line, int current)
         return;
     m_line = line;
     m_current = std::clamp(current, 0, int(line.size()) - 1);
-    m_staff->setColumnRoom(int(line.size()) + 1); // the row, and a wrong key beside a note
+    // The row (a melodic interval's two notes apart), and a wrong key beside a note.
+    m_staff->setColumnRoom(int(line.size()) * (intervals() || chords() ? 2 : 1) + 1);
     const Question &question = m_line.at(m_current);
     const bool returning = m_pages->currentIndex() != 0;
     m_pages->setCurrentIndex(0);
@@ -161,13 +179,50 @@ void DrillPage::showAsked(const QList<Question> &line, int current)
                                               ? m_staff->palette().color(QPalette::Highlight)
                                               : QColor()));
     m_staff->setAccessibleDescription(
-        hears() ? tr("A note to hear")
-                : tr("%1, MIDI %2").arg(question.name(m_naming)).arg(question.midi));
-    setText(m_feedback, asksNames() ? tr("Name this note.")
-                        : hears()   ? tr("Find the note you hear on the piano.")
-                                    : tr("Find this note on the piano."));
+        hears()       ? (intervals() ? tr("An interval to hear") : tr("A note to hear"))
+        : intervals() || chords() ? PracticeTexts::interval(question, m_naming)
+                      : tr("%1, MIDI %2").arg(question.name(m_naming)).arg(question.midi));
+    setText(m_feedback, prompt());
     if (returning)
         m_staff->setFocus();
+}
+
+// What the learner is to do for the question asked.
+QString DrillPage::prompt() const
+{
+    if (chords() && asksNames())
+        return tr("Name this chord.");
+    if (chords())
+        return hears() ? tr("Play the chord you hear on the piano. With the mouse, click each "
+                            "note, then Hand in (Enter).")
+                       : tr("Play these notes on the piano together. With the mouse, click each, "
+                            "then Hand in (Enter).");
+    if (!intervals())
+        return asksNames() ? tr("Name this note.")
+               : hears()   ? tr("Find the note you hear on the piano.")
+                           : tr("Find this note on the piano.");
+    if (asksNames())
+        return hears() ? tr("Name the interval you hear.") : tr("Name this interval.");
+    const Question &question = m_line.at(m_current);
+    const std::optional<Intervals::Kind> kind = Intervals::kindOf(question);
+    return kind && kind->melodic
+               ? tr("Play these notes on the piano, one after the other. With the mouse, click "
+                    "them in turn, then Hand in (Enter).")
+               : tr("Play these notes on the piano together. With the mouse, click each, then "
+                    "Hand in (Enter).");
+}
+
+void DrillPage::showGathered(const QList<int> &keys)
+{
+    if (keys.isEmpty() || m_line.isEmpty()) {
+        if (!m_line.isEmpty() && m_pages->currentIndex() == 0)
+            setText(m_feedback, prompt());
+        return;
+    }
+    QStringList names;
+    for (const int key : keys)
+        names << PracticeTexts::key(key, m_naming);
+    setText(m_feedback, tr("Clicked: %1. Hand in (Enter) when that is all.").arg(names.join(tr(", "))));
 }
 
 void DrillPage::showAnswer(const Question &question, int played,
@@ -180,10 +235,12 @@ void DrillPage::showAnswer(const Question &question, int played,
     case Round::Outcome::Found:
         m_staff->setNotes(lineNotes(PracticeColours::right(colours)));
         m_staff->setAccessibleDescription(
-            tr("%1, MIDI %2").arg(question.name(m_naming)).arg(question.midi));
-        setText(m_feedback, outcome == Round::Outcome::Right
-                                ? tr("Right: %1.").arg(question.name(m_naming))
-                                : tr("Found: %1.").arg(question.name(m_naming)));
+            intervals() || chords() ? PracticeTexts::interval(question, m_naming)
+                        : tr("%1, MIDI %2").arg(question.name(m_naming)).arg(question.midi));
+        setText(m_feedback,
+                outcome == Round::Outcome::Right
+                    ? tr("Right: %1.").arg(PracticeTexts::interval(question, m_naming))
+                    : tr("Found: %1.").arg(PracticeTexts::interval(question, m_naming)));
         break;
     case Round::Outcome::Wrong: {
         // The key played in a column of its own just after the note asked: the staves keep
@@ -192,8 +249,10 @@ void DrillPage::showAnswer(const Question &question, int played,
         if (!hears())
             notes = lineNotes(m_line.size() > 1 ? m_staff->palette().color(QPalette::Highlight)
                                                 : QColor());
+        // An interval's or chord's name given is no note to draw.
+        const bool nameOfMany = (intervals() || chords()) && asksNames();
         const std::optional<Question> wrong =
-            wrongNote(question, played, named, m_staff->ledgerLines());
+            nameOfMany ? std::nullopt : wrongNote(question, played, named, m_staff->ledgerLines());
         if (wrong) {
             qreal at = 0.75;
             if (notes.size() > 1) {
@@ -205,6 +264,15 @@ void DrillPage::showAnswer(const Question &question, int played,
             notes << StaffNote{*wrong, at, PracticeColours::wrong(colours), {}};
         }
         m_staff->setNotes(notes);
+        if (chords() && asksNames()) {
+            setText(m_feedback, tr("Not that chord. Try again."));
+            break;
+        }
+        if (intervals() && asksNames()) {
+            const QString name = HarmonyNames::interval(qAbs(played - question.midi));
+            setText(m_feedback, tr("Not that one: you named %1. Try again.").arg(name));
+            break;
+        }
         if (named) {
             const QString name = writtenName(NoteName::ofKey(played, *named), m_naming.system);
             setText(m_feedback, hint ? tr("Not that one: you named %1. Its key is marked on the "
@@ -253,8 +321,9 @@ void DrillPage::showSummary(const Round &round, const QString &outcome)
     const qsizetype count = missed.size();
     for (qsizetype i = 0; i < count; ++i) {
         const Question &note = missed.at(i);
-        notes << StaffNote{
-            note, count > 1 ? qreal(i) / qreal(count - 1) : 0.5, {}, note.name(m_naming)};
+        notes << StaffNote::of(note, count > 1 ? qreal(i) / qreal(count - 1) : 0.5,
+                            count > 1 ? 0.4 / qreal(count - 1) : 0.1, {},
+                            PracticeTexts::itemName(note, m_naming));
     }
     m_missed->setNotes(notes);
     m_missed->setLedgerLines(std::max(m_staff->ledgerLines(), 0));
@@ -290,9 +359,19 @@ void DrillPage::showNoNote(const QString &why)
 void DrillPage::setMode(PracticeChoices::Mode mode, bool accidentals)
 {
     m_mode = mode;
-    m_names->setVisible(asksNames());
-    m_replay->setVisible(hears());
     m_names->setAccidentals(accidentals);
+    setSubject(m_subject);
+}
+
+void DrillPage::setSubject(PracticeChoices::Subject subject)
+{
+    m_subject = subject;
+    m_names->setVisible(asksNames() && !intervals() && !chords());
+    m_intervalNames->setVisible(asksNames() && intervals());
+    m_chordNames->setSevenths(subject == PracticeChoices::Subject::Sevenths);
+    m_chordNames->setVisible(asksNames() && chords());
+    m_replay->setVisible(hears());
+    m_handIn->setVisible(handsIn());
 }
 
 void DrillPage::setKeySignature(int signature)

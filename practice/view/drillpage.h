@@ -8,7 +8,9 @@
 
 #include <QWidget>
 
+class ChordButtons;
 class GrandStaffView;
+class IntervalButtons;
 struct StaffNote;
 class NameButtons;
 class QLabel;
@@ -32,7 +34,23 @@ public:
     GrandStaffView *staff() const { return m_staff; }
     /// The buttons that name the note, shown while its name is asked for.
     NameButtons *names() const { return m_names; }
-    bool asksNames() const { return !PracticeModes::row(m_mode).byKey; }
+    /// The buttons that name an interval, shown while its name is asked for.
+    IntervalButtons *intervalNames() const { return m_intervalNames; }
+    /// The buttons that name a chord, shown while its name is asked for.
+    ChordButtons *chordNames() const { return m_chordNames; }
+    /// Whether a name is the answer: a note's, or an interval's, seen or heard.
+    bool asksNames() const { return !PracticeModes::row(m_mode).byKey || (intervals() && hears()); }
+    /// Whether intervals are asked, not notes.
+    bool intervals() const { return m_subject == PracticeChoices::Subject::Intervals; }
+    /// Whether chords are asked.
+    bool chords() const
+    {
+        return m_subject == PracticeChoices::Subject::Triads ||
+               m_subject == PracticeChoices::Subject::Sevenths;
+    }
+    /// Whether keys clicked build an answer that is handed in: an interval or chord found on
+    /// the keys.
+    bool handsIn() const { return (intervals() || chords()) && !asksNames(); }
     /// Whether the note is heard, not shown, until it is found.
     bool hears() const { return PracticeModes::row(m_mode).heard; }
 
@@ -52,6 +70,10 @@ public:
     void showReading();
     /// How the notes are asked, and whether a name may need a sharp or a flat.
     void setMode(PracticeChoices::Mode mode, bool accidentals);
+    /// What is asked: notes, or intervals.
+    void setSubject(PracticeChoices::Subject subject);
+    /// The keys clicked so far for the question asked, to be handed in.
+    void showGathered(const QList<int> &keys);
     /// The key signature the notes are read in.
     void setKeySignature(int signature);
     /// How many ledger lines the notes asked may need.
@@ -64,15 +86,19 @@ signals:
     /// The learner asked to hear the note again.
     void replayClicked();
     void newRoundClicked();
+    /// The keys clicked are handed in as the answer.
+    void handInClicked();
 
 private:
     QWidget *makeDrill();
     QWidget *makeSummary();
     void showNoNote(const QString &why);
     QList<StaffNote> lineNotes(const QColor &current) const;
+    QString prompt() const;
 
     NoteNames::Naming m_naming;
     PracticeChoices::Mode m_mode = PracticeChoices::Mode::FindTheKey;
+    PracticeChoices::Subject m_subject = PracticeChoices::Subject::Notes;
     QList<Question> m_line;
     int m_current = 0;
     std::pair<int, int> m_computerKeys{0, -1};
@@ -80,7 +106,10 @@ private:
     QLabel *m_pace;
     GrandStaffView *m_staff;
     NameButtons *m_names;
+    IntervalButtons *m_intervalNames;
+    ChordButtons *m_chordNames;
     QPushButton *m_replay;
+    QPushButton *m_handIn;
     QLabel *m_feedback;
     QLabel *m_score;
     QLabel *m_keys;

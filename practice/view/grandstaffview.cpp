@@ -258,3 +258,19 @@ void GrandStaffView::focusOutEvent(QFocusEvent *event)
     update();
     QWidget::focusOutEvent(event);
 }
+
+// The notes of a question on the staves at `at`: those struck together in one column, a
+// melodic interval's second `apart` to the right of its first; the label under the first.
+QList<StaffNote> StaffNote::of(const Question &question, qreal at, qreal apart,
+                               const QColor &colour, const QString &label)
+{
+    QList<StaffNote> notes;
+    for (const WrittenNote &note : question.notes()) {
+        Question single;
+        static_cast<WrittenNote &>(single) = note;
+        single.place = 0;
+        notes << StaffNote{single, note.place == question.place ? at : at + apart, colour,
+                           notes.isEmpty() ? label : QString()};
+    }
+    return notes;
+}

@@ -22,6 +22,11 @@ struct StaffNote
     QString label;
 
     bool operator==(const StaffNote &) const = default;
+
+    /// The notes of a question on the staves at `at`: those struck together in one column, a
+    /// melodic interval's second `apart` to the right of its first; the label under the first.
+    static QList<StaffNote> of(const Question &question, qreal at, qreal apart,
+                               const QColor &colour, const QString &label);
 };
 
 /// A grand staff, treble and bass joined by a brace, engraved with any notes on it: the note to

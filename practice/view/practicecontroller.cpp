@@ -6,8 +6,10 @@
 #include "practice/drill/storedchoices.h"
 #include "practice/history/practicehistory.h"
 #include "practice/view/choicespanel.h"
+#include "practice/view/chordbuttons.h"
 #include "practice/view/drillpage.h"
 #include "practice/view/grandstaffview.h"
+#include "practice/view/intervalbuttons.h"
 #include "practice/view/namebuttons.h"
 #include "practice/view/notepicker.h"
 #include "practice/view/practicecolours.h"
@@ -58,6 +60,13 @@ PracticeController::PracticeController(PracticePiano *piano, PracticeSettings *s
     // The round's clock, once a second while a round runs.
     m_clock.setInterval(1000);
     connect(&m_clock, &QTimer::timeout, this, &PracticeController::showPace);
+    // A melodic interval's second note, a beat after its first.
+    m_melodic.setSingleShot(true);
+    m_melodic.setInterval(MelodicMs);
+    connect(&m_melodic, &QTimer::timeout, this, [this] {
+        for (const int note : std::exchange(m_later, {}))
+            m_piano->sound(note);
+    });
     connectSession();
     connectWidget();
     showMode();
@@ -97,7 +106,7 @@ void PracticeController::connectSession()
     connect(m_session, &DrillSession::asked, this, [this, drill](const Question &question) {
         // A note to hear is sent first: the drawing that follows must not delay it.
         if (m_session->choices().hears())
-            m_piano->sound(question.midi);
+            sound(question);
         m_piano->hideHint();
         m_mastered = 0;
         drill->showAsked(m_session->line(), m_session->lineAt());
@@ -119,6 +128,8 @@ void PracticeController::connectSession()
                 showProgress();
             });
     connect(m_session, &DrillSession::finished, this, &PracticeController::roundOver);
+    connect(m_session, &DrillSession::gatheredChanged, this,
+            [this, drill] { drill->showGathered(m_session->gathered()); });
     connect(m_session, &DrillSession::choicesChanged, this, [this, drill] {
         const PracticeChoices &choices = m_session->choices();
         showMode();
@@ -142,8 +153,20 @@ void PracticeController::connectWidget()
     connect(drill, &DrillPage::replayClicked, this, [this] {
         const std::optional<Question> waiting = m_session->round().waiting();
         if (waiting && m_session->choices().hears())
-            m_piano->sound(waiting->midi);
+            sound(*waiting);
     });
+    connect(drill->intervalNames(), &IntervalButtons::named, this,
+            [this](int semitones, bool typed) {
+                m_session->intervalNamed(semitones, typed ? Answer::Input::ComputerKeys
+                                                          : Answer::Input::Mouse);
+            });
+    connect(drill->chordNames(), &ChordButtons::named, this,
+            [this](Harmony::Quality quality, int inversion, bool typed) {
+                m_session->chordNamed(quality, inversion,
+                                      typed ? Answer::Input::ComputerKeys : Answer::Input::Mouse);
+            });
+    connect(drill, &DrillPage::handInClicked, this,
+            [this] { m_session->handIn(Answer::Input::Mouse); });
     connect(drill->names(), &NameButtons::named, this, [this](const NoteName &name, bool typed) {
         m_session->noteNamed(name, typed ? Answer::Input::ComputerKeys : Answer::Input::Mouse);
     });
@@ -271,6 +294,10 @@ void PracticeController::showWhere()
         choices.notes == PracticeChoices::Notes::Path
             ? PracticeTexts::levelProgress(
                   choices.level, Path::mastery(choices.level, m_session->leitner()), m_naming)
+        : choices.subject == PracticeChoices::Subject::Intervals
+            ? tr("Practising intervals: %1.").arg(PracticeTexts::scope(choices, m_naming))
+        : choices.asksChords()
+            ? tr("Practising chords: %1.").arg(PracticeTexts::scope(choices, m_naming))
             : tr("Practising: %1.").arg(PracticeTexts::scope(choices, m_naming)));
 }
 
@@ -279,6 +306,7 @@ void PracticeController::showMode()
 {
     const PracticeChoices &choices = m_session->choices();
     m_widget->drill()->setMode(choices.mode, choices.namesAccidentals());
+    m_widget->drill()->setSubject(choices.subject);
     m_widget->drill()->setKeySignature(choices.keySignature);
     m_widget->choices()->setSilence(m_piano->silence());
 }
@@ -290,6 +318,24 @@ PracticeChoices PracticeController::playable(PracticeChoices choices) const
     if (choices.hears() && !m_piano->silence().isEmpty())
         choices.mode = PracticeChoices::Mode::FindTheKey;
     return choices;
+}
+
+// A question heard: its notes struck together, sent back to back so that they start in the
+// same audio period, or a melodic interval's one after the other.
+void PracticeController::sound(const Question &question)
+{
+    m_melodic.stop();
+    const QList<WrittenNote> notes = question.notes();
+    QList<int> later;
+    for (const WrittenNote &note : notes) {
+        if (note.place == question.place)
+            m_piano->sound(note.midi);
+        else
+            later << note.midi;
+    }
+    m_later = later;
+    if (!m_later.isEmpty())
+        m_melodic.start();
 }
 
 void PracticeController::showPace()

@@ -59,6 +59,7 @@ private:
     void showWhere();
     void showMode();
     PracticeChoices playable(PracticeChoices choices) const;
+    void sound(const Question &question);
     void showPace();
     void showProgress();
     void showHintIfDue();
@@ -72,5 +73,8 @@ private:
     NoteNames::Naming m_naming;
     Goal m_goal;
     QTimer m_clock;
+    static constexpr int MelodicMs = 700; // from a melodic interval's first note to its second
+    QTimer m_melodic;
+    QList<int> m_later; // the notes it sounds next
     int m_mastered = 0; // the level mastered by the round just over, if any
 };

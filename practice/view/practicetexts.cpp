@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/view/practicetexts.h"
 
+#include "music/pitch/harmonynames.h"
 #include "music/pitch/pitch.h"
 
 #include <QCoreApplication>
@@ -109,12 +110,49 @@ QStringList names(const QList<Question> &notes, const NoteNames::Naming &naming)
     };
     QStringList names;
     for (const Question &note : notes) {
+        if (!note.others.isEmpty()) {
+            names << interval(note, naming);
+            continue;
+        }
         const QString name = note.name(naming);
         names << (!onBoth(note)                          ? name
                   : note.clef == StaffLayout::Clef::Treble ? tr("%1 (treble)").arg(name)
                                                            : tr("%1 (bass)").arg(name));
     }
     return names;
+}
+
+QString itemName(const Question &question, const NoteNames::Naming &naming)
+{
+    if (const std::optional<Intervals::Kind> kind = Intervals::kindOf(question))
+        return HarmonyNames::interval(kind->semitones);
+    QList<int> keys{question.midi};
+    for (const WrittenNote &note : question.others)
+        keys << note.midi;
+    const Harmony::Held held = Harmony::recognise(keys);
+    if (question.others.size() < 2 || held.kind != Harmony::Held::Kind::Chord)
+        return question.name(naming);
+    // Its root as the chord writes it.
+    Harmony::Chord chord = held.chord;
+    for (const WrittenNote &note : question.notes()) {
+        if (note.midi % 12 == chord.root)
+            chord.rootSpelling = NoteNames::Accidental(int(note.accidental));
+    }
+    return HarmonyNames::chord(chord, naming.system);
+}
+
+QString interval(const Question &question, const NoteNames::Naming &naming)
+{
+    if (Intervals::kindOf(question))
+        return tr("%1 (%2 to %3)", "an interval and its notes")
+            .arg(itemName(question, naming), question.name(naming),
+                 question.others.begin()->name(naming));
+    if (question.others.isEmpty())
+        return question.name(naming);
+    QStringList notes;
+    for (const WrittenNote &note : question.notes())
+        notes << note.name(naming);
+    return tr("%1 (%2)", "a chord and its notes").arg(itemName(question, naming), notes.join(tr(", ")));
 }
 
 QString list(const QList<Question> &notes, const NoteNames::Naming &naming)

@@ -16,8 +16,14 @@ namespace PracticeTexts {
 /// accidental is a syllable of the name, written as the staff names it: "Cis4 oder Des4".
 QString key(int midi, const NoteNames::Naming &naming);
 /// Notes as written, each naming its staff where the same name is written on the other staff
-/// too: "C4 (treble)", "C4 (bass)", "G5".
+/// too: "C4 (treble)", "C4 (bass)", "G5"; an interval as interval() names it.
 QStringList names(const QList<Question> &notes, const NoteNames::Naming &naming);
+/// An interval or chord by its name alone: "Major third", "C major, first inversion"; a note by
+/// its name.
+QString itemName(const Question &question, const NoteNames::Naming &naming);
+/// An interval or chord asked, by its name and notes: "Major third (E4 to G#4)", "C major, first
+/// inversion (E4, G4, C5)"; a note by its name.
+QString interval(const Question &question, const NoteNames::Naming &naming);
 /// A list of those names: "C4 (treble), Db4 and C4 (bass)".
 QString list(const QList<Question> &notes, const NoteNames::Naming &naming);
 

@@ -2,9 +2,11 @@
 #include "practice/view/practicewidget.h"
 
 #include "practice/practicemodule.h"
+#include "practice/view/chordbuttons.h"
 #include "practice/view/choicespanel.h"
 #include "practice/view/drillpage.h"
 #include "practice/view/grandstaffview.h"
+#include "practice/view/intervalbuttons.h"
 #include "practice/view/namebuttons.h"
 #include "practice/view/practicenotices.h"
 #include "practice/view/progresspage.h"
@@ -219,6 +221,16 @@ bool PracticeWidget::nameKey(QKeyEvent *event)
 {
     if (!m_drill->asksNames())
         return false;
+    if (m_drill->chords()) {
+        if (event->type() == QEvent::KeyPress)
+            return m_drill->chordNames()->type(event);
+        return m_drill->chordNames()->takes(event);
+    }
+    if (m_drill->intervals()) {
+        if (event->type() == QEvent::KeyPress)
+            return m_drill->intervalNames()->type(event);
+        return m_drill->intervalNames()->takes(event);
+    }
     if (event->type() == QEvent::KeyPress)
         return m_drill->names()->type(event);
     // Their releases go nowhere either.
@@ -229,9 +241,12 @@ void PracticeWidget::keyPressEvent(QKeyEvent *event)
 {
     if (nameKey(event))
         return;
-    // Enter hears the note again.
-    if (m_drill->hears() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        if (!event->isAutoRepeat())
+    // Enter hears the note again, or hands in the keys clicked where they are handed in.
+    if ((m_drill->hears() || m_drill->handsIn()) &&
+        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        if (!event->isAutoRepeat() && m_drill->handsIn())
+            emit m_drill->handInClicked();
+        else if (!event->isAutoRepeat())
             emit m_drill->replayClicked();
         event->accept();
         return;

@@ -275,9 +275,61 @@ QString ProgressPage::words(const QList<Answer> &answers, const QList<Question> 
     }
     if (!mixed.isEmpty())
         text += u' ' + tr("Most often: %1.").arg(mixed.join(tr("; ")));
+    const QString families = intervals(answers);
+    if (!families.isEmpty())
+        text += u' ' + families;
     if (m_notKept > 0)
         text += u' ' + tr("%n answer(s) of this session are not kept, and not counted here.",
                           nullptr, m_notKept);
+    return text;
+}
+
+// Each family of intervals answered, "Thirds: 80% at the first try (5 asked)", and each quality
+// of chord.
+QString ProgressPage::intervals(const QList<Answer> &answers) const
+{
+    using F = Progress::IntervalFamily;
+    const auto nameOf = [](F family) {
+        switch (family) {
+        case F::Second:
+            return tr("Seconds");
+        case F::Third:
+            return tr("Thirds");
+        case F::Fourth:
+            return tr("Fourths");
+        case F::Tritone:
+            return tr("Tritones");
+        case F::Fifth:
+            return tr("Fifths");
+        case F::Sixth:
+            return tr("Sixths");
+        case F::Seventh:
+            return tr("Sevenths");
+        case F::Octave:
+            break;
+        }
+        return tr("Octaves");
+    };
+    const auto line = [](const QString &name, const Progress::NoteStats &stats) {
+        return tr("%1: %2 at the first try (%n asked)", nullptr, stats.asked)
+            .arg(name, percent(stats.rightShare().value_or(0)));
+    };
+    QStringList lines;
+    for (const auto &[family, stats] : Progress::byIntervalFamily(answers))
+        lines << line(nameOf(family), stats);
+    QString text = lines.isEmpty() ? QString() : tr("Intervals: %1.").arg(lines.join(tr("; ")));
+    static const char *const Qualities[] = {
+        QT_TR_NOOP("Major triads"),           QT_TR_NOOP("Minor triads"),
+        QT_TR_NOOP("Diminished triads"),      QT_TR_NOOP("Augmented triads"),
+        QT_TR_NOOP("Dominant seventh chords"), QT_TR_NOOP("Major seventh chords"),
+        QT_TR_NOOP("Minor seventh chords"),   QT_TR_NOOP("Half-diminished seventh chords"),
+        QT_TR_NOOP("Diminished seventh chords")};
+    QStringList chords;
+    for (const auto &[quality, stats] : Progress::byChordQuality(answers))
+        chords << line(tr(Qualities[std::clamp(quality, 0, 8)]), stats);
+    if (!chords.isEmpty())
+        text += (text.isEmpty() ? QString() : QStringLiteral(" ")) +
+                tr("Chords: %1.").arg(chords.join(tr("; ")));
     return text;
 }
 

@@ -41,6 +41,7 @@ private:
     void redraw();
     QString words(const QList<Answer> &answers, const QList<Question> &questions) const;
     QString levels() const;
+    QString intervals(const QList<Answer> &answers) const;
 
     NoteNames::Naming m_naming;
     QComboBox *m_scope;

@@ -259,6 +259,13 @@ void TestHistoryUpgrade::aQuestionOfSeveralNotesIsKeptWhole()
                  .toInt(),
              1);
     QCOMPARE(PracticeHistory(path).answers(), (QList<Answer>{chord, interval, single}));
+    // Each kept under its item's kind: the interval by its own words, the single note as older
+    // rows are.
+    QCOMPARE(ask(path, QStringLiteral("SELECT item FROM answers WHERE id = 2")).toString(),
+             QStringLiteral("interval"));
+    QCOMPARE(ask(path, QStringLiteral("SELECT item FROM answers WHERE id = 3")).toString(),
+             QStringLiteral("note"));
+    QCOMPARE(PracticeHistory(path).answers().at(1).item(), interval.item());
 }
 
 QTEST_GUILESS_MAIN(TestHistoryUpgrade)

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "music/pitch/harmony.h"
 #include "practice/drill/goal.h"
 #include "practice/drill/progress.h"
 
@@ -50,6 +51,7 @@ private slots:
     void weakestNotesFirst();
     void playedInsteadMostOftenFirst();
     void answersWithinAScope();
+    void intervalsByFamily();
     void paceAgainstTheGoal_data();
     void paceAgainstTheGoal();
 };
@@ -218,6 +220,58 @@ void TestProgress::answersWithinAScope()
              (QList<Answer>{answers.at(0), answers.at(2), answers.at(3)}));
     QCOMPARE(Progress::within(answers, {E4}, March1 + 2 * Day), QList<Answer>{answers.at(3)});
     QVERIFY(Progress::within(answers, {}, 0).isEmpty());
+}
+
+// Intervals counted by their family at the first key: minor and major thirds both thirds, the
+// tritone apart, a melodic third with the harmonic ones; single notes not at all.
+void TestProgress::intervalsByFamily()
+{
+    const auto interval = [](int second, Accidental sign, int place) {
+        Question question = E4;
+        question.others = {{second, sign, Clef::Treble, place}};
+        return question;
+    };
+    const Question majorThird = interval(68, Accidental::Sharp, 0);
+    const Question minorThird = interval(67, Accidental::Natural, 1);
+    const Question tritone = interval(70, Accidental::Sharp, 0);
+    const QList<Answer> answers = {
+        answer(0, 0, majorThird, 64, 900),    // right
+        answer(0, 1, minorThird, 64, 800),    // right
+        answer(0, 2, minorThird, 65, 800),    // missed ...
+        answer(0, 2, minorThird, 64, 700, 2), // ... then found: not counted again
+        answer(0, 3, tritone, 63, 500),       // missed
+        answer(0, 4, E4, 64, 500),            // a note, not an interval
+    };
+    const std::map<Progress::IntervalFamily, Progress::NoteStats> families =
+        Progress::byIntervalFamily(answers);
+    QCOMPARE(families.size(), size_t(2));
+    const Progress::NoteStats thirds = families.at(Progress::IntervalFamily::Third);
+    QCOMPARE(thirds.asked, 3);
+    QCOMPARE(thirds.right, 2);
+    QCOMPARE(thirds.foundMs, (QList<qint64>{900, 800}));
+    const Progress::NoteStats tritones = families.at(Progress::IntervalFamily::Tritone);
+    QCOMPARE(tritones.asked, 1);
+    QCOMPARE(tritones.right, 0);
+    QCOMPARE(Progress::familyOf(1), Progress::IntervalFamily::Second);
+    QCOMPARE(Progress::familyOf(7), Progress::IntervalFamily::Fifth);
+    QCOMPARE(Progress::familyOf(12), Progress::IntervalFamily::Octave);
+    // Chords by quality, whatever their inversion: C major in root position and first
+    // inversion, both major.
+    Question cMajor{60, Accidental::Natural, Clef::Treble};
+    cMajor.others = {{64, Accidental::Natural, Clef::Treble, 0},
+                     {67, Accidental::Natural, Clef::Treble, 0}};
+    Question firstInversion = E4;
+    firstInversion.others = {{67, Accidental::Natural, Clef::Treble, 0},
+                             {72, Accidental::Natural, Clef::Treble, 0}};
+    const std::map<int, Progress::NoteStats> qualities =
+        Progress::byChordQuality(answers + QList<Answer>{answer(0, 5, cMajor, 60, 900),
+                                                         answer(0, 6, firstInversion, 65, 900)});
+    QCOMPARE(qualities.size(), size_t(1));
+    QCOMPARE(qualities.at(int(Harmony::Quality::Major)).asked, 2);
+    QCOMPARE(qualities.at(int(Harmony::Quality::Major)).right, 1);
+    QCOMPARE(
+        Progress::byIntervalFamily(answers + QList<Answer>{answer(0, 5, cMajor, 60, 900)}).size(),
+        size_t(2));
 }
 
 void TestProgress::paceAgainstTheGoal_data()

@@ -158,6 +158,13 @@ void TestStoredSettings::storedTextReadsAs_data()
     row("six sharps", "Practice/key_signature", "6", missing);
     row("eight notes at once", "Practice/notes_at_once", "8", 8);
     row("notes at once not offered", "Practice/notes_at_once", "3", missing);
+    // What is asked on the notes, and which intervals.
+    row("intervals asked", "Practice/subject", "intervals", 1);
+    row("seventh chords asked", "Practice/subject", "sevenths", 3);
+    row("a subject not offered", "Practice/subject", "scales", missing);
+    row("melodic intervals down", "Practice/intervals", "melodic_down", 2);
+    row("harmonic intervals", "Practice/intervals", "harmonic", 0);
+    row("intervals not offered", "Practice/intervals", "broken", missing);
 }
 
 void TestStoredSettings::storedTextReadsAs()
@@ -201,6 +208,8 @@ void TestStoredSettings::everyEntryReadsItsDefaultWhenNothingIsStored()
         {"Practice/mode", 0},
         {"Practice/key_signature", 0},
         {"Practice/notes_at_once", 1},
+        {"Practice/subject", 0},
+        {"Practice/intervals", 3},
         {"MIDI/joined", QString()},
         {"MIDI/left_out", QString()},
         {"Sound/soundfont", QString()},

@@ -19,7 +19,8 @@ public:
         {PracticeSetting::TrebleTo, 0},     {PracticeSetting::BassFrom, 0},
         {PracticeSetting::BassTo, 0},       {PracticeSetting::Goal, 0},
         {PracticeSetting::Mode, 0},         {PracticeSetting::KeySignature, 0},
-        {PracticeSetting::NotesAtOnce, 1}};
+        {PracticeSetting::NotesAtOnce, 1},  {PracticeSetting::Subject, 0},
+        {PracticeSetting::Intervals, 3}};
     QHash<PracticeSetting, int> numbers = Defaults;
     QHash<PracticeSetting, QList<int>> lists;
     QStringList stored;
@@ -47,7 +48,7 @@ private:
             "Staves",       "LedgerLines",  "Accidentals", "RoundLength", "Notes",
             "Level",        "LevelReached", "TrebleFrom",  "TrebleTo",    "BassFrom",
             "BassTo",       "TrebleKeys",   "BassKeys",    "Goal",        "Mode",
-            "KeySignature", "NotesAtOnce"};
+            "KeySignature", "NotesAtOnce",  "Subject",     "Intervals"};
         return QString::fromLatin1(names[int(which)]);
     }
 };
