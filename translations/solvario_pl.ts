@@ -307,11 +307,11 @@
     </message>
     <message>
         <source>Major seventh</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Septyma wielka</translation>
     </message>
     <message>
         <source>Minor seventh</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Septyma mała</translation>
     </message>
     <message>
         <source>Half-diminished seventh</source>

@@ -302,11 +302,11 @@
     </message>
     <message>
         <source>Major seventh</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sétima maior</translation>
     </message>
     <message>
         <source>Minor seventh</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sétima menor</translation>
     </message>
     <message>
         <source>Half-diminished seventh</source>

@@ -307,11 +307,11 @@
     </message>
     <message>
         <source>Major seventh</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Большая септима</translation>
     </message>
     <message>
         <source>Minor seventh</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Малая септима</translation>
     </message>
     <message>
         <source>Half-diminished seventh</source>

@@ -297,11 +297,11 @@
     </message>
     <message>
         <source>Major seventh</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">大七度</translation>
     </message>
     <message>
         <source>Minor seventh</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">小七度</translation>
     </message>
     <message>
         <source>Half-diminished seventh</source>
