@@ -238,103 +238,103 @@
     </message>
     <message>
         <source>Notes or inter&amp;vals:</source>
-        <translation type="unfinished"></translation>
+        <translation>音・音程(&amp;V):</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>音</translation>
     </message>
     <message>
         <source>Intervals, harmonic</source>
-        <translation type="unfinished"></translation>
+        <translation>和声的音程</translation>
     </message>
     <message>
         <source>Intervals, melodic up</source>
-        <translation type="unfinished"></translation>
+        <translation>旋律的音程 (上行)</translation>
     </message>
     <message>
         <source>Intervals, melodic down</source>
-        <translation type="unfinished"></translation>
+        <translation>旋律的音程 (下行)</translation>
     </message>
     <message>
         <source>Intervals, all</source>
-        <translation type="unfinished"></translation>
+        <translation>音程 (すべて)</translation>
     </message>
     <message>
         <source>Notes or intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>音または音程</translation>
     </message>
     <message>
         <source>Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>三和音</translation>
     </message>
     <message>
         <source>Seventh chords</source>
-        <translation type="unfinished"></translation>
+        <translation>七の和音</translation>
     </message>
 </context>
 <context>
     <name>ChordButtons</name>
     <message>
         <source>Major</source>
-        <translation type="unfinished"></translation>
+        <translation>長三和音</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>短三和音</translation>
     </message>
     <message>
         <source>Diminished</source>
-        <translation type="unfinished"></translation>
+        <translation>減三和音</translation>
     </message>
     <message>
         <source>Augmented</source>
-        <translation type="unfinished"></translation>
+        <translation>増三和音</translation>
     </message>
     <message>
         <source>Dominant seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>属七の和音</translation>
     </message>
     <message>
         <source>Major seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>長七の和音</translation>
     </message>
     <message>
         <source>Minor seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>短七の和音</translation>
     </message>
     <message>
         <source>Half-diminished seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>半減七の和音</translation>
     </message>
     <message>
         <source>Diminished seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>減七の和音</translation>
     </message>
     <message>
         <source>Root position</source>
-        <translation type="unfinished"></translation>
+        <translation>基本形</translation>
     </message>
     <message>
         <source>First inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>第1転回形</translation>
     </message>
     <message>
         <source>Second inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>第2転回形</translation>
     </message>
     <message>
         <source>Third inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>第3転回形</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>a chord&apos;s quality, its position</comment>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1、%2</translation>
     </message>
     <message>
         <source>%1 (key %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (キー %2)</translation>
     </message>
 </context>
 <context>
@@ -493,51 +493,51 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Hand in</source>
-        <translation type="unfinished"></translation>
+        <translation>提出</translation>
     </message>
     <message>
         <source>Hand in the keys clicked as your answer (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>クリックした鍵盤を答えとして提出します (Enter)</translation>
     </message>
     <message>
         <source>An interval to hear</source>
-        <translation type="unfinished"></translation>
+        <translation>聞き取る音程</translation>
     </message>
     <message>
         <source>Name the interval you hear.</source>
-        <translation type="unfinished"></translation>
+        <translation>聞こえた音程の名前を答えてください。</translation>
     </message>
     <message>
         <source>Name this interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>この音程の名前を答えてください。</translation>
     </message>
     <message>
         <source>Play these notes on the piano, one after the other. With the mouse, click them in turn, then Hand in (Enter).</source>
-        <translation type="unfinished"></translation>
+        <translation>これらの音をピアノで 1 音ずつ順に弾いてください。マウスでは順にクリックしてから「提出」(Enter)。</translation>
     </message>
     <message>
         <source>Play these notes on the piano together. With the mouse, click each, then Hand in (Enter).</source>
-        <translation type="unfinished"></translation>
+        <translation>これらの音をピアノで同時に弾いてください。マウスではそれぞれクリックしてから「提出」(Enter)。</translation>
     </message>
     <message>
         <source>Clicked: %1. Hand in (Enter) when that is all.</source>
-        <translation type="unfinished"></translation>
+        <translation>クリックした音: %1。これで全部なら「提出」(Enter)。</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished">、</translation>
+        <translation>、</translation>
     </message>
     <message>
         <source>Play the chord you hear on the piano. With the mouse, click each note, then Hand in (Enter).</source>
-        <translation type="unfinished"></translation>
+        <translation>聞こえた和音をピアノで弾いてください。マウスでは各音をクリックしてから「提出」(Enter)。</translation>
     </message>
     <message>
         <source>Name this chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>この和音の名前を答えてください。</translation>
     </message>
     <message>
         <source>Not that chord. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>その和音ではありません。もう一度どうぞ。</translation>
     </message>
 </context>
 <context>
@@ -968,7 +968,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <name>IntervalButtons</name>
     <message>
         <source>%1 (key %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (キー %2)</translation>
     </message>
 </context>
 <context>
@@ -1111,11 +1111,11 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Practising intervals: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>練習中の音程: %1。</translation>
     </message>
     <message>
         <source>Practising chords: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>練習中の和音: %1。</translation>
     </message>
 </context>
 <context>
@@ -1384,12 +1384,12 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message>
         <source>%1 (%2 to %3)</source>
         <comment>an interval and its notes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2～%3)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <comment>a chord and its notes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1559,85 +1559,85 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>2度</translation>
     </message>
     <message>
         <source>Thirds</source>
-        <translation type="unfinished"></translation>
+        <translation>3度</translation>
     </message>
     <message>
         <source>Fourths</source>
-        <translation type="unfinished"></translation>
+        <translation>4度</translation>
     </message>
     <message>
         <source>Tritones</source>
-        <translation type="unfinished"></translation>
+        <translation>三全音</translation>
     </message>
     <message>
         <source>Fifths</source>
-        <translation type="unfinished"></translation>
+        <translation>5度</translation>
     </message>
     <message>
         <source>Sixths</source>
-        <translation type="unfinished"></translation>
+        <translation>6度</translation>
     </message>
     <message>
         <source>Sevenths</source>
-        <translation type="unfinished"></translation>
+        <translation>7度</translation>
     </message>
     <message>
         <source>Octaves</source>
-        <translation type="unfinished"></translation>
+        <translation>8度</translation>
     </message>
     <message numerus="yes">
         <source>%1: %2 at the first try (%n asked)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: 1 回目で正解 %2 (出題 %n)</numerusform>
         </translation>
     </message>
     <message>
         <source>Intervals: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>音程: %1。</translation>
     </message>
     <message>
         <source>Major triads</source>
-        <translation type="unfinished"></translation>
+        <translation>長三和音</translation>
     </message>
     <message>
         <source>Minor triads</source>
-        <translation type="unfinished"></translation>
+        <translation>短三和音</translation>
     </message>
     <message>
         <source>Diminished triads</source>
-        <translation type="unfinished"></translation>
+        <translation>減三和音</translation>
     </message>
     <message>
         <source>Augmented triads</source>
-        <translation type="unfinished"></translation>
+        <translation>増三和音</translation>
     </message>
     <message>
         <source>Dominant seventh chords</source>
-        <translation type="unfinished"></translation>
+        <translation>属七の和音</translation>
     </message>
     <message>
         <source>Major seventh chords</source>
-        <translation type="unfinished"></translation>
+        <translation>長七の和音</translation>
     </message>
     <message>
         <source>Minor seventh chords</source>
-        <translation type="unfinished"></translation>
+        <translation>短七の和音</translation>
     </message>
     <message>
         <source>Half-diminished seventh chords</source>
-        <translation type="unfinished"></translation>
+        <translation>半減七の和音</translation>
     </message>
     <message>
         <source>Diminished seventh chords</source>
-        <translation type="unfinished"></translation>
+        <translation>減七の和音</translation>
     </message>
     <message>
         <source>Chords: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>和音: %1。</translation>
     </message>
 </context>
 <context>

@@ -243,103 +243,103 @@
     </message>
     <message>
         <source>Notes or inter&amp;vals:</source>
-        <translation type="unfinished"></translation>
+        <translation>Noten of interv&amp;allen:</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Noten</translation>
     </message>
     <message>
         <source>Intervals, harmonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallen, harmonisch</translation>
     </message>
     <message>
         <source>Intervals, melodic up</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallen, melodisch stijgend</translation>
     </message>
     <message>
         <source>Intervals, melodic down</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallen, melodisch dalend</translation>
     </message>
     <message>
         <source>Intervals, all</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallen, alle</translation>
     </message>
     <message>
         <source>Notes or intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Noten of intervallen</translation>
     </message>
     <message>
         <source>Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Drieklanken</translation>
     </message>
     <message>
         <source>Seventh chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Septiemakkoorden</translation>
     </message>
 </context>
 <context>
     <name>ChordButtons</name>
     <message>
         <source>Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Groot</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Klein</translation>
     </message>
     <message>
         <source>Diminished</source>
-        <translation type="unfinished"></translation>
+        <translation>Verminderd</translation>
     </message>
     <message>
         <source>Augmented</source>
-        <translation type="unfinished"></translation>
+        <translation>Overmatig</translation>
     </message>
     <message>
         <source>Dominant seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominantseptiemakkoord</translation>
     </message>
     <message>
         <source>Major seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Groot septiemakkoord</translation>
     </message>
     <message>
         <source>Minor seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Klein septiemakkoord</translation>
     </message>
     <message>
         <source>Half-diminished seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Halfverminderd septiemakkoord</translation>
     </message>
     <message>
         <source>Diminished seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Verminderd septiemakkoord</translation>
     </message>
     <message>
         <source>Root position</source>
-        <translation type="unfinished"></translation>
+        <translation>Grondligging</translation>
     </message>
     <message>
         <source>First inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste omkering</translation>
     </message>
     <message>
         <source>Second inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Tweede omkering</translation>
     </message>
     <message>
         <source>Third inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Derde omkering</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>a chord&apos;s quality, its position</comment>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 (key %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (toets %2)</translation>
     </message>
 </context>
 <context>
@@ -501,51 +501,51 @@ Start %1 vanuit een bureaubladsessie, of kies een Qt-platform met QT_QPA_PLATFOR
     </message>
     <message>
         <source>Hand in</source>
-        <translation type="unfinished"></translation>
+        <translation>Inleveren</translation>
     </message>
     <message>
         <source>Hand in the keys clicked as your answer (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>De aangeklikte toetsen als je antwoord inleveren (Enter)</translation>
     </message>
     <message>
         <source>An interval to hear</source>
-        <translation type="unfinished"></translation>
+        <translation>Een interval om te horen</translation>
     </message>
     <message>
         <source>Name the interval you hear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benoem het interval dat je hoort.</translation>
     </message>
     <message>
         <source>Name this interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benoem dit interval.</translation>
     </message>
     <message>
         <source>Play these notes on the piano, one after the other. With the mouse, click them in turn, then Hand in (Enter).</source>
-        <translation type="unfinished"></translation>
+        <translation>Speel deze noten na elkaar op de piano. Met de muis klik je ze om de beurt aan, dan Inleveren (Enter).</translation>
     </message>
     <message>
         <source>Play these notes on the piano together. With the mouse, click each, then Hand in (Enter).</source>
-        <translation type="unfinished"></translation>
+        <translation>Speel deze noten samen op de piano. Met de muis klik je ze elk aan, dan Inleveren (Enter).</translation>
     </message>
     <message>
         <source>Clicked: %1. Hand in (Enter) when that is all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangeklikt: %1. Inleveren (Enter) als dat alles is.</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished">, </translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Play the chord you hear on the piano. With the mouse, click each note, then Hand in (Enter).</source>
-        <translation type="unfinished"></translation>
+        <translation>Speel het akkoord dat je hoort op de piano. Met de muis klik je elke noot aan, dan Inleveren (Enter).</translation>
     </message>
     <message>
         <source>Name this chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benoem dit akkoord.</translation>
     </message>
     <message>
         <source>Not that chord. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet dit akkoord. Probeer het nog eens.</translation>
     </message>
 </context>
 <context>
@@ -985,7 +985,7 @@ Start %1 vanuit een bureaubladsessie, of kies een Qt-platform met QT_QPA_PLATFOR
     <name>IntervalButtons</name>
     <message>
         <source>%1 (key %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (toets %2)</translation>
     </message>
 </context>
 <context>
@@ -1129,11 +1129,11 @@ Start %1 vanuit een bureaubladsessie, of kies een Qt-platform met QT_QPA_PLATFOR
     </message>
     <message>
         <source>Practising intervals: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je oefent intervallen: %1.</translation>
     </message>
     <message>
         <source>Practising chords: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je oefent akkoorden: %1.</translation>
     </message>
 </context>
 <context>
@@ -1407,12 +1407,12 @@ Start %1 vanuit een bureaubladsessie, of kies een Qt-platform met QT_QPA_PLATFOR
     <message>
         <source>%1 (%2 to %3)</source>
         <comment>an interval and its notes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 naar %3)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <comment>a chord and its notes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1459,7 +1459,7 @@ Start %1 vanuit een bureaubladsessie, of kies een Qt-platform met QT_QPA_PLATFOR
     </message>
     <message>
         <source>Show ans&amp;wers:</source>
-        <translation>&amp;Antwoorden tonen:</translation>
+        <translation>Ant&amp;woorden tonen:</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -1590,86 +1590,86 @@ Start %1 vanuit een bureaubladsessie, of kies een Qt-platform met QT_QPA_PLATFOR
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Secunden</translation>
     </message>
     <message>
         <source>Thirds</source>
-        <translation type="unfinished"></translation>
+        <translation>Tertsen</translation>
     </message>
     <message>
         <source>Fourths</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwarten</translation>
     </message>
     <message>
         <source>Tritones</source>
-        <translation type="unfinished"></translation>
+        <translation>Tritonussen</translation>
     </message>
     <message>
         <source>Fifths</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwinten</translation>
     </message>
     <message>
         <source>Sixths</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexten</translation>
     </message>
     <message>
         <source>Sevenths</source>
-        <translation type="unfinished"></translation>
+        <translation>Septiemen</translation>
     </message>
     <message>
         <source>Octaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Octaven</translation>
     </message>
     <message numerus="yes">
         <source>%1: %2 at the first try (%n asked)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %2 in één keer goed (%n gevraagd)</numerusform>
+            <numerusform>%1: %2 in één keer goed (%n gevraagd)</numerusform>
         </translation>
     </message>
     <message>
         <source>Intervals: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallen: %1.</translation>
     </message>
     <message>
         <source>Major triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Grote drieklanken</translation>
     </message>
     <message>
         <source>Minor triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine drieklanken</translation>
     </message>
     <message>
         <source>Diminished triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Verminderde drieklanken</translation>
     </message>
     <message>
         <source>Augmented triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Overmatige drieklanken</translation>
     </message>
     <message>
         <source>Dominant seventh chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominantseptiemakkoorden</translation>
     </message>
     <message>
         <source>Major seventh chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Grote septiemakkoorden</translation>
     </message>
     <message>
         <source>Minor seventh chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine septiemakkoorden</translation>
     </message>
     <message>
         <source>Half-diminished seventh chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Halfverminderde septiemakkoorden</translation>
     </message>
     <message>
         <source>Diminished seventh chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Verminderde septiemakkoorden</translation>
     </message>
     <message>
         <source>Chords: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkoorden: %1.</translation>
     </message>
 </context>
 <context>

@@ -248,103 +248,103 @@
     </message>
     <message>
         <source>Notes or inter&amp;vals:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuty lub &amp;interwały:</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuty</translation>
     </message>
     <message>
         <source>Intervals, harmonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Interwały harmoniczne</translation>
     </message>
     <message>
         <source>Intervals, melodic up</source>
-        <translation type="unfinished"></translation>
+        <translation>Interwały melodyczne w górę</translation>
     </message>
     <message>
         <source>Intervals, melodic down</source>
-        <translation type="unfinished"></translation>
+        <translation>Interwały melodyczne w dół</translation>
     </message>
     <message>
         <source>Intervals, all</source>
-        <translation type="unfinished"></translation>
+        <translation>Interwały, wszystkie</translation>
     </message>
     <message>
         <source>Notes or intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuty lub interwały</translation>
     </message>
     <message>
         <source>Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Trójdźwięki</translation>
     </message>
     <message>
         <source>Seventh chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Akordy septymowe</translation>
     </message>
 </context>
 <context>
     <name>ChordButtons</name>
     <message>
         <source>Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Durowy</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mollowy</translation>
     </message>
     <message>
         <source>Diminished</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmniejszony</translation>
     </message>
     <message>
         <source>Augmented</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwiększony</translation>
     </message>
     <message>
         <source>Dominant seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominantowy septymowy</translation>
     </message>
     <message>
         <source>Major seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielki septymowy</translation>
     </message>
     <message>
         <source>Minor seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Mollowy septymowy</translation>
     </message>
     <message>
         <source>Half-diminished seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Półzmniejszony septymowy</translation>
     </message>
     <message>
         <source>Diminished seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmniejszony septymowy</translation>
     </message>
     <message>
         <source>Root position</source>
-        <translation type="unfinished"></translation>
+        <translation>Postać zasadnicza</translation>
     </message>
     <message>
         <source>First inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwszy przewrót</translation>
     </message>
     <message>
         <source>Second inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi przewrót</translation>
     </message>
     <message>
         <source>Third inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Trzeci przewrót</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>a chord&apos;s quality, its position</comment>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 (key %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (klawisz %2)</translation>
     </message>
 </context>
 <context>
@@ -509,51 +509,51 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
     </message>
     <message>
         <source>Hand in</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatwierdź</translation>
     </message>
     <message>
         <source>Hand in the keys clicked as your answer (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatwierdź kliknięte klawisze jako odpowiedź (Enter)</translation>
     </message>
     <message>
         <source>An interval to hear</source>
-        <translation type="unfinished"></translation>
+        <translation>Interwał do usłyszenia</translation>
     </message>
     <message>
         <source>Name the interval you hear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwij interwał, który słyszysz.</translation>
     </message>
     <message>
         <source>Name this interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwij ten interwał.</translation>
     </message>
     <message>
         <source>Play these notes on the piano, one after the other. With the mouse, click them in turn, then Hand in (Enter).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zagraj te nuty na klawiaturze, jedną po drugiej. Myszą kliknij je po kolei, potem Zatwierdź (Enter).</translation>
     </message>
     <message>
         <source>Play these notes on the piano together. With the mouse, click each, then Hand in (Enter).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zagraj te nuty razem na klawiaturze. Myszą kliknij każdą, potem Zatwierdź (Enter).</translation>
     </message>
     <message>
         <source>Clicked: %1. Hand in (Enter) when that is all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknięte: %1. Zatwierdź (Enter), gdy to już wszystko.</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished">, </translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Play the chord you hear on the piano. With the mouse, click each note, then Hand in (Enter).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zagraj na klawiaturze akord, który słyszysz. Myszą kliknij każdą nutę, potem Zatwierdź (Enter).</translation>
     </message>
     <message>
         <source>Name this chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwij ten akord.</translation>
     </message>
     <message>
         <source>Not that chord. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie ten akord. Spróbuj jeszcze raz.</translation>
     </message>
 </context>
 <context>
@@ -1002,7 +1002,7 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
     <name>IntervalButtons</name>
     <message>
         <source>%1 (key %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (klawisz %2)</translation>
     </message>
 </context>
 <context>
@@ -1147,11 +1147,11 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
     </message>
     <message>
         <source>Practising intervals: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ćwiczysz interwały: %1.</translation>
     </message>
     <message>
         <source>Practising chords: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ćwiczysz akordy: %1.</translation>
     </message>
 </context>
 <context>
@@ -1430,12 +1430,12 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
     <message>
         <source>%1 (%2 to %3)</source>
         <comment>an interval and its notes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (od %2 do %3)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <comment>a chord and its notes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1496,7 +1496,7 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
     </message>
     <message>
         <source>&amp;Time to find</source>
-        <translation>Czas znalezien&amp;ia</translation>
+        <translation>Czas z&amp;nalezienia</translation>
     </message>
     <message>
         <source>Progress by key</source>
@@ -1621,87 +1621,87 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundy</translation>
     </message>
     <message>
         <source>Thirds</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercje</translation>
     </message>
     <message>
         <source>Fourths</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwarty</translation>
     </message>
     <message>
         <source>Tritones</source>
-        <translation type="unfinished"></translation>
+        <translation>Trytony</translation>
     </message>
     <message>
         <source>Fifths</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwinty</translation>
     </message>
     <message>
         <source>Sixths</source>
-        <translation type="unfinished"></translation>
+        <translation>Seksty</translation>
     </message>
     <message>
         <source>Sevenths</source>
-        <translation type="unfinished"></translation>
+        <translation>Septymy</translation>
     </message>
     <message>
         <source>Octaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Oktawy</translation>
     </message>
     <message numerus="yes">
         <source>%1: %2 at the first try (%n asked)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %2 za pierwszym razem (%n pytanie)</numerusform>
+            <numerusform>%1: %2 za pierwszym razem (%n pytania)</numerusform>
+            <numerusform>%1: %2 za pierwszym razem (%n pytań)</numerusform>
         </translation>
     </message>
     <message>
         <source>Intervals: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interwały: %1.</translation>
     </message>
     <message>
         <source>Major triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Trójdźwięki durowe</translation>
     </message>
     <message>
         <source>Minor triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Trójdźwięki mollowe</translation>
     </message>
     <message>
         <source>Diminished triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Trójdźwięki zmniejszone</translation>
     </message>
     <message>
         <source>Augmented triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Trójdźwięki zwiększone</translation>
     </message>
     <message>
         <source>Dominant seventh chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Akordy dominantowe septymowe</translation>
     </message>
     <message>
         <source>Major seventh chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Akordy wielkie septymowe</translation>
     </message>
     <message>
         <source>Minor seventh chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Akordy mollowe septymowe</translation>
     </message>
     <message>
         <source>Half-diminished seventh chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Akordy półzmniejszone septymowe</translation>
     </message>
     <message>
         <source>Diminished seventh chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Akordy zmniejszone septymowe</translation>
     </message>
     <message>
         <source>Chords: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Akordy: %1.</translation>
     </message>
 </context>
 <context>

@@ -248,103 +248,103 @@
     </message>
     <message>
         <source>Notes or inter&amp;vals:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ноты или интерва&amp;лы:</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ноты</translation>
     </message>
     <message>
         <source>Intervals, harmonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервалы гармонические</translation>
     </message>
     <message>
         <source>Intervals, melodic up</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервалы мелодические вверх</translation>
     </message>
     <message>
         <source>Intervals, melodic down</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервалы мелодические вниз</translation>
     </message>
     <message>
         <source>Intervals, all</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервалы, все</translation>
     </message>
     <message>
         <source>Notes or intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Ноты или интервалы</translation>
     </message>
     <message>
         <source>Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Трезвучия</translation>
     </message>
     <message>
         <source>Seventh chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Септаккорды</translation>
     </message>
 </context>
 <context>
     <name>ChordButtons</name>
     <message>
         <source>Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Мажорное</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Минорное</translation>
     </message>
     <message>
         <source>Diminished</source>
-        <translation type="unfinished"></translation>
+        <translation>Уменьшённое</translation>
     </message>
     <message>
         <source>Augmented</source>
-        <translation type="unfinished"></translation>
+        <translation>Увеличенное</translation>
     </message>
     <message>
         <source>Dominant seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Доминантсептаккорд</translation>
     </message>
     <message>
         <source>Major seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Большой мажорный септаккорд</translation>
     </message>
     <message>
         <source>Minor seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Малый минорный септаккорд</translation>
     </message>
     <message>
         <source>Half-diminished seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Малый вводный септаккорд</translation>
     </message>
     <message>
         <source>Diminished seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>Уменьшённый септаккорд</translation>
     </message>
     <message>
         <source>Root position</source>
-        <translation type="unfinished"></translation>
+        <translation>Основной вид</translation>
     </message>
     <message>
         <source>First inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Первое обращение</translation>
     </message>
     <message>
         <source>Second inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Второе обращение</translation>
     </message>
     <message>
         <source>Third inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Третье обращение</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>a chord&apos;s quality, its position</comment>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 (key %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (клавиша %2)</translation>
     </message>
 </context>
 <context>
@@ -509,51 +509,51 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Hand in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ответить</translation>
     </message>
     <message>
         <source>Hand in the keys clicked as your answer (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Дать ответ клавишами, отмеченными мышью (Enter)</translation>
     </message>
     <message>
         <source>An interval to hear</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал на слух</translation>
     </message>
     <message>
         <source>Name the interval you hear.</source>
-        <translation type="unfinished"></translation>
+        <translation>Назовите интервал, который слышите.</translation>
     </message>
     <message>
         <source>Name this interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Назовите этот интервал.</translation>
     </message>
     <message>
         <source>Play these notes on the piano, one after the other. With the mouse, click them in turn, then Hand in (Enter).</source>
-        <translation type="unfinished"></translation>
+        <translation>Сыграйте эти ноты на фортепиано одну за другой. Мышью щёлкните их по очереди, затем «Ответить» (Enter).</translation>
     </message>
     <message>
         <source>Play these notes on the piano together. With the mouse, click each, then Hand in (Enter).</source>
-        <translation type="unfinished"></translation>
+        <translation>Сыграйте эти ноты на фортепиано вместе. Мышью щёлкните каждую, затем «Ответить» (Enter).</translation>
     </message>
     <message>
         <source>Clicked: %1. Hand in (Enter) when that is all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмечено: %1. Когда это всё, нажмите «Ответить» (Enter).</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished">, </translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Play the chord you hear on the piano. With the mouse, click each note, then Hand in (Enter).</source>
-        <translation type="unfinished"></translation>
+        <translation>Сыграйте на фортепиано аккорд, который слышите. Мышью щёлкните каждую ноту, затем «Ответить» (Enter).</translation>
     </message>
     <message>
         <source>Name this chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Назовите этот аккорд.</translation>
     </message>
     <message>
         <source>Not that chord. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не тот аккорд. Попробуйте ещё раз.</translation>
     </message>
 </context>
 <context>
@@ -1002,7 +1002,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <name>IntervalButtons</name>
     <message>
         <source>%1 (key %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (клавиша %2)</translation>
     </message>
 </context>
 <context>
@@ -1147,11 +1147,11 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Practising intervals: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Упражнение на интервалы: %1.</translation>
     </message>
     <message>
         <source>Practising chords: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Упражнение на аккорды: %1.</translation>
     </message>
 </context>
 <context>
@@ -1430,12 +1430,12 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message>
         <source>%1 (%2 to %3)</source>
         <comment>an interval and its notes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (от %2 до %3)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <comment>a chord and its notes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1492,7 +1492,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>&amp;Right at the first key</source>
-        <translation>Верно с первой к&amp;лавиши</translation>
+        <translation>Верно с первой клави&amp;ши</translation>
     </message>
     <message>
         <source>&amp;Time to find</source>
@@ -1621,87 +1621,87 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Секунды</translation>
     </message>
     <message>
         <source>Thirds</source>
-        <translation type="unfinished"></translation>
+        <translation>Терции</translation>
     </message>
     <message>
         <source>Fourths</source>
-        <translation type="unfinished"></translation>
+        <translation>Кварты</translation>
     </message>
     <message>
         <source>Tritones</source>
-        <translation type="unfinished"></translation>
+        <translation>Тритоны</translation>
     </message>
     <message>
         <source>Fifths</source>
-        <translation type="unfinished"></translation>
+        <translation>Квинты</translation>
     </message>
     <message>
         <source>Sixths</source>
-        <translation type="unfinished"></translation>
+        <translation>Сексты</translation>
     </message>
     <message>
         <source>Sevenths</source>
-        <translation type="unfinished"></translation>
+        <translation>Септимы</translation>
     </message>
     <message>
         <source>Octaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Октавы</translation>
     </message>
     <message numerus="yes">
         <source>%1: %2 at the first try (%n asked)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %2 с первой попытки (%n задание)</numerusform>
+            <numerusform>%1: %2 с первой попытки (%n задания)</numerusform>
+            <numerusform>%1: %2 с первой попытки (%n заданий)</numerusform>
         </translation>
     </message>
     <message>
         <source>Intervals: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервалы: %1.</translation>
     </message>
     <message>
         <source>Major triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Мажорные трезвучия</translation>
     </message>
     <message>
         <source>Minor triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Минорные трезвучия</translation>
     </message>
     <message>
         <source>Diminished triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Уменьшённые трезвучия</translation>
     </message>
     <message>
         <source>Augmented triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Увеличенные трезвучия</translation>
     </message>
     <message>
         <source>Dominant seventh chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Доминантсептаккорды</translation>
     </message>
     <message>
         <source>Major seventh chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Большие мажорные септаккорды</translation>
     </message>
     <message>
         <source>Minor seventh chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Малые минорные септаккорды</translation>
     </message>
     <message>
         <source>Half-diminished seventh chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Малые вводные септаккорды</translation>
     </message>
     <message>
         <source>Diminished seventh chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Уменьшённые септаккорды</translation>
     </message>
     <message>
         <source>Chords: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Аккорды: %1.</translation>
     </message>
 </context>
 <context>

@@ -238,103 +238,103 @@
     </message>
     <message>
         <source>Notes or inter&amp;vals:</source>
-        <translation type="unfinished"></translation>
+        <translation>音符或音程(&amp;V):</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>音符</translation>
     </message>
     <message>
         <source>Intervals, harmonic</source>
-        <translation type="unfinished"></translation>
+        <translation>和声音程</translation>
     </message>
     <message>
         <source>Intervals, melodic up</source>
-        <translation type="unfinished"></translation>
+        <translation>旋律音程（上行）</translation>
     </message>
     <message>
         <source>Intervals, melodic down</source>
-        <translation type="unfinished"></translation>
+        <translation>旋律音程（下行）</translation>
     </message>
     <message>
         <source>Intervals, all</source>
-        <translation type="unfinished"></translation>
+        <translation>所有音程</translation>
     </message>
     <message>
         <source>Notes or intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>音符或音程</translation>
     </message>
     <message>
         <source>Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>三和弦</translation>
     </message>
     <message>
         <source>Seventh chords</source>
-        <translation type="unfinished"></translation>
+        <translation>七和弦</translation>
     </message>
 </context>
 <context>
     <name>ChordButtons</name>
     <message>
         <source>Major</source>
-        <translation type="unfinished"></translation>
+        <translation>大三和弦</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>小三和弦</translation>
     </message>
     <message>
         <source>Diminished</source>
-        <translation type="unfinished"></translation>
+        <translation>减三和弦</translation>
     </message>
     <message>
         <source>Augmented</source>
-        <translation type="unfinished"></translation>
+        <translation>增三和弦</translation>
     </message>
     <message>
         <source>Dominant seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>属七和弦</translation>
     </message>
     <message>
         <source>Major seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>大七和弦</translation>
     </message>
     <message>
         <source>Minor seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>小七和弦</translation>
     </message>
     <message>
         <source>Half-diminished seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>半减七和弦</translation>
     </message>
     <message>
         <source>Diminished seventh</source>
-        <translation type="unfinished"></translation>
+        <translation>减七和弦</translation>
     </message>
     <message>
         <source>Root position</source>
-        <translation type="unfinished"></translation>
+        <translation>原位</translation>
     </message>
     <message>
         <source>First inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>第一转位</translation>
     </message>
     <message>
         <source>Second inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>第二转位</translation>
     </message>
     <message>
         <source>Third inversion</source>
-        <translation type="unfinished"></translation>
+        <translation>第三转位</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>a chord&apos;s quality, its position</comment>
-        <translation type="unfinished">%1：%2 {1,?}</translation>
+        <translation>%1，%2</translation>
     </message>
     <message>
         <source>%1 (key %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（按 %2）</translation>
     </message>
 </context>
 <context>
@@ -493,51 +493,51 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Hand in</source>
-        <translation type="unfinished"></translation>
+        <translation>提交</translation>
     </message>
     <message>
         <source>Hand in the keys clicked as your answer (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>把点击过的琴键作为答案提交（Enter）</translation>
     </message>
     <message>
         <source>An interval to hear</source>
-        <translation type="unfinished"></translation>
+        <translation>要听的音程</translation>
     </message>
     <message>
         <source>Name the interval you hear.</source>
-        <translation type="unfinished"></translation>
+        <translation>请说出你听到的音程。</translation>
     </message>
     <message>
         <source>Name this interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>请说出这个音程的名字。</translation>
     </message>
     <message>
         <source>Play these notes on the piano, one after the other. With the mouse, click them in turn, then Hand in (Enter).</source>
-        <translation type="unfinished"></translation>
+        <translation>请在钢琴上依次弹出这些音。用鼠标时，依次点击它们，然后点“提交”（Enter）。</translation>
     </message>
     <message>
         <source>Play these notes on the piano together. With the mouse, click each, then Hand in (Enter).</source>
-        <translation type="unfinished"></translation>
+        <translation>请在钢琴上同时弹出这些音。用鼠标时，逐个点击，然后点“提交”（Enter）。</translation>
     </message>
     <message>
         <source>Clicked: %1. Hand in (Enter) when that is all.</source>
-        <translation type="unfinished"></translation>
+        <translation>已点击：%1。全部点完后点“提交”（Enter）。</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished">、</translation>
+        <translation>、</translation>
     </message>
     <message>
         <source>Play the chord you hear on the piano. With the mouse, click each note, then Hand in (Enter).</source>
-        <translation type="unfinished"></translation>
+        <translation>请在钢琴上弹出你听到的和弦。用鼠标时，逐个点击每个音，然后点“提交”（Enter）。</translation>
     </message>
     <message>
         <source>Name this chord.</source>
-        <translation type="unfinished"></translation>
+        <translation>请说出这个和弦的名字。</translation>
     </message>
     <message>
         <source>Not that chord. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>不是这个和弦。再试一次。</translation>
     </message>
 </context>
 <context>
@@ -968,7 +968,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <name>IntervalButtons</name>
     <message>
         <source>%1 (key %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（按 %2）</translation>
     </message>
 </context>
 <context>
@@ -1111,11 +1111,11 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Practising intervals: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在练习音程：%1。</translation>
     </message>
     <message>
         <source>Practising chords: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在练习和弦：%1。</translation>
     </message>
 </context>
 <context>
@@ -1384,12 +1384,12 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message>
         <source>%1 (%2 to %3)</source>
         <comment>an interval and its notes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1（%2 到 %3）</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <comment>a chord and its notes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1（%2）</translation>
     </message>
 </context>
 <context>
@@ -1559,85 +1559,85 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>二度</translation>
     </message>
     <message>
         <source>Thirds</source>
-        <translation type="unfinished"></translation>
+        <translation>三度</translation>
     </message>
     <message>
         <source>Fourths</source>
-        <translation type="unfinished"></translation>
+        <translation>四度</translation>
     </message>
     <message>
         <source>Tritones</source>
-        <translation type="unfinished"></translation>
+        <translation>三全音</translation>
     </message>
     <message>
         <source>Fifths</source>
-        <translation type="unfinished"></translation>
+        <translation>五度</translation>
     </message>
     <message>
         <source>Sixths</source>
-        <translation type="unfinished"></translation>
+        <translation>六度</translation>
     </message>
     <message>
         <source>Sevenths</source>
-        <translation type="unfinished"></translation>
+        <translation>七度</translation>
     </message>
     <message>
         <source>Octaves</source>
-        <translation type="unfinished"></translation>
+        <translation>八度</translation>
     </message>
     <message numerus="yes">
         <source>%1: %2 at the first try (%n asked)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1：第一次就答对 %2（共问 %n 次）</numerusform>
         </translation>
     </message>
     <message>
         <source>Intervals: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>音程：%1。</translation>
     </message>
     <message>
         <source>Major triads</source>
-        <translation type="unfinished"></translation>
+        <translation>大三和弦</translation>
     </message>
     <message>
         <source>Minor triads</source>
-        <translation type="unfinished"></translation>
+        <translation>小三和弦</translation>
     </message>
     <message>
         <source>Diminished triads</source>
-        <translation type="unfinished"></translation>
+        <translation>减三和弦</translation>
     </message>
     <message>
         <source>Augmented triads</source>
-        <translation type="unfinished"></translation>
+        <translation>增三和弦</translation>
     </message>
     <message>
         <source>Dominant seventh chords</source>
-        <translation type="unfinished"></translation>
+        <translation>属七和弦</translation>
     </message>
     <message>
         <source>Major seventh chords</source>
-        <translation type="unfinished"></translation>
+        <translation>大七和弦</translation>
     </message>
     <message>
         <source>Minor seventh chords</source>
-        <translation type="unfinished"></translation>
+        <translation>小七和弦</translation>
     </message>
     <message>
         <source>Half-diminished seventh chords</source>
-        <translation type="unfinished"></translation>
+        <translation>半减七和弦</translation>
     </message>
     <message>
         <source>Diminished seventh chords</source>
-        <translation type="unfinished"></translation>
+        <translation>减七和弦</translation>
     </message>
     <message>
         <source>Chords: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>和弦：%1。</translation>
     </message>
 </context>
 <context>
