@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/frmMain.h"
-#include "app/answersatexit.h"
 
+#include "app/answersatexit.h"
 #include "app/notereadout.h"
 #include "appinfo/applicationinfo.h"
 #include "controls/controlcalls.h"
@@ -26,8 +26,8 @@
 #include "settings/midiinputoption.h"
 #include "settings/notenamingoption.h"
 #include "settings/practicesettings.h"
-#include "settings/soundfontoption.h"
 #include "settings/savingnotice.h"
+#include "settings/soundfontoption.h"
 #include "settings/staffspellingoption.h"
 #include "settings/windowplacement.h"
 
