@@ -8,7 +8,9 @@
 /// program's fonts lack. Japanese is drawn in IPAexGothic (fonts-ipaexfont-gothic) and Chinese in
 /// WenQuanYi Micro Hei (fonts-wqy-microhei): TrueType faces that FreeType reads where the file
 /// is mapped. Left to itself, fontconfig gives both languages Noto Sans CJK, a collection of
-/// 65,535-glyph CFF faces of which FreeType copies some 1 MB a face into the heap.
+/// 65,535-glyph CFF faces for each of which FreeType builds some 1 MB of tables in the heap.
+/// Neither face has a bold: Qt thickens the regular's outlines, which Qt 6.4 does not do for
+/// the glyphs it caches at a device pixel ratio of 2, so there a bold word reads as regular.
 namespace ScriptFont {
 
 /// The family that draws `language`'s characters ("IPAexGothic" for "ja", "WenQuanYi Micro Hei"
