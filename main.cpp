@@ -5,6 +5,8 @@
 #include "appinfo/languages.h"
 #include "resources/pictures.h"
 #include "runtime/displaycheck/displaycheck.h"
+#include "runtime/forms/formfont.h"
+#include "runtime/translations/scriptfont.h"
 #include "runtime/translations/translations.h"
 
 #include <QApplication>
@@ -51,6 +53,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     platformGuard.reset();
     speakTheUsersLanguage();
+    // Japanese and Chinese in a face of their own, which every other language leaves unopened.
+    ScriptFont::install(Languages::ofSystem(), formFont().families());
     QApplication::setApplicationName(ApplicationInfo::title());
     QApplication::setApplicationVersion(ApplicationInfo::versionText());
     QApplication::setWindowIcon(Pictures::windowIcon());

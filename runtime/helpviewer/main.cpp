@@ -4,6 +4,7 @@
 #include "runtime/displaycheck/displaycheck.h"
 #include "runtime/helpviewer/helpviewerwindow.h"
 #include "runtime/helpviewer/viewerserver.h"
+#include "runtime/translations/scriptfont.h"
 #include "runtime/translations/translations.h"
 #include "runtime/winhelp/helprequest.h"
 
@@ -72,6 +73,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     platformGuard.reset();
     speakTheUsersLanguage();
+    ScriptFont::install(Languages::ofSystem());
     QApplication::setApplicationName(Name);
     QApplication::setApplicationVersion(ApplicationInfo::versionText());
     QApplication::setApplicationDisplayName(

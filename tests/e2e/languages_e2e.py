@@ -4,6 +4,8 @@
 Japanese (LANG=de_DE.UTF-8, …), played by a MIDI keyboard through JACK's dummy driver: the
 readout, read from the accessibility tree, names the notes as those learners are taught them, in
 their words; the first menu is theirs; the help opens in their language; File > Exit closes it.
+The program and its help viewer draw Japanese and Chinese in the faces they name, never in Noto
+Sans CJK, and open no CJK face in the other languages.
 
     languages_e2e.py SOLVARIO [SCREENSHOT_DIR]
 """
@@ -17,6 +19,11 @@ from midi_e2e import Sender, start_jack
 
 check = e2e.check
 NBSP = "\u00a0"
+
+# The CJK faces a process may map, by file: the program's own choices for Japanese and Chinese
+# (fonts-ipaexfont-gothic, fonts-wqy-microhei) and fontconfig's, fonts-noto-cjk's collections.
+CJK_FILES = ("ipaexg.ttf", "wqy-microhei.ttc", "NotoSansCJK", "NotoSerifCJK")
+OWN_FACE = {"ja_JP.UTF-8": ["ipaexg.ttf"], "zh_CN.UTF-8": ["wqy-microhei.ttc"]}
 
 # What each language's learner reads: the accessible names the program gives in that language,
 # and the readout for each note a MIDI keyboard plays.
@@ -129,6 +136,13 @@ def viewer_windows(title):
                               text=True).stdout.strip() == title]
 
 
+def cjk_faces(pid):
+    """The CJK font files a process has mapped, by name."""
+    with open(f"/proc/{pid}/maps") as maps:
+        return sorted({line.rsplit("/", 1)[-1].strip() for line in maps
+                       if any(name in line for name in CJK_FILES)})
+
+
 def one_language(path, lang, words, shots):
     # Only LANG speaks: what Qt reads first must not say otherwise.
     env = {"LANG": lang, "LANGUAGE": None, "LC_ALL": None, "LC_MESSAGES": None}
@@ -153,6 +167,8 @@ def one_language(path, lang, words, shots):
                 sender.send(0x80, note, 0)
         finally:
             sender.close()
+        check(f"{lang}: the CJK faces the program opened", cjk_faces(program.process.pid),
+              OWN_FACE.get(lang, []))
         if shots:
             subprocess.run(["import", "-window", "root",
                             os.path.join(shots, f"main-window-{lang.split('.')[0]}.png")],
@@ -175,6 +191,8 @@ def one_language(path, lang, words, shots):
             pid = subprocess.run(["xdotool", "getwindowpid", viewer[0]], capture_output=True,
                                  text=True).stdout.strip()
             if pid.isdigit():
+                check(f"{lang}: the CJK faces the help viewer opened", cjk_faces(pid),
+                      OWN_FACE.get(lang, []))
                 os.kill(int(pid), 15)
         program.exit(words["file"], words["exit"])
     finally:
