@@ -87,7 +87,7 @@ void TestPracticeChoices::aNewLearnerStartsOnTheFirstLevel()
     QCOMPARE(boxNamed(*m_widget, "Practise")->currentText(),
              QStringLiteral("Path, level by level"));
     QCOMPARE(said("Where you are"),
-             QStringLiteral("Level 1 of 11: middle C, the treble's G4 and the bass's F3. 0 of 4 "
+             QStringLiteral("Level 1 of 20: middle C, the treble's G4 and the bass's F3. 0 of 4 "
                             "notes mastered. Next: the Cs an octave either side, C5 and C3."));
     QList<int> level1;
     for (const Question &question : Path::questions(1))
@@ -140,7 +140,7 @@ void TestPracticeChoices::backAndSkipAhead()
     QCOMPARE(session().choices().level, 2);
     QCOMPARE(m_settings.numbers.value(PracticeSetting::Level), 2);
     QCOMPARE(m_settings.numbers.value(PracticeSetting::LevelReached), 2);
-    QVERIFY(said("Where you are").startsWith(QStringLiteral("Level 2 of 11: the Cs an octave")));
+    QVERIFY(said("Where you are").startsWith(QStringLiteral("Level 2 of 20: the Cs an octave")));
     // A key played: going back waits for the next round, and the level reached stays.
     m_controller->notePlayed(asked(), PracticeInput::Mouse);
     QVERIFY(clickButton(*m_widget, "&Back a level"));
