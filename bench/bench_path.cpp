@@ -15,8 +15,14 @@ void BM_LevelAsked(benchmark::State &state)
         benchmark::DoNotOptimize(Path::questions(level));
     state.counters["questions"] = double(Path::questions(level).size());
 }
-BENCHMARK(BM_LevelAsked)->Arg(1)->Arg(11)->Arg(12)->Arg(15)->Arg(18)->Arg(20)->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_LevelAsked)
+    ->Arg(1)
+    ->Arg(11)
+    ->Arg(12)
+    ->Arg(15)
+    ->Arg(18)
+    ->Arg(20)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_LevelMastery(benchmark::State &state)
 {
@@ -27,7 +33,13 @@ void BM_LevelMastery(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(Path::mastery(level, leitner));
 }
-BENCHMARK(BM_LevelMastery)->Arg(1)->Arg(11)->Arg(12)->Arg(15)->Arg(18)->Arg(20)->Unit(
-    benchmark::kMicrosecond);
+BENCHMARK(BM_LevelMastery)
+    ->Arg(1)
+    ->Arg(11)
+    ->Arg(12)
+    ->Arg(15)
+    ->Arg(18)
+    ->Arg(20)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1724,15 +1724,15 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
     <message numerus="yes">
         <source>Level %1: %n of %2 intervals mastered</source>
         <translation>
-            <numerusform>Niveau %1 : %n intervalle maîtrisé sur %2</numerusform>
-            <numerusform>Niveau %1 : %n intervalles maîtrisés sur %2</numerusform>
+            <numerusform>Niveau %1&#xa0;: %n intervalle maîtrisé sur %2</numerusform>
+            <numerusform>Niveau %1&#xa0;: %n intervalles maîtrisés sur %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Level %1: %n of %2 chords mastered</source>
         <translation>
-            <numerusform>Niveau %1 : %n accord maîtrisé sur %2</numerusform>
-            <numerusform>Niveau %1 : %n accords maîtrisés sur %2</numerusform>
+            <numerusform>Niveau %1&#xa0;: %n accord maîtrisé sur %2</numerusform>
+            <numerusform>Niveau %1&#xa0;: %n accords maîtrisés sur %2</numerusform>
         </translation>
     </message>
 </context>

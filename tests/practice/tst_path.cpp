@@ -82,13 +82,15 @@ void TestPath::eachLevelAsksItsItems_data()
     const Item secondUp = interval(2, true, false), secondDown = interval(2, true, true);
     const Item octaveDown = interval(12, true, true);
     QTest::newRow("harmonic, second to fifth")
-        << 12 << Subject::Intervals << 7 << QList{interval(1, false, false), interval(6, false, false), fifth}
+        << 12 << Subject::Intervals << 7
+        << QList{interval(1, false, false), interval(6, false, false), fifth}
         << QList{sixth, secondUp, secondDown};
     QTest::newRow("melodic, second to fifth")
-        << 13 << Subject::Intervals << 21 << QList{fifth, secondUp, secondDown, interval(7, true, true)}
-        << QList{sixth, octaveDown};
+        << 13 << Subject::Intervals << 21
+        << QList{fifth, secondUp, secondDown, interval(7, true, true)} << QList{sixth, octaveDown};
     QTest::newRow("harmonic, sixth to octave")
-        << 14 << Subject::Intervals << 26 << QList{fifth, secondDown, sixth, interval(12, false, false)}
+        << 14 << Subject::Intervals << 26
+        << QList{fifth, secondDown, sixth, interval(12, false, false)}
         << QList{interval(8, true, false), octaveDown};
     QTest::newRow("melodic, sixth to octave")
         << 15 << Subject::Intervals << 36 << QList{sixth, octaveDown, interval(9, true, false)}
@@ -97,12 +99,14 @@ void TestPath::eachLevelAsksItsItems_data()
         << 16 << Subject::Triads << 2 << QList{chord(Quality::Major, 0), chord(Quality::Minor, 0)}
         << QList{chord(Quality::Diminished, 0), chord(Quality::Major, 1)};
     QTest::newRow("diminished and augmented")
-        << 17 << Subject::Triads << 4 << QList{chord(Quality::Major, 0), chord(Quality::Augmented, 0)}
+        << 17 << Subject::Triads << 4
+        << QList{chord(Quality::Major, 0), chord(Quality::Augmented, 0)}
         << QList{chord(Quality::Minor, 2)};
     // The augmented triad's inversions sound as other augmented triads: they are not asked.
     QTest::newRow("triads inverted")
         << 18 << Subject::Triads << 10
-        << QList{chord(Quality::Minor, 2), chord(Quality::Diminished, 1), chord(Quality::Augmented, 0)}
+        << QList{chord(Quality::Minor, 2), chord(Quality::Diminished, 1),
+                 chord(Quality::Augmented, 0)}
         << QList{chord(Quality::Augmented, 1), chord(Quality::DominantSeventh, 0)};
     // A level of seventh chords asks seventh chords only.
     QTest::newRow("seventh chords")
@@ -179,7 +183,8 @@ void TestPath::eachLevelKeepsWhatTheLevelsOfItsSubjectAsked()
         QVERIFY(now.size() > Path::items(level - 1).size());
         QVERIFY(asked.contains(setOf(Path::questions(level - 1))));
     }
-    QCOMPARE(begun, (QList{Subject::Notes, Subject::Intervals, Subject::Triads, Subject::Sevenths}));
+    QCOMPARE(begun,
+             (QList{Subject::Notes, Subject::Intervals, Subject::Triads, Subject::Sevenths}));
     QVERIFY(Path::items(0).isEmpty());
     QVERIFY(Path::items(Path::Levels + 1).isEmpty());
 }

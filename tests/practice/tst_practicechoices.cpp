@@ -167,9 +167,8 @@ void TestPracticeChoices::pastTheNotesComeIntervalsAndChords()
     QVERIFY(QTest::qWaitFor([this] { return session().round().waiting().has_value(); }));
     QVERIFY(session().round().waiting()->others.isEmpty());
     QVERIFY(!boxNamed(*m_widget, "Notes or intervals")->isVisibleTo(m_widget.get()));
-    QVERIFY2(said("Where you are")
-                 .endsWith(QStringLiteral("Next: harmonic intervals from the second to the fifth.")),
-             qPrintable(said("Where you are")));
+    const QString next = QStringLiteral("Next: harmonic intervals from the second to the fifth.");
+    QVERIFY2(said("Where you are").endsWith(next), qPrintable(said("Where you are")));
     const auto *intervalNames = m_widget->findChild<IntervalButtons *>();
     const auto *chordNames = m_widget->findChild<ChordButtons *>();
     QVERIFY(intervalNames && chordNames);
