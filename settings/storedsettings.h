@@ -61,8 +61,9 @@ inline constexpr auto ModeTexts = PracticeModes::SettingTexts;
 inline constexpr std::array<const char *, 8> GoalTexts{"none",   "10/min", "20/min", "30/min",
                                                        "40/min", "80%",    "90%",    "100%"};
 
-/// The levels of the practice path.
-inline constexpr double PracticeLevels = 11;
+/// The levels of the practice path (Path::Levels); the path only grows, so a level stored by
+/// an earlier version is still the same level.
+inline constexpr double PracticeLevels = 20;
 /// The most sharps or flats of a key signature.
 inline constexpr double MostSharpsOrFlats = 5;
 /// The keys of the piano, as MIDI notes.

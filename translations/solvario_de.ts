@@ -1414,6 +1414,56 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
         <comment>a chord and its notes</comment>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>harmonic intervals from the second to the fifth</source>
+        <translation>harmonische Intervalle von der Sekunde bis zur Quinte</translation>
+    </message>
+    <message>
+        <source>melodic intervals, up and down, from the second to the fifth</source>
+        <translation>melodische Intervalle, aufwärts und abwärts, von der Sekunde bis zur Quinte</translation>
+    </message>
+    <message>
+        <source>harmonic intervals from the sixth to the octave</source>
+        <translation>harmonische Intervalle von der Sexte bis zur Oktave</translation>
+    </message>
+    <message>
+        <source>melodic intervals, up and down, from the sixth to the octave</source>
+        <translation>melodische Intervalle, aufwärts und abwärts, von der Sexte bis zur Oktave</translation>
+    </message>
+    <message>
+        <source>major and minor triads in root position</source>
+        <translation>Dur- und Molldreiklänge in Grundstellung</translation>
+    </message>
+    <message>
+        <source>diminished and augmented triads</source>
+        <translation>verminderte und übermäßige Dreiklänge</translation>
+    </message>
+    <message>
+        <source>triads in their inversions</source>
+        <translation>Dreiklänge in ihren Umkehrungen</translation>
+    </message>
+    <message>
+        <source>seventh chords in root position</source>
+        <translation>Septakkorde in Grundstellung</translation>
+    </message>
+    <message>
+        <source>seventh chords in their inversions</source>
+        <translation>Septakkorde in ihren Umkehrungen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 intervals mastered.</source>
+        <translation>
+            <numerusform>%n von %1 Intervallen beherrscht.</numerusform>
+            <numerusform>%n von %1 Intervallen beherrscht.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 chords mastered.</source>
+        <translation>
+            <numerusform>%n von %1 Akkorden beherrscht.</numerusform>
+            <numerusform>%n von %1 Akkorden beherrscht.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PracticeWidget</name>
@@ -1670,6 +1720,20 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
     <message>
         <source>Chords: %1.</source>
         <translation>Akkorde: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Level %1: %n of %2 intervals mastered</source>
+        <translation>
+            <numerusform>Stufe %1: %n von %2 Intervallen beherrscht</numerusform>
+            <numerusform>Stufe %1: %n von %2 Intervallen beherrscht</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Level %1: %n of %2 chords mastered</source>
+        <translation>
+            <numerusform>Stufe %1: %n von %2 Akkorden beherrscht</numerusform>
+            <numerusform>Stufe %1: %n von %2 Akkorden beherrscht</numerusform>
+        </translation>
     </message>
 </context>
 <context>

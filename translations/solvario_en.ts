@@ -183,6 +183,20 @@
             <numerusform>%n notes a minute</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n of %1 intervals mastered.</source>
+        <translation>
+            <numerusform>%n of %1 intervals mastered.</numerusform>
+            <numerusform>%n of %1 intervals mastered.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 chords mastered.</source>
+        <translation>
+            <numerusform>%n of %1 chords mastered.</numerusform>
+            <numerusform>%n of %1 chords mastered.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProgressChart</name>
@@ -250,6 +264,20 @@
         <translation>
             <numerusform>%1: %2 at the first try (%n asked)</numerusform>
             <numerusform>%1: %2 at the first try (%n asked)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Level %1: %n of %2 intervals mastered</source>
+        <translation>
+            <numerusform>Level %1: %n of %2 intervals mastered</numerusform>
+            <numerusform>Level %1: %n of %2 intervals mastered</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Level %1: %n of %2 chords mastered</source>
+        <translation>
+            <numerusform>Level %1: %n of %2 chords mastered</numerusform>
+            <numerusform>Level %1: %n of %2 chords mastered</numerusform>
         </translation>
     </message>
 </context>

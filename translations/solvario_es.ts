@@ -1414,6 +1414,56 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
         <comment>a chord and its notes</comment>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>harmonic intervals from the second to the fifth</source>
+        <translation>intervalos armónicos de segunda a quinta</translation>
+    </message>
+    <message>
+        <source>melodic intervals, up and down, from the second to the fifth</source>
+        <translation>intervalos melódicos, ascendentes y descendentes, de segunda a quinta</translation>
+    </message>
+    <message>
+        <source>harmonic intervals from the sixth to the octave</source>
+        <translation>intervalos armónicos de sexta a octava</translation>
+    </message>
+    <message>
+        <source>melodic intervals, up and down, from the sixth to the octave</source>
+        <translation>intervalos melódicos, ascendentes y descendentes, de sexta a octava</translation>
+    </message>
+    <message>
+        <source>major and minor triads in root position</source>
+        <translation>tríadas mayores y menores en estado fundamental</translation>
+    </message>
+    <message>
+        <source>diminished and augmented triads</source>
+        <translation>tríadas disminuidas y aumentadas</translation>
+    </message>
+    <message>
+        <source>triads in their inversions</source>
+        <translation>inversiones de las tríadas</translation>
+    </message>
+    <message>
+        <source>seventh chords in root position</source>
+        <translation>acordes de séptima en estado fundamental</translation>
+    </message>
+    <message>
+        <source>seventh chords in their inversions</source>
+        <translation>inversiones de los acordes de séptima</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 intervals mastered.</source>
+        <translation>
+            <numerusform>%n intervalo dominado de %1.</numerusform>
+            <numerusform>%n intervalos dominados de %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 chords mastered.</source>
+        <translation>
+            <numerusform>%n acorde dominado de %1.</numerusform>
+            <numerusform>%n acordes dominados de %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PracticeWidget</name>
@@ -1670,6 +1720,20 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
     <message>
         <source>Chords: %1.</source>
         <translation>Acordes: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Level %1: %n of %2 intervals mastered</source>
+        <translation>
+            <numerusform>Nivel %1: %n intervalo dominado de %2</numerusform>
+            <numerusform>Nivel %1: %n intervalos dominados de %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Level %1: %n of %2 chords mastered</source>
+        <translation>
+            <numerusform>Nivel %1: %n acorde dominado de %2</numerusform>
+            <numerusform>Nivel %1: %n acordes dominados de %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1414,6 +1414,56 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
         <comment>a chord and its notes</comment>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>harmonic intervals from the second to the fifth</source>
+        <translation>les intervalles harmoniques, de la seconde à la quinte</translation>
+    </message>
+    <message>
+        <source>melodic intervals, up and down, from the second to the fifth</source>
+        <translation>les intervalles mélodiques, ascendants et descendants, de la seconde à la quinte</translation>
+    </message>
+    <message>
+        <source>harmonic intervals from the sixth to the octave</source>
+        <translation>les intervalles harmoniques, de la sixte à l&apos;octave</translation>
+    </message>
+    <message>
+        <source>melodic intervals, up and down, from the sixth to the octave</source>
+        <translation>les intervalles mélodiques, ascendants et descendants, de la sixte à l&apos;octave</translation>
+    </message>
+    <message>
+        <source>major and minor triads in root position</source>
+        <translation>les accords parfaits majeurs et mineurs à l&apos;état fondamental</translation>
+    </message>
+    <message>
+        <source>diminished and augmented triads</source>
+        <translation>les accords de quinte diminuée et de quinte augmentée</translation>
+    </message>
+    <message>
+        <source>triads in their inversions</source>
+        <translation>les renversements des accords de trois sons</translation>
+    </message>
+    <message>
+        <source>seventh chords in root position</source>
+        <translation>les accords de septième à l&apos;état fondamental</translation>
+    </message>
+    <message>
+        <source>seventh chords in their inversions</source>
+        <translation>les renversements des accords de septième</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 intervals mastered.</source>
+        <translation>
+            <numerusform>%n intervalle maîtrisé sur %1.</numerusform>
+            <numerusform>%n intervalles maîtrisés sur %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 chords mastered.</source>
+        <translation>
+            <numerusform>%n accord maîtrisé sur %1.</numerusform>
+            <numerusform>%n accords maîtrisés sur %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PracticeWidget</name>
@@ -1670,6 +1720,20 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
     <message>
         <source>Chords: %1.</source>
         <translation>Accords&#xa0;: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Level %1: %n of %2 intervals mastered</source>
+        <translation>
+            <numerusform>Niveau %1&#xa0;: %n intervalle maîtrisé sur %2</numerusform>
+            <numerusform>Niveau %1&#xa0;: %n intervalles maîtrisés sur %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Level %1: %n of %2 chords mastered</source>
+        <translation>
+            <numerusform>Niveau %1&#xa0;: %n accord maîtrisé sur %2</numerusform>
+            <numerusform>Niveau %1&#xa0;: %n accords maîtrisés sur %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

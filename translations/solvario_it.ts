@@ -1414,6 +1414,56 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
         <comment>a chord and its notes</comment>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>harmonic intervals from the second to the fifth</source>
+        <translation>intervalli armonici dalla seconda alla quinta</translation>
+    </message>
+    <message>
+        <source>melodic intervals, up and down, from the second to the fifth</source>
+        <translation>intervalli melodici, ascendenti e discendenti, dalla seconda alla quinta</translation>
+    </message>
+    <message>
+        <source>harmonic intervals from the sixth to the octave</source>
+        <translation>intervalli armonici dalla sesta all&apos;ottava</translation>
+    </message>
+    <message>
+        <source>melodic intervals, up and down, from the sixth to the octave</source>
+        <translation>intervalli melodici, ascendenti e discendenti, dalla sesta all&apos;ottava</translation>
+    </message>
+    <message>
+        <source>major and minor triads in root position</source>
+        <translation>triadi maggiori e minori allo stato fondamentale</translation>
+    </message>
+    <message>
+        <source>diminished and augmented triads</source>
+        <translation>triadi diminuite e aumentate</translation>
+    </message>
+    <message>
+        <source>triads in their inversions</source>
+        <translation>i rivolti delle triadi</translation>
+    </message>
+    <message>
+        <source>seventh chords in root position</source>
+        <translation>accordi di settima allo stato fondamentale</translation>
+    </message>
+    <message>
+        <source>seventh chords in their inversions</source>
+        <translation>i rivolti degli accordi di settima</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 intervals mastered.</source>
+        <translation>
+            <numerusform>%n intervallo imparato su %1.</numerusform>
+            <numerusform>%n intervalli imparati su %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 chords mastered.</source>
+        <translation>
+            <numerusform>%n accordo imparato su %1.</numerusform>
+            <numerusform>%n accordi imparati su %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PracticeWidget</name>
@@ -1670,6 +1720,20 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
     <message>
         <source>Chords: %1.</source>
         <translation>Accordi: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Level %1: %n of %2 intervals mastered</source>
+        <translation>
+            <numerusform>Livello %1: %n intervallo imparato su %2</numerusform>
+            <numerusform>Livello %1: %n intervalli imparati su %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Level %1: %n of %2 chords mastered</source>
+        <translation>
+            <numerusform>Livello %1: %n accordo imparato su %2</numerusform>
+            <numerusform>Livello %1: %n accordi imparati su %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

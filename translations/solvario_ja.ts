@@ -1391,6 +1391,54 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
         <comment>a chord and its notes</comment>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>harmonic intervals from the second to the fifth</source>
+        <translation>2度から5度までの和声的音程</translation>
+    </message>
+    <message>
+        <source>melodic intervals, up and down, from the second to the fifth</source>
+        <translation>2度から5度までの旋律的音程 (上行と下行)</translation>
+    </message>
+    <message>
+        <source>harmonic intervals from the sixth to the octave</source>
+        <translation>6度から8度までの和声的音程</translation>
+    </message>
+    <message>
+        <source>melodic intervals, up and down, from the sixth to the octave</source>
+        <translation>6度から8度までの旋律的音程 (上行と下行)</translation>
+    </message>
+    <message>
+        <source>major and minor triads in root position</source>
+        <translation>基本形の長三和音と短三和音</translation>
+    </message>
+    <message>
+        <source>diminished and augmented triads</source>
+        <translation>減三和音と増三和音</translation>
+    </message>
+    <message>
+        <source>triads in their inversions</source>
+        <translation>三和音の転回形</translation>
+    </message>
+    <message>
+        <source>seventh chords in root position</source>
+        <translation>基本形の七の和音</translation>
+    </message>
+    <message>
+        <source>seventh chords in their inversions</source>
+        <translation>七の和音の転回形</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 intervals mastered.</source>
+        <translation>
+            <numerusform>%1 種類の音程中 %n 種類を習得しました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 chords mastered.</source>
+        <translation>
+            <numerusform>%1 種類の和音中 %n 種類を習得しました。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PracticeWidget</name>
@@ -1638,6 +1686,18 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message>
         <source>Chords: %1.</source>
         <translation>和音: %1。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Level %1: %n of %2 intervals mastered</source>
+        <translation>
+            <numerusform>レベル %1: %2 種類の音程中 %n 種類を習得</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Level %1: %n of %2 chords mastered</source>
+        <translation>
+            <numerusform>レベル %1: %2 種類の和音中 %n 種類を習得</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1414,6 +1414,56 @@ Start %1 vanuit een bureaubladsessie, of kies een Qt-platform met QT_QPA_PLATFOR
         <comment>a chord and its notes</comment>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>harmonic intervals from the second to the fifth</source>
+        <translation>harmonische intervallen van de secunde tot de kwint</translation>
+    </message>
+    <message>
+        <source>melodic intervals, up and down, from the second to the fifth</source>
+        <translation>melodische intervallen, stijgend en dalend, van de secunde tot de kwint</translation>
+    </message>
+    <message>
+        <source>harmonic intervals from the sixth to the octave</source>
+        <translation>harmonische intervallen van de sext tot het octaaf</translation>
+    </message>
+    <message>
+        <source>melodic intervals, up and down, from the sixth to the octave</source>
+        <translation>melodische intervallen, stijgend en dalend, van de sext tot het octaaf</translation>
+    </message>
+    <message>
+        <source>major and minor triads in root position</source>
+        <translation>grote en kleine drieklanken in grondligging</translation>
+    </message>
+    <message>
+        <source>diminished and augmented triads</source>
+        <translation>verminderde en overmatige drieklanken</translation>
+    </message>
+    <message>
+        <source>triads in their inversions</source>
+        <translation>omkeringen van drieklanken</translation>
+    </message>
+    <message>
+        <source>seventh chords in root position</source>
+        <translation>septiemakkoorden in grondligging</translation>
+    </message>
+    <message>
+        <source>seventh chords in their inversions</source>
+        <translation>omkeringen van septiemakkoorden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 intervals mastered.</source>
+        <translation>
+            <numerusform>%n van %1 intervallen beheerst.</numerusform>
+            <numerusform>%n van %1 intervallen beheerst.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 chords mastered.</source>
+        <translation>
+            <numerusform>%n van %1 akkoorden beheerst.</numerusform>
+            <numerusform>%n van %1 akkoorden beheerst.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PracticeWidget</name>
@@ -1670,6 +1720,20 @@ Start %1 vanuit een bureaubladsessie, of kies een Qt-platform met QT_QPA_PLATFOR
     <message>
         <source>Chords: %1.</source>
         <translation>Akkoorden: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Level %1: %n of %2 intervals mastered</source>
+        <translation>
+            <numerusform>Niveau %1: %n van %2 intervallen beheerst</numerusform>
+            <numerusform>Niveau %1: %n van %2 intervallen beheerst</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Level %1: %n of %2 chords mastered</source>
+        <translation>
+            <numerusform>Niveau %1: %n van %2 akkoorden beheerst</numerusform>
+            <numerusform>Niveau %1: %n van %2 akkoorden beheerst</numerusform>
+        </translation>
     </message>
 </context>
 <context>

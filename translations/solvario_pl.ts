@@ -1437,6 +1437,58 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
         <comment>a chord and its notes</comment>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>harmonic intervals from the second to the fifth</source>
+        <translation>interwały harmoniczne od sekundy do kwinty</translation>
+    </message>
+    <message>
+        <source>melodic intervals, up and down, from the second to the fifth</source>
+        <translation>interwały melodyczne w górę i w dół, od sekundy do kwinty</translation>
+    </message>
+    <message>
+        <source>harmonic intervals from the sixth to the octave</source>
+        <translation>interwały harmoniczne od seksty do oktawy</translation>
+    </message>
+    <message>
+        <source>melodic intervals, up and down, from the sixth to the octave</source>
+        <translation>interwały melodyczne w górę i w dół, od seksty do oktawy</translation>
+    </message>
+    <message>
+        <source>major and minor triads in root position</source>
+        <translation>trójdźwięki durowe i mollowe w postaci zasadniczej</translation>
+    </message>
+    <message>
+        <source>diminished and augmented triads</source>
+        <translation>trójdźwięki zmniejszone i zwiększone</translation>
+    </message>
+    <message>
+        <source>triads in their inversions</source>
+        <translation>przewroty trójdźwięków</translation>
+    </message>
+    <message>
+        <source>seventh chords in root position</source>
+        <translation>akordy septymowe w postaci zasadniczej</translation>
+    </message>
+    <message>
+        <source>seventh chords in their inversions</source>
+        <translation>przewroty akordów septymowych</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 intervals mastered.</source>
+        <translation>
+            <numerusform>Opanowano %n z %1 interwałów.</numerusform>
+            <numerusform>Opanowano %n z %1 interwałów.</numerusform>
+            <numerusform>Opanowano %n z %1 interwałów.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 chords mastered.</source>
+        <translation>
+            <numerusform>Opanowano %n z %1 akordów.</numerusform>
+            <numerusform>Opanowano %n z %1 akordów.</numerusform>
+            <numerusform>Opanowano %n z %1 akordów.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PracticeWidget</name>
@@ -1702,6 +1754,22 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
     <message>
         <source>Chords: %1.</source>
         <translation>Akordy: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Level %1: %n of %2 intervals mastered</source>
+        <translation>
+            <numerusform>Poziom %1: opanowano %n z %2 interwałów</numerusform>
+            <numerusform>Poziom %1: opanowano %n z %2 interwałów</numerusform>
+            <numerusform>Poziom %1: opanowano %n z %2 interwałów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Level %1: %n of %2 chords mastered</source>
+        <translation>
+            <numerusform>Poziom %1: opanowano %n z %2 akordów</numerusform>
+            <numerusform>Poziom %1: opanowano %n z %2 akordów</numerusform>
+            <numerusform>Poziom %1: opanowano %n z %2 akordów</numerusform>
+        </translation>
     </message>
 </context>
 <context>

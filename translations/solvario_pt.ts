@@ -1414,6 +1414,56 @@ Inicie o %1 em uma sessão gráfica, ou escolha uma plataforma do Qt com QT_QPA_
         <comment>a chord and its notes</comment>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>harmonic intervals from the second to the fifth</source>
+        <translation>intervalos harmônicos da segunda à quinta</translation>
+    </message>
+    <message>
+        <source>melodic intervals, up and down, from the second to the fifth</source>
+        <translation>intervalos melódicos, ascendentes e descendentes, da segunda à quinta</translation>
+    </message>
+    <message>
+        <source>harmonic intervals from the sixth to the octave</source>
+        <translation>intervalos harmônicos da sexta à oitava</translation>
+    </message>
+    <message>
+        <source>melodic intervals, up and down, from the sixth to the octave</source>
+        <translation>intervalos melódicos, ascendentes e descendentes, da sexta à oitava</translation>
+    </message>
+    <message>
+        <source>major and minor triads in root position</source>
+        <translation>tríades maiores e menores no estado fundamental</translation>
+    </message>
+    <message>
+        <source>diminished and augmented triads</source>
+        <translation>tríades diminutas e aumentadas</translation>
+    </message>
+    <message>
+        <source>triads in their inversions</source>
+        <translation>inversões das tríades</translation>
+    </message>
+    <message>
+        <source>seventh chords in root position</source>
+        <translation>acordes de sétima no estado fundamental</translation>
+    </message>
+    <message>
+        <source>seventh chords in their inversions</source>
+        <translation>inversões dos acordes de sétima</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 intervals mastered.</source>
+        <translation>
+            <numerusform>%n intervalo dominado de %1.</numerusform>
+            <numerusform>%n intervalos dominados de %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 chords mastered.</source>
+        <translation>
+            <numerusform>%n acorde dominado de %1.</numerusform>
+            <numerusform>%n acordes dominados de %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PracticeWidget</name>
@@ -1670,6 +1720,20 @@ Inicie o %1 em uma sessão gráfica, ou escolha uma plataforma do Qt com QT_QPA_
     <message>
         <source>Chords: %1.</source>
         <translation>Acordes: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Level %1: %n of %2 intervals mastered</source>
+        <translation>
+            <numerusform>Nível %1: %n intervalo dominado de %2</numerusform>
+            <numerusform>Nível %1: %n intervalos dominados de %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Level %1: %n of %2 chords mastered</source>
+        <translation>
+            <numerusform>Nível %1: %n acorde dominado de %2</numerusform>
+            <numerusform>Nível %1: %n acordes dominados de %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1437,6 +1437,58 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
         <comment>a chord and its notes</comment>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>harmonic intervals from the second to the fifth</source>
+        <translation>гармонические интервалы от секунды до квинты</translation>
+    </message>
+    <message>
+        <source>melodic intervals, up and down, from the second to the fifth</source>
+        <translation>мелодические интервалы вверх и вниз от секунды до квинты</translation>
+    </message>
+    <message>
+        <source>harmonic intervals from the sixth to the octave</source>
+        <translation>гармонические интервалы от сексты до октавы</translation>
+    </message>
+    <message>
+        <source>melodic intervals, up and down, from the sixth to the octave</source>
+        <translation>мелодические интервалы вверх и вниз от сексты до октавы</translation>
+    </message>
+    <message>
+        <source>major and minor triads in root position</source>
+        <translation>мажорные и минорные трезвучия в основном виде</translation>
+    </message>
+    <message>
+        <source>diminished and augmented triads</source>
+        <translation>уменьшённые и увеличенные трезвучия</translation>
+    </message>
+    <message>
+        <source>triads in their inversions</source>
+        <translation>обращения трезвучий</translation>
+    </message>
+    <message>
+        <source>seventh chords in root position</source>
+        <translation>септаккорды в основном виде</translation>
+    </message>
+    <message>
+        <source>seventh chords in their inversions</source>
+        <translation>обращения септаккордов</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 intervals mastered.</source>
+        <translation>
+            <numerusform>Освоен %n интервал из %1.</numerusform>
+            <numerusform>Освоены %n интервала из %1.</numerusform>
+            <numerusform>Освоено %n интервалов из %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 chords mastered.</source>
+        <translation>
+            <numerusform>Освоен %n аккорд из %1.</numerusform>
+            <numerusform>Освоены %n аккорда из %1.</numerusform>
+            <numerusform>Освоено %n аккордов из %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PracticeWidget</name>
@@ -1702,6 +1754,22 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message>
         <source>Chords: %1.</source>
         <translation>Аккорды: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Level %1: %n of %2 intervals mastered</source>
+        <translation>
+            <numerusform>Уровень %1: освоен %n интервал из %2</numerusform>
+            <numerusform>Уровень %1: освоены %n интервала из %2</numerusform>
+            <numerusform>Уровень %1: освоено %n интервалов из %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Level %1: %n of %2 chords mastered</source>
+        <translation>
+            <numerusform>Уровень %1: освоен %n аккорд из %2</numerusform>
+            <numerusform>Уровень %1: освоены %n аккорда из %2</numerusform>
+            <numerusform>Уровень %1: освоено %n аккордов из %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

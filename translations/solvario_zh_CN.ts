@@ -1391,6 +1391,54 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
         <comment>a chord and its notes</comment>
         <translation>%1（%2）</translation>
     </message>
+    <message>
+        <source>harmonic intervals from the second to the fifth</source>
+        <translation>二度到五度的和声音程</translation>
+    </message>
+    <message>
+        <source>melodic intervals, up and down, from the second to the fifth</source>
+        <translation>二度到五度的旋律音程（上行和下行）</translation>
+    </message>
+    <message>
+        <source>harmonic intervals from the sixth to the octave</source>
+        <translation>六度到八度的和声音程</translation>
+    </message>
+    <message>
+        <source>melodic intervals, up and down, from the sixth to the octave</source>
+        <translation>六度到八度的旋律音程（上行和下行）</translation>
+    </message>
+    <message>
+        <source>major and minor triads in root position</source>
+        <translation>原位的大三和弦和小三和弦</translation>
+    </message>
+    <message>
+        <source>diminished and augmented triads</source>
+        <translation>减三和弦和增三和弦</translation>
+    </message>
+    <message>
+        <source>triads in their inversions</source>
+        <translation>三和弦的转位</translation>
+    </message>
+    <message>
+        <source>seventh chords in root position</source>
+        <translation>原位的七和弦</translation>
+    </message>
+    <message>
+        <source>seventh chords in their inversions</source>
+        <translation>七和弦的转位</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 intervals mastered.</source>
+        <translation>
+            <numerusform>已掌握 %1 种音程中的 %n 种。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 chords mastered.</source>
+        <translation>
+            <numerusform>已掌握 %1 种和弦中的 %n 种。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PracticeWidget</name>
@@ -1638,6 +1686,18 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message>
         <source>Chords: %1.</source>
         <translation>和弦：%1。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Level %1: %n of %2 intervals mastered</source>
+        <translation>
+            <numerusform>第 %1 级：%2 种音程中已掌握 %n 种</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Level %1: %n of %2 chords mastered</source>
+        <translation>
+            <numerusform>第 %1 级：%2 种和弦中已掌握 %n 种</numerusform>
+        </translation>
     </message>
 </context>
 <context>

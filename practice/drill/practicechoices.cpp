@@ -72,7 +72,7 @@ QList<Question> chosen(const PracticeChoices &c)
     using Notes = PracticeChoices::Notes;
     switch (c.notes) {
     case Notes::Path:
-        return Path::questions(c.level);
+        return Path::notes(c.level);
     case Notes::Range:
         return range(c);
     case Notes::Picked:
@@ -124,16 +124,23 @@ QList<Question> PracticeChoices::questions() const
     // notes against the signature are asked too.
     const QList<Question> written =
         KeySignature::asked(chosen(*this), keySignature, accidentals != Accidentals::None);
+    if (notes == Notes::Path)
+        return Path::on(level, written);
     if (subject == Subject::Notes)
         return written;
     // The intervals' and chords' other notes within the ledger lines their first notes reach.
-    int most = notes == Notes::Path ? Path::level(level).ledgerLines : ledgerLines;
+    int most = ledgerLines;
     for (const Question &question : written)
         most = std::max(most, qAbs(question.placement().ledgerLines));
     most = std::min(most, MaxLedgerLines);
     if (asksChords())
         return Chords::on(written, subject == Subject::Sevenths, most);
     return Intervals::on(written, intervals, most);
+}
+
+PracticeChoices::Subject PracticeChoices::subjectAsked() const
+{
+    return notes == Notes::Path ? Path::level(level).subject : subject;
 }
 
 bool PracticeChoices::namesAccidentals() const

@@ -24,7 +24,7 @@ struct PracticeChoices
         LedgerLines, ///< the notes on and between ledger lines, within those chosen
     };
     /// What is asked on the notes chosen: each note, the intervals on them (Intervals), or the
-    /// triads or seventh chords built up from them (Chords).
+    /// triads or seventh chords built up from them (Chords). On the path, each level says.
     enum class Subject { Notes, Intervals, Triads, Sevenths };
     enum class Staves { Treble, Bass, Both };
     enum class Accidentals { None, Sharps, Flats, Both };
@@ -65,20 +65,28 @@ struct PracticeChoices
 
     /// The mode as the learner's log names it.
     Answer::Mode answerMode() const { return mode; }
+    /// What is asked: the level's subject on the path, else the subject chosen.
+    Subject subjectAsked() const;
     /// Whether the note's key is the answer (found or heard), rather than its name. An interval
     /// heard is answered by its name; a chord heard by its keys.
     bool answersByKey() const
     {
-        return PracticeModes::row(mode).byKey && (subject != Subject::Intervals || !hears());
+        return PracticeModes::row(mode).byKey &&
+               (subjectAsked() != Subject::Intervals || !hears());
     }
     /// Whether the questions are chords.
-    bool asksChords() const { return subject == Subject::Triads || subject == Subject::Sevenths; }
+    bool asksChords() const
+    {
+        const Subject asked = subjectAsked();
+        return asked == Subject::Triads || asked == Subject::Sevenths;
+    }
     /// Whether the note is heard rather than seen.
     bool hears() const { return PracticeModes::row(mode).heard; }
 
     /// Every question the choices ask, each staff's low to high, treble first: each written
     /// without an octave sign, in each spelling chosen; read in the key signature, if any. For
     /// intervals, those on each such note whose other note lies within the same ledger lines.
+    /// On the path, what its level asks (Path::on), whatever the subject chosen.
     QList<Question> questions() const;
     /// The most ledger lines a question asked needs: the room the staves keep.
     int room() const;

@@ -259,6 +259,8 @@ void ChoicesPanel::show(const PracticeChoices &choices)
     m_form->setRowVisible(m_ledgerLines, range || notes == Notes::LedgerLines);
     m_form->setRowVisible(m_trebleRow, range && choices.asks(Clef::Treble));
     m_form->setRowVisible(m_bassRow, range && choices.asks(Clef::Bass));
+    // On the path, each level says what it asks, and in which spellings.
+    m_form->setRowVisible(m_subject, notes != Notes::Path);
     m_form->setRowVisible(m_accidentals, notes != Notes::Path);
     m_form->setRowVisible(m_pickRow, notes == Notes::Picked);
     m_showing = false;

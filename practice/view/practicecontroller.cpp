@@ -294,7 +294,7 @@ void PracticeController::showWhere()
         choices.notes == PracticeChoices::Notes::Path
             ? PracticeTexts::levelProgress(
                   choices.level, Path::mastery(choices.level, m_session->leitner()), m_naming)
-        : choices.subject == PracticeChoices::Subject::Intervals
+        : choices.subjectAsked() == PracticeChoices::Subject::Intervals
             ? tr("Practising intervals: %1.").arg(PracticeTexts::scope(choices, m_naming))
         : choices.asksChords()
             ? tr("Practising chords: %1.").arg(PracticeTexts::scope(choices, m_naming))
@@ -306,7 +306,7 @@ void PracticeController::showMode()
 {
     const PracticeChoices &choices = m_session->choices();
     m_widget->drill()->setMode(choices.mode, choices.namesAccidentals());
-    m_widget->drill()->setSubject(choices.subject);
+    m_widget->drill()->setSubject(choices.subjectAsked());
     m_widget->drill()->setKeySignature(choices.keySignature);
     m_widget->choices()->setSilence(m_piano->silence());
 }

@@ -183,8 +183,15 @@ QString levelProgress(int levelNumber, Path::Mastery mastery, const NoteNames::N
                               .arg(levelNumber)
                               .arg(Path::Levels)
                               .arg(level(levelNumber, naming));
+    using Subject = PracticeChoices::Subject;
+    const Subject subject = Path::level(levelNumber).subject;
     const QString known =
-        tr("%n of %1 notes mastered.", nullptr, mastery.mastered).arg(mastery.total);
+        (subject == Subject::Notes       ? tr("%n of %1 notes mastered.", nullptr, mastery.mastered)
+         : subject == Subject::Intervals ? tr("%n of %1 intervals mastered.", nullptr,
+                                              mastery.mastered)
+                                         : tr("%n of %1 chords mastered.", nullptr,
+                                              mastery.mastered))
+            .arg(mastery.total);
     const QString next = levelNumber < Path::Levels
                              ? tr("Next: %1.").arg(level(levelNumber + 1, naming))
                              : tr("This is the last level.");

@@ -341,7 +341,14 @@ QString ProgressPage::levels() const
     QStringList lines;
     for (int level = 1; level <= Path::Levels; ++level) {
         const Path::Mastery mastery = Path::mastery(level, *m_leitner);
-        lines << tr("Level %1: %n of %2 notes mastered", nullptr, mastery.mastered)
+        using Subject = PracticeChoices::Subject;
+        const Subject subject = Path::level(level).subject;
+        const int n = mastery.mastered;
+        lines << (subject == Subject::Notes
+                      ? tr("Level %1: %n of %2 notes mastered", nullptr, n)
+                  : subject == Subject::Intervals
+                      ? tr("Level %1: %n of %2 intervals mastered", nullptr, n)
+                      : tr("Level %1: %n of %2 chords mastered", nullptr, n))
                      .arg(level)
                      .arg(mastery.total);
     }

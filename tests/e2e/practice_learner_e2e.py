@@ -126,7 +126,7 @@ def main(path, screenshots=None):
 
         # A new learner: the first level, and its notes only.
         where = practice.text("Where you are") or ""
-        ok("a new learner starts on the first level", where.startswith("Level 1 of 11: middle C"),
+        ok("a new learner starts on the first level", where.startswith("Level 1 of 20: middle C"),
            repr(where))
         asked = answer_with_the_mouse(program, practice, 20)
         print(f"asked: {asked}")

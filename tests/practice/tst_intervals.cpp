@@ -112,10 +112,11 @@ void TestIntervals::everyQuestionIsSpeltAndShown_data()
         range.subject = PracticeChoices::Subject::Intervals;
         QTest::newRow(name) << range;
     }
+    // The path's last level of intervals, on notes up to four ledger lines away.
     PracticeChoices path;
-    path.subject = PracticeChoices::Subject::Intervals;
-    path.level = 8;
-    QTest::newRow("the path's sharps") << path;
+    path.level = 15;
+    path.ledgerLines = 4;
+    QTest::newRow("the path's intervals") << path;
 }
 
 // Every interval asked: its second note on the staff of its first, within the ledger lines,

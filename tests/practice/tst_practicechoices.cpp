@@ -2,7 +2,9 @@
 #include "practice/drill/drillsession.h"
 #include "practice/drill/path.h"
 #include "practice/history/practicehistory.h"
+#include "practice/view/chordbuttons.h"
 #include "practice/view/grandstaffview.h"
+#include "practice/view/intervalbuttons.h"
 #include "practice/view/practicecontroller.h"
 #include "tests/support/fakepracticesettings.h"
 #include "tests/support/language.h"
@@ -28,6 +30,7 @@ private slots:
     void aChoiceBoxKeepsItsKeysAndHandsOnNoteKeys_data();
     void aChoiceBoxKeepsItsKeysAndHandsOnNoteKeys();
     void backAndSkipAhead();
+    void pastTheNotesComeIntervalsAndChords();
     void aGoalAndTheClockDuringTheRound();
     void notesNamedAsTheProgramNamesThem_data();
     void notesNamedAsTheProgramNamesThem();
@@ -87,7 +90,7 @@ void TestPracticeChoices::aNewLearnerStartsOnTheFirstLevel()
     QCOMPARE(boxNamed(*m_widget, "Practise")->currentText(),
              QStringLiteral("Path, level by level"));
     QCOMPARE(said("Where you are"),
-             QStringLiteral("Level 1 of 11: middle C, the treble's G4 and the bass's F3. 0 of 4 "
+             QStringLiteral("Level 1 of 20: middle C, the treble's G4 and the bass's F3. 0 of 4 "
                             "notes mastered. Next: the Cs an octave either side, C5 and C3."));
     QList<int> level1;
     for (const Question &question : Path::questions(1))
@@ -140,7 +143,7 @@ void TestPracticeChoices::backAndSkipAhead()
     QCOMPARE(session().choices().level, 2);
     QCOMPARE(m_settings.numbers.value(PracticeSetting::Level), 2);
     QCOMPARE(m_settings.numbers.value(PracticeSetting::LevelReached), 2);
-    QVERIFY(said("Where you are").startsWith(QStringLiteral("Level 2 of 11: the Cs an octave")));
+    QVERIFY(said("Where you are").startsWith(QStringLiteral("Level 2 of 20: the Cs an octave")));
     // A key played: going back waits for the next round, and the level reached stays.
     m_controller->notePlayed(asked(), PracticeInput::Mouse);
     QVERIFY(clickButton(*m_widget, "&Back a level"));
@@ -151,6 +154,53 @@ void TestPracticeChoices::backAndSkipAhead()
     QCOMPARE(m_settings.numbers.value(PracticeSetting::LevelReached), 2);
     // On the first level there is no going back.
     QVERIFY(!clickButton(*m_widget, "&Back a level"));
+}
+
+// From the last level of notes, Skip ahead brings intervals and then chords, asked and named
+// as their own; the level says what is asked, so the box of notes or intervals is not shown.
+void TestPracticeChoices::pastTheNotesComeIntervalsAndChords()
+{
+    m_settings.numbers[PracticeSetting::Level] = 11;
+    m_settings.numbers[PracticeSetting::LevelReached] = 11;
+    m_settings.numbers[PracticeSetting::Mode] = int(PracticeChoices::Mode::NameTheNote);
+    make();
+    QVERIFY(QTest::qWaitFor([this] { return session().round().waiting().has_value(); }));
+    QVERIFY(session().round().waiting()->others.isEmpty());
+    QVERIFY(!boxNamed(*m_widget, "Notes or intervals")->isVisibleTo(m_widget.get()));
+    const QString next = QStringLiteral("Next: harmonic intervals from the second to the fifth.");
+    QVERIFY2(said("Where you are").endsWith(next), qPrintable(said("Where you are")));
+    const auto *intervalNames = m_widget->findChild<IntervalButtons *>();
+    const auto *chordNames = m_widget->findChild<ChordButtons *>();
+    QVERIFY(intervalNames && chordNames);
+    QVERIFY(!intervalNames->isVisibleTo(m_widget.get()));
+
+    QVERIFY(clickButton(*m_widget, "Skip a&head"));
+    QCOMPARE(session().choices().level, 12);
+    QCOMPARE(said("Where you are"),
+             QStringLiteral("Level 12 of 20: harmonic intervals from the second to the fifth. 0 "
+                            "of 7 intervals mastered. Next: melodic intervals, up and down, from "
+                            "the second to the fifth."));
+    QCOMPARE(session().round().waiting()->others.size(), 1);
+    QVERIFY(intervalNames->isVisibleTo(m_widget.get()));
+    QVERIFY(!chordNames->isVisibleTo(m_widget.get()));
+    for (int level = 13; level <= 16; ++level)
+        QVERIFY(clickButton(*m_widget, "Skip a&head"));
+    QVERIFY2(said("Where you are")
+                 .startsWith(QStringLiteral("Level 16 of 20: major and minor triads in root "
+                                            "position. 0 of 2 chords mastered.")),
+             qPrintable(said("Where you are")));
+    QCOMPARE(session().round().waiting()->others.size(), 2);
+    QVERIFY(chordNames->isVisibleTo(m_widget.get()));
+    QVERIFY(!intervalNames->isVisibleTo(m_widget.get()));
+    QCOMPARE(m_settings.numbers.value(PracticeSetting::LevelReached), 16);
+    // Back to the notes: one note again, named by its own buttons.
+    for (int level = 15; level >= 11; --level)
+        QVERIFY(clickButton(*m_widget, "&Back a level"));
+    QCOMPARE(session().choices().level, 11);
+    QVERIFY(session().round().waiting()->others.isEmpty());
+    QVERIFY(!chordNames->isVisibleTo(m_widget.get()));
+    QVERIFY(!boxNamed(*m_widget, "Notes or intervals")->isVisibleTo(m_widget.get()));
+    QCOMPARE(m_settings.numbers.value(PracticeSetting::LevelReached), 16);
 }
 
 void TestPracticeChoices::aGoalAndTheClockDuringTheRound()

@@ -9,6 +9,7 @@ using StaffLayout::Clef;
 using Staves = PracticeChoices::Staves;
 using Accidentals = PracticeChoices::Accidentals;
 using Notes = PracticeChoices::Notes;
+using Subject = PracticeChoices::Subject;
 
 Q_DECLARE_METATYPE(PracticeChoices::Notes)
 
@@ -281,7 +282,9 @@ void TestPracticeQuestions::thePathWidensLevelByLevel()
     QVERIFY(first.size() >= 3 && first.size() <= 8);
     QCOMPARE(names(first), QStringLiteral("C4t G4t F3b C4b"));
     QList<Question> before = first;
-    for (int level = 2; level <= Path::Levels; ++level) {
+    // The levels of notes; those of intervals and chords follow them (tst_path).
+    int level = 2;
+    for (; level <= Path::Levels && Path::level(level).subject == Subject::Notes; ++level) {
         const QList<Question> now = Path::questions(level);
         for (const Question &question : std::as_const(before))
             QVERIFY2(
@@ -291,7 +294,9 @@ void TestPracticeQuestions::thePathWidensLevelByLevel()
         QCOMPARE(Path::added(level).size(), now.size() - before.size());
         before = now;
     }
-    // The last level is the whole grand staff.
+    // Eleven, as there always were: a level stored by an earlier version is the same level.
+    QCOMPARE(level, 12);
+    // The last level of notes is the whole grand staff.
     PracticeChoices whole;
     whole.notes = Notes::Range;
     whole.ledgerLines = PracticeChoices::MaxLedgerLines;
@@ -300,7 +305,7 @@ void TestPracticeQuestions::thePathWidensLevelByLevel()
     QCOMPARE(QSet<Question>(before.cbegin(), before.cend()),
              QSet<Question>(all.cbegin(), all.cend()));
     QVERIFY(Path::questions(0).isEmpty());
-    QCOMPARE(Path::questions(Path::Levels + 1), before);
+    QCOMPARE(Path::questions(Path::Levels + 1), Path::questions(Path::Levels));
 
     // Mastered once every note is in the third box.
     Leitner leitner(1);

@@ -2,6 +2,7 @@
 #include "practice/drill/goal.h"
 #include "practice/drill/path.h"
 #include "practice/drill/practicechoices.h"
+#include "practice/drill/storedchoices.h"
 #include "settings/practicesettings.h"
 #include "settings/storedsettings.h"
 #include "tests/settings/settingsfixture.h"
@@ -39,6 +40,8 @@ private slots:
     void everyValueWrittenReadsBack();
     void aFileFromEarlierVersionsReadsTheSame();
     void practiceChoicesKeepTheModulesOrder();
+    void aLevelStoredEarlierIsTheSameLevel_data();
+    void aLevelStoredEarlierIsTheSameLevel();
 
 private:
     SettingsFile m_settings;
@@ -134,9 +137,10 @@ void TestStoredSettings::storedTextReadsAs_data()
     row("ledger lines as the notes", "Practice/notes", "ledger_lines", 7);
     row("notes not known", "Practice/notes", "scales", missing);
     row("the first level", "Practice/level", "1", 1);
-    row("the last level", "Practice/level", "11", 11);
+    row("the last level of notes, as earlier versions stored it", "Practice/level", "11", 11);
+    row("the last level", "Practice/level", "20", 20);
     row("no level zero", "Practice/level", "0", missing);
-    row("no level beyond the last", "Practice/level_reached", "12", missing);
+    row("no level beyond the last", "Practice/level_reached", "21", missing);
     row("a range to the end", "Practice/treble_from", "0", 0);
     row("a range from middle C", "Practice/bass_to", "60", 60);
     row("a range beyond the piano", "Practice/treble_to", "109", missing);
@@ -338,6 +342,52 @@ void TestStoredSettings::practiceChoicesKeepTheModulesOrder()
     QCOMPARE(m_settings.value("Practice", "round_length"), QStringLiteral("50"));
     QCOMPARE(settings.value(PracticeSetting::Staves), int(Staves::Bass));
     QCOMPARE(settings.value(PracticeSetting::LedgerLines), 2);
+}
+
+void TestStoredSettings::aLevelStoredEarlierIsTheSameLevel_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("reached");
+    QTest::addColumn<PracticeChoices::Subject>("asked");
+    using Subject = PracticeChoices::Subject;
+    // Before the intervals and chords, the path's last level was the eleventh.
+    QTest::newRow("the last of eleven levels") << QByteArray("level=11\nlevel_reached=11\n") << 11
+                                               << 11 << Subject::Notes;
+    QTest::newRow("a level on the way") << QByteArray("level=3\nlevel_reached=11\n") << 3 << 11
+                                        << Subject::Notes;
+    QTest::newRow("the first of intervals")
+        << QByteArray("level=12\nlevel_reached=12\n") << 12 << 12 << Subject::Intervals;
+    QTest::newRow("the last level") << QByteArray("level=20\nlevel_reached=20\n") << 20 << 20
+                                    << Subject::Sevenths;
+    QTest::newRow("beyond the last: the first")
+        << QByteArray("level=21\nlevel_reached=99\n") << 1 << 1 << Subject::Notes;
+}
+
+// A path stored by a version of eleven levels goes on where it was, on the same notes.
+void TestStoredSettings::aLevelStoredEarlierIsTheSameLevel()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(int, level);
+    QFETCH(int, reached);
+    QFETCH(PracticeChoices::Subject, asked);
+    m_settings.write("[Practice]\nnotes=path\n" + stored);
+    StoredPracticeSettings settings;
+    const PracticeChoices choices = StoredChoices::read(settings);
+    QCOMPARE(choices.notes, PracticeChoices::Notes::Path);
+    QCOMPARE(choices.level, level);
+    QCOMPARE(StoredChoices::reached(settings), reached);
+    QCOMPARE(choices.subjectAsked(), asked);
+    if (level != 11)
+        return;
+    // The eleventh is still the whole grand staff, every note in each spelling.
+    PracticeChoices whole;
+    whole.notes = PracticeChoices::Notes::Range;
+    whole.ledgerLines = PracticeChoices::MaxLedgerLines;
+    whole.accidentals = PracticeChoices::Accidentals::Both;
+    const QList<Question> asked11 = choices.questions(), all = whole.questions();
+    QCOMPARE(QSet<Question>(asked11.cbegin(), asked11.cend()),
+             QSet<Question>(all.cbegin(), all.cend()));
 }
 
 QTEST_MAIN(TestStoredSettings)
