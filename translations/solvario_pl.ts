@@ -291,7 +291,7 @@
     </message>
     <message>
         <source>Minor</source>
-        <translation>Mollowy</translation>
+        <translation>Molowy</translation>
     </message>
     <message>
         <source>Diminished</source>
@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>Minor seventh</source>
-        <translation>Mollowy septymowy</translation>
+        <translation>Molowy septymowy</translation>
     </message>
     <message>
         <source>Half-diminished seventh</source>
@@ -701,7 +701,7 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
     </message>
     <message>
         <source>its part %1 is missing or damaged.</source>
-        <translation>jego część %1 jest brakująca lub uszkodzona.</translation>
+        <translation>brakuje jego części %1 albo jest ona uszkodzona.</translation>
     </message>
     <message>
         <source>there is no such file.</source>
@@ -1669,7 +1669,7 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
     </message>
     <message>
         <source>Minor triads</source>
-        <translation>Trójdźwięki mollowe</translation>
+        <translation>Trójdźwięki molowe</translation>
     </message>
     <message>
         <source>Diminished triads</source>
@@ -1689,7 +1689,7 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
     </message>
     <message>
         <source>Minor seventh chords</source>
-        <translation>Akordy mollowe septymowe</translation>
+        <translation>Akordy molowe septymowe</translation>
     </message>
     <message>
         <source>Half-diminished seventh chords</source>
