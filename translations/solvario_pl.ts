@@ -1390,9 +1390,9 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
     <message numerus="yes">
         <source>%n of %1 notes mastered.</source>
         <translation>
-            <numerusform>Opanowano %n z %1 nut.</numerusform>
-            <numerusform>Opanowano %n z %1 nut.</numerusform>
-            <numerusform>Opanowano %n z %1 nut.</numerusform>
+            <numerusform>Opanowane nuty: %n z %1.</numerusform>
+            <numerusform>Opanowane nuty: %n z %1.</numerusform>
+            <numerusform>Opanowane nuty: %n z %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">

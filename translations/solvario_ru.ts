@@ -1390,9 +1390,9 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message numerus="yes">
         <source>%n of %1 notes mastered.</source>
         <translation>
-            <numerusform>Освоена %n нота из %1.</numerusform>
-            <numerusform>Освоены %n ноты из %1.</numerusform>
-            <numerusform>Освоено %n нот из %1.</numerusform>
+            <numerusform>Освоено %n из %1 нот.</numerusform>
+            <numerusform>Освоено %n из %1 нот.</numerusform>
+            <numerusform>Освоено %n из %1 нот.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1614,9 +1614,9 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message numerus="yes">
         <source>Level %1: %n of %2 notes mastered</source>
         <translation>
-            <numerusform>Уровень %1: освоена %n нота из %2</numerusform>
-            <numerusform>Уровень %1: освоены %n ноты из %2</numerusform>
-            <numerusform>Уровень %1: освоено %n нот из %2</numerusform>
+            <numerusform>Уровень %1: освоено %n из %2 нот</numerusform>
+            <numerusform>Уровень %1: освоено %n из %2 нот</numerusform>
+            <numerusform>Уровень %1: освоено %n из %2 нот</numerusform>
         </translation>
     </message>
     <message>
