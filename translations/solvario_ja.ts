@@ -476,7 +476,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message numerus="yes">
         <source>%n of %1 right, median time per note %2 s</source>
         <translation>
-            <numerusform>%1 音中 %n 音正解、1 音あたり %2 秒 (中央値)</numerusform>
+            <numerusform>%1 音中 %n 音正解、1 音あたり %2 秒（中央値）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -488,7 +488,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message numerus="yes">
         <source>Round over: %n of %1 right, median time per note %2 s.</source>
         <translation>
-            <numerusform>ラウンド終了: %1 音中 %n 音正解、1 音あたり %2 秒 (中央値)。</numerusform>
+            <numerusform>ラウンド終了：%1 音中 %n 音正解、1 音あたり %2 秒（中央値）。</numerusform>
         </translation>
     </message>
     <message>
@@ -1530,19 +1530,19 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message numerus="yes">
         <source>Right at the first key: %1 of %n note(s) asked (%2).</source>
         <translation>
-            <numerusform>最初のキーで正解: 出題した %n 音中 %1 音 (%2)。</numerusform>
+            <numerusform>最初のキーで正解：出題した %n 音中 %1 音（%2）。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>named %1 instead of %2 (%n time(s))</source>
         <translation>
-            <numerusform>%2 を %1 と答えた (%n 回)</numerusform>
+            <numerusform>%2 を %1 と答えた（%n 回）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>played %1 instead of %2 (%n time(s))</source>
         <translation>
-            <numerusform>%2 で %1 を弾いた (%n 回)</numerusform>
+            <numerusform>%2 で %1 を弾いた（%n 回）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1554,7 +1554,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message numerus="yes">
         <source>Level %1: %n of %2 notes mastered</source>
         <translation>
-            <numerusform>レベル %1: %2 音中 %n 音を習得</numerusform>
+            <numerusform>レベル %1：%2 音中 %n 音を習得</numerusform>
         </translation>
     </message>
     <message>
@@ -1592,7 +1592,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message numerus="yes">
         <source>%1: %2 at the first try (%n asked)</source>
         <translation>
-            <numerusform>%1: 1 回目で正解 %2 (出題 %n)</numerusform>
+            <numerusform>%1：1 回目で正解 %2（出題 %n）</numerusform>
         </translation>
     </message>
     <message>
