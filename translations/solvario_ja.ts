@@ -1554,7 +1554,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message numerus="yes">
         <source>Level %1: %n of %2 notes mastered</source>
         <translation>
-            <numerusform>レベル %1：%2 音中 %n 音を習得</numerusform>
+            <numerusform>レベル %1（%2 音中 %n 音を習得）</numerusform>
         </translation>
     </message>
     <message>

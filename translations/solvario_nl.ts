@@ -1584,8 +1584,8 @@ Start %1 vanuit een bureaubladsessie, of kies een Qt-platform met QT_QPA_PLATFOR
     <message numerus="yes">
         <source>Level %1: %n of %2 notes mastered</source>
         <translation>
-            <numerusform>Niveau %1: %n van %2 noten beheerst</numerusform>
-            <numerusform>Niveau %1: %n van %2 noten beheerst</numerusform>
+            <numerusform>niveau %1 – %n van %2 noten beheerst</numerusform>
+            <numerusform>niveau %1 – %n van %2 noten beheerst</numerusform>
         </translation>
     </message>
     <message>

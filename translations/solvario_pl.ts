@@ -1614,9 +1614,9 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
     <message numerus="yes">
         <source>Level %1: %n of %2 notes mastered</source>
         <translation>
-            <numerusform>Poziom %1: opanowano %n z %2 nut</numerusform>
-            <numerusform>Poziom %1: opanowano %n z %2 nut</numerusform>
-            <numerusform>Poziom %1: opanowano %n z %2 nut</numerusform>
+            <numerusform>poziom %1 – opanowano %n z %2 nut</numerusform>
+            <numerusform>poziom %1 – opanowano %n z %2 nut</numerusform>
+            <numerusform>poziom %1 – opanowano %n z %2 nut</numerusform>
         </translation>
     </message>
     <message>

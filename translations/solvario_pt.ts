@@ -1584,8 +1584,8 @@ Inicie o %1 em uma sessão gráfica, ou escolha uma plataforma do Qt com QT_QPA_
     <message numerus="yes">
         <source>Level %1: %n of %2 notes mastered</source>
         <translation>
-            <numerusform>Nível %1: %n de %2 notas dominadas</numerusform>
-            <numerusform>Nível %1: %n de %2 notas dominadas</numerusform>
+            <numerusform>nível %1 – %n de %2 notas dominadas</numerusform>
+            <numerusform>nível %1 – %n de %2 notas dominadas</numerusform>
         </translation>
     </message>
     <message>

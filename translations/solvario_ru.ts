@@ -1614,9 +1614,9 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message numerus="yes">
         <source>Level %1: %n of %2 notes mastered</source>
         <translation>
-            <numerusform>Уровень %1: освоено %n из %2 нот</numerusform>
-            <numerusform>Уровень %1: освоено %n из %2 нот</numerusform>
-            <numerusform>Уровень %1: освоено %n из %2 нот</numerusform>
+            <numerusform>уровень %1 — освоено %n из %2 нот</numerusform>
+            <numerusform>уровень %1 — освоено %n из %2 нот</numerusform>
+            <numerusform>уровень %1 — освоено %n из %2 нот</numerusform>
         </translation>
     </message>
     <message>
