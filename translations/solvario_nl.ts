@@ -1563,15 +1563,15 @@ Start %1 vanuit een bureaubladsessie, of kies een Qt-platform met QT_QPA_PLATFOR
     <message numerus="yes">
         <source>named %1 instead of %2 (%n time(s))</source>
         <translation>
-            <numerusform>%1 genoemd in plaats van %2 (%n keer)</numerusform>
-            <numerusform>%1 genoemd in plaats van %2 (%n keer)</numerusform>
+            <numerusform>%1 genoemd in plaats van %2, %n keer</numerusform>
+            <numerusform>%1 genoemd in plaats van %2, %n keer</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>played %1 instead of %2 (%n time(s))</source>
         <translation>
-            <numerusform>%1 gespeeld in plaats van %2 (%n keer)</numerusform>
-            <numerusform>%1 gespeeld in plaats van %2 (%n keer)</numerusform>
+            <numerusform>%1 gespeeld in plaats van %2, %n keer</numerusform>
+            <numerusform>%1 gespeeld in plaats van %2, %n keer</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -1590,17 +1590,17 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
     <message numerus="yes">
         <source>named %1 instead of %2 (%n time(s))</source>
         <translation>
-            <numerusform>podano %1 zamiast %2 (%n raz)</numerusform>
-            <numerusform>podano %1 zamiast %2 (%n razy)</numerusform>
-            <numerusform>podano %1 zamiast %2 (%n razy)</numerusform>
+            <numerusform>podano %1 zamiast %2, %n raz</numerusform>
+            <numerusform>podano %1 zamiast %2, %n razy</numerusform>
+            <numerusform>podano %1 zamiast %2, %n razy</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>played %1 instead of %2 (%n time(s))</source>
         <translation>
-            <numerusform>zagrano %1 zamiast %2 (%n raz)</numerusform>
-            <numerusform>zagrano %1 zamiast %2 (%n razy)</numerusform>
-            <numerusform>zagrano %1 zamiast %2 (%n razy)</numerusform>
+            <numerusform>zagrano %1 zamiast %2, %n raz</numerusform>
+            <numerusform>zagrano %1 zamiast %2, %n razy</numerusform>
+            <numerusform>zagrano %1 zamiast %2, %n razy</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -1563,15 +1563,15 @@ Inicie o %1 em uma sessão gráfica, ou escolha uma plataforma do Qt com QT_QPA_
     <message numerus="yes">
         <source>named %1 instead of %2 (%n time(s))</source>
         <translation>
-            <numerusform>disse %1 em vez de %2 (%n vez)</numerusform>
-            <numerusform>disse %1 em vez de %2 (%n vezes)</numerusform>
+            <numerusform>disse %1 em vez de %2, %n vez</numerusform>
+            <numerusform>disse %1 em vez de %2, %n vezes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>played %1 instead of %2 (%n time(s))</source>
         <translation>
-            <numerusform>tocou %1 em vez de %2 (%n vez)</numerusform>
-            <numerusform>tocou %1 em vez de %2 (%n vezes)</numerusform>
+            <numerusform>tocou %1 em vez de %2, %n vez</numerusform>
+            <numerusform>tocou %1 em vez de %2, %n vezes</numerusform>
         </translation>
     </message>
     <message numerus="yes">

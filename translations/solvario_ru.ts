@@ -1590,17 +1590,17 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message numerus="yes">
         <source>named %1 instead of %2 (%n time(s))</source>
         <translation>
-            <numerusform>назвали %1 вместо %2 (%n раз)</numerusform>
-            <numerusform>назвали %1 вместо %2 (%n раза)</numerusform>
-            <numerusform>назвали %1 вместо %2 (%n раз)</numerusform>
+            <numerusform>назвали %1 вместо %2, %n раз</numerusform>
+            <numerusform>назвали %1 вместо %2, %n раза</numerusform>
+            <numerusform>назвали %1 вместо %2, %n раз</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>played %1 instead of %2 (%n time(s))</source>
         <translation>
-            <numerusform>сыграли %1 вместо %2 (%n раз)</numerusform>
-            <numerusform>сыграли %1 вместо %2 (%n раза)</numerusform>
-            <numerusform>сыграли %1 вместо %2 (%n раз)</numerusform>
+            <numerusform>сыграли %1 вместо %2, %n раз</numerusform>
+            <numerusform>сыграли %1 вместо %2, %n раза</numerusform>
+            <numerusform>сыграли %1 вместо %2, %n раз</numerusform>
         </translation>
     </message>
     <message numerus="yes">
