@@ -250,15 +250,15 @@
     </message>
     <message>
         <source>Intervals, melodic up</source>
-        <translation>旋律的音程 (上行)</translation>
+        <translation>旋律的音程（上行）</translation>
     </message>
     <message>
         <source>Intervals, melodic down</source>
-        <translation>旋律的音程 (下行)</translation>
+        <translation>旋律的音程（下行）</translation>
     </message>
     <message>
         <source>Intervals, all</source>
-        <translation>音程 (すべて)</translation>
+        <translation>音程（すべて）</translation>
     </message>
     <message>
         <source>Notes or intervals</source>
@@ -334,7 +334,7 @@
     </message>
     <message>
         <source>%1 (key %2)</source>
-        <translation>%1 (キー %2)</translation>
+        <translation>%1（キー %2）</translation>
     </message>
 </context>
 <context>
@@ -342,7 +342,7 @@
     <message>
         <source>%1 cannot open its window: no display was found (DISPLAY and WAYLAND_DISPLAY are not set).
 Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</source>
-        <translation>%1 はウィンドウを開けません: ディスプレイが見つかりません (DISPLAY と WAYLAND_DISPLAY が設定されていません)。
+        <translation>%1 はウィンドウを開けません：ディスプレイが見つかりません（DISPLAY と WAYLAND_DISPLAY が設定されていません）。
 デスクトップのセッションから %1 を起動するか、QT_QPA_PLATFORM で Qt のプラットフォームを選んでください。</translation>
     </message>
 </context>
@@ -362,7 +362,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Hear the note again (Enter)</source>
-        <translation>音をもう一度聞く (Enter)</translation>
+        <translation>音をもう一度聞く（Enter）</translation>
     </message>
     <message>
         <source>Feedback</source>
@@ -422,27 +422,27 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Right: %1.</source>
-        <translation>正解: %1。</translation>
+        <translation>正解：%1。</translation>
     </message>
     <message>
         <source>Found: %1.</source>
-        <translation>見つけました: %1。</translation>
+        <translation>見つけました：%1。</translation>
     </message>
     <message>
         <source>Not that one: you named %1. Its key is marked on the piano.</source>
-        <translation>違います: %1 と答えました。その鍵盤をピアノに示しています。</translation>
+        <translation>違います：%1 と答えました。その鍵盤をピアノに示しています。</translation>
     </message>
     <message>
         <source>Not that one: you named %1. Try again.</source>
-        <translation>違います: %1 と答えました。もう一度どうぞ。</translation>
+        <translation>違います：%1 と答えました。もう一度どうぞ。</translation>
     </message>
     <message>
         <source>Not that one: you played %1. The key to play is marked on the piano.</source>
-        <translation>違います: %1 を弾きました。正しい鍵盤をピアノに示しています。</translation>
+        <translation>違います：%1 を弾きました。正しい鍵盤をピアノに示しています。</translation>
     </message>
     <message>
         <source>Not that one: you played %1. Try again.</source>
-        <translation>違います: %1 を弾きました。もう一度どうぞ。</translation>
+        <translation>違います：%1 を弾きました。もう一度どうぞ。</translation>
     </message>
     <message>
         <source>None</source>
@@ -455,7 +455,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Missed: %1.</source>
-        <translation>間違えた音: %1。</translation>
+        <translation>間違えた音：%1。</translation>
     </message>
     <message>
         <source>These choices give no notes to practise: pick some notes, or choose others.</source>
@@ -476,7 +476,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message numerus="yes">
         <source>%n of %1 right, median time per note %2 s</source>
         <translation>
-            <numerusform>%1 音中 %n 音正解、1 音あたり %2 秒 (中央値)</numerusform>
+            <numerusform>%1 音中 %n 音正解、1 音あたり %2 秒（中央値）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -488,7 +488,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message numerus="yes">
         <source>Round over: %n of %1 right, median time per note %2 s.</source>
         <translation>
-            <numerusform>ラウンド終了: %1 音中 %n 音正解、1 音あたり %2 秒 (中央値)。</numerusform>
+            <numerusform>ラウンド終了：%1 音中 %n 音正解、1 音あたり %2 秒（中央値）。</numerusform>
         </translation>
     </message>
     <message>
@@ -497,7 +497,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Hand in the keys clicked as your answer (Enter)</source>
-        <translation>クリックした鍵盤を答えとして提出します (Enter)</translation>
+        <translation>クリックした鍵盤を答えとして提出します（Enter）</translation>
     </message>
     <message>
         <source>An interval to hear</source>
@@ -513,15 +513,15 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Play these notes on the piano, one after the other. With the mouse, click them in turn, then Hand in (Enter).</source>
-        <translation>これらの音をピアノで 1 音ずつ順に弾いてください。マウスでは順にクリックしてから「提出」(Enter)。</translation>
+        <translation>これらの音をピアノで 1 音ずつ順に弾いてください。マウスでは順にクリックしてから「提出」（Enter）。</translation>
     </message>
     <message>
         <source>Play these notes on the piano together. With the mouse, click each, then Hand in (Enter).</source>
-        <translation>これらの音をピアノで同時に弾いてください。マウスではそれぞれクリックしてから「提出」(Enter)。</translation>
+        <translation>これらの音をピアノで同時に弾いてください。マウスではそれぞれクリックしてから「提出」（Enter）。</translation>
     </message>
     <message>
         <source>Clicked: %1. Hand in (Enter) when that is all.</source>
-        <translation>クリックした音: %1。これで全部なら「提出」(Enter)。</translation>
+        <translation>クリックした音：%1。これで全部なら「提出」（Enter）。</translation>
     </message>
     <message>
         <source>, </source>
@@ -529,7 +529,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Play the chord you hear on the piano. With the mouse, click each note, then Hand in (Enter).</source>
-        <translation>聞こえた和音をピアノで弾いてください。マウスでは各音をクリックしてから「提出」(Enter)。</translation>
+        <translation>聞こえた和音をピアノで弾いてください。マウスでは各音をクリックしてから「提出」（Enter）。</translation>
     </message>
     <message>
         <source>Name this chord.</source>
@@ -597,22 +597,22 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message>
         <source>%1 major</source>
         <comment>a triad; %1: its root</comment>
-        <translation>%1 (長三和音)</translation>
+        <translation>%1 の長三和音</translation>
     </message>
     <message>
         <source>%1 minor</source>
         <comment>a triad; %1: its root</comment>
-        <translation>%1m (短三和音)</translation>
+        <translation>%1 の短三和音</translation>
     </message>
     <message>
         <source>%1 diminished</source>
         <comment>a triad; %1: its root</comment>
-        <translation>%1dim (減三和音)</translation>
+        <translation>%1 の減三和音</translation>
     </message>
     <message>
         <source>%1 augmented</source>
         <comment>a triad; %1: its root</comment>
-        <translation>%1aug (増三和音)</translation>
+        <translation>%1 の増三和音</translation>
     </message>
     <message>
         <source>%1, first inversion</source>
@@ -667,7 +667,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <name>HelpCollection</name>
     <message>
         <source>The help file %1 cannot be shown: %2</source>
-        <translation>ヘルプファイル %1 を表示できません: %2</translation>
+        <translation>ヘルプファイル %1 を表示できません：%2</translation>
     </message>
     <message>
         <source>it is not a help collection.</source>
@@ -709,11 +709,11 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Treble staff: middle C on one ledger line below</source>
-        <translation>ト音記号: 中央のドは下の加線 1 本目</translation>
+        <translation>ト音記号：中央のドは下の加線 1 本目</translation>
     </message>
     <message>
         <source>Bass staff: middle C on one ledger line above</source>
-        <translation>ヘ音記号: 中央のドは上の加線 1 本目</translation>
+        <translation>ヘ音記号：中央のドは上の加線 1 本目</translation>
     </message>
     <message>
         <source>sounds an octave higher</source>
@@ -741,23 +741,23 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>%1: %2, %3</source>
-        <translation>%1: %2、%3</translation>
+        <translation>%1：%2、%3</translation>
     </message>
     <message>
         <source>Above the staff: the note sounds higher than written</source>
-        <translation>五線の上: 書かれた音より高く響く</translation>
+        <translation>五線の上：書かれた音より高く響く</translation>
     </message>
     <message>
         <source>Below the staff: the note sounds lower than written</source>
-        <translation>五線の下: 書かれた音より低く響く</translation>
+        <translation>五線の下：書かれた音より低く響く</translation>
     </message>
     <message>
         <source>Level 1: middle C, the treble&apos;s G and the bass&apos;s F</source>
-        <translation>レベル 1: 中央のド、ト音記号のソ、ヘ音記号のファ</translation>
+        <translation>レベル 1：中央のド、ト音記号のソ、ヘ音記号のファ</translation>
     </message>
     <message>
         <source>Level 2: the Cs an octave either side</source>
-        <translation>レベル 2: 1 オクターブ上と下のド</translation>
+        <translation>レベル 2：1 オクターブ上と下のド</translation>
     </message>
 </context>
 <context>
@@ -808,54 +808,54 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>The help file %1 cannot be shown: %2</source>
-        <translation>ヘルプファイル %1 を表示できません: %2</translation>
+        <translation>ヘルプファイル %1 を表示できません：%2</translation>
     </message>
 </context>
 <context>
     <name>HistoryTrouble</name>
     <message>
         <source>Your practice history (%1) is in use by another program.</source>
-        <translation>練習の記録 (%1) は別のプログラムが使用中です。</translation>
+        <translation>練習の記録（%1）は別のプログラムが使用中です。</translation>
     </message>
     <message>
         <source>The disk that holds your practice history (%1) is full.</source>
-        <translation>練習の記録 (%1) があるディスクがいっぱいです。</translation>
+        <translation>練習の記録（%1）があるディスクがいっぱいです。</translation>
     </message>
     <message>
         <source>Your practice history (%1) could not be read: it is damaged or not a practice history, and it could not be set aside either.</source>
-        <translation>練習の記録 (%1) を読み込めませんでした。壊れているか練習の記録ではなく、別の場所に移すこともできませんでした。</translation>
+        <translation>練習の記録（%1）を読み込めませんでした。壊れているか練習の記録ではなく、別の場所に移すこともできませんでした。</translation>
     </message>
     <message>
         <source>Your practice history (%1) was written by a newer version of Solvario; it is left as it is.</source>
-        <translation>練習の記録 (%1) は新しいバージョンの Solvario で書かれています。そのまま残します。</translation>
+        <translation>練習の記録（%1）は新しいバージョンの Solvario で書かれています。そのまま残します。</translation>
     </message>
     <message>
         <source>Your practice history (%1) cannot be written%2.</source>
-        <translation>練習の記録 (%1) に書き込めません%2。</translation>
+        <translation>練習の記録（%1）に書き込めません%2。</translation>
     </message>
     <message>
         <source>Your practice history (%1) cannot be opened%2.</source>
-        <translation>練習の記録 (%1) を開けません%2。</translation>
+        <translation>練習の記録（%1）を開けません%2。</translation>
     </message>
     <message>
         <source>Where your practice history belongs (%1) there is a folder.</source>
-        <translation>練習の記録があるべき場所 (%1) にフォルダーがあります。</translation>
+        <translation>練習の記録があるべき場所（%1）にフォルダーがあります。</translation>
     </message>
     <message>
         <source>Your practice history (%1) is a link to %2, which is not a file.</source>
-        <translation>練習の記録 (%1) は %2 へのリンクですが、それはファイルではありません。</translation>
+        <translation>練習の記録（%1）は %2 へのリンクですが、それはファイルではありません。</translation>
     </message>
     <message>
         <source>Where your practice history belongs (%1) there is a device or another special file, not a file.</source>
-        <translation>練習の記録があるべき場所 (%1) に、普通のファイルではなくデバイスなどの特殊ファイルがあります。</translation>
+        <translation>練習の記録があるべき場所（%1）に、普通のファイルではなくデバイスなどの特殊ファイルがあります。</translation>
     </message>
     <message>
         <source>Qt&apos;s SQLite driver (Debian package libqt6sql6-sqlite) is missing.</source>
-        <translation>Qt の SQLite ドライバー (Debian パッケージ libqt6sql6-sqlite) がありません。</translation>
+        <translation>Qt の SQLite ドライバー（Debian パッケージ libqt6sql6-sqlite）がありません。</translation>
     </message>
     <message>
         <source>Your practice history (%1) could not be used%2.</source>
-        <translation>練習の記録 (%1) を使えませんでした%2。</translation>
+        <translation>練習の記録（%1）を使えませんでした%2。</translation>
     </message>
     <message>
         <source>This session&apos;s answers will not be kept.</source>
@@ -883,7 +883,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Your practice history (%1) turned out to be damaged while it was written.</source>
-        <translation>練習の記録 (%1) は書き込み中に壊れていることがわかりました。</translation>
+        <translation>練習の記録（%1）は書き込み中に壊れていることがわかりました。</translation>
     </message>
     <message numerus="yes">
         <source>%n practice answers are waiting to be written: another program holds the history.</source>
@@ -933,23 +933,23 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <name>InstrumentNotices</name>
     <message>
         <source>No sound: no usable soundfont. Install timgm6mb-soundfont.</source>
-        <translation>音が出ません: 使えるサウンドフォントがありません。timgm6mb-soundfont をインストールしてください。</translation>
+        <translation>音が出ません：使えるサウンドフォントがありません。timgm6mb-soundfont をインストールしてください。</translation>
     </message>
     <message>
         <source>No sound: the sound module is missing. Reinstall Solvario.</source>
-        <translation>音が出ません: サウンドモジュールがありません。Solvario を再インストールしてください。</translation>
+        <translation>音が出ません：サウンドモジュールがありません。Solvario を再インストールしてください。</translation>
     </message>
     <message>
         <source>No sound: no audio server. Start PulseAudio or PipeWire.</source>
-        <translation>音が出ません: オーディオサーバーがありません。PulseAudio か PipeWire を起動してください。</translation>
+        <translation>音が出ません：オーディオサーバーがありません。PulseAudio か PipeWire を起動してください。</translation>
     </message>
     <message>
         <source>No MIDI input: the MIDI module is missing. Reinstall Solvario.</source>
-        <translation>MIDI 入力なし: MIDI モジュールがありません。Solvario を再インストールしてください。</translation>
+        <translation>MIDI 入力なし：MIDI モジュールがありません。Solvario を再インストールしてください。</translation>
     </message>
     <message>
         <source>No MIDI input: no MIDI system. Load snd-seq or start JACK.</source>
-        <translation>MIDI 入力なし: MIDI システムがありません。snd-seq を読み込むか JACK を起動してください。</translation>
+        <translation>MIDI 入力なし：MIDI システムがありません。snd-seq を読み込むか JACK を起動してください。</translation>
     </message>
     <message>
         <source>The sound is still loading.</source>
@@ -968,7 +968,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <name>IntervalButtons</name>
     <message>
         <source>%1 (key %2)</source>
-        <translation>%1 (キー %2)</translation>
+        <translation>%1（キー %2）</translation>
     </message>
 </context>
 <context>
@@ -992,23 +992,23 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <name>MidiWorker</name>
     <message>
         <source>No MIDI input: the MIDI module could not be loaded (%1). Reinstall Solvario with its MIDI module.</source>
-        <translation>MIDI 入力なし: MIDI モジュールを読み込めませんでした (%1)。MIDI モジュール付きで Solvario を再インストールしてください。</translation>
+        <translation>MIDI 入力なし：MIDI モジュールを読み込めませんでした（%1）。MIDI モジュール付きで Solvario を再インストールしてください。</translation>
     </message>
     <message>
         <source>No MIDI input: neither the ALSA sequencer nor JACK is running (%1). Load the snd-seq kernel module or start JACK to play from a MIDI keyboard.</source>
-        <translation>MIDI 入力なし: ALSA シーケンサーも JACK も動いていません (%1)。MIDI キーボードで弾くには、カーネルモジュール snd-seq を読み込むか JACK を起動してください。</translation>
+        <translation>MIDI 入力なし：ALSA シーケンサーも JACK も動いていません（%1）。MIDI キーボードで弾くには、カーネルモジュール snd-seq を読み込むか JACK を起動してください。</translation>
     </message>
     <message>
         <source>No MIDI input: the JACK server stopped. Start it again to play from a MIDI keyboard.</source>
-        <translation>MIDI 入力なし: JACK サーバーが止まりました。MIDI キーボードで弾くには、もう一度起動してください。</translation>
+        <translation>MIDI 入力なし：JACK サーバーが止まりました。MIDI キーボードで弾くには、もう一度起動してください。</translation>
     </message>
     <message>
         <source>The MIDI keyboard %1 could not be connected (%2); trying again.</source>
-        <translation>MIDI キーボード %1 に接続できませんでした (%2)。再試行します。</translation>
+        <translation>MIDI キーボード %1 に接続できませんでした（%2）。再試行します。</translation>
     </message>
     <message>
         <source>The MIDI source %1 could not be connected (%2); trying again.</source>
-        <translation>MIDI ソース %1 に接続できませんでした (%2)。再試行します。</translation>
+        <translation>MIDI ソース %1 に接続できませんでした（%2）。再試行します。</translation>
     </message>
     <message numerus="yes">
         <source>%n piece(s) of MIDI came faster than they could be read and were lost.</source>
@@ -1025,7 +1025,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Sharp: then the letter (key # or +)</source>
-        <translation>シャープ: 続けて音名 (キー # または +)</translation>
+        <translation>シャープ：続けて音名（キー # または +）</translation>
     </message>
     <message>
         <source>Flat</source>
@@ -1033,11 +1033,11 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Flat: then the letter (key -)</source>
-        <translation>フラット: 続けて音名 (キー -)</translation>
+        <translation>フラット：続けて音名（キー -）</translation>
     </message>
     <message>
         <source>%1 (key %2 or %3)</source>
-        <translation>%1 (キー %2 または %3)</translation>
+        <translation>%1（キー %2 または %3）</translation>
     </message>
 </context>
 <context>
@@ -1072,7 +1072,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Picked: %1.</source>
-        <translation>選んだ音: %1。</translation>
+        <translation>選んだ音：%1。</translation>
     </message>
 </context>
 <context>
@@ -1084,38 +1084,38 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message>
         <source>Note: %1 (Octave %2)</source>
         <extracomment>The first status panel: the note&apos;s name, then its octave.</extracomment>
-        <translation>音: %1 (オクターブ %2)</translation>
+        <translation>音：%1（オクターブ %2）</translation>
     </message>
     <message>
         <source>Midi Note: %1</source>
-        <translation>MIDI ノート: %1</translation>
+        <translation>MIDI ノート：%1</translation>
     </message>
 </context>
 <context>
     <name>PracticeController</name>
     <message>
         <source>Goal met: %1.</source>
-        <translation>目標達成: %1。</translation>
+        <translation>目標達成：%1。</translation>
     </message>
     <message>
         <source>Goal not met this time: %1.</source>
-        <translation>今回は目標に届きませんでした: %1。</translation>
+        <translation>今回は目標に届きませんでした：%1。</translation>
     </message>
     <message>
         <source>Level %1 mastered! The next round brings level %2: %3.</source>
-        <translation>レベル %1 を習得しました！ 次のラウンドはレベル %2: %3。</translation>
+        <translation>レベル %1 を習得しました！次のラウンドはレベル %2：%3。</translation>
     </message>
     <message>
         <source>Practising: %1.</source>
-        <translation>練習中: %1。</translation>
+        <translation>練習中：%1。</translation>
     </message>
     <message>
         <source>Practising intervals: %1.</source>
-        <translation>練習中の音程: %1。</translation>
+        <translation>練習中の音程：%1。</translation>
     </message>
     <message>
         <source>Practising chords: %1.</source>
-        <translation>練習中の和音: %1。</translation>
+        <translation>練習中の和音：%1。</translation>
     </message>
 </context>
 <context>
@@ -1141,7 +1141,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Choices waiting</source>
-        <translation>変更の待機中</translation>
+        <translation>保留中の変更</translation>
     </message>
     <message>
         <source>Your new choices take effect at the next round.</source>
@@ -1153,7 +1153,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>End this round here, its answers kept, and start one by the new choices</source>
-        <translation>このラウンドをここで終え (回答は保存されます)、新しい選択でラウンドを始めます</translation>
+        <translation>このラウンドをここで終え（回答は保存されます）、新しい選択でラウンドを始めます</translation>
     </message>
 </context>
 <context>
@@ -1240,15 +1240,15 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>four ledger lines: the whole grand staff</source>
-        <translation>加線 4 本: 大譜表全体</translation>
+        <translation>加線 4 本：大譜表全体</translation>
     </message>
     <message>
         <source>Level %1 of %2: %3.</source>
-        <translation>レベル %1/%2: %3。</translation>
+        <translation>レベル %1/%2：%3。</translation>
     </message>
     <message>
         <source>Next: %1.</source>
-        <translation>次: %1。</translation>
+        <translation>次：%1。</translation>
     </message>
     <message>
         <source>This is the last level.</source>
@@ -1260,7 +1260,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Level %1: %2</source>
-        <translation>レベル %1: %2</translation>
+        <translation>レベル %1：%2</translation>
     </message>
     <message>
         <source>, no ledger lines</source>
@@ -1284,7 +1284,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Path, level by level</source>
-        <translation>コース (レベルごとに)</translation>
+        <translation>コース（レベルごとに）</translation>
     </message>
     <message>
         <source>A range on each staff</source>
@@ -1296,7 +1296,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Landmarks: Cs, treble G, bass F</source>
-        <translation>目印: ド、ト音記号のソ、ヘ音記号のファ</translation>
+        <translation>目印：ド、ト音記号のソ、ヘ音記号のファ</translation>
     </message>
     <message>
         <source>Ledger lines</source>
@@ -1325,19 +1325,19 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source> (goal: %1)</source>
-        <translation> (目標: %1)</translation>
+        <translation>（目標：%1）</translation>
     </message>
     <message>
         <source>, in the key, and against it with naturals and sharps</source>
-        <translation>、調号どおりの音と、臨時記号 (ナチュラル、シャープ) の付く音</translation>
+        <translation>、調号どおりの音と、臨時記号（ナチュラル、シャープ）の付く音</translation>
     </message>
     <message>
         <source>, in the key, and against it with naturals and flats</source>
-        <translation>、調号どおりの音と、臨時記号 (ナチュラル、フラット) の付く音</translation>
+        <translation>、調号どおりの音と、臨時記号（ナチュラル、フラット）の付く音</translation>
     </message>
     <message>
         <source>, in the key, and against it with naturals, sharps and flats</source>
-        <translation>、調号どおりの音と、臨時記号 (ナチュラル、シャープ、フラット) の付く音</translation>
+        <translation>、調号どおりの音と、臨時記号（ナチュラル、シャープ、フラット）の付く音</translation>
     </message>
     <message>
         <source>, in the key</source>
@@ -1345,11 +1345,11 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>%1 (treble)</source>
-        <translation>%1 (ト音記号)</translation>
+        <translation>%1（ト音記号）</translation>
     </message>
     <message>
         <source>%1 (bass)</source>
-        <translation>%1 (ヘ音記号)</translation>
+        <translation>%1（ヘ音記号）</translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 notes mastered.</source>
@@ -1384,12 +1384,12 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message>
         <source>%1 (%2 to %3)</source>
         <comment>an interval and its notes</comment>
-        <translation>%1 (%2～%3)</translation>
+        <translation>%1（%2～%3）</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <comment>a chord and its notes</comment>
-        <translation>%1 (%2)</translation>
+        <translation>%1（%2）</translation>
     </message>
     <message>
         <source>harmonic intervals from the second to the fifth</source>
@@ -1455,7 +1455,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <name>ProgressChart</name>
     <message>
         <source>%1: %2</source>
-        <translation>%1: %2</translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>today</source>
@@ -1506,7 +1506,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Notes found per minute, day by day</source>
-        <translation>1 分あたりに見つけた音 (日ごと)</translation>
+        <translation>1 分あたりに見つけた音（日ごと）</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -1534,11 +1534,11 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Green: found within a second; amber: three; red: five or more. Keys and notes without colour have no answers here.</source>
-        <translation>緑: 1 秒以内に見つけた; 黄: 3 秒; 赤: 5 秒以上。色のない鍵盤や音には、ここでは回答がありません。</translation>
+        <translation>緑は 1 秒以内、黄は 3 秒、赤は 5 秒以上で見つけた音です。色のない鍵盤や音には、ここでは回答がありません。</translation>
     </message>
     <message>
         <source>Green: always right at the first key; amber: half the time; red: never. Keys and notes without colour have no answers here.</source>
-        <translation>緑: いつも最初のキーで正解; 黄: 半分ほど; 赤: 一度も正解なし。色のない鍵盤や音には、ここでは回答がありません。</translation>
+        <translation>緑はいつも最初のキーで正解、黄は半分ほど、赤は一度も正解なしの音です。色のない鍵盤や音には、ここでは回答がありません。</translation>
     </message>
     <message>
         <source>No answers here yet.</source>
@@ -1546,7 +1546,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Weakest: %1.</source>
-        <translation>苦手: %1。</translation>
+        <translation>苦手：%1。</translation>
     </message>
     <message>
         <source>, </source>
@@ -1554,15 +1554,15 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Most often: %1.</source>
-        <translation>多い間違い: %1。</translation>
+        <translation>多い間違い：%1。</translation>
     </message>
     <message>
         <source>; </source>
-        <translation>; </translation>
+        <translation>／</translation>
     </message>
     <message>
         <source>The path, by level: %1.</source>
-        <translation>レベルごとのコース: %1。</translation>
+        <translation>レベルごとのコース：%1。</translation>
     </message>
     <message>
         <source>%1%</source>
@@ -1578,19 +1578,19 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message numerus="yes">
         <source>Right at the first key: %1 of %n note(s) asked (%2).</source>
         <translation>
-            <numerusform>最初のキーで正解: 出題した %n 音中 %1 音 (%2)。</numerusform>
+            <numerusform>最初のキーで正解：出題した %n 音中 %1 音（%2）。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>named %1 instead of %2 (%n time(s))</source>
         <translation>
-            <numerusform>%2 を %1 と答えた (%n 回)</numerusform>
+            <numerusform>%2 を %1 と答えた（%n 回）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>played %1 instead of %2 (%n time(s))</source>
         <translation>
-            <numerusform>%2 で %1 を弾いた (%n 回)</numerusform>
+            <numerusform>%2 で %1 を弾いた（%n 回）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1602,7 +1602,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message numerus="yes">
         <source>Level %1: %n of %2 notes mastered</source>
         <translation>
-            <numerusform>レベル %1: %2 音中 %n 音を習得</numerusform>
+            <numerusform>レベル %1（%2 音中 %n 音を習得）</numerusform>
         </translation>
     </message>
     <message>
@@ -1640,12 +1640,12 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message numerus="yes">
         <source>%1: %2 at the first try (%n asked)</source>
         <translation>
-            <numerusform>%1: 1 回目で正解 %2 (出題 %n)</numerusform>
+            <numerusform>%1：1 回目で正解 %2（出題 %n）</numerusform>
         </translation>
     </message>
     <message>
         <source>Intervals: %1.</source>
-        <translation>音程: %1。</translation>
+        <translation>音程：%1。</translation>
     </message>
     <message>
         <source>Major triads</source>
@@ -1685,7 +1685,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Chords: %1.</source>
-        <translation>和音: %1。</translation>
+        <translation>和音：%1。</translation>
     </message>
     <message numerus="yes">
         <source>Level %1: %n of %2 intervals mastered</source>
@@ -1704,7 +1704,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <name>RealtimeGrant</name>
     <message>
         <source>at normal priority (the kernel refused real-time priority: %1; RealtimeKit: %2)</source>
-        <translation>通常の優先度で (カーネルがリアルタイム優先度を拒否: %1、RealtimeKit: %2)</translation>
+        <translation>通常の優先度で（カーネルがリアルタイム優先度を拒否：%1、RealtimeKit：%2）</translation>
     </message>
     <message>
         <source>it grants no real-time priority</source>
@@ -1712,7 +1712,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>the time limit it requires (%1 µs) could not be set</source>
-        <translation>必要な時間制限 (%1 µs) を設定できませんでした</translation>
+        <translation>必要な時間制限（%1 µs）を設定できませんでした</translation>
     </message>
     <message>
         <source>at real-time priority %1 from RealtimeKit</source>
@@ -1782,26 +1782,26 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>%1: %2. What you change stays in use, and is saved as soon as the file can be written: at your next change, or when %3 closes.</source>
-        <translation>%1: %2。変更した設定はそのまま使われ、ファイルに書き込めるようになり次第、次の変更時か %3 の終了時に保存されます。</translation>
+        <translation>%1：%2。変更した設定はそのまま使われ、ファイルに書き込めるようになり次第、次の変更時か %3 の終了時に保存されます。</translation>
     </message>
 </context>
 <context>
     <name>SoundWorker</name>
     <message>
         <source>Sound is off: the sound module could not be loaded (%1). Reinstall Solvario with its sound module.</source>
-        <translation>音が出ません: サウンドモジュールを読み込めませんでした (%1)。サウンドモジュール付きで Solvario を再インストールしてください。</translation>
+        <translation>音が出ません：サウンドモジュールを読み込めませんでした（%1）。サウンドモジュール付きで Solvario を再インストールしてください。</translation>
     </message>
     <message>
         <source>Sound is off: no soundfont at %1. Install the package timgm6mb-soundfont, or set SOLVARIO_SOUNDFONT to a .sf2 file.</source>
-        <translation>音が出ません: %1 にサウンドフォントがありません。timgm6mb-soundfont パッケージをインストールするか、SOLVARIO_SOUNDFONT に .sf2 ファイルを指定してください。</translation>
+        <translation>音が出ません：%1 にサウンドフォントがありません。timgm6mb-soundfont パッケージをインストールするか、SOLVARIO_SOUNDFONT に .sf2 ファイルを指定してください。</translation>
     </message>
     <message>
         <source>Sound is off: %1 is not a usable soundfont (%2). Install the package timgm6mb-soundfont, or set SOLVARIO_SOUNDFONT to a .sf2 file.</source>
-        <translation>音が出ません: %1 は使えるサウンドフォントではありません (%2)。timgm6mb-soundfont パッケージをインストールするか、SOLVARIO_SOUNDFONT に .sf2 ファイルを指定してください。</translation>
+        <translation>音が出ません：%1 は使えるサウンドフォントではありません（%2）。timgm6mb-soundfont パッケージをインストールするか、SOLVARIO_SOUNDFONT に .sf2 ファイルを指定してください。</translation>
     </message>
     <message>
         <source>Sound is off: no audio output (%1). Start PulseAudio or PipeWire, or connect a sound device; the sound comes back by itself.</source>
-        <translation>音が出ません: オーディオ出力がありません (%1)。PulseAudio か PipeWire を起動するか、サウンドデバイスをつないでください。音は自動的に戻ります。</translation>
+        <translation>音が出ません：オーディオ出力がありません（%1）。PulseAudio か PipeWire を起動するか、サウンドデバイスをつないでください。音は自動的に戻ります。</translation>
     </message>
     <message>
         <source>The sound now plays %1.</source>
@@ -1809,7 +1809,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Sound is off: the audio output went away (%1).</source>
-        <translation>音が出ません: オーディオ出力がなくなりました (%1)。</translation>
+        <translation>音が出ません：オーディオ出力がなくなりました（%1）。</translation>
     </message>
 </context>
 <context>
@@ -1957,11 +1957,11 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>MIDI %1, out of range (too high)</source>
-        <translation>MIDI %1、範囲外 (高すぎ)</translation>
+        <translation>MIDI %1、範囲外（高すぎ）</translation>
     </message>
     <message>
         <source>MIDI %1, out of range (too low)</source>
-        <translation>MIDI %1、範囲外 (低すぎ)</translation>
+        <translation>MIDI %1、範囲外（低すぎ）</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -1988,11 +1988,11 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <name>WinHelp</name>
     <message>
         <source>Help cannot be shown: the help viewer %1 is missing. Reinstall Solvario to bring it back.</source>
-        <translation>ヘルプを表示できません: ヘルプビューアー %1 がありません。Solvario を再インストールしてください。</translation>
+        <translation>ヘルプを表示できません：ヘルプビューアー %1 がありません。Solvario を再インストールしてください。</translation>
     </message>
     <message>
         <source>Help cannot be shown: the help viewer %1 could not be started.</source>
-        <translation>ヘルプを表示できません: ヘルプビューアー %1 を起動できませんでした。</translation>
+        <translation>ヘルプを表示できません：ヘルプビューアー %1 を起動できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -2019,7 +2019,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Licence: GNU GPL, version 3 or later</source>
-        <translation>ライセンス: GNU GPL バージョン 3 以降</translation>
+        <translation>ライセンス：GNU GPL バージョン 3 以降</translation>
     </message>
 </context>
 <context>
@@ -2117,7 +2117,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>A MIDI keyboard: joined unless you uncheck it.</source>
-        <translation>MIDI キーボード: チェックを外さない限り接続します。</translation>
+        <translation>MIDI キーボード：チェックを外さない限り接続します。</translation>
     </message>
     <message>
         <source>Another program&apos;s MIDI output, or another source.</source>
@@ -2125,7 +2125,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Not connected now (%1); tried again as it comes.</source>
-        <translation>現在は未接続 (%1)。現れたときに再試行します。</translation>
+        <translation>現在は未接続（%1）。現れたときに再試行します。</translation>
     </message>
     <message>
         <source>This piano has no MIDI input.</source>
@@ -2141,7 +2141,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>A source checked here comes in by a port of its own; one connected elsewhere, in a patchbay, comes in by %1.</source>
-        <translation>ここでチェックした入力元は専用のポートから入ります。パッチベイなど別の場所で接続したものは %1 から入ります。</translation>
+        <translation>ここでチェックしたソースは専用のポートから入ります。パッチベイなど別の場所で接続したソースは %1 から入ります。</translation>
     </message>
     <message>
         <source>Comes in by %1.</source>
@@ -2158,7 +2158,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
         <source>Practice is not available: its part of Solvario (solvario-practice) could not be loaded.
 
 %1</source>
-        <translation>練習は使えません: Solvario の練習部分 (solvario-practice) を読み込めませんでした。
+        <translation>練習は使えません：Solvario の練習部分（solvario-practice）を読み込めませんでした。
 
 %1</translation>
     </message>
@@ -2167,27 +2167,27 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <name>frmSettings</name>
     <message>
         <source>English: %1</source>
-        <translation>英語式: %1</translation>
+        <translation>英語式：%1</translation>
     </message>
     <message>
         <source>German: %1</source>
-        <translation>ドイツ語式: %1</translation>
+        <translation>ドイツ語式：%1</translation>
     </message>
     <message>
         <source>French: %1</source>
-        <translation>フランス語式: %1</translation>
+        <translation>フランス語式：%1</translation>
     </message>
     <message>
         <source>Italian: %1</source>
-        <translation>イタリア語式: %1</translation>
+        <translation>イタリア語式：%1</translation>
     </message>
     <message>
         <source>Spanish: %1</source>
-        <translation>スペイン語式: %1</translation>
+        <translation>スペイン語式：%1</translation>
     </message>
     <message>
         <source>Portuguese: %1</source>
-        <translation>ポルトガル語式: %1</translation>
+        <translation>ポルトガル語式：%1</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -2207,7 +2207,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Automatic (%1)</source>
-        <translation>自動 (%1)</translation>
+        <translation>自動（%1）</translation>
     </message>
     <message>
         <source>MIDI &amp;Input…</source>
@@ -2223,11 +2223,11 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>As taught: middle C is %1</source>
-        <translation>学校式: 中央のドは %1</translation>
+        <translation>学校式：中央のドは %1</translation>
     </message>
     <message>
         <source>Scientific: middle C is %1</source>
-        <translation>国際式: 中央のドは %1</translation>
+        <translation>国際式：中央のドは %1</translation>
     </message>
     <message>
         <source>Names on &amp;every key</source>
@@ -2251,11 +2251,11 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Standard: %1</source>
-        <translation>標準: %1</translation>
+        <translation>標準：%1</translation>
     </message>
     <message>
         <source>SOLVARIO_SOUNDFONT chooses the soundfont: %1</source>
-        <translation>SOLVARIO_SOUNDFONT で指定: %1</translation>
+        <translation>SOLVARIO_SOUNDFONT で指定：%1</translation>
     </message>
     <message>
         <source>%1 is not there; the soundfont stays as it was.</source>
@@ -2263,7 +2263,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>%1 is not a soundfont (.sf2 or .sf3); the soundfont stays as it was.</source>
-        <translation>%1 はサウンドフォント (.sf2、.sf3) ではありません。元のままにします。</translation>
+        <translation>%1 はサウンドフォント（.sf2、.sf3）ではありません。元のままにします。</translation>
     </message>
     <message>
         <source>Choose a Soundfont</source>
@@ -2275,26 +2275,26 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Scientific: the same, middle C is %1</source>
-        <translation>国際式: 同じく中央のドは %1</translation>
+        <translation>国際式：同じく中央のドは %1</translation>
     </message>
     <message>
         <source>Dutch: %1</source>
-        <translation>オランダ語式: %1</translation>
+        <translation>オランダ語式：%1</translation>
     </message>
     <message>
         <source>Russian: %1</source>
-        <translation>ロシア語式: %1</translation>
+        <translation>ロシア語式：%1</translation>
     </message>
     <message>
         <source>Japanese: %1</source>
-        <translation>日本語式: %1</translation>
+        <translation>日本語式：%1</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Play the piano keyboard with your mouse: Solvario names each note you play and writes it on the treble and bass staves.</source>
-        <translation>マウスでピアノの鍵盤を弾きましょう: Solvario は弾いた音の名前を言い、ト音記号とヘ音記号の五線に書きます。</translation>
+        <translation>マウスでピアノの鍵盤を弾きましょう。Solvario は弾いた音の名前を言い、ト音記号とヘ音記号の五線に書きます。</translation>
     </message>
 </context>
 <context>

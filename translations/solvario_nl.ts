@@ -282,11 +282,11 @@
     <name>ChordButtons</name>
     <message>
         <source>Major</source>
-        <translation>Groot</translation>
+        <translation>Majeur</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation>Klein</translation>
+        <translation>Mineur</translation>
     </message>
     <message>
         <source>Diminished</source>
@@ -383,7 +383,7 @@ Start %1 vanuit een bureaubladsessie, of kies een Qt-platform met QT_QPA_PLATFOR
     </message>
     <message>
         <source>Round over</source>
-        <translation>Ronde voorbij</translation>
+        <translation>Ronde afgelopen</translation>
     </message>
     <message>
         <source>Notes missed</source>
@@ -495,8 +495,8 @@ Start %1 vanuit een bureaubladsessie, of kies een Qt-platform met QT_QPA_PLATFOR
     <message numerus="yes">
         <source>Round over: %n of %1 right, median time per note %2 s.</source>
         <translation>
-            <numerusform>Ronde voorbij: %n van %1 goed, mediane tijd per noot %2 s.</numerusform>
-            <numerusform>Ronde voorbij: %n van %1 goed, mediane tijd per noot %2 s.</numerusform>
+            <numerusform>Ronde afgelopen: %n van %1 goed, mediane tijd per noot %2 s.</numerusform>
+            <numerusform>Ronde afgelopen: %n van %1 goed, mediane tijd per noot %2 s.</numerusform>
         </translation>
     </message>
     <message>
@@ -605,12 +605,12 @@ Start %1 vanuit een bureaubladsessie, of kies een Qt-platform met QT_QPA_PLATFOR
     <message>
         <source>%1 major</source>
         <comment>a triad; %1: its root</comment>
-        <translation>%1 groot</translation>
+        <translation>%1 majeur</translation>
     </message>
     <message>
         <source>%1 minor</source>
         <comment>a triad; %1: its root</comment>
-        <translation>%1 klein</translation>
+        <translation>%1 mineur</translation>
     </message>
     <message>
         <source>%1 diminished</source>
@@ -1613,15 +1613,15 @@ Start %1 vanuit een bureaubladsessie, of kies een Qt-platform met QT_QPA_PLATFOR
     <message numerus="yes">
         <source>named %1 instead of %2 (%n time(s))</source>
         <translation>
-            <numerusform>%1 genoemd in plaats van %2 (%n keer)</numerusform>
-            <numerusform>%1 genoemd in plaats van %2 (%n keer)</numerusform>
+            <numerusform>%1 genoemd in plaats van %2, %n keer</numerusform>
+            <numerusform>%1 genoemd in plaats van %2, %n keer</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>played %1 instead of %2 (%n time(s))</source>
         <translation>
-            <numerusform>%1 gespeeld in plaats van %2 (%n keer)</numerusform>
-            <numerusform>%1 gespeeld in plaats van %2 (%n keer)</numerusform>
+            <numerusform>%1 gespeeld in plaats van %2, %n keer</numerusform>
+            <numerusform>%1 gespeeld in plaats van %2, %n keer</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1634,8 +1634,8 @@ Start %1 vanuit een bureaubladsessie, of kies een Qt-platform met QT_QPA_PLATFOR
     <message numerus="yes">
         <source>Level %1: %n of %2 notes mastered</source>
         <translation>
-            <numerusform>Niveau %1: %n van %2 noten beheerst</numerusform>
-            <numerusform>Niveau %1: %n van %2 noten beheerst</numerusform>
+            <numerusform>niveau %1 – %n van %2 noten beheerst</numerusform>
+            <numerusform>niveau %1 – %n van %2 noten beheerst</numerusform>
         </translation>
     </message>
     <message>
@@ -1683,11 +1683,11 @@ Start %1 vanuit een bureaubladsessie, of kies een Qt-platform met QT_QPA_PLATFOR
     </message>
     <message>
         <source>Major triads</source>
-        <translation>Grote drieklanken</translation>
+        <translation>Majeurdrieklanken</translation>
     </message>
     <message>
         <source>Minor triads</source>
-        <translation>Kleine drieklanken</translation>
+        <translation>Mineurdrieklanken</translation>
     </message>
     <message>
         <source>Diminished triads</source>
@@ -2255,7 +2255,7 @@ Start %1 vanuit een bureaubladsessie, of kies een Qt-platform met QT_QPA_PLATFOR
     </message>
     <message>
         <source>Show &quot;Middle %1&quot; on the piano keyboard.</source>
-        <translation>&quot;Centrale %1&quot; op het pianoklavier tonen.</translation>
+        <translation>‘Centrale %1’ op het pianoklavier tonen.</translation>
     </message>
     <message>
         <source>As taught: middle C is %1</source>

@@ -291,7 +291,7 @@
     </message>
     <message>
         <source>Minor</source>
-        <translation>Mollowy</translation>
+        <translation>Molowy</translation>
     </message>
     <message>
         <source>Diminished</source>
@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>Minor seventh</source>
-        <translation>Mollowy septymowy</translation>
+        <translation>Molowy septymowy</translation>
     </message>
     <message>
         <source>Half-diminished seventh</source>
@@ -701,7 +701,7 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
     </message>
     <message>
         <source>its part %1 is missing or damaged.</source>
-        <translation>jego część %1 jest brakująca lub uszkodzona.</translation>
+        <translation>brakuje jego części %1 albo jest ona uszkodzona.</translation>
     </message>
     <message>
         <source>there is no such file.</source>
@@ -1390,9 +1390,9 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
     <message numerus="yes">
         <source>%n of %1 notes mastered.</source>
         <translation>
-            <numerusform>Opanowano %n z %1 nut.</numerusform>
-            <numerusform>Opanowano %n z %1 nut.</numerusform>
-            <numerusform>Opanowano %n z %1 nut.</numerusform>
+            <numerusform>Opanowane nuty: %n z %1.</numerusform>
+            <numerusform>Opanowane nuty: %n z %1.</numerusform>
+            <numerusform>Opanowane nuty: %n z %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1642,17 +1642,17 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
     <message numerus="yes">
         <source>named %1 instead of %2 (%n time(s))</source>
         <translation>
-            <numerusform>podano %1 zamiast %2 (%n raz)</numerusform>
-            <numerusform>podano %1 zamiast %2 (%n razy)</numerusform>
-            <numerusform>podano %1 zamiast %2 (%n razy)</numerusform>
+            <numerusform>podano %1 zamiast %2, %n raz</numerusform>
+            <numerusform>podano %1 zamiast %2, %n razy</numerusform>
+            <numerusform>podano %1 zamiast %2, %n razy</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>played %1 instead of %2 (%n time(s))</source>
         <translation>
-            <numerusform>zagrano %1 zamiast %2 (%n raz)</numerusform>
-            <numerusform>zagrano %1 zamiast %2 (%n razy)</numerusform>
-            <numerusform>zagrano %1 zamiast %2 (%n razy)</numerusform>
+            <numerusform>zagrano %1 zamiast %2, %n raz</numerusform>
+            <numerusform>zagrano %1 zamiast %2, %n razy</numerusform>
+            <numerusform>zagrano %1 zamiast %2, %n razy</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1666,9 +1666,9 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
     <message numerus="yes">
         <source>Level %1: %n of %2 notes mastered</source>
         <translation>
-            <numerusform>Poziom %1: opanowano %n z %2 nut</numerusform>
-            <numerusform>Poziom %1: opanowano %n z %2 nut</numerusform>
-            <numerusform>Poziom %1: opanowano %n z %2 nut</numerusform>
+            <numerusform>poziom %1 – opanowano %n z %2 nut</numerusform>
+            <numerusform>poziom %1 – opanowano %n z %2 nut</numerusform>
+            <numerusform>poziom %1 – opanowano %n z %2 nut</numerusform>
         </translation>
     </message>
     <message>
@@ -1721,7 +1721,7 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
     </message>
     <message>
         <source>Minor triads</source>
-        <translation>Trójdźwięki mollowe</translation>
+        <translation>Trójdźwięki molowe</translation>
     </message>
     <message>
         <source>Diminished triads</source>
@@ -1741,7 +1741,7 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
     </message>
     <message>
         <source>Minor seventh chords</source>
-        <translation>Akordy mollowe septymowe</translation>
+        <translation>Akordy molowe septymowe</translation>
     </message>
     <message>
         <source>Half-diminished seventh chords</source>

@@ -237,8 +237,8 @@
     <message numerus="yes">
         <source>%n note(s) picked</source>
         <translation>
-            <numerusform>%n nota escolhida</numerusform>
-            <numerusform>%n notas escolhidas</numerusform>
+            <numerusform>Notas escolhidas: %n</numerusform>
+            <numerusform>Notas escolhidas: %n</numerusform>
         </translation>
     </message>
     <message>
@@ -481,22 +481,22 @@ Inicie o %1 em uma sessão gráfica, ou escolha uma plataforma do Qt com QT_QPA_
     <message numerus="yes">
         <source>%n of %1 right, median time per note %2 s</source>
         <translation>
-            <numerusform>%n certa de %1, mediana de %2 s por nota</numerusform>
-            <numerusform>%n certas de %1, mediana de %2 s por nota</numerusform>
+            <numerusform>%n de %1 certas, mediana de %2 s por nota</numerusform>
+            <numerusform>%n de %1 certas, mediana de %2 s por nota</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 right</source>
         <translation>
-            <numerusform>%n certa de %1</numerusform>
-            <numerusform>%n certas de %1</numerusform>
+            <numerusform>%n de %1 certas</numerusform>
+            <numerusform>%n de %1 certas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Round over: %n of %1 right, median time per note %2 s.</source>
         <translation>
-            <numerusform>Fim da rodada: %n certa de %1, mediana de %2 s por nota.</numerusform>
-            <numerusform>Fim da rodada: %n certas de %1, mediana de %2 s por nota.</numerusform>
+            <numerusform>Fim da rodada: %n de %1 certas, mediana de %2 s por nota.</numerusform>
+            <numerusform>Fim da rodada: %n de %1 certas, mediana de %2 s por nota.</numerusform>
         </translation>
     </message>
     <message>
@@ -1372,8 +1372,8 @@ Inicie o %1 em uma sessão gráfica, ou escolha uma plataforma do Qt com QT_QPA_
     <message numerus="yes">
         <source>%n of %1 notes mastered.</source>
         <translation>
-            <numerusform>%n nota dominada de %1.</numerusform>
-            <numerusform>%n notas dominadas de %1.</numerusform>
+            <numerusform>%n de %1 notas dominadas.</numerusform>
+            <numerusform>%n de %1 notas dominadas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1386,8 +1386,8 @@ Inicie o %1 em uma sessão gráfica, ou escolha uma plataforma do Qt com QT_QPA_
     <message numerus="yes">
         <source>%n note(s) picked</source>
         <translation>
-            <numerusform>%n nota escolhida</numerusform>
-            <numerusform>%n notas escolhidas</numerusform>
+            <numerusform>Notas escolhidas: %n</numerusform>
+            <numerusform>Notas escolhidas: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1613,15 +1613,15 @@ Inicie o %1 em uma sessão gráfica, ou escolha uma plataforma do Qt com QT_QPA_
     <message numerus="yes">
         <source>named %1 instead of %2 (%n time(s))</source>
         <translation>
-            <numerusform>disse %1 em vez de %2 (%n vez)</numerusform>
-            <numerusform>disse %1 em vez de %2 (%n vezes)</numerusform>
+            <numerusform>disse %1 em vez de %2, %n vez</numerusform>
+            <numerusform>disse %1 em vez de %2, %n vezes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>played %1 instead of %2 (%n time(s))</source>
         <translation>
-            <numerusform>tocou %1 em vez de %2 (%n vez)</numerusform>
-            <numerusform>tocou %1 em vez de %2 (%n vezes)</numerusform>
+            <numerusform>tocou %1 em vez de %2, %n vez</numerusform>
+            <numerusform>tocou %1 em vez de %2, %n vezes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1634,8 +1634,8 @@ Inicie o %1 em uma sessão gráfica, ou escolha uma plataforma do Qt com QT_QPA_
     <message numerus="yes">
         <source>Level %1: %n of %2 notes mastered</source>
         <translation>
-            <numerusform>Nível %1: %n nota dominada de %2</numerusform>
-            <numerusform>Nível %1: %n notas dominadas de %2</numerusform>
+            <numerusform>nível %1 – %n de %2 notas dominadas</numerusform>
+            <numerusform>nível %1 – %n de %2 notas dominadas</numerusform>
         </translation>
     </message>
     <message>
@@ -2255,7 +2255,7 @@ Inicie o %1 em uma sessão gráfica, ou escolha uma plataforma do Qt com QT_QPA_
     </message>
     <message>
         <source>Show &quot;Middle %1&quot; on the piano keyboard.</source>
-        <translation>Mostrar &quot;%1 central&quot; no teclado do piano.</translation>
+        <translation>Mostrar “%1 central” no teclado do piano.</translation>
     </message>
     <message>
         <source>As taught: middle C is %1</source>

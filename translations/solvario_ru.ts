@@ -77,19 +77,19 @@
     </message>
     <message>
         <source>Up to 1</source>
-        <translation>До 1</translation>
+        <translation>Не более 1</translation>
     </message>
     <message>
         <source>Up to 2</source>
-        <translation>До 2</translation>
+        <translation>Не более 2</translation>
     </message>
     <message>
         <source>Up to 3</source>
-        <translation>До 3</translation>
+        <translation>Не более 3</translation>
     </message>
     <message>
         <source>Up to 4</source>
-        <translation>До 4</translation>
+        <translation>Не более 4</translation>
     </message>
     <message>
         <source>Ledger lines</source>
@@ -376,7 +376,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Feedback</source>
-        <translation>Отклик</translation>
+        <translation>Оценка ответа</translation>
     </message>
     <message>
         <source>Score</source>
@@ -967,7 +967,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <name>InstrumentNotices</name>
     <message>
         <source>No sound: no usable soundfont. Install timgm6mb-soundfont.</source>
-        <translation>Нет звука: нет подходящего звукового шрифта (soundfont). Установите timgm6mb-soundfont.</translation>
+        <translation>Нет звука: нет подходящего банка звуков. Установите timgm6mb-soundfont.</translation>
     </message>
     <message>
         <source>No sound: the sound module is missing. Reinstall Solvario.</source>
@@ -991,11 +991,11 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Soundfont %1 not found; choose another in Settings.</source>
-        <translation>Звуковой шрифт %1 не найден; выберите другой в настройках.</translation>
+        <translation>Банк звуков %1 не найден; выберите другой в настройках.</translation>
     </message>
     <message>
         <source>%1 is not a usable soundfont; choose another in Settings.</source>
-        <translation>%1 — неподходящий звуковой шрифт; выберите другой в настройках.</translation>
+        <translation>%1 — неподходящий банк звуков; выберите другой в настройках.</translation>
     </message>
 </context>
 <context>
@@ -1177,7 +1177,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Choices waiting</source>
-        <translation>Новый выбор ждёт</translation>
+        <translation>Изменения отложены</translation>
     </message>
     <message>
         <source>Your new choices take effect at the next round.</source>
@@ -1204,7 +1204,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Treble and bass</source>
-        <translation>Скрипичный и басовый ключ</translation>
+        <translation>Скрипичный и басовый ключи</translation>
     </message>
     <message>
         <source>, sharps</source>
@@ -1390,9 +1390,9 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message numerus="yes">
         <source>%n of %1 notes mastered.</source>
         <translation>
-            <numerusform>Освоена %n нота из %1.</numerusform>
-            <numerusform>Освоены %n ноты из %1.</numerusform>
-            <numerusform>Освоено %n нот из %1.</numerusform>
+            <numerusform>Освоено %n из %1 нот.</numerusform>
+            <numerusform>Освоено %n из %1 нот.</numerusform>
+            <numerusform>Освоено %n из %1 нот.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1642,17 +1642,17 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message numerus="yes">
         <source>named %1 instead of %2 (%n time(s))</source>
         <translation>
-            <numerusform>назвали %1 вместо %2 (%n раз)</numerusform>
-            <numerusform>назвали %1 вместо %2 (%n раза)</numerusform>
-            <numerusform>назвали %1 вместо %2 (%n раз)</numerusform>
+            <numerusform>назвали %1 вместо %2, %n раз</numerusform>
+            <numerusform>назвали %1 вместо %2, %n раза</numerusform>
+            <numerusform>назвали %1 вместо %2, %n раз</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>played %1 instead of %2 (%n time(s))</source>
         <translation>
-            <numerusform>сыграли %1 вместо %2 (%n раз)</numerusform>
-            <numerusform>сыграли %1 вместо %2 (%n раза)</numerusform>
-            <numerusform>сыграли %1 вместо %2 (%n раз)</numerusform>
+            <numerusform>сыграли %1 вместо %2, %n раз</numerusform>
+            <numerusform>сыграли %1 вместо %2, %n раза</numerusform>
+            <numerusform>сыграли %1 вместо %2, %n раз</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1666,9 +1666,9 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message numerus="yes">
         <source>Level %1: %n of %2 notes mastered</source>
         <translation>
-            <numerusform>Уровень %1: освоена %n нота из %2</numerusform>
-            <numerusform>Уровень %1: освоены %n ноты из %2</numerusform>
-            <numerusform>Уровень %1: освоено %n нот из %2</numerusform>
+            <numerusform>уровень %1 — освоено %n из %2 нот</numerusform>
+            <numerusform>уровень %1 — освоено %n из %2 нот</numerusform>
+            <numerusform>уровень %1 — освоено %n из %2 нот</numerusform>
         </translation>
     </message>
     <message>
@@ -1865,11 +1865,11 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Sound is off: no soundfont at %1. Install the package timgm6mb-soundfont, or set SOLVARIO_SOUNDFONT to a .sf2 file.</source>
-        <translation>Звук выключен: нет звукового шрифта по пути %1. Установите пакет timgm6mb-soundfont или укажите в SOLVARIO_SOUNDFONT файл .sf2.</translation>
+        <translation>Звук выключен: нет банка звуков по пути %1. Установите пакет timgm6mb-soundfont или укажите в SOLVARIO_SOUNDFONT файл .sf2.</translation>
     </message>
     <message>
         <source>Sound is off: %1 is not a usable soundfont (%2). Install the package timgm6mb-soundfont, or set SOLVARIO_SOUNDFONT to a .sf2 file.</source>
-        <translation>Звук выключен: %1 — непригодный звуковой шрифт (%2). Установите пакет timgm6mb-soundfont или укажите в SOLVARIO_SOUNDFONT файл .sf2.</translation>
+        <translation>Звук выключен: %1 — непригодный банк звуков (%2). Установите пакет timgm6mb-soundfont или укажите в SOLVARIO_SOUNDFONT файл .sf2.</translation>
     </message>
     <message>
         <source>Sound is off: no audio output (%1). Start PulseAudio or PipeWire, or connect a sound device; the sound comes back by itself.</source>
@@ -2311,7 +2311,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>&amp;Soundfont:</source>
-        <translation>&amp;Звуковой шрифт:</translation>
+        <translation>Банк &amp;звуков:</translation>
     </message>
     <message>
         <source>&amp;Choose…</source>
@@ -2319,7 +2319,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>Chooses a soundfont file for the piano</source>
-        <translation>Выбор файла звукового шрифта для фортепиано</translation>
+        <translation>Выбор файла банка звуков для фортепиано</translation>
     </message>
     <message>
         <source>Standard: %1</source>
@@ -2327,23 +2327,23 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
     <message>
         <source>SOLVARIO_SOUNDFONT chooses the soundfont: %1</source>
-        <translation>SOLVARIO_SOUNDFONT задаёт звуковой шрифт: %1</translation>
+        <translation>SOLVARIO_SOUNDFONT задаёт банк звуков: %1</translation>
     </message>
     <message>
         <source>%1 is not there; the soundfont stays as it was.</source>
-        <translation>%1 не существует; звуковой шрифт остаётся прежним.</translation>
+        <translation>%1 не существует; банк звуков остаётся прежним.</translation>
     </message>
     <message>
         <source>%1 is not a soundfont (.sf2 or .sf3); the soundfont stays as it was.</source>
-        <translation>%1 — не звуковой шрифт (.sf2 или .sf3); звуковой шрифт остаётся прежним.</translation>
+        <translation>%1 — не банк звуков (.sf2 или .sf3); банк звуков остаётся прежним.</translation>
     </message>
     <message>
         <source>Choose a Soundfont</source>
-        <translation>Выбор звукового шрифта</translation>
+        <translation>Выбор банка звуков</translation>
     </message>
     <message>
         <source>Soundfonts (*.sf2 *.sf3)</source>
-        <translation>Звуковые шрифты (*.sf2 *.sf3)</translation>
+        <translation>Банки звуков (*.sf2 *.sf3)</translation>
     </message>
     <message>
         <source>Scientific: the same, middle C is %1</source>

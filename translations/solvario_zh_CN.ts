@@ -1602,7 +1602,7 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message numerus="yes">
         <source>Level %1: %n of %2 notes mastered</source>
         <translation>
-            <numerusform>第 %1 级：%2 个音中已掌握 %n 个</numerusform>
+            <numerusform>第 %1 级（%2 个音中已掌握 %n 个）</numerusform>
         </translation>
     </message>
     <message>

@@ -80,6 +80,7 @@ struct Link
 {
     QString href;
     int position; ///< of the link's first character in the page
+    int length;
 };
 
 QList<Link> linksOf(const QTextDocument *page)
@@ -89,7 +90,8 @@ QList<Link> linksOf(const QTextDocument *page)
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (fragment.charFormat().isAnchor() && !fragment.charFormat().anchorHref().isEmpty())
-                links.append({fragment.charFormat().anchorHref(), fragment.position()});
+                links.append({fragment.charFormat().anchorHref(), fragment.position(),
+                              fragment.length()});
         }
     return links;
 }
@@ -169,13 +171,25 @@ void TestHelpNavigation::everyLinkOfEveryPageOpensItsPlaceInTheViewer()
         const QList<Link> links = linksOf(topic->document());
         for (const Link &link : links) {
             topic->setSource(page);
+            // Clicked on the middle of its first character that the line does not end after:
+            // a Japanese or Chinese line may break between any two characters, a link's too.
             QTextCursor cursor(topic->document());
             cursor.setPosition(link.position + 1);
             topic->setTextCursor(cursor);
             topic->ensureCursorVisible();
             QCoreApplication::processEvents();
-            const QRect at = topic->cursorRect(cursor);
-            const QPoint inside(at.center().x() - 2, at.center().y());
+            QPoint inside;
+            for (int character = 0; character < link.length && inside.isNull(); ++character) {
+                QTextCursor before(topic->document());
+                before.setPosition(link.position + character);
+                QTextCursor after(topic->document());
+                after.setPosition(link.position + character + 1);
+                const QRect from = topic->cursorRect(before);
+                const QRect to = topic->cursorRect(after);
+                if (from.top() == to.top() && to.left() > from.left())
+                    inside = QPoint((from.left() + to.left()) / 2, from.center().y());
+            }
+            QVERIFY2(!inside.isNull(), qPrintable(link.href));
             QCOMPARE(topic->anchorAt(inside), link.href);
             QTest::mouseClick(topic->viewport(), Qt::LeftButton, {}, inside);
             const QString where = page.fileName() + QStringLiteral(" → ") + link.href;
