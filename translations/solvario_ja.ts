@@ -1690,13 +1690,13 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message numerus="yes">
         <source>Level %1: %n of %2 intervals mastered</source>
         <translation>
-            <numerusform>レベル %1: %2 種類の音程中 %n 種類を習得</numerusform>
+            <numerusform>レベル %1（%2 種類の音程中 %n 種類を習得）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Level %1: %n of %2 chords mastered</source>
         <translation>
-            <numerusform>レベル %1: %2 種類の和音中 %n 種類を習得</numerusform>
+            <numerusform>レベル %1（%2 種類の和音中 %n 種類を習得）</numerusform>
         </translation>
     </message>
 </context>

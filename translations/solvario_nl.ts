@@ -1724,15 +1724,15 @@ Start %1 vanuit een bureaubladsessie, of kies een Qt-platform met QT_QPA_PLATFOR
     <message numerus="yes">
         <source>Level %1: %n of %2 intervals mastered</source>
         <translation>
-            <numerusform>Niveau %1: %n van %2 intervallen beheerst</numerusform>
-            <numerusform>Niveau %1: %n van %2 intervallen beheerst</numerusform>
+            <numerusform>niveau %1 – %n van %2 intervallen beheerst</numerusform>
+            <numerusform>niveau %1 – %n van %2 intervallen beheerst</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Level %1: %n of %2 chords mastered</source>
         <translation>
-            <numerusform>Niveau %1: %n van %2 akkoorden beheerst</numerusform>
-            <numerusform>Niveau %1: %n van %2 akkoorden beheerst</numerusform>
+            <numerusform>niveau %1 – %n van %2 akkoorden beheerst</numerusform>
+            <numerusform>niveau %1 – %n van %2 akkoorden beheerst</numerusform>
         </translation>
     </message>
 </context>

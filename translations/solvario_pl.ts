@@ -1476,17 +1476,17 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
     <message numerus="yes">
         <source>%n of %1 intervals mastered.</source>
         <translation>
-            <numerusform>Opanowano %n z %1 interwałów.</numerusform>
-            <numerusform>Opanowano %n z %1 interwałów.</numerusform>
-            <numerusform>Opanowano %n z %1 interwałów.</numerusform>
+            <numerusform>Opanowane interwały: %n z %1.</numerusform>
+            <numerusform>Opanowane interwały: %n z %1.</numerusform>
+            <numerusform>Opanowane interwały: %n z %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 chords mastered.</source>
         <translation>
-            <numerusform>Opanowano %n z %1 akordów.</numerusform>
-            <numerusform>Opanowano %n z %1 akordów.</numerusform>
-            <numerusform>Opanowano %n z %1 akordów.</numerusform>
+            <numerusform>Opanowane akordy: %n z %1.</numerusform>
+            <numerusform>Opanowane akordy: %n z %1.</numerusform>
+            <numerusform>Opanowane akordy: %n z %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -1758,17 +1758,17 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
     <message numerus="yes">
         <source>Level %1: %n of %2 intervals mastered</source>
         <translation>
-            <numerusform>Poziom %1: opanowano %n z %2 interwałów</numerusform>
-            <numerusform>Poziom %1: opanowano %n z %2 interwałów</numerusform>
-            <numerusform>Poziom %1: opanowano %n z %2 interwałów</numerusform>
+            <numerusform>poziom %1 – opanowano %n z %2 interwałów</numerusform>
+            <numerusform>poziom %1 – opanowano %n z %2 interwałów</numerusform>
+            <numerusform>poziom %1 – opanowano %n z %2 interwałów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Level %1: %n of %2 chords mastered</source>
         <translation>
-            <numerusform>Poziom %1: opanowano %n z %2 akordów</numerusform>
-            <numerusform>Poziom %1: opanowano %n z %2 akordów</numerusform>
-            <numerusform>Poziom %1: opanowano %n z %2 akordów</numerusform>
+            <numerusform>poziom %1 – opanowano %n z %2 akordów</numerusform>
+            <numerusform>poziom %1 – opanowano %n z %2 akordów</numerusform>
+            <numerusform>poziom %1 – opanowano %n z %2 akordów</numerusform>
         </translation>
     </message>
 </context>

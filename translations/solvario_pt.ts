@@ -1453,15 +1453,15 @@ Inicie o %1 em uma sessão gráfica, ou escolha uma plataforma do Qt com QT_QPA_
     <message numerus="yes">
         <source>%n of %1 intervals mastered.</source>
         <translation>
-            <numerusform>%n intervalo dominado de %1.</numerusform>
-            <numerusform>%n intervalos dominados de %1.</numerusform>
+            <numerusform>%n de %1 intervalos dominados.</numerusform>
+            <numerusform>%n de %1 intervalos dominados.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 chords mastered.</source>
         <translation>
-            <numerusform>%n acorde dominado de %1.</numerusform>
-            <numerusform>%n acordes dominados de %1.</numerusform>
+            <numerusform>%n de %1 acordes dominados.</numerusform>
+            <numerusform>%n de %1 acordes dominados.</numerusform>
         </translation>
     </message>
 </context>
@@ -1724,15 +1724,15 @@ Inicie o %1 em uma sessão gráfica, ou escolha uma plataforma do Qt com QT_QPA_
     <message numerus="yes">
         <source>Level %1: %n of %2 intervals mastered</source>
         <translation>
-            <numerusform>Nível %1: %n intervalo dominado de %2</numerusform>
-            <numerusform>Nível %1: %n intervalos dominados de %2</numerusform>
+            <numerusform>nível %1 – %n de %2 intervalos dominados</numerusform>
+            <numerusform>nível %1 – %n de %2 intervalos dominados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Level %1: %n of %2 chords mastered</source>
         <translation>
-            <numerusform>Nível %1: %n acorde dominado de %2</numerusform>
-            <numerusform>Nível %1: %n acordes dominados de %2</numerusform>
+            <numerusform>nível %1 – %n de %2 acordes dominados</numerusform>
+            <numerusform>nível %1 – %n de %2 acordes dominados</numerusform>
         </translation>
     </message>
 </context>

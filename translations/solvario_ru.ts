@@ -1476,17 +1476,17 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message numerus="yes">
         <source>%n of %1 intervals mastered.</source>
         <translation>
-            <numerusform>Освоен %n интервал из %1.</numerusform>
-            <numerusform>Освоены %n интервала из %1.</numerusform>
-            <numerusform>Освоено %n интервалов из %1.</numerusform>
+            <numerusform>Освоено %n из %1 интервалов.</numerusform>
+            <numerusform>Освоено %n из %1 интервалов.</numerusform>
+            <numerusform>Освоено %n из %1 интервалов.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 chords mastered.</source>
         <translation>
-            <numerusform>Освоен %n аккорд из %1.</numerusform>
-            <numerusform>Освоены %n аккорда из %1.</numerusform>
-            <numerusform>Освоено %n аккордов из %1.</numerusform>
+            <numerusform>Освоено %n из %1 аккордов.</numerusform>
+            <numerusform>Освоено %n из %1 аккордов.</numerusform>
+            <numerusform>Освоено %n из %1 аккордов.</numerusform>
         </translation>
     </message>
 </context>
@@ -1758,17 +1758,17 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message numerus="yes">
         <source>Level %1: %n of %2 intervals mastered</source>
         <translation>
-            <numerusform>Уровень %1: освоен %n интервал из %2</numerusform>
-            <numerusform>Уровень %1: освоены %n интервала из %2</numerusform>
-            <numerusform>Уровень %1: освоено %n интервалов из %2</numerusform>
+            <numerusform>уровень %1 — освоено %n из %2 интервалов</numerusform>
+            <numerusform>уровень %1 — освоено %n из %2 интервалов</numerusform>
+            <numerusform>уровень %1 — освоено %n из %2 интервалов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Level %1: %n of %2 chords mastered</source>
         <translation>
-            <numerusform>Уровень %1: освоен %n аккорд из %2</numerusform>
-            <numerusform>Уровень %1: освоены %n аккорда из %2</numerusform>
-            <numerusform>Уровень %1: освоено %n аккордов из %2</numerusform>
+            <numerusform>уровень %1 — освоено %n из %2 аккордов</numerusform>
+            <numerusform>уровень %1 — освоено %n из %2 аккордов</numerusform>
+            <numerusform>уровень %1 — освоено %n из %2 аккордов</numerusform>
         </translation>
     </message>
 </context>

@@ -1690,13 +1690,13 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message numerus="yes">
         <source>Level %1: %n of %2 intervals mastered</source>
         <translation>
-            <numerusform>第 %1 级：%2 种音程中已掌握 %n 种</numerusform>
+            <numerusform>第 %1 级（%2 种音程中已掌握 %n 种）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Level %1: %n of %2 chords mastered</source>
         <translation>
-            <numerusform>第 %1 级：%2 种和弦中已掌握 %n 种</numerusform>
+            <numerusform>第 %1 级（%2 种和弦中已掌握 %n 种）</numerusform>
         </translation>
     </message>
 </context>
