@@ -29,7 +29,7 @@ const char *const Soundfont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 constexpr int Period = 256;
 constexpr int Lower = 60, Upper = 67; // a fifth, as Practice asks it
 constexpr int Velocity = 80;
-constexpr int TrialPeriods = 24;      // 128 ms a trial: the notes ring, then are silenced
+constexpr int TrialPeriods = 24; // 128 ms a trial: the notes ring, then are silenced
 constexpr int SilencedAfter = 12;
 constexpr int Trials = 200;
 constexpr int Window = 2048;

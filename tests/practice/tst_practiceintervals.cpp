@@ -294,9 +294,9 @@ void TestPracticeIntervals::anIntervalHeardSoundsItsNotes()
     const QString first = QStringLiteral("sound %1").arg(notes.at(0).midi);
     const QString second = QStringLiteral("sound %1").arg(notes.at(1).midi);
     if (ways == Ways::Harmonic) {
-        QCOMPARE(m_piano.calls.filter(QStringLiteral("sound")),
-                 QStringList{QStringLiteral("sound %1 %2").arg(notes.at(0).midi)
-                                 .arg(notes.at(1).midi)});
+        const QString both =
+            QStringLiteral("sound %1 %2").arg(notes.at(0).midi).arg(notes.at(1).midi);
+        QCOMPARE(m_piano.calls.filter(QStringLiteral("sound")), QStringList{both});
     } else {
         QVERIFY(m_piano.calls.contains(first));
         QVERIFY(!m_piano.calls.contains(second));

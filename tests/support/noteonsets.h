@@ -91,9 +91,9 @@ inline std::optional<std::pair<int, int>> onsets(std::span<const float> recordin
                 break;
             float worst = 0.0f;
             for (int i = from; i < to && worst < bestError; ++i)
-                worst = std::max(worst, std::abs(recording[std::size_t(i)] -
-                                                 detail::soloAt(a, i - at) -
-                                                 detail::soloAt(b, i - bAt)));
+                worst =
+                    std::max(worst, std::abs(recording[std::size_t(i)] - detail::soloAt(a, i - at) -
+                                             detail::soloAt(b, i - bAt)));
             if (worst < bestError) {
                 bestError = worst;
                 best = std::pair{at, bAt};

@@ -150,7 +150,8 @@ void FluidSynthBackend::allNotesOff()
 void FluidSynthBackend::controlChange(int controller, int value)
 {
     if (controller >= 0 && controller <= 127)
-        play({Played::Control, 0, std::uint8_t(controller), std::int16_t(std::clamp(value, 0, 127))});
+        play({Played::Control, 0, std::uint8_t(controller),
+              std::int16_t(std::clamp(value, 0, 127))});
 }
 
 void FluidSynthBackend::pitchBend(int value)

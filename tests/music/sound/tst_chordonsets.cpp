@@ -14,8 +14,8 @@ namespace {
 
 const char *const Soundfont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 constexpr int Velocity = 80;
-constexpr int Window = 2048;         // frames compared from the first sound
-constexpr int Solo = 32 * 1024;      // frames of each note rendered alone
+constexpr int Window = 2048;          // frames compared from the first sound
+constexpr int Solo = 32 * 1024;       // frames of each note rendered alone
 constexpr int Recorded = 1024 * 1024; // the most frames rendered from just before the chord
 constexpr int Trials = 20;
 
@@ -79,8 +79,8 @@ void tst_ChordOnsets::aChordStartsInOneBlockWhileTheOutputRenders()
             --trial;
             continue;
         }
-        const auto found = NoteOnsets::onsets(std::span<const float>(left.data(), recorded), a, b,
-                                              Window);
+        const auto found =
+            NoteOnsets::onsets(std::span<const float>(left.data(), recorded), a, b, Window);
         QVERIFY2(found, qPrintable(QStringLiteral("trial %1: not the two notes").arg(trial)));
         QVERIFY2(found->first == found->second,
                  qPrintable(QStringLiteral("trial %1: %2 frames apart")
