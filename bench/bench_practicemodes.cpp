@@ -27,7 +27,7 @@ public:
     std::pair<int, int> computerKeyRange() const override { return {48, 76}; }
     void showHint(int, const QColor &) override {}
     void hideHint() override {}
-    void sound(int) override {}
+    void sound(const QList<int> &) override {}
     QString silence() const override { return {}; }
 };
 
@@ -145,11 +145,11 @@ class SoundingPiano : public QuietPiano
 {
 public:
     explicit SoundingPiano(PianoSound &sound) : m_sound(sound) {}
-    void sound(int note) override
+    void sound(const QList<int> &notes) override
     {
         m_askedNs = nowNs();
-        m_heard = note;
-        m_sound.send(&SoundWorker::play, Note::on(note, 80));
+        m_heard = notes.first();
+        m_sound.strike(notes, 80);
     }
     int heard() const { return m_heard; }
     std::int64_t askedNs() const { return m_askedNs; }

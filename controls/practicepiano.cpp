@@ -83,14 +83,16 @@ void KeyboardPracticePiano::hideHint()
         m_keyboard->setKeyColours({});
 }
 
-void KeyboardPracticePiano::sound(int note)
+void KeyboardPracticePiano::sound(const QList<int> &notes)
 {
     PianoSound *sound = m_sound;
-    if (!sound)
+    if (!sound || notes.isEmpty())
         return;
-    sound->send(&SoundWorker::play, Note::on(note, HeardVelocity));
-    QTimer::singleShot(HeardMs, sound,
-                       [sound, note] { sound->send(&SoundWorker::play, Note::off(note)); });
+    sound->strike(notes, HeardVelocity);
+    QTimer::singleShot(HeardMs, sound, [sound, notes] {
+        for (const int note : notes)
+            sound->send(&SoundWorker::play, Note::off(note));
+    });
 }
 
 QString KeyboardPracticePiano::silence() const

@@ -26,7 +26,7 @@ public:
     std::pair<int, int> computerKeyRange() const override;
     void showHint(int note, const QColor &colour) override;
     void hideHint() override;
-    void sound(int note) override;
+    void sound(const QList<int> &notes) override;
     QString silence() const override;
 
 private:

@@ -44,9 +44,10 @@ public:
     /// Marks a key for the learner to find.
     virtual void showHint(int note, const QColor &colour) = 0;
     virtual void hideHint() = 0;
-    /// Sounds a note for the learner to hear, as the piano sounds its keys, without playing a
-    /// key: nothing starts on the piano, and nothing answers.
-    virtual void sound(int note) = 0;
+    /// Sounds notes for the learner to hear, as the piano sounds its keys, without playing a
+    /// key: nothing starts on the piano, and nothing answers. Notes sounded in one call are
+    /// struck together, as a chord: they start in the same period of the audio output.
+    virtual void sound(const QList<int> &notes) = 0;
     /// Why nothing can be heard now, in the program's words; empty while the piano sounds.
     virtual QString silence() const = 0;
 };

@@ -50,6 +50,18 @@ public:
         }
     }
 
+    /// Strikes keys together, as a chord, so that they start in the same period of the output;
+    /// while it loads, they are kept as notes played one after the other.
+    void strike(const QList<int> &notes, int velocity)
+    {
+        if (m_load.isReady()) {
+            post(&SoundWorker::strike, notes, velocity);
+            return;
+        }
+        for (const int note : notes)
+            send(&SoundWorker::play, Note::on(note, velocity));
+    }
+
     /// Plays from another soundfont: before start(), the one to load (the one it was made with
     /// stays, to fall back on should this one be gone); after, loaded beside the one that
     /// plays, which sounds on meanwhile. soundfontChanged() tells how it went.

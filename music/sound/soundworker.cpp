@@ -9,6 +9,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -233,15 +234,33 @@ void SoundWorker::play(Note note)
         noteOff(note.number);
 }
 
+void SoundWorker::strike(const QList<int> &notes, int velocity)
+{
+    noteOns(notes, velocity);
+}
+
 void SoundWorker::noteOn(int note, int velocity)
 {
-    if (!m_synth || !Pitch::isMidi(note))
+    noteOns(std::span<const int>(&note, 1), velocity);
+}
+
+void SoundWorker::noteOns(std::span<const int> notes, int velocity)
+{
+    std::array<int, 128> keys;
+    std::size_t count = 0;
+    for (const int note : notes) {
+        if (Pitch::isMidi(note) && count < keys.size())
+            keys[count++] = note;
+    }
+    if (!m_synth || count == 0)
         return;
     m_idleTimer->stop();
-    m_idle.noteOn(note);
-    // The voice starts in the synthesizer before the output opens, so the output's first
-    // period begins with the note's attack.
-    m_synth->noteOn(note, std::clamp(velocity, Note::SoftestVelocity, Note::HardestVelocity));
+    for (std::size_t i = 0; i < count; ++i)
+        m_idle.noteOn(keys[i]);
+    // The voices start in the synthesizer before the output opens, so the output's first
+    // period begins with their attack.
+    m_synth->noteOns(std::span<const int>(keys.data(), count),
+                     std::clamp(velocity, Note::SoftestVelocity, Note::HardestVelocity));
     if (m_synth->outputRunning())
         return;
     QString description, error;

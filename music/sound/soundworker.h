@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <span>
 
 class QSocketNotifier;
 class QTimer;
@@ -70,6 +71,8 @@ public:
     void load();
     /// A key goes down (with its velocity) or up.
     void play(Note note);
+    /// Keys struck together, as a chord: they start in the same period of the output.
+    void strike(const QList<int> &notes, int velocity);
     /// The sustain pedal goes down or up.
     void sustain(bool down);
     /// The pitch-bend wheel: 0 to 16383, 8192 at rest.
@@ -101,6 +104,7 @@ signals:
 
 private:
     void noteOn(int note, int velocity);
+    void noteOns(std::span<const int> notes, int velocity);
     void noteOff(int note);
     bool startOutput(QString &description, QString &error);
     QString makeRealtime();

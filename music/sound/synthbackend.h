@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,13 @@ public:
 
     /// A key goes down: velocity 1 (softest) to 127 (hardest).
     virtual void noteOn(int note, int velocity) = 0;
+    /// Keys struck together, as a chord: they start in the same period of the output. A back
+    /// end whose output cannot render between two calls may play them one by one.
+    virtual void noteOns(std::span<const int> notes, int velocity)
+    {
+        for (const int note : notes)
+            noteOn(note, velocity);
+    }
     virtual void noteOff(int note) = 0;
     virtual void allNotesOff() = 0;
     /// A MIDI controller, as a synthesizer knows it: the sustain pedal (64), modulation (1),

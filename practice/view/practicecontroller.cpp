@@ -63,10 +63,8 @@ PracticeController::PracticeController(PracticePiano *piano, PracticeSettings *s
     // A melodic interval's second note, a beat after its first.
     m_melodic.setSingleShot(true);
     m_melodic.setInterval(MelodicMs);
-    connect(&m_melodic, &QTimer::timeout, this, [this] {
-        for (const int note : std::exchange(m_later, {}))
-            m_piano->sound(note);
-    });
+    connect(&m_melodic, &QTimer::timeout, this,
+            [this] { m_piano->sound(std::exchange(m_later, {})); });
     connectSession();
     connectWidget();
     showMode();
@@ -320,19 +318,16 @@ PracticeChoices PracticeController::playable(PracticeChoices choices) const
     return choices;
 }
 
-// A question heard: its notes struck together, sent back to back so that they start in the
-// same audio period, or a melodic interval's one after the other.
+// A question heard: its notes struck together, in one call so that they start in the same
+// audio period, or a melodic interval's one after the other.
 void PracticeController::sound(const Question &question)
 {
     m_melodic.stop();
     const QList<WrittenNote> notes = question.notes();
-    QList<int> later;
-    for (const WrittenNote &note : notes) {
-        if (note.place == question.place)
-            m_piano->sound(note.midi);
-        else
-            later << note.midi;
-    }
+    QList<int> now, later;
+    for (const WrittenNote &note : notes)
+        (note.place == question.place ? now : later) << note.midi;
+    m_piano->sound(now);
     m_later = later;
     if (!m_later.isEmpty())
         m_melodic.start();

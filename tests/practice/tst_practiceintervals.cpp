@@ -282,8 +282,8 @@ void TestPracticeIntervals::anIntervalHeardSoundsItsNotes_data()
     QTest::newRow("melodic down") << Ways::MelodicDown;
 }
 
-// Heard, an interval's notes sound together, sent one after the other with nothing between,
-// or a melodic interval's in turn; once named it is written.
+// Heard, a harmonic interval's notes sound together, struck in one call so that they start in
+// the same audio period, or a melodic interval's in turn; once named it is written.
 void TestPracticeIntervals::anIntervalHeardSoundsItsNotes()
 {
     QFETCH(Ways, ways);
@@ -293,10 +293,12 @@ void TestPracticeIntervals::anIntervalHeardSoundsItsNotes()
     const QList<WrittenNote> notes = asked.notes();
     const QString first = QStringLiteral("sound %1").arg(notes.at(0).midi);
     const QString second = QStringLiteral("sound %1").arg(notes.at(1).midi);
-    QVERIFY(m_piano.calls.contains(first));
     if (ways == Ways::Harmonic) {
-        QCOMPARE(m_piano.calls.indexOf(second), m_piano.calls.indexOf(first) + 1);
+        const QString both =
+            QStringLiteral("sound %1 %2").arg(notes.at(0).midi).arg(notes.at(1).midi);
+        QCOMPARE(m_piano.calls.filter(QStringLiteral("sound")), QStringList{both});
     } else {
+        QVERIFY(m_piano.calls.contains(first));
         QVERIFY(!m_piano.calls.contains(second));
         QVERIFY(QTest::qWaitFor([&] { return m_piano.calls.contains(second); }));
     }

@@ -5,6 +5,7 @@
 #include "practice/practicemodule.h"
 
 #include <QKeyEvent>
+#include <QStringList>
 
 namespace {
 
@@ -43,7 +44,13 @@ public:
         m_log->calls << QStringLiteral("hint %1").arg(note);
     }
     void hideHint() override { m_log->calls << QStringLiteral("no hint"); }
-    void sound(int note) override { m_log->calls << QStringLiteral("sound %1").arg(note); }
+    void sound(const QList<int> &notes) override
+    {
+        QStringList keys;
+        for (const int note : notes)
+            keys << QString::number(note);
+        m_log->calls << QStringLiteral("sound ") + keys.join(u' ');
+    }
     QString silence() const override { return m_log->silence; }
 
 private:

@@ -52,7 +52,14 @@ public:
         calls << QStringLiteral("hint %1").arg(note);
     }
     void hideHint() override { calls << QStringLiteral("no hint"); }
-    void sound(int note) override { calls << QStringLiteral("sound %1").arg(note); }
+    /// "sound 60 64 67": the notes struck together in one call.
+    void sound(const QList<int> &notes) override
+    {
+        QStringList keys;
+        for (const int note : notes)
+            keys << QString::number(note);
+        calls << QStringLiteral("sound ") + keys.join(u' ');
+    }
     QString silence() const override { return silent; }
     QString silent; ///< why it cannot be heard; empty while it can
 };

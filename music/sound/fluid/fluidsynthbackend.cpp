@@ -6,9 +6,11 @@
 #include <alsa/asoundlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <malloc.h>
 #include <mutex>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -82,6 +84,8 @@ FluidSynthBackend::FluidSynthBackend()
     // Only the piano is ever played: its samples are read when it is selected, and the rest of
     // the General MIDI set stays on disk rather than in memory.
     fluid_settings_setint(m_settings, "synth.dynamic-sample-loading", 1);
+    // Never two threads at once (see play()): the output's thread takes no lock of FluidSynth's.
+    fluid_settings_setint(m_settings, "synth.threadsafe-api", 0);
     m_synth = new_fluid_synth(m_settings);
     addPianoOnlyLoader(m_settings, m_synth);
 }
@@ -113,27 +117,89 @@ bool FluidSynthBackend::loadSoundfont(const std::string &path, std::string &erro
 
 void FluidSynthBackend::noteOn(int note, int velocity)
 {
-    fluid_synth_noteon(m_synth, Channel, note, velocity);
+    noteOns(std::span<const int>(&note, 1), velocity);
+}
+
+void FluidSynthBackend::noteOns(std::span<const int> notes, int velocity)
+{
+    Played played{Played::On, 0, std::uint8_t(std::clamp(velocity, 0, 127))};
+    for (const int note : notes) {
+        if (note < 0 || note > 127)
+            continue;
+        played.keys[played.count++] = std::uint8_t(note);
+        if (played.count == MostTogether) {
+            play(played);
+            played.count = 0;
+        }
+    }
+    if (played.count > 0)
+        play(played);
 }
 
 void FluidSynthBackend::noteOff(int note)
 {
-    fluid_synth_noteoff(m_synth, Channel, note);
+    if (note >= 0 && note <= 127)
+        play({Played::Off, 0, std::uint8_t(note)});
 }
 
 void FluidSynthBackend::allNotesOff()
 {
-    fluid_synth_all_notes_off(m_synth, Channel);
+    play({Played::AllNotesOff});
 }
 
 void FluidSynthBackend::controlChange(int controller, int value)
 {
-    fluid_synth_cc(m_synth, Channel, controller, value);
+    if (controller >= 0 && controller <= 127)
+        play({Played::Control, 0, std::uint8_t(controller),
+              std::int16_t(std::clamp(value, 0, 127))});
 }
 
 void FluidSynthBackend::pitchBend(int value)
 {
-    fluid_synth_pitch_bend(m_synth, Channel, value);
+    play({Played::Bend, 0, 0, std::int16_t(std::clamp(value, 0, 16383))});
+}
+
+// While an output's thread renders, it alone plays the synthesizer, from the ring, before each
+// period; a ring full for longer than the longest period means the output has stopped asking,
+// and what does not fit is dropped. While none renders, straight to the synthesizer, after what
+// the last output left.
+void FluidSynthBackend::play(const Played &played)
+{
+    if (!m_rendering.load(std::memory_order_acquire)) {
+        applyWaiting();
+        apply(played);
+        return;
+    }
+    for (int waited = 0; !m_played.push(played) && waited < 25; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void FluidSynthBackend::apply(const Played &played)
+{
+    switch (played.kind) {
+    case Played::On:
+        for (int i = 0; i < played.count; ++i)
+            fluid_synth_noteon(m_synth, Channel, played.keys[std::size_t(i)], played.number);
+        return;
+    case Played::Off:
+        fluid_synth_noteoff(m_synth, Channel, played.number);
+        return;
+    case Played::AllNotesOff:
+        fluid_synth_all_notes_off(m_synth, Channel);
+        return;
+    case Played::Control:
+        fluid_synth_cc(m_synth, Channel, played.number, played.value);
+        return;
+    case Played::Bend:
+        fluid_synth_pitch_bend(m_synth, Channel, played.value);
+        return;
+    }
+}
+
+void FluidSynthBackend::applyWaiting()
+{
+    for (Played played; m_played.pop(played);)
+        apply(played);
 }
 
 void FluidSynthBackend::setWaker(Waker waker, void *context)
@@ -153,6 +219,8 @@ bool FluidSynthBackend::startOutput(const OutputSetup &setup, std::string &descr
     if (outputRunning())
         return true;
     stopOutput(); // what is left of an output whose server went away
+    // Its thread may render before open() returns.
+    m_rendering = true;
     std::istringstream names(setup.drivers);
     std::string name, reasons;
     while (std::getline(names, name, ',')) {
@@ -176,6 +244,8 @@ bool FluidSynthBackend::startOutput(const OutputSetup &setup, std::string &descr
         }
         reasons += (reasons.empty() ? "" : "; ") + name + ": " + reason;
     }
+    m_rendering = false;
+    applyWaiting();
     error = reasons.empty() ? "no audio driver named" : reasons;
     return false;
 }
@@ -202,10 +272,13 @@ void FluidSynthBackend::stopOutput()
     // An underrun's lesson is kept for the next time.
     m_period = std::max(m_period, m_pulse.periodFrames());
     m_pulse.close();
-    if (!m_driver)
-        return;
-    delete_fluid_audio_driver(m_driver);
-    m_driver = nullptr;
+    if (m_driver) {
+        delete_fluid_audio_driver(m_driver);
+        m_driver = nullptr;
+    }
+    // No thread renders now: what it had not played yet is played here.
+    m_rendering = false;
+    applyWaiting();
 }
 
 bool FluidSynthBackend::outputRunning() const
@@ -225,6 +298,9 @@ OutputThread FluidSynthBackend::outputThread() const
 
 void FluidSynthBackend::render(float *left, float *right, int frames)
 {
+    // From now on the caller's thread renders: what is played waits for its next call.
+    m_rendering.store(true, std::memory_order_release);
+    applyWaiting();
     fluid_synth_write_float(m_synth, frames, left, 0, 1, right, 0, 1);
     m_limiter.process(left, right, frames, 1);
 }
@@ -237,6 +313,7 @@ int FluidSynthBackend::sampleRate() const
 void FluidSynthBackend::renderInterleaved(void *self, float *frames, int count)
 {
     auto *backend = static_cast<FluidSynthBackend *>(self);
+    backend->applyWaiting();
     fluid_synth_write_float(backend->m_synth, count, frames, 0, 2, frames, 1, 2);
     backend->m_limiter.process(frames, frames + 1, count, 2);
 }
