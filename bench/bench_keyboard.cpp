@@ -20,9 +20,10 @@ QImage canvas(qreal dpr)
     return image;
 }
 
-KeyboardLook busyLook()
+KeyboardLook busyLook(bool everyKeyNamed = false)
 {
     KeyboardLook look;
+    look.everyKeyNamed = everyKeyNamed;
     look.currentNote = 64;
     look.pressed.set(64);
     look.middleCShown = true;
@@ -31,12 +32,13 @@ KeyboardLook busyLook()
     return look;
 }
 
-// Every key, as after a resize or an expose; the argument is the device pixel ratio.
+// Every key, as after a resize or an expose; the arguments are the device pixel ratio and
+// whether every key carries its name (1) or only the C keys (0).
 void paintWholeKeyboard(benchmark::State &state)
 {
     const PianoLayout layout(MainWindowSize);
     const QPalette palette = QApplication::palette();
-    const KeyboardLook look = busyLook();
+    const KeyboardLook look = busyLook(state.range(1) != 0);
     QImage image = canvas(qreal(state.range(0)));
     for (auto _ : state) {
         QPainter painter(&image);
@@ -45,14 +47,17 @@ void paintWholeKeyboard(benchmark::State &state)
     }
     benchmark::DoNotOptimize(image.constBits());
 }
-BENCHMARK(paintWholeKeyboard)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(paintWholeKeyboard)
+    ->ArgsProduct({{1, 2}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
-// What one played key costs: the area of E4 and its neighbours, clipped as Qt would.
+// What one played key costs: the area of E4 and its neighbours, clipped as Qt would; the
+// arguments as above.
 void paintOneKey(benchmark::State &state)
 {
     const PianoLayout layout(MainWindowSize);
     const QPalette palette = QApplication::palette();
-    const KeyboardLook look = busyLook();
+    const KeyboardLook look = busyLook(state.range(1) != 0);
     const QRect dirty = KeyboardPainter::repaintRect(layout, 64);
     QImage image = canvas(qreal(state.range(0)));
     for (auto _ : state) {
@@ -62,7 +67,7 @@ void paintOneKey(benchmark::State &state)
     }
     benchmark::DoNotOptimize(image.constBits());
 }
-BENCHMARK(paintOneKey)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(paintOneKey)->ArgsProduct({{1, 2}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 // The widget's own paint path, through QWidget::render.
 void renderWidget(benchmark::State &state)
