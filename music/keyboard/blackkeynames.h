@@ -8,8 +8,10 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QTransform>
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -35,46 +37,53 @@ public:
     static constexpr qreal MinLetterHeight = 7;
 
     /// The first arrangement in which every black key's name fits in `room`, at the largest
-    /// whole pixel size from `font`'s down to the least that is legible; none if none fits.
-    /// `room` is the part of a black key names may use, as wide as the narrowest black key
-    /// (across) and as long as its free face (along, from the key's front towards the rail).
+    /// size from `font`'s down to the least that is legible; none if none fits. `room` is the
+    /// part of a black key names may use: as wide as a black key (across) and as long as its free
+    /// face (along, from the key's front towards the rail). The names fit the narrowest key once
+    /// its edges are snapped to device pixels, at 1x and at 2x, and are the same at both.
     static std::optional<BlackKeyNames> choose(const QFont &font, const QSizeF &room,
                                                NoteNames::System system);
 
     Spellings spellings() const { return m_spellings; }
     Direction direction() const { return m_direction; }
+    /// The font the names are drawn in, and how much smaller (or larger) than it.
     const QFont &font() const { return m_font; }
+    qreal scale() const { return m_scale; }
 
     /// The black key's name as it is written on the key, line by line from the top (upright)
     /// or as one line (along the key); empty for a white key.
     QStringList lines(int pitchClass) const;
 
-    /// Draws a black key's name, with its ink centred across the key and ending at `front`: the
-    /// middle of the free face's lower edge, in the painter's coordinates. Pen and font are
-    /// the painter's to restore.
-    void paint(QPainter &painter, int pitchClass, const QPointF &front) const;
+    /// Draws a black key's name on the free part of its key, `face`: the key's edges (on whole
+    /// device pixels) and, at its bottom, the front end of the name. The ink is centred across
+    /// the key on whole device pixels, as text is drawn, so it never leaves the key. Pen and font
+    /// are the painter's to restore.
+    void paint(QPainter &painter, int pitchClass, const QRectF &face, qreal dpr) const;
 
-    /// Where the ink of a black key's name falls when painted at `front`.
-    QRectF inkBox(int pitchClass, const QPointF &front) const;
+    /// Where the ink of a black key's name falls when painted on `face` at `dpr`.
+    QRectF inkBox(int pitchClass, const QRectF &face, qreal dpr) const;
 
 private:
     struct Line
     {
         QString text;
-        QPointF origin; // the start of its baseline, from the front
-    };
-    struct Placed
-    {
-        std::vector<Line> lines;
-        QRectF ink; // in the name's own frame: x along the reading, y down its letters
+        QRectF ink;    // its outlines in the font's own size, from the start of its baseline
+        QRectF hinted; // the same, hinted as it is drawn at 1x
+        qreal forward; // from the front to the start of its baseline, along the reading
     };
 
     static std::optional<BlackKeyNames> fit(const QFont &font, const QSizeF &room,
                                             NoteNames::System system, Spellings spellings,
                                             Direction direction);
+    /// The extent of a line's ink across the key, from its baseline or its first letter's side.
+    std::pair<qreal, qreal> across(const Line &line, qreal dpr) const;
+    /// Where a line's baseline starts on a key with these edges, and the frame it is read in.
+    QTransform frame(const Line &line, const QRectF &face, qreal dpr) const;
 
     Spellings m_spellings = Spellings::Both;
     Direction m_direction = Direction::Along;
     QFont m_font;
-    std::array<Placed, 12> m_names; // by pitch class; a white key's is empty
+    qreal m_scale = 1;    // of the font, as drawn
+    bool m_hinted = true; // drawn in whole pixel sizes, hinted; else as outlines
+    std::array<std::vector<Line>, 12> m_names; // by pitch class; a white key's is empty
 };

@@ -236,17 +236,17 @@ void KeyboardPainter::paintBlackName(int note, const QRectF &key, const QRectF &
         return; // keys this small have no room for names
     // Plain ink: small print on the darkest keys needs every bit of contrast.
     m_painter.setPen(Contrast::legibleInk(fillOf(note, look), m_black, m_white, 0, 7));
-    m_blackNames->paint(m_painter, Pitch::pitchClass(note),
-                        QPointF(key.center().x(), top.bottom() - 2 * m_line));
+    // Across the whole key, its sides too; ending two lines above the front.
+    const QRectF face(key.left(), top.top(), key.width(), top.height() - 2 * m_line);
+    m_blackNames->paint(m_painter, Pitch::pitchClass(note), face, m_dpr);
     m_painter.setPen(Qt::NoPen);
 }
 
 QSizeF KeyboardPainter::blackNameRoom() const
 {
-    // As wide as the narrowest black key once its edges are snapped to device pixels; as long as
-    // the face of a key at rest, below the computer keys' band and above the front, with a line
-    // to spare at the top and two at the front.
-    const qreal across = std::floor(m_layout.blackKeyWidth() * m_dpr) / m_dpr;
+    // As wide as a black key; as long as the face of a key at rest, below the computer keys'
+    // band and above the front, with a line to spare at the top and two at the front.
+    const qreal across = m_layout.blackKeyWidth();
     const qreal length = snap(m_layout.blackKeyLength());
     const qreal along = length - frontHeight(length, false) - bandHeight() - 3 * m_line;
     return {across, std::max(0.0, along)};

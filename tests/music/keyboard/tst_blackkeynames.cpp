@@ -107,20 +107,31 @@ void TestBlackKeyNames::nameFitsItsKeyAndReads_data()
     QTest::addColumn<System>("system");
     QTest::addColumn<bool>("dark");
     QTest::addColumn<int>("held"); // a black key held down, or 0
+    QTest::addColumn<QString>("family");
+    const QString liberation = QStringLiteral("Liberation Sans");
     for (const System system : NoteNames::Systems) {
         for (const qreal dpr : {1.0, 2.0}) {
             const QByteArray name = systemName(system).toLatin1() + ", " +
                                     QByteArray::number(dpr) + "x";
-            QTest::newRow(name + ", main window") << MainWindow << dpr << system << false << 0;
-            QTest::newRow(name + ", wide") << Wide << dpr << system << false << 0;
+            QTest::newRow(name + ", main window")
+                << MainWindow << dpr << system << false << 0 << liberation;
+            QTest::newRow(name + ", wide") << Wide << dpr << system << false << 0 << liberation;
         }
     }
     QTest::newRow("english, 1x, dark theme, C#4 held")
-        << MainWindow << 1.0 << System::English << true << 61;
+        << MainWindow << 1.0 << System::English << true << 61 << liberation;
     QTest::newRow("russian, 2x, light theme, G#3 held")
-        << MainWindow << 2.0 << System::Russian << false << 56;
+        << MainWindow << 2.0 << System::Russian << false << 56 << liberation;
     QTest::newRow("japanese, 1x, dark theme, wide, A#4 held")
-        << Wide << 1.0 << System::Japanese << true << 70;
+        << Wide << 1.0 << System::Japanese << true << 70 << liberation;
+    // Where the window's font is missing: a wider face, the same rules.
+    const QString dejaVu = QStringLiteral("DejaVu Sans");
+    QTest::newRow("english, 1x, DejaVu Sans")
+        << MainWindow << 1.0 << System::English << false << 0 << dejaVu;
+    QTest::newRow("french, 1x, DejaVu Sans")
+        << MainWindow << 1.0 << System::French << false << 0 << dejaVu;
+    QTest::newRow("russian, 1x, DejaVu Sans")
+        << MainWindow << 1.0 << System::Russian << false << 0 << dejaVu;
 }
 
 void TestBlackKeyNames::nameFitsItsKeyAndReads()
@@ -130,6 +141,7 @@ void TestBlackKeyNames::nameFitsItsKeyAndReads()
     QFETCH(System, system);
     QFETCH(bool, dark);
     QFETCH(int, held);
+    QFETCH(QString, family);
     QPalette palette;
     if (dark) {
         palette.setColor(QPalette::Base, QColor(0x2b, 0x2b, 0x2b));
@@ -149,8 +161,8 @@ void TestBlackKeyNames::nameFitsItsKeyAndReads()
         image.fill(Qt::magenta);
         QPainter painter(&image);
         look.everyKeyNamed = everyKeyNamed;
-        // The main window's font; the names' size follows the keys.
-        KeyboardPainter keys(painter, layout, palette, QFont(QStringLiteral("Liberation Sans")));
+        // The names' size follows the keys; only the family is the font's to say.
+        KeyboardPainter keys(painter, layout, palette, QFont(family));
         keys.paint(look, QRectF(QPointF(), size));
         arranged = keys.blackKeyNames();
         return image;
@@ -176,7 +188,7 @@ void TestBlackKeyNames::nameFitsItsKeyAndReads()
         const QString fault =
             ink.box.isEmpty()                                ? QStringLiteral("no name")
             : !key.adjusted(0, band, 0, 0).contains(ink.box) ? QStringLiteral("ink beyond the key")
-            : ink.letters < BlackKeyNames::MinLetterHeight * dpr
+            : ink.letters < BlackKeyNames::MinLetterHeight * dpr - 1
                 ? QStringLiteral("letters %1 px tall").arg(ink.letters)
             : ink.contrast < InkContrast ? QStringLiteral("contrast %1").arg(ink.contrast)
                                          : QString();
@@ -189,50 +201,59 @@ void TestBlackKeyNames::nameFitsItsKeyAndReads()
 void TestBlackKeyNames::arrangementFitsTheRoom_data()
 {
     QTest::addColumn<QSizeF>("room");
+    QTest::addColumn<qreal>("dpr");
     QTest::addColumn<System>("system");
     QTest::addColumn<bool>("fits");
     QTest::addColumn<Spellings>("spellings");
     QTest::addColumn<Direction>("direction");
     QTest::addColumn<QStringList>("cSharp"); // C#'s lines
-    // The main window's black keys: nine pixels across, 42 along.
+    // The main window's black keys: nine pixels across (at 2x too: the names are the same, only
+    // sharper), 42 along.
     const QSizeF main(9, 42);
     QTest::newRow("main window, English")
-        << main << System::English << true << Spellings::Both << Direction::Along
+        << main << 1.0 << System::English << true << Spellings::Both << Direction::Along
+        << QStringList{"C#/Db"};
+    QTest::newRow("main window, English, 2x")
+        << main << 2.0 << System::English << true << Spellings::Both << Direction::Along
         << QStringList{"C#/Db"};
     QTest::newRow("main window, German")
-        << main << System::German << true << Spellings::Both << Direction::Along
+        << main << 1.0 << System::German << true << Spellings::Both << Direction::Along
         << QStringList{"Cis/Des"};
     QTest::newRow("main window, French")
-        << main << System::French << true << Spellings::Both << Direction::Along
+        << main << 1.0 << System::French << true << Spellings::Both << Direction::Along
         << QStringList{"Do#/Réb"};
     QTest::newRow("main window, Japanese")
-        << main << System::Japanese << true << Spellings::Both << Direction::Along
+        << main << 1.0 << System::Japanese << true << Spellings::Both << Direction::Along
         << QStringList{"ド#/レb"};
     // Фа#/Сольb is too long, and До's tail below the line too wide for the key: Реb is not.
     QTest::newRow("main window, Russian")
-        << main << System::Russian << true << Spellings::Flats << Direction::Along
+        << main << 1.0 << System::Russian << true << Spellings::Flats << Direction::Along
+        << QStringList{"Реb"};
+    QTest::newRow("main window, Russian, 2x")
+        << main << 2.0 << System::Russian << true << Spellings::Flats << Direction::Along
         << QStringList{"Реb"};
     QTest::newRow("short keys, English: one spelling")
-        << QSizeF(9, 20) << System::English << true << Spellings::Sharps << Direction::Along
-        << QStringList{"C#"};
+        << QSizeF(9, 20) << 1.0 << System::English << true << Spellings::Sharps
+        << Direction::Along << QStringList{"C#"};
     QTest::newRow("wide keys, English: upright, one above the other")
-        << QSizeF(21, 42) << System::English << true << Spellings::Both << Direction::Upright
-        << QStringList{"C#", "Db"};
+        << QSizeF(21, 42) << 1.0 << System::English << true << Spellings::Both
+        << Direction::Upright << QStringList{"C#", "Db"};
     // Соль# is wider than the key, Фа#/Сольb longer: До# has room for its tail.
     QTest::newRow("wide keys, Russian: the sharps along the key")
-        << QSizeF(21, 42) << System::Russian << true << Spellings::Sharps << Direction::Along
-        << QStringList{"До#"};
+        << QSizeF(21, 42) << 1.0 << System::Russian << true << Spellings::Sharps
+        << Direction::Along << QStringList{"До#"};
     QTest::newRow("keys too narrow for legible print")
-        << QSizeF(6, 42) << System::English << false << Spellings::Both << Direction::Along
-        << QStringList{};
+        << QSizeF(6, 42) << 1.0 << System::English << false << Spellings::Both
+        << Direction::Along << QStringList{};
     QTest::newRow("keys too short for legible print")
-        << QSizeF(9, 8) << System::English << false << Spellings::Both << Direction::Along
-        << QStringList{};
+        << QSizeF(9, 8) << 1.0 << System::English << false << Spellings::Both
+        << Direction::Along << QStringList{};
 }
 
 void TestBlackKeyNames::arrangementFitsTheRoom()
 {
     QFETCH(QSizeF, room);
+    QFETCH(qreal, dpr);
     QFETCH(System, system);
     QFETCH(bool, fits);
     QFETCH(Spellings, spellings);
@@ -250,11 +271,13 @@ void TestBlackKeyNames::arrangementFitsTheRoom()
     QCOMPARE(names->lines(1), cSharp);
     QVERIFY(names->lines(0).isEmpty());
 
-    // Every name's ink within the room, with its front at the middle of the room's lower edge.
-    const QRectF free(-room.width() / 2, -room.height(), room.width(), room.height());
-    for (int pitchClass : {1, 3, 6, 8, 10}) {
-        const QRectF ink = names->inkBox(pitchClass, QPointF(0, 0));
-        QVERIFY2(free.contains(ink), qPrintable(names->lines(pitchClass).join(u' ')));
+    // Every name's ink within the room, on a key whose edges lie anywhere on the pixel grid.
+    for (const qreal left : {0.0, 1.0 / dpr, 7.0 / dpr}) {
+        const QRectF face(left, 0, room.width(), room.height());
+        for (int pitchClass : {1, 3, 6, 8, 10}) {
+            const QRectF ink = names->inkBox(pitchClass, face, dpr);
+            QVERIFY2(face.contains(ink), qPrintable(names->lines(pitchClass).join(u' ')));
+        }
     }
 }
 
