@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The piano keyboard's painting and hit testing.
+#include "music/keyboard/blackkeynames.h"
 #include "music/keyboard/keyboardcontrol.h"
 #include "music/keyboard/keyboardpainter.h"
 #include "music/keyboard/pianolayout.h"
@@ -68,6 +69,22 @@ void paintOneKey(benchmark::State &state)
     benchmark::DoNotOptimize(image.constBits());
 }
 BENCHMARK(paintOneKey)->ArgsProduct({{1, 2}, {0, 1}})->Unit(benchmark::kMicrosecond);
+
+// Arranging the black keys' names afresh, as the first paint after the naming or the size
+// changes does: each iteration another naming, so none is the one kept from before.
+void arrangeBlackKeyNames(benchmark::State &state)
+{
+    QFont font = QApplication::font();
+    font.setStretch(QFont::SemiCondensed);
+    font.setPixelSize(11);
+    const QSizeF room(PianoLayout(MainWindowSize).blackKeyWidth(), 42);
+    size_t next = 0;
+    for (auto _ : state) {
+        const NoteNames::System system = NoteNames::Systems[next++ % NoteNames::Systems.size()];
+        benchmark::DoNotOptimize(BlackKeyNames::choose(font, room, system));
+    }
+}
+BENCHMARK(arrangeBlackKeyNames)->Unit(benchmark::kMicrosecond);
 
 // The widget's own paint path, through QWidget::render.
 void renderWidget(benchmark::State &state)

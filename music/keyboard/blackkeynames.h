@@ -4,7 +4,6 @@
 #include "music/pitch/notenames.h"
 
 #include <QFont>
-#include <QPointF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
