@@ -48,9 +48,7 @@ void paintWholeKeyboard(benchmark::State &state)
     }
     benchmark::DoNotOptimize(image.constBits());
 }
-BENCHMARK(paintWholeKeyboard)
-    ->ArgsProduct({{1, 2}, {0, 1}})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(paintWholeKeyboard)->ArgsProduct({{1, 2}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 // What one played key costs: the area of E4 and its neighbours, clipped as Qt would; the
 // arguments as above.

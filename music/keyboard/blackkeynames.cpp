@@ -126,7 +126,8 @@ std::optional<BlackKeyNames> BlackKeyNames::fit(const QFont &font, const QSizeF 
             if (direction == Direction::Along)
                 texts = {texts.join(u'/')};
             for (const QString &text : std::as_const(texts))
-                lines.push_back({text, inkOf(text, names.m_font), metrics.tightBoundingRect(text), 0});
+                lines.push_back(
+                    {text, inkOf(text, names.m_font), metrics.tightBoundingRect(text), 0});
         }
         return letterHeight(names.m_font, system);
     };
@@ -223,8 +224,7 @@ QTransform BlackKeyNames::frame(const Line &line, const QRectF &face, qreal dpr)
     return frame.scale(m_scale, m_scale);
 }
 
-void BlackKeyNames::paint(QPainter &painter, int pitchClass, const QRectF &face,
-                          qreal dpr) const
+void BlackKeyNames::paint(QPainter &painter, int pitchClass, const QRectF &face, qreal dpr) const
 {
     if (pitchClass < 0 || pitchClass >= 12)
         return;

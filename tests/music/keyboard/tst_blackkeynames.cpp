@@ -15,6 +15,7 @@
 #include <QPalette>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 
 class TestBlackKeyNames : public QObject
 {
@@ -94,7 +95,6 @@ Ink inkOn(const QImage &plain, const QImage &named, const QRect &area, bool alon
     }
     // Along the key the letters stand across it; upright, down it.
     ink.letters = along ? longestRun(columns) : longestRun(rows);
-
     return ink;
 }
 
@@ -111,8 +111,8 @@ void TestBlackKeyNames::nameFitsItsKeyAndReads_data()
     const QString liberation = QStringLiteral("Liberation Sans");
     for (const System system : NoteNames::Systems) {
         for (const qreal dpr : {1.0, 2.0}) {
-            const QByteArray name = systemName(system).toLatin1() + ", " +
-                                    QByteArray::number(dpr) + "x";
+            const QByteArray name =
+                systemName(system).toLatin1() + ", " + QByteArray::number(dpr) + "x";
             QTest::newRow(name + ", main window")
                 << MainWindow << dpr << system << false << 0 << liberation;
             QTest::newRow(name + ", wide") << Wide << dpr << system << false << 0 << liberation;
@@ -185,6 +185,8 @@ void TestBlackKeyNames::nameFitsItsKeyAndReads()
         // Wherever a name could spill: over the neighbours' tops and the key's shadow.
         const QRect around = key.adjusted(-4 * dpr, 0, 4 * dpr, 4 * dpr) & named.rect();
         const Ink ink = inkOn(plain, named, around, along);
+        // Letters are counted in whole pixels of their bodies: one fewer than their height
+        // where their edges fall between pixels.
         const QString fault =
             ink.box.isEmpty()                                ? QStringLiteral("no name")
             : !key.adjusted(0, band, 0, 0).contains(ink.box) ? QStringLiteral("ink beyond the key")
@@ -207,21 +209,19 @@ void TestBlackKeyNames::arrangementFitsTheRoom_data()
     QTest::addColumn<Spellings>("spellings");
     QTest::addColumn<Direction>("direction");
     QTest::addColumn<QStringList>("cSharp"); // C#'s lines
-    // The main window's black keys: nine pixels across (at 2x too: the names are the same, only
-    // sharper), 42 along.
-    const QSizeF main(9, 42);
+    // The main window's black keys: 9.7 px across (nine once snapped at 1x, nine and a half at
+    // 2x; the names are the same at both), 42 along.
+    const QSizeF main(PianoLayout(MainWindow).blackKeyWidth(), 42);
     QTest::newRow("main window, English")
         << main << 1.0 << System::English << true << Spellings::Both << Direction::Along
         << QStringList{"C#/Db"};
     QTest::newRow("main window, English, 2x")
         << main << 2.0 << System::English << true << Spellings::Both << Direction::Along
         << QStringList{"C#/Db"};
-    QTest::newRow("main window, German")
-        << main << 1.0 << System::German << true << Spellings::Both << Direction::Along
-        << QStringList{"Cis/Des"};
-    QTest::newRow("main window, French")
-        << main << 1.0 << System::French << true << Spellings::Both << Direction::Along
-        << QStringList{"Do#/Réb"};
+    QTest::newRow("main window, German") << main << 1.0 << System::German << true << Spellings::Both
+                                         << Direction::Along << QStringList{"Cis/Des"};
+    QTest::newRow("main window, French") << main << 1.0 << System::French << true << Spellings::Both
+                                         << Direction::Along << QStringList{"Do#/Réb"};
     QTest::newRow("main window, Japanese")
         << main << 1.0 << System::Japanese << true << Spellings::Both << Direction::Along
         << QStringList{"ド#/レb"};
@@ -233,21 +233,21 @@ void TestBlackKeyNames::arrangementFitsTheRoom_data()
         << main << 2.0 << System::Russian << true << Spellings::Flats << Direction::Along
         << QStringList{"Реb"};
     QTest::newRow("short keys, English: one spelling")
-        << QSizeF(9, 20) << 1.0 << System::English << true << Spellings::Sharps
+        << QSizeF(9.7, 20) << 1.0 << System::English << true << Spellings::Sharps
         << Direction::Along << QStringList{"C#"};
     QTest::newRow("wide keys, English: upright, one above the other")
-        << QSizeF(21, 42) << 1.0 << System::English << true << Spellings::Both
-        << Direction::Upright << QStringList{"C#", "Db"};
+        << QSizeF(21, 42) << 1.0 << System::English << true << Spellings::Both << Direction::Upright
+        << QStringList{"C#", "Db"};
     // Соль# is wider than the key, Фа#/Сольb longer: До# has room for its tail.
     QTest::newRow("wide keys, Russian: the sharps along the key")
-        << QSizeF(21, 42) << 1.0 << System::Russian << true << Spellings::Sharps
-        << Direction::Along << QStringList{"До#"};
+        << QSizeF(21, 42) << 1.0 << System::Russian << true << Spellings::Sharps << Direction::Along
+        << QStringList{"До#"};
     QTest::newRow("keys too narrow for legible print")
-        << QSizeF(6, 42) << 1.0 << System::English << false << Spellings::Both
-        << Direction::Along << QStringList{};
+        << QSizeF(6, 42) << 1.0 << System::English << false << Spellings::Both << Direction::Along
+        << QStringList{};
     QTest::newRow("keys too short for legible print")
-        << QSizeF(9, 8) << 1.0 << System::English << false << Spellings::Both
-        << Direction::Along << QStringList{};
+        << QSizeF(9.7, 8) << 1.0 << System::English << false << Spellings::Both << Direction::Along
+        << QStringList{};
 }
 
 void TestBlackKeyNames::arrangementFitsTheRoom()
@@ -271,9 +271,10 @@ void TestBlackKeyNames::arrangementFitsTheRoom()
     QCOMPARE(names->lines(1), cSharp);
     QVERIFY(names->lines(0).isEmpty());
 
-    // Every name's ink within the room, on a key whose edges lie anywhere on the pixel grid.
+    // Every name's ink within the narrowest key, its edges anywhere on the pixel grid.
+    const qreal narrowest = std::floor(room.width() * dpr) / dpr;
     for (const qreal left : {0.0, 1.0 / dpr, 7.0 / dpr}) {
-        const QRectF face(left, 0, room.width(), room.height());
+        const QRectF face(left, 0, narrowest, room.height());
         for (int pitchClass : {1, 3, 6, 8, 10}) {
             const QRectF ink = names->inkBox(pitchClass, face, dpr);
             QVERIFY2(face.contains(ink), qPrintable(names->lines(pitchClass).join(u' ')));
