@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The piano keyboard's painting and hit testing.
+#include "music/keyboard/blackkeynames.h"
 #include "music/keyboard/keyboardcontrol.h"
 #include "music/keyboard/keyboardpainter.h"
 #include "music/keyboard/pianolayout.h"
@@ -20,9 +21,10 @@ QImage canvas(qreal dpr)
     return image;
 }
 
-KeyboardLook busyLook()
+KeyboardLook busyLook(bool everyKeyNamed = false)
 {
     KeyboardLook look;
+    look.everyKeyNamed = everyKeyNamed;
     look.currentNote = 64;
     look.pressed.set(64);
     look.middleCShown = true;
@@ -31,12 +33,13 @@ KeyboardLook busyLook()
     return look;
 }
 
-// Every key, as after a resize or an expose; the argument is the device pixel ratio.
+// Every key, as after a resize or an expose; the arguments are the device pixel ratio and
+// whether every key carries its name (1) or only the C keys (0).
 void paintWholeKeyboard(benchmark::State &state)
 {
     const PianoLayout layout(MainWindowSize);
     const QPalette palette = QApplication::palette();
-    const KeyboardLook look = busyLook();
+    const KeyboardLook look = busyLook(state.range(1) != 0);
     QImage image = canvas(qreal(state.range(0)));
     for (auto _ : state) {
         QPainter painter(&image);
@@ -45,14 +48,15 @@ void paintWholeKeyboard(benchmark::State &state)
     }
     benchmark::DoNotOptimize(image.constBits());
 }
-BENCHMARK(paintWholeKeyboard)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(paintWholeKeyboard)->ArgsProduct({{1, 2}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
-// What one played key costs: the area of E4 and its neighbours, clipped as Qt would.
+// What one played key costs: the area of E4 and its neighbours, clipped as Qt would; the
+// arguments as above.
 void paintOneKey(benchmark::State &state)
 {
     const PianoLayout layout(MainWindowSize);
     const QPalette palette = QApplication::palette();
-    const KeyboardLook look = busyLook();
+    const KeyboardLook look = busyLook(state.range(1) != 0);
     const QRect dirty = KeyboardPainter::repaintRect(layout, 64);
     QImage image = canvas(qreal(state.range(0)));
     for (auto _ : state) {
@@ -62,7 +66,23 @@ void paintOneKey(benchmark::State &state)
     }
     benchmark::DoNotOptimize(image.constBits());
 }
-BENCHMARK(paintOneKey)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(paintOneKey)->ArgsProduct({{1, 2}, {0, 1}})->Unit(benchmark::kMicrosecond);
+
+// Arranging the black keys' names afresh, as the first paint after the naming or the size
+// changes does: each iteration another naming, so none is the one kept from before.
+void arrangeBlackKeyNames(benchmark::State &state)
+{
+    QFont font = QApplication::font();
+    font.setStretch(QFont::SemiCondensed);
+    font.setPixelSize(11);
+    const QSizeF room(PianoLayout(MainWindowSize).blackKeyWidth(), 42);
+    size_t next = 0;
+    for (auto _ : state) {
+        const NoteNames::System system = NoteNames::Systems[next++ % NoteNames::Systems.size()];
+        benchmark::DoNotOptimize(BlackKeyNames::choose(font, room, system));
+    }
+}
+BENCHMARK(arrangeBlackKeyNames)->Unit(benchmark::kMicrosecond);
 
 // The widget's own paint path, through QWidget::render.
 void renderWidget(benchmark::State &state)

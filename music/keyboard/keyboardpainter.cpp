@@ -19,8 +19,6 @@ constexpr int MiddleC = Pitch::MiddleC;
 // The C names' capitals are at least this many logical pixels tall: smaller print on a key
 // cannot be read at a glance.
 constexpr qreal MinNameCapHeight = 7;
-// On the black keys, where every key is named: the least that still reads on a screen.
-constexpr qreal MinBlackCapHeight = 5;
 
 // The pedal mark, on the highest key: no black key lies over it, and players rarely need it.
 constexpr int PedalKey = PianoLayout::LastNote;
@@ -54,20 +52,6 @@ int namePixelSize(QFont font, qreal keyWidth)
     return size;
 }
 
-// The black keys' names, read along the key: capitals as tall as the white keys' where the
-// keys are wide enough, never below MinBlackCapHeight; none where even that does not fit. One
-// size for every black key, whatever their snapped widths.
-std::optional<QFont> blackNameFont(QFont font, qreal across)
-{
-    // The sharp and the slash reach a little beyond the capitals.
-    const auto needs = [&font] { return QFontMetricsF(font).capHeight() * 1.3; };
-    while (needs() > across && font.pixelSize() > 6)
-        font.setPixelSize(font.pixelSize() - 1);
-    if (needs() > across || QFontMetricsF(font).capHeight() < MinBlackCapHeight)
-        return std::nullopt;
-    return font;
-}
-
 } // namespace
 
 KeyboardPainter::KeyboardPainter(QPainter &painter, const PianoLayout &layout,
@@ -78,7 +62,6 @@ KeyboardPainter::KeyboardPainter(QPainter &painter, const PianoLayout &layout,
     // Semi-condensed, so that the names of keys at their usual width stay clear of the edges.
     m_nameFont.setStretch(QFont::SemiCondensed);
     m_nameFont.setPixelSize(namePixelSize(m_nameFont, layout.whiteKeyWidth()));
-    m_blackNameFont = blackNameFont(m_nameFont, layout.blackKeyWidth() - 2 * m_line);
     // Base and Text are the palette's strongest light/dark pair in both light and dark themes;
     // the lighter one makes the white keys, so ivory stays ivory in a dark theme.
     const QColor base = palette.color(QPalette::Base);
@@ -95,6 +78,8 @@ void KeyboardPainter::paint(const KeyboardLook &look, const QRectF &exposed)
     m_painter.save();
     m_painter.setRenderHint(QPainter::Antialiasing);
     m_painter.setPen(Qt::NoPen);
+    if (look.everyKeyNamed)
+        m_blackNames = BlackKeyNames::choose(m_nameFont, blackNameRoom(), look.naming.system);
     for (int note = PianoLayout::FirstNote; note <= PianoLayout::LastNote; ++note) {
         if (!PianoLayout::isBlack(note) && m_layout.keyRect(note).intersects(exposed))
             paintWhiteKey(note, look);
@@ -198,10 +183,20 @@ void KeyboardPainter::paintComputerKeys(const KeyboardLook &look)
         return;
     // A band along the top of the keys the computer keyboard plays: faint, clearer with focus.
     const QRectF from = m_layout.keyRect(low), to = m_layout.keyRect(high);
-    const qreal height = snap(std::max(2 * m_line, m_layout.size().height() * 0.045));
+    const qreal height = bandHeight();
     QColor band = m_highlight;
     band.setAlphaF(look.focused ? 0.55 : 0.25);
     m_painter.fillRect(snapped(QRectF(from.left(), 0, to.right() - from.left(), height)), band);
+}
+
+qreal KeyboardPainter::bandHeight() const
+{
+    return snap(std::max(2 * m_line, m_layout.size().height() * 0.045));
+}
+
+qreal KeyboardPainter::frontHeight(qreal keyLength, bool down) const
+{
+    return snap(std::max(2 * m_line, keyLength * (down ? 0.04 : 0.1)));
 }
 
 qreal KeyboardPainter::lipHeight(const QRectF &key, bool down) const
@@ -224,7 +219,7 @@ void KeyboardPainter::paintBlackKey(int note, const KeyboardLook &look)
     // when the key is down.
     m_painter.fillRect(key, fill);
     const qreal side = snap(std::max(m_line, key.width() * 0.14));
-    const qreal front = snap(std::max(2 * m_line, key.height() * (down ? 0.04 : 0.1)));
+    const qreal front = frontHeight(key.height(), down);
     const QRectF top(key.left() + side, key.top(), key.width() - 2 * side, key.height() - front);
     QLinearGradient face(top.topLeft(), top.bottomLeft());
     face.setColorAt(0, mix(fill, m_white, 0.06));
@@ -237,22 +232,24 @@ void KeyboardPainter::paintBlackKey(int note, const KeyboardLook &look)
 void KeyboardPainter::paintBlackName(int note, const QRectF &key, const QRectF &top,
                                      const KeyboardLook &look)
 {
-    // Along the key, reading upwards from its front, as the spine of a book: a black key is
-    // too narrow for "C#/Db" across it.
-    if (!m_blackNameFont)
-        return; // keys this small have no room for it
-    const QString name = NoteNames::keyName(Pitch::pitchClass(note), look.naming.system);
-    const QFontMetricsF metrics(*m_blackNameFont);
-    if (metrics.horizontalAdvance(name) > top.height() - 3 * m_line)
-        return;
-    m_painter.save();
-    m_painter.translate(key.center().x(), top.bottom() - 2 * m_line);
-    m_painter.rotate(-90);
-    m_painter.setFont(*m_blackNameFont);
+    if (!m_blackNames)
+        return; // keys this small have no room for names
     // Plain ink: small print on the darkest keys needs every bit of contrast.
     m_painter.setPen(Contrast::legibleInk(fillOf(note, look), m_black, m_white, 0, 7));
-    m_painter.drawText(QPointF(0, metrics.capHeight() / 2), name);
-    m_painter.restore();
+    // Across the whole key, its sides too; ending two lines above the front.
+    const QRectF face(key.left(), top.top(), key.width(), top.height() - 2 * m_line);
+    m_blackNames->paint(m_painter, Pitch::pitchClass(note), face, m_dpr);
+    m_painter.setPen(Qt::NoPen);
+}
+
+QSizeF KeyboardPainter::blackNameRoom() const
+{
+    // As wide as a black key; as long as the face of a key at rest, below the computer keys'
+    // band and above the front, with a line to spare at the top and two at the front.
+    const qreal across = m_layout.blackKeyWidth();
+    const qreal length = snap(m_layout.blackKeyLength());
+    const qreal along = length - frontHeight(length, false) - bandHeight() - 3 * m_line;
+    return {across, std::max(0.0, along)};
 }
 
 void KeyboardPainter::paintMiddleCMark(const KeyboardLook &look)

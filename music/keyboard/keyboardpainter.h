@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "music/keyboard/blackkeynames.h"
 #include "music/keyboard/pianolayout.h"
 #include "music/pitch/notenames.h"
 #include "music/pitch/pitch.h"
@@ -41,7 +42,7 @@ struct KeyboardLook
 /// snapped to whole device pixels so thin lines never blur. The C keys carry their names
 /// (C1 … C8, or Do0 … Do7) small at their foot, in a smaller size of `font`; where the look
 /// asks, every white key carries its name there too (the octave is the C keys' to say), and
-/// every black key both of its spellings, along its length.
+/// every black key its own, arranged as BlackKeyNames chooses for the keys' size.
 class KeyboardPainter
 {
 public:
@@ -50,6 +51,10 @@ public:
 
     /// Paints every key that meets `exposed`, then the focus frame if the look asks for it.
     void paint(const KeyboardLook &look, const QRectF &exposed);
+
+    /// How the black keys' names were arranged, once paint() has named every key; none where
+    /// they had no room.
+    const std::optional<BlackKeyNames> &blackKeyNames() const { return m_blackNames; }
 
     /// The widget area to repaint when the look of one key changes.
     static QRect repaintRect(const PianoLayout &layout, int note);
@@ -68,6 +73,9 @@ private:
     void paintBlackName(int note, const QRectF &key, const QRectF &top, const KeyboardLook &look);
     void paintFrame(bool focused);
     QColor fillOf(int note, const KeyboardLook &look) const;
+    QSizeF blackNameRoom() const;
+    qreal bandHeight() const;
+    qreal frontHeight(qreal keyLength, bool down) const;
     qreal lipHeight(const QRectF &key, bool down) const;
     qreal snap(qreal logical) const;
     QRectF snapped(const QRectF &rect) const;
@@ -78,5 +86,5 @@ private:
     qreal m_line; // one thin line: a whole number of device pixels, at least one
     QColor m_white, m_black, m_outline, m_highlight;
     QFont m_nameFont;
-    std::optional<QFont> m_blackNameFont; // none where the black keys have no room for names
+    std::optional<BlackKeyNames> m_blackNames; // none where the black keys have no room for names
 };
