@@ -108,7 +108,6 @@ class Program:
         self.remove_log()
 
     def print_log(self):
-        self.log_file.flush()
         print("--- the program's log")
         text = self.log()
         print(text, end="" if text.endswith("\n") or not text else "\n")
@@ -173,6 +172,7 @@ class Run:
         self.failures = len(checks.failures)
         self.started = []  # (name, thing), in the order started
         self.failed = False
+        self.jack = self.pulseaudio = None  # the servers asked for, once started
 
     def __enter__(self):
         try:
@@ -223,13 +223,13 @@ class Run:
 
     def close(self, failed):
         self.failed = failed or len(checks.failures) > self.failures
-        # Last started first, the servers after the rest (a program may have started before
-        # them); each stopped even if one before it failed to stop.
         started, self.started = self.started, []
+        server_entries = [entry for entry in started if isinstance(entry[1], servers.Server)]
+        other_entries = [entry for entry in started if not isinstance(entry[1], servers.Server)]
+        # The stack ends them last first: the rest, then the servers (a program may have
+        # started before them); each is stopped even if one before it failed to stop.
         with contextlib.ExitStack() as stack:
-            for name, thing in sorted(started, key=lambda entry: isinstance(entry[1],
-                                                                        servers.Server),
-                                      reverse=True):
+            for name, thing in server_entries + other_entries:
                 stack.callback(self.end, name, thing)
 
     def end(self, name, thing):
