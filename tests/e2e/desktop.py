@@ -68,9 +68,11 @@ def wait_for(what, probe, timeout=10.0):
     return value
 
 
-def find_app(name="Solvario"):
+def find_app(name="Solvario", pid=None):
+    """The application of that name on the accessibility bus; given a process id, that
+    process's, where several run."""
     for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == name:
+        if app is not None and app.name == name and (pid is None or app.get_process_id() == pid):
             return app
     return None
 
@@ -85,7 +87,8 @@ def start_accessible(program, env=None, keyboard_name="Piano keyboard", **popen)
     full_env = {name: value for name, value in full_env.items() if value is not None}
     process = subprocess.Popen([program], env=full_env, **popen)
     try:
-        app = wait_for("the program on the accessibility bus", find_app)
+        app = wait_for("the program on the accessibility bus",
+                       lambda: find_app(pid=process.pid))
         keyboard = wait_for("the piano keyboard", lambda: by(app, name=keyboard_name))
         settled(keyboard)
     except BaseException:

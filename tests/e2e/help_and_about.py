@@ -8,16 +8,16 @@ Help > About shows the About box centred on the main window, and Esc closes it.
     help_and_about.py SOLVARIO [SCREENSHOT_DIR]
 """
 import os
-import signal
 import subprocess
 import sys
 import time
 
 import pyatspi
 
-from desktop import Checks, poll
+import e2e_support as e2e
+from desktop import poll
 
-checks = Checks()
+checks = e2e.checks
 
 
 def active_window():
@@ -52,14 +52,11 @@ def shot(folder, name):
         subprocess.run(["import", "-window", "root", os.path.join(folder, name)], check=False)
 
 
-def start(program):
-    process = subprocess.Popen([program])
-    main = poll(lambda: windows("Solvario"))
-    if not main:
-        process.kill()
-        raise SystemExit("FAIL: the main window did not appear")
+def start(run, path):
+    program = run.program(path)
+    main = program.window()
     time.sleep(0.5)
-    return process, main[0]
+    return program.process, main
 
 
 def exit_program(process, main):
@@ -86,8 +83,8 @@ def topic_text():
     return ""
 
 
-def contents_outlives_the_program(program, folder):
-    process, main = start(program)
+def contents_outlives_the_program(run, program, folder):
+    process, main = start(run, program)
     keys(main, "alt+h", "c")
     viewer = poll(lambda: windows("Solvario Help"))
     checks.ok("Help > Contents opens the help viewer's window", bool(viewer))
@@ -111,14 +108,11 @@ def contents_outlives_the_program(program, folder):
     checks.ok("the help viewer's window is still there after the program has exited",
               bool(windows("Solvario Help")))
     for window in viewer or []:
-        pid = subprocess.run(["xdotool", "getwindowpid", window], capture_output=True,
-                             text=True).stdout.strip()
-        if pid:
-            os.kill(int(pid), signal.SIGTERM)
+        e2e.end_window_owner(window)
 
 
-def about_is_centred(program, folder):
-    process, main = start(program)
+def about_is_centred(run, program, folder):
+    process, main = start(run, program)
     # Move the main window off-centre, so that centring on it differs from centring on screen.
     subprocess.run(["xdotool", "windowmove", "--sync", main, "40", "60"], check=False)
     time.sleep(0.5)
@@ -141,8 +135,9 @@ def about_is_centred(program, folder):
 
 
 def main(program, folder=None):
-    contents_outlives_the_program(program, folder)
-    about_is_centred(program, folder)
+    with e2e.Run() as run:
+        contents_outlives_the_program(run, program, folder)
+        about_is_centred(run, program, folder)
     return checks.summary()
 
 

@@ -7,13 +7,13 @@ goes to the viewer on its own display, never to the other one.
     help_two_displays.py SOLVARIO       (under with_display.sh --displays 2)
 """
 import os
-import signal
 import subprocess
 import sys
 
-from desktop import Checks, poll
+import e2e_support as e2e
+from desktop import poll
 
-checks = Checks()
+checks = e2e.checks
 
 
 class Display:
@@ -36,13 +36,13 @@ class Display:
     def pid(self, window):
         return self.xdotool("getwindowpid", window)
 
-    def start(self, program):
-        process = subprocess.Popen([program], env=self.env)
+    def start(self, run, program):
+        """The program on this display, left with File > Exit at the end of the run."""
+        process = run.program(program, DISPLAY=self.name).process
         main = poll(lambda: self.windows("Solvario"))
         if not main:
-            process.kill()
-            process.wait()
             raise SystemExit(f"FAIL: the main window did not appear on {self.name}")
+        run.at_end(self.exit, process, main[0])
         # The menu bar takes keys once the window has the focus.
         self.xdotool("windowactivate", "--sync", main[0])
         poll(lambda: self.active() == main[0])
@@ -61,35 +61,32 @@ class Display:
         try:
             process.wait(timeout=5)
         except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
+            pass  # killed at the end of the run
 
 
-def viewer_on(display, checks_name):
-    """The one help viewer window on the display, once it is there."""
+def viewer_on(run, display, checks_name):
+    """The one help viewer window on the display, once it is there; ended at the end of the
+    run."""
     found = poll(lambda: display.windows("Solvario Help"))
     checks.ok(checks_name, bool(found), f"(no help viewer window on {display.name})")
+    if found:
+        run.at_end(e2e.end_window_owner, found[0], display.env)
     return found[0] if found else None
 
 
 def main(program):
     first, second = (Display(name) for name in os.environ["SOLVARIO_DISPLAYS"].split())
-    started = []
-    viewers = []
-    try:
-        process, main_first = first.start(program)
-        started.append((first, process, main_first))
+    with e2e.Run() as run:
+        process, main_first = first.start(run, program)
         first.help(main_first, "c")
-        viewer_first = viewer_on(first, f"Help > Contents on {first.name} opens a viewer there")
-        viewers.append((first, viewer_first))
+        viewer_first = viewer_on(run, first,
+                                 f"Help > Contents on {first.name} opens a viewer there")
 
-        process, main_second = second.start(program)
-        started.append((second, process, main_second))
+        process, main_second = second.start(run, program)
         second.help(main_second, "c")
-        viewer_second = viewer_on(second, f"Help > Contents on {second.name}, with a viewer "
+        viewer_second = viewer_on(run, second, f"Help > Contents on {second.name}, with a viewer "
                                   f"of the same file on {first.name}, opens a viewer on "
                                   f"{second.name}")
-        viewers.append((second, viewer_second))
         if viewer_first and viewer_second:
             checks.ok("the two viewers are two programs",
                       first.pid(viewer_first) != second.pid(viewer_second))
@@ -104,13 +101,6 @@ def main(program):
         for display in (first, second):
             checks.check(f"one viewer window on {display.name}",
                          len(display.windows("Solvario Help")), 1)
-    finally:
-        for display, process, main in started:
-            display.exit(process, main)
-        for display, viewer in viewers:
-            pid = display.pid(viewer) if viewer else ""
-            if pid:
-                os.kill(int(pid), signal.SIGTERM)
     return checks.summary()
 
 

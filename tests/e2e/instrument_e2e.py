@@ -12,7 +12,6 @@ import math
 import random
 import subprocess
 import sys
-import tempfile
 import time
 
 import e2e_support as e2e
@@ -251,34 +250,22 @@ def burst(program, sender, work):
 
 
 def main(path):
-    jack = midi_e2e.start_jack()
-    pulse = sound_e2e.start_pulseaudio()
-    work = tempfile.mkdtemp()
-    try:
-        program = e2e.Program(path)
-        try:
-            program.wait_for_log("solvario.sound: Sound through pulseaudio")
-            program.wait_for_log("solvario.midi: MIDI input port")
-            sender = midi_e2e.Sender()
-            try:
-                # The shade of E4 when it is not held: current, as the last key clicked.
-                ui.click(*ui.key_point(program.keyboard, 64))
-                ui.wait_for("the click on E4", lambda: program.midi_number() == "Midi Note: 64",
-                            3.0)
-                up_shade = settled_shade(program, 64)
-                velocity(sender)
-                pedal(program, sender, up_shade)
-                panic(program, sender, up_shade)
-                burst(program, sender, work)
-            finally:
-                sender.close()
-            program.exit()
-        finally:
-            program.stop()
-    finally:
-        pulse.stop()
-        jack.stop()
-        subprocess.run(["rm", "-rf", work], check=False)
+    with e2e.Run(jack=True, pulseaudio=True) as run:
+        work = run.folder()
+        program = run.program(path)
+        program.wait_for_log("solvario.sound: Sound through pulseaudio")
+        program.wait_for_log("solvario.midi: MIDI input port")
+        with midi_e2e.Sender() as sender:
+            # The shade of E4 when it is not held: current, as the last key clicked.
+            ui.click(*ui.key_point(program.keyboard, 64))
+            ui.wait_for("the click on E4", lambda: program.midi_number() == "Midi Note: 64",
+                        3.0)
+            up_shade = settled_shade(program, 64)
+            velocity(sender)
+            pedal(program, sender, up_shade)
+            panic(program, sender, up_shade)
+            burst(program, sender, work)
+        program.exit()
     return e2e.checks.summary()
 
 

@@ -15,7 +15,7 @@ import sys
 
 import e2e_support as e2e
 import desktop as ui
-from midi_e2e import Sender, start_jack
+from midi_e2e import Sender
 
 check = e2e.check
 NBSP = "\u00a0"
@@ -143,18 +143,16 @@ def cjk_faces(pid):
                        if any(name in line for name in CJK_FILES)})
 
 
-def one_language(path, lang, words, shots):
+def one_language(run, path, lang, words, shots):
     # Only LANG speaks: what Qt reads first must not say otherwise.
     env = {"LANG": lang, "LANGUAGE": None, "LC_ALL": None, "LC_MESSAGES": None}
-    program = e2e.Program(path, keyboard_name=words["keyboard"], **env)
-    try:
+    with run.program(path, keyboard_name=words["keyboard"], **env) as program:
         program.wait_for_log("solvario.midi: MIDI input port")
         menus = [node for node in ui.walk(program.app)
                  if node.getRoleName() == "menu bar"]
         first = menus[0][0].name if menus and menus[0].childCount else None
         check(f"{lang}: the first menu", first, words["file"])
-        sender = Sender()
-        try:
+        with Sender() as sender:
             for note, name, octave, panel, midi in words["notes"]:
                 sender.send(0x90, note, 100)
                 ui.poll(lambda: text_of(program.app, words["midi"]) == midi, 5.0)
@@ -165,8 +163,6 @@ def one_language(path, lang, words, shots):
                               shown)
                 check(f"{lang}: note {note} MIDI panel", text_of(program.app, words["midi"]), midi)
                 sender.send(0x80, note, 0)
-        finally:
-            sender.close()
         check(f"{lang}: the CJK faces the program opened", cjk_faces(program.process.pid),
               OWN_FACE.get(lang, []))
         if shots:
@@ -193,19 +189,14 @@ def one_language(path, lang, words, shots):
             if pid.isdigit():
                 check(f"{lang}: the CJK faces the help viewer opened", cjk_faces(pid),
                       OWN_FACE.get(lang, []))
-                os.kill(int(pid), 15)
+            e2e.end_window_owner(viewer[0])
         program.exit(words["file"], words["exit"])
-    finally:
-        program.stop()
 
 
 def main(path, shots=None):
-    server = start_jack()
-    try:
+    with e2e.Run(jack=True) as run:
         for lang, words in LANGUAGES.items():
-            one_language(path, lang, words, shots)
-    finally:
-        server.stop()
+            one_language(run, path, lang, words, shots)
     return e2e.checks.summary()
 
 

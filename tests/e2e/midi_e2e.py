@@ -8,7 +8,6 @@ its notes end.
 
     midi_e2e.py SOLVARIO [SCREENSHOT]
 """
-import os
 import subprocess
 import sys
 import time
@@ -17,42 +16,30 @@ import jack
 
 import e2e_support as e2e
 import desktop as ui
-import servers
 
 check = e2e.check
 
 
 def start_jack():
-    # The sender's JACK client would print the library's messages among the test's.
-    jack.set_error_function(lambda message: None)
-    jack.set_info_function(lambda message: None)
-    # A server of our own name, which the program and the sender find through the environment.
-    os.environ["JACK_DEFAULT_SERVER"] = servers.jack_name("e2e")
-    # Long periods and a patient client timeout: on a busy machine JACK would otherwise drop a
-    # client that misses a cycle, and the notes with it. Synchronous: each cycle waits for
-    # every client, where by default a client that finishes late (the machine busy, not the
-    # program slow) has its MIDI out cleared before it is read. With a sender late in one
-    # cycle of five, 45 notes of 200 were lost that way, none in synchronous mode.
-    # At real-time priority where the system allows it, as a desktop runs JACK: on a machine
-    # kept busy by a build beside the tests, a client at the normal priority still missed whole
-    # cycles, and a note sent in one was lost (the first of a test, one run in two).
-    return servers.jack(os.environ["JACK_DEFAULT_SERVER"], period=1024, client_timeout_ms=5000,
-                        synchronous=True, realtime=servers.realtime_allowed())
+    """JACK for a test that stops it itself; a Run(jack=True) starts the same."""
+    return e2e.start_jack()
 
 
 class Sender:
-    """A JACK client with one MIDI output, connected to the program's port."""
+    """A JACK client with one MIDI output, connected to the program's port; unconnected, as
+    another program's output (a MIDI file player's) is until someone joins it."""
 
-    def __init__(self):
-        self.client = jack.Client("sender", no_start_server=True)
+    def __init__(self, name="sender", connected=True):
+        self.client = jack.Client(name, no_start_server=True)
         self.port = self.client.midi_outports.register("out")
         self.queue = []
         self.client.set_process_callback(self.process)
         self.client.activate()
-        target = ui.wait_for("the Solvario MIDI port",
-                             lambda: self.client.get_ports("Solvario", is_midi=True,
-                                                           is_input=True))
-        self.client.connect(self.port, target[0])
+        if connected:
+            target = ui.wait_for("the Solvario MIDI port",
+                                 lambda: self.client.get_ports("Solvario", is_midi=True,
+                                                               is_input=True))
+            self.client.connect(self.port, target[0])
 
     def process(self, frames):
         self.port.clear_buffer()
@@ -65,6 +52,12 @@ class Sender:
     def close(self):
         self.client.deactivate()
         self.client.close()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, kind, value, trace):
+        self.close()
 
 
 def held_line(program):
@@ -83,83 +76,69 @@ def key_shade(program, note):
 
 
 def main(path, screenshot=None):
-    server = start_jack()
-    passed = False
-    try:
-        program = e2e.Program(path)
-        try:
-            opened = program.wait_for_log("solvario.midi: MIDI input port")
-            print(opened[0])
-            check("the port is on JACK when there is no sequencer", "JACK" in opened[0], True)
-            sender = Sender()
-            try:
-                for note, channel in ((69, 0), (40, 9)):
-                    # Clicked once first: the key is then current but up, the shade to return to.
-                    ui.click(*ui.key_point(program.keyboard, note))
-                    ui.wait_for(f"the click on {note}",
-                                lambda: program.midi_number() == f"Midi Note: {note}", 3.0)
-                    time.sleep(0.3)
-                    up = key_shade(program, note)
-                    ui.click(*ui.key_point(program.keyboard, 60 if note != 60 else 62))
-                    ui.wait_for("another key current",
-                                lambda: program.midi_number() != f"Midi Note: {note}", 3.0)
+    with e2e.Run(jack=True) as run:
+        program = run.program(path)
+        opened = program.wait_for_log("solvario.midi: MIDI input port")
+        print(opened[0])
+        check("the port is on JACK when there is no sequencer", "JACK" in opened[0], True)
+        with Sender() as sender:
+            for note, channel in ((69, 0), (40, 9)):
+                # Clicked once first: the key is then current but up, the shade to return to.
+                ui.click(*ui.key_point(program.keyboard, note))
+                ui.wait_for(f"the click on {note}",
+                            lambda: program.midi_number() == f"Midi Note: {note}", 3.0)
+                time.sleep(0.3)
+                up = key_shade(program, note)
+                ui.click(*ui.key_point(program.keyboard, 60 if note != 60 else 62))
+                ui.wait_for("another key current",
+                            lambda: program.midi_number() != f"Midi Note: {note}", 3.0)
 
-                    sender.send(0x90 | channel, note, 100)
-                    try:
-                        ui.wait_for(f"note {note} read out",
-                                    lambda: program.midi_number() == f"Midi Note: {note}", 5.0)
-                    except SystemExit:
-                        pass
-                    check(f"note-on {note} is read out", program.midi_number(),
-                          f"Midi Note: {note}")
-                    # Drawn once the program has painted, which a busy machine can delay.
-                    ui.poll(lambda: key_shade(program, note) != up, 5.0)
-                    check(f"key {note} is drawn held", key_shade(program, note) != up, True)
-                    if screenshot and note == 40:
-                        subprocess.run(["import", "-window", "root", screenshot], check=False)
-                    sender.send(0x90 | channel, note, 0)  # velocity 0: a note-off
-                    ui.poll(lambda: key_shade(program, note) == up, 5.0)
-                    check(f"key {note} is released after note-off", key_shade(program, note), up)
-
-                # A chord, its three notes in one cycle, then let go of one by one.
-                check("nothing is named before a chord", held_line(program), "")
-                for note in (64, 67, 72):
-                    sender.send(0x90, note, 100)
-                ui.poll(lambda: held_line(program) == "C major, first inversion", 5.0)
-                check("a chord sent over MIDI is named", held_line(program),
-                      "C major, first inversion")
-                ui.poll(lambda: program.midi_number() == "Midi Note: 72", 3.0)
-                check("the readout names the chord's last note", program.midi_number(),
-                      "Midi Note: 72")
-                sender.send(0x80, 72, 0)
-                ui.poll(lambda: held_line(program) == "Minor third", 5.0)
-                check("the two notes left are named", held_line(program), "Minor third")
-                sender.send(0x80, 64, 0)
-                sender.send(0x90, 67, 0)
-                ui.poll(lambda: held_line(program) == "", 5.0)
-                check("nothing is named once the chord ends", held_line(program), "")
-
-                # Below the 88 keys: read out, no key to draw, nothing stuck.
-                sender.send(0x90, 10, 100)
+                sender.send(0x90 | channel, note, 100)
                 try:
-                    ui.wait_for("note 10 read out",
-                                lambda: program.midi_number() == "Midi Note: 10", 3.0)
+                    ui.wait_for(f"note {note} read out",
+                                lambda: program.midi_number() == f"Midi Note: {note}", 5.0)
                 except SystemExit:
                     pass
-                check("a note below the keys is read out", program.midi_number(), "Midi Note: 10")
-                sender.send(0x80, 10, 0)
-            finally:
-                sender.close()
-            check("said once how MIDI comes in", len(program.log_lines("solvario.midi:")), 1)
-            program.exit()
-        finally:
-            program.stop()
-        passed = not e2e.checks.failures
-    finally:
-        if not passed or os.environ.get("SOLVARIO_JACK_LOG"):  # what JACK saw of the failure
-            print("--- JACK's log")
-            print(server.read_log(), end="")
-        server.stop()
+                check(f"note-on {note} is read out", program.midi_number(),
+                      f"Midi Note: {note}")
+                # Drawn once the program has painted, which a busy machine can delay.
+                ui.poll(lambda: key_shade(program, note) != up, 5.0)
+                check(f"key {note} is drawn held", key_shade(program, note) != up, True)
+                if screenshot and note == 40:
+                    subprocess.run(["import", "-window", "root", screenshot], check=False)
+                sender.send(0x90 | channel, note, 0)  # velocity 0: a note-off
+                ui.poll(lambda: key_shade(program, note) == up, 5.0)
+                check(f"key {note} is released after note-off", key_shade(program, note), up)
+
+            # A chord, its three notes in one cycle, then let go of one by one.
+            check("nothing is named before a chord", held_line(program), "")
+            for note in (64, 67, 72):
+                sender.send(0x90, note, 100)
+            ui.poll(lambda: held_line(program) == "C major, first inversion", 5.0)
+            check("a chord sent over MIDI is named", held_line(program),
+                  "C major, first inversion")
+            ui.poll(lambda: program.midi_number() == "Midi Note: 72", 3.0)
+            check("the readout names the chord's last note", program.midi_number(),
+                  "Midi Note: 72")
+            sender.send(0x80, 72, 0)
+            ui.poll(lambda: held_line(program) == "Minor third", 5.0)
+            check("the two notes left are named", held_line(program), "Minor third")
+            sender.send(0x80, 64, 0)
+            sender.send(0x90, 67, 0)
+            ui.poll(lambda: held_line(program) == "", 5.0)
+            check("nothing is named once the chord ends", held_line(program), "")
+
+            # Below the 88 keys: read out, no key to draw, nothing stuck.
+            sender.send(0x90, 10, 100)
+            try:
+                ui.wait_for("note 10 read out",
+                            lambda: program.midi_number() == "Midi Note: 10", 3.0)
+            except SystemExit:
+                pass
+            check("a note below the keys is read out", program.midi_number(), "Midi Note: 10")
+            sender.send(0x80, 10, 0)
+        check("said once how MIDI comes in", len(program.log_lines("solvario.midi:")), 1)
+        program.exit()
     return e2e.checks.summary()
 
 

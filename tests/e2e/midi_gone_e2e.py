@@ -14,13 +14,11 @@ import re
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 
 import e2e_support as e2e
 import desktop as ui
 import instrument_e2e as instrument
-import midi_e2e
 import sound_e2e
 
 check, ok = e2e.checks.check, e2e.checks.ok
@@ -179,33 +177,19 @@ def settle_jack():
 
 
 def main(path):
-    jack = midi_e2e.start_jack()
-    pulse = sound_e2e.start_pulseaudio()
-    work = tempfile.mkdtemp()
-    passed = False
-    try:
-        program = e2e.Program(path)
-        try:
-            program.wait_for_log("solvario.sound: Sound through pulseaudio")
-            line = program.wait_for_log("solvario.midi: MIDI input port")[0]
-            print(line)
-            named = re.search(r'MIDI input port "([^"]+)"', line)
-            port = named.group(1) if named else "Solvario:Solvario"
-            ok("the log names the port each joined source comes in by",
-               f'"{port} 1"' in line, f"({line})")
-            for how in ("disconnected", "closed", "killed"):
-                goes(program, port, how, work)
-            program.exit()
-        finally:
-            program.stop()
-        passed = not e2e.checks.failures
-    finally:
-        if not passed:  # what JACK saw of the failure
-            print("--- JACK's log")
-            print(jack.read_log(), end="")
-        pulse.stop()
-        jack.stop()
-        subprocess.run(["rm", "-rf", work], check=False)
+    with e2e.Run(jack=True, pulseaudio=True) as run:
+        work = run.folder()
+        program = run.program(path)
+        program.wait_for_log("solvario.sound: Sound through pulseaudio")
+        line = program.wait_for_log("solvario.midi: MIDI input port")[0]
+        print(line)
+        named = re.search(r'MIDI input port "([^"]+)"', line)
+        port = named.group(1) if named else "Solvario:Solvario"
+        ok("the log names the port each joined source comes in by",
+           f'"{port} 1"' in line, f"({line})")
+        for how in ("disconnected", "closed", "killed"):
+            goes(program, port, how, work)
+        program.exit()
     return e2e.checks.summary()
 
 

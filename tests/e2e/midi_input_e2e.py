@@ -13,41 +13,24 @@ import subprocess
 import sys
 import time
 
-import jack
 import pyatspi
 
 import e2e_support as e2e
 import desktop as ui
-import servers
+import midi_e2e
 
 check, ok = e2e.checks.check, e2e.checks.ok
 PLAYER = "player:out"
 
 
-class Player:
+class Player(midi_e2e.Sender):
     """Another program's MIDI output on JACK, connected to nobody: a MIDI file player."""
 
     def __init__(self):
-        self.client = jack.Client("player", no_start_server=True)
-        self.port = self.client.midi_outports.register("out")
-        self.queue = []
-        self.client.set_process_callback(self.process)
-        self.client.activate()
-
-    def process(self, frames):
-        self.port.clear_buffer()
-        while self.queue:
-            self.port.write_midi_event(0, self.queue.pop(0))
-
-    def send(self, *message):
-        self.queue.append(bytes(message))
+        super().__init__("player", connected=False)
 
     def joined(self):
         return any(p.name.startswith("Solvario") for p in self.client.get_all_connections(self.port))
-
-    def close(self):
-        self.client.deactivate()
-        self.client.close()
 
 
 def settings_file():
@@ -82,16 +65,8 @@ def open_midi_input(program):
 
 
 def main(path, screenshot=None):
-    jack.set_error_function(lambda message: None)
-    jack.set_info_function(lambda message: None)
-    os.environ["JACK_DEFAULT_SERVER"] = servers.jack_name("midiinput")
-    server = servers.jack(os.environ["JACK_DEFAULT_SERVER"], period=1024, client_timeout_ms=5000,
-                          synchronous=True)
-    player = None
-    try:
-        player = Player()
-        program = e2e.Program(path)
-        try:
+    with e2e.Run(jack="midiinput") as run, Player() as player:
+        with run.program(path) as program:
             program.wait_for_log("solvario.midi: MIDI input port")
             ok("another program's port is not joined by itself", not player.joined())
             ok("so what it plays is not heard", not plays(program, player, 69, 1.5),
@@ -116,22 +91,13 @@ def main(path, screenshot=None):
                plays(program, player, 62), f"(read out: {program.midi_number()})")
             check("the choice is kept", stored("joined"), PLAYER)
             program.exit()
-        finally:
-            program.stop()
 
         # The next start joins the player again before anyone asks.
-        program = e2e.Program(path)
-        try:
+        with run.program(path) as program:
             program.wait_for_log("solvario.midi: MIDI input port")
             ok("at the next start the port is joined again", ui.poll(player.joined, 5.0))
             ok("and plays", plays(program, player, 71), f"(read out: {program.midi_number()})")
             program.exit()
-        finally:
-            program.stop()
-    finally:
-        if player:
-            player.close()
-        server.stop()
     return e2e.checks.summary()
 
 

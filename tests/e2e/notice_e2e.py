@@ -11,9 +11,7 @@ sound comes back without a restart; when JACK starts, the MIDI notice goes.
 import os
 import subprocess
 import sys
-import time
 
-import jack
 from gi.repository import GLib
 import pyatspi
 
@@ -71,12 +69,10 @@ def main(path, screenshot=None):
     # name, and no ALSA sequencer on this machine.
     os.environ["JACK_DEFAULT_SERVER"] = servers.jack_name("notice")
     os.environ["JACK_NO_START_SERVER"] = "1"
-    jack.set_error_function(lambda message: None)
-    jack.set_info_function(lambda message: None)
     alerts = Alerts()
-    program = e2e.Program(path)
-    pulse = midi = None
-    try:
+    with e2e.Run() as run:
+        run.add(alerts)
+        program = run.program(path)
         program.wait_for_log("solvario.sound: Sound is off")
         program.wait_for_log("solvario.midi: No MIDI input")
         wait_notices(program, [NO_MIDI, NO_SOUND], "both notices show, without a dialog")
@@ -98,31 +94,24 @@ def main(path, screenshot=None):
                     3.0)
 
         # The audio server starts: the notice goes by itself, and a key is heard.
-        pulse = sound_e2e.start_pulseaudio()
+        pulse = run.start_pulseaudio()
         wait_notices(program, [NO_MIDI], "the sound's notice goes once PulseAudio runs")
         sound_e2e.check_a4(program, "once the server came")
 
         # It goes away with the output open, and comes back: said, then heard again.
         ui.click(*ui.key_point(program.keyboard, 60))
-        pulse.stop()
+        run.stop(pulse)
         wait_notices(program, [NO_MIDI, "No sound:"], "the notice comes back with the server gone")
-        pulse = sound_e2e.start_pulseaudio()
+        run.start_pulseaudio()
         wait_notices(program, [NO_MIDI], "and goes when it is back")
         sound_e2e.check_a4(program, "after the server came back")
 
         # JACK starts: the MIDI notice goes, and the port is there.
-        midi = servers.jack(os.environ["JACK_DEFAULT_SERVER"], period=1024,
-                            client_timeout_ms=5000, synchronous=True)
+        run.start_jack("notice")
         wait_notices(program, [], "the MIDI notice goes once JACK runs")
         opened = program.wait_for_log("solvario.midi: MIDI input port", 10.0)
         ok("the MIDI input opened on JACK", "JACK" in opened[-1], opened[-1])
         program.exit()
-    finally:
-        alerts.stop()
-        program.stop()
-        for server in (pulse, midi):
-            if server:
-                server.stop()
     return e2e.checks.summary()
 
 

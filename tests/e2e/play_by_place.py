@@ -9,7 +9,8 @@ import subprocess
 import sys
 import time
 
-from desktop import Checks, displays, key, start_accessible, wait_for
+import e2e_support as e2e
+from desktop import displays, key, wait_for
 
 # layout -> (letter typed, what the panel then reads); None: the key plays nothing.
 LAYOUTS = {
@@ -24,9 +25,10 @@ def midi_panel(app):
 
 
 def main(program):
-    checks = Checks()
-    solvario, app, keyboard = start_accessible(program)
-    try:
+    checks = e2e.checks
+    with e2e.Run() as run:
+        run.at_end(subprocess.run, ["setxkbmap", "-layout", "us"], check=False)
+        app = run.program(program).app
         wait_for("the first readout", lambda: midi_panel(app) == "Midi Note: 60")
 
         for layout, presses in LAYOUTS.items():
@@ -54,10 +56,6 @@ def main(program):
         except SystemExit:
             pass
         checks.check("fr: Page Up, then 'a' plays 72", midi_panel(app), wanted)
-    finally:
-        solvario.terminate()
-        solvario.wait()
-        subprocess.run(["setxkbmap", "-layout", "us"], check=False)
     return checks.summary()
 
 

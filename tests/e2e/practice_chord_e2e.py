@@ -10,14 +10,13 @@ program is killed the history holds it as a chord, with the keys played.
 import os
 import re
 import sqlite3
-import subprocess
 import sys
 import time
 
 import e2e_support as e2e
 import desktop as ui
 import midi_e2e
-from practice_e2e import practice_frame
+from practice_e2e import open_practice
 
 check = e2e.check
 
@@ -41,48 +40,33 @@ def main(path):
     os.makedirs(config, exist_ok=True)
     with open(os.path.join(config, "Solvario.ini"), "w") as ini:
         ini.write("[Practice]\nsubject=triads\nnotes=picked\ntreble_keys=60\n")
-    server = midi_e2e.start_jack()
-    try:
-        program = e2e.Program(path)
-        try:
-            program.wait_for_log("solvario.midi: MIDI input port")
-            main_window = subprocess.run(
-                ["xdotool", "search", "--onlyvisible", "--pid", str(program.process.pid),
-                 "--name", "^Solvario$"], capture_output=True, text=True).stdout.split()[0]
-            subprocess.run(["xdotool", "windowactivate", "--sync", main_window, "key", "alt+p"],
-                           check=True)
-            ui.wait_for("the Practice window", lambda: practice_frame(program.app))
-            staff = ui.wait_for("the chord to find",
-                                lambda: ui.shown(ui.by(program.app, name="Note to find")))
-            keys = ui.wait_for("the chord's notes", lambda: chord_keys(staff.description), 5.0)
-            print(f"asked: {staff.description!r}")
-            check("the chord is built up from middle C", keys[0], 60)
-            check("a triad has three notes", len(keys), 3)
-            sender = midi_e2e.Sender()
-            try:
-                # Held together, the highest first, as a hand lands.
-                for key in reversed(keys):
-                    sender.send(0x90, key, 90)
-                time.sleep(0.2)
-                for key in keys:
-                    sender.send(0x80, key, 0)
-                score = lambda: ui.by(program.app, description="Score")
-                check("the chord scores right",
-                      ui.poll(lambda: (score().name or "").startswith("1 of 1 right"), 5.0), True)
-            finally:
-                sender.close()
-            program.process.kill()
-            program.process.wait()
-            db = os.path.join(os.environ["HOME"], ".local/share/Solvario/practice.sqlite")
-            with sqlite3.connect(f"file:{db}?mode=ro", uri=True) as history:
-                rows = history.execute(
-                    "SELECT note, played, correct, item, other_keys FROM answers").fetchall()
-            check("the history keeps the chord and its keys as played", rows,
-                  [(60, keys[2], 1, "chord", f"{keys[1]} {keys[0]}")])
-        finally:
-            program.stop()
-    finally:
-        server.stop()
+    with e2e.Run(jack=True) as run:
+        program = run.program(path)
+        program.wait_for_log("solvario.midi: MIDI input port")
+        open_practice(program)
+        staff = ui.wait_for("the chord to find",
+                            lambda: ui.shown(ui.by(program.app, name="Note to find")))
+        keys = ui.wait_for("the chord's notes", lambda: chord_keys(staff.description), 5.0)
+        print(f"asked: {staff.description!r}")
+        check("the chord is built up from middle C", keys[0], 60)
+        check("a triad has three notes", len(keys), 3)
+        with midi_e2e.Sender() as sender:
+            # Held together, the highest first, as a hand lands.
+            for key in reversed(keys):
+                sender.send(0x90, key, 90)
+            time.sleep(0.2)
+            for key in keys:
+                sender.send(0x80, key, 0)
+            score = lambda: ui.by(program.app, description="Score")
+            check("the chord scores right",
+                  ui.poll(lambda: (score().name or "").startswith("1 of 1 right"), 5.0), True)
+        program.kill()
+        db = os.path.join(os.environ["HOME"], ".local/share/Solvario/practice.sqlite")
+        with sqlite3.connect(f"file:{db}?mode=ro", uri=True) as history:
+            rows = history.execute(
+                "SELECT note, played, correct, item, other_keys FROM answers").fetchall()
+        check("the history keeps the chord and its keys as played", rows,
+              [(60, keys[2], 1, "chord", f"{keys[1]} {keys[0]}")])
     return e2e.checks.summary()
 
 

@@ -57,6 +57,13 @@ def practice_frame(app):
     return None
 
 
+def open_practice(program):
+    """Alt+P in the main window; the practice window's frame once it is on screen."""
+    subprocess.run(["xdotool", "windowactivate", "--sync", program.window(), "key", "alt+p"],
+                   check=True)
+    return ui.wait_for("the Practice window", lambda: practice_frame(program.app))
+
+
 def play(sender, note):
     sender.send(0x90, note, 90)
     time.sleep(0.1)
@@ -72,65 +79,50 @@ def history_rows(home):
 
 
 def main(path, screenshots=None):
-    server = midi_e2e.start_jack()
-    try:
-        program = e2e.Program(path)
-        try:
-            program.wait_for_log("solvario.midi: MIDI input port")
-            main_window = subprocess.run(
-                ["xdotool", "search", "--onlyvisible", "--pid", str(program.process.pid),
-                 "--name", "^Solvario$"], capture_output=True, text=True).stdout.split()[0]
-            subprocess.run(["xdotool", "windowactivate", "--sync", main_window, "key", "alt+p"],
-                           check=True)
-            ui.wait_for("the Practice window", lambda: practice_frame(program.app))
-            practice = Practice(program.app)
-            check("the note to find names itself and its MIDI number",
-                  practice.asked() is not None, True)
+    with e2e.Run(jack=True) as run:
+        program = run.program(path)
+        program.wait_for_log("solvario.midi: MIDI input port")
+        open_practice(program)
+        practice = Practice(program.app)
+        check("the note to find names itself and its MIDI number",
+              practice.asked() is not None, True)
 
-            sender = midi_e2e.Sender()
-            try:
-                played = []
-                # Right.
-                first = practice.wait_asking()
-                play(sender, first)
-                played.append((first, first, 1, 1))
-                check("a right key scores", practice.wait_score(1, 1), True)
-                # Wrong, then right.
-                second = practice.wait_asking()
-                wrong = second + 1 if second < 108 else second - 1
-                play(sender, wrong)
-                ui.wait_for("the wrong key said",
-                            lambda: (practice.text("Feedback") or "").startswith("Not that one"))
-                check("a wrong key leaves the note to find", practice.asked(), second)
-                check("a wrong key scores nothing yet", practice.wait_score(1, 1), True)
-                if screenshots:
-                    subprocess.run(["import", "-window", "root",
-                                    os.path.join(screenshots, "practice-wrong-key.png")])
-                play(sender, second)
-                played += [(second, wrong, 0, 1), (second, second, 1, 2)]
-                check("found after a miss counts as missed", practice.wait_score(1, 2), True)
-                # Right.
-                third = practice.wait_asking()
-                play(sender, third)
-                played.append((third, third, 1, 1))
-                check("the score reads 2 of 3", practice.wait_score(2, 3), True)
-                score = practice.text("Score")
-                print(f"score: {score!r}")
-                check("the score tells the median time", "median time per note" in score, True)
-                check("the main window's readout follows every key",
-                      program.midi_number(), f"Midi Note: {third}")
-            finally:
-                sender.close()
+        with midi_e2e.Sender() as sender:
+            played = []
+            # Right.
+            first = practice.wait_asking()
+            play(sender, first)
+            played.append((first, first, 1, 1))
+            check("a right key scores", practice.wait_score(1, 1), True)
+            # Wrong, then right.
+            second = practice.wait_asking()
+            wrong = second + 1 if second < 108 else second - 1
+            play(sender, wrong)
+            ui.wait_for("the wrong key said",
+                        lambda: (practice.text("Feedback") or "").startswith("Not that one"))
+            check("a wrong key leaves the note to find", practice.asked(), second)
+            check("a wrong key scores nothing yet", practice.wait_score(1, 1), True)
+            if screenshots:
+                subprocess.run(["import", "-window", "root",
+                                os.path.join(screenshots, "practice-wrong-key.png")])
+            play(sender, second)
+            played += [(second, wrong, 0, 1), (second, second, 1, 2)]
+            check("found after a miss counts as missed", practice.wait_score(1, 2), True)
+            # Right.
+            third = practice.wait_asking()
+            play(sender, third)
+            played.append((third, third, 1, 1))
+            check("the score reads 2 of 3", practice.wait_score(2, 3), True)
+            score = practice.text("Score")
+            print(f"score: {score!r}")
+            check("the score tells the median time", "median time per note" in score, True)
+            check("the main window's readout follows every key",
+                  program.midi_number(), f"Midi Note: {third}")
 
-            # Killed, with no chance to close anything: every answer is kept.
-            program.process.kill()
-            program.process.wait()
-            check("every key played is in the history after a kill",
-                  history_rows(os.environ["HOME"]), played)
-        finally:
-            program.stop()
-    finally:
-        server.stop()
+        # Killed, with no chance to close anything: every answer is kept.
+        program.kill()
+        check("every key played is in the history after a kill",
+              history_rows(os.environ["HOME"]), played)
     return e2e.checks.summary()
 
 

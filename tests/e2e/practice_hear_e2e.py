@@ -8,14 +8,13 @@ Replay button sounds it again, and the key found on the piano writes it.
 """
 import os
 import statistics
-import subprocess
 import sys
 import time
 
 import e2e_support as e2e
 import desktop as ui
-from practice_e2e import Practice, practice_frame
-from sound_e2e import Recorder, has_gap, held_windows, start_pulseaudio, RATE
+from practice_e2e import Practice, open_practice
+from sound_e2e import Recorder, has_gap, held_windows, RATE
 
 check = e2e.check
 
@@ -48,45 +47,34 @@ def pitch_heard(samples, what):
 
 def main(path):
     choose_hearing()
-    server = start_pulseaudio()
-    try:
-        program = e2e.Program(path)
-        try:
-            program.wait_for_log("solvario.sound: Sound through pulseaudio")
-            main_window = subprocess.run(
-                ["xdotool", "search", "--onlyvisible", "--pid", str(program.process.pid),
-                 "--name", "^Solvario$"], capture_output=True, text=True).stdout.split()[0]
-            recorder = Recorder()
-            time.sleep(0.3)
-            subprocess.run(["xdotool", "windowactivate", "--sync", main_window, "key", "alt+p"],
-                           check=True)
-            frame = ui.wait_for("the Practice window", lambda: practice_frame(program.app))
-            practice = Practice(program.app)
-            time.sleep(1.5)
-            off = pitch_heard(recorder.stop(), "the note asked")
-            check("the note asked sounds within 10 cents of A4",
-                  off is not None and abs(off) <= 10.0, True)
-            check("the note heard is not named", practice.staff.description, "A note to hear")
+    with e2e.Run(pulseaudio=True) as run:
+        program = run.program(path)
+        program.wait_for_log("solvario.sound: Sound through pulseaudio")
+        recorder = run.add(Recorder())
+        time.sleep(0.3)
+        frame = open_practice(program)
+        practice = Practice(program.app)
+        time.sleep(1.5)
+        off = pitch_heard(recorder.stop(), "the note asked")
+        check("the note asked sounds within 10 cents of A4",
+              off is not None and abs(off) <= 10.0, True)
+        check("the note heard is not named", practice.staff.description, "A note to hear")
 
-            recorder = Recorder()
-            time.sleep(0.3)
-            replay = ui.wait_for("the Replay button",
-                                 lambda: ui.shown(ui.by(frame, name="Replay")))
-            ui.click(*ui.centre(replay))
-            time.sleep(1.5)
-            off = pitch_heard(recorder.stop(), "the note replayed")
-            check("Replay sounds it again, within 10 cents of A4",
-                  off is not None and abs(off) <= 10.0, True)
+        recorder = run.add(Recorder())
+        time.sleep(0.3)
+        replay = ui.wait_for("the Replay button",
+                             lambda: ui.shown(ui.by(frame, name="Replay")))
+        ui.click(*ui.centre(replay))
+        time.sleep(1.5)
+        off = pitch_heard(recorder.stop(), "the note replayed")
+        check("Replay sounds it again, within 10 cents of A4",
+              off is not None and abs(off) <= 10.0, True)
 
-            x, y = ui.key_point(program.keyboard, A4)
-            ui.click(x, y)
-            ui.wait_for("the note written once found",
-                        lambda: practice.staff.description == "A4, MIDI 69")
-            check("found at the first key", practice.wait_score(1, 1), True)
-        finally:
-            program.stop()
-    finally:
-        server.stop()
+        x, y = ui.key_point(program.keyboard, A4)
+        ui.click(x, y)
+        ui.wait_for("the note written once found",
+                    lambda: practice.staff.description == "A4, MIDI 69")
+        check("found at the first key", practice.wait_score(1, 1), True)
     return e2e.checks.summary()
 
 

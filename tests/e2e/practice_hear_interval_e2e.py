@@ -15,7 +15,7 @@ import time
 
 import e2e_support as e2e
 import desktop as ui
-from practice_e2e import Practice, practice_frame
+from practice_e2e import Practice, open_practice
 from sound_e2e import Recorder, has_gap, RATE
 
 import sound_e2e
@@ -56,52 +56,40 @@ def pitch_between(samples, start_s, end_s):
 
 def main(path):
     choose_hearing()
-    server = sound_e2e.start_pulseaudio()
-    try:
-        program = e2e.Program(path)
-        try:
-            program.wait_for_log("solvario.sound: Sound through pulseaudio")
-            main_window = subprocess.run(
-                ["xdotool", "search", "--onlyvisible", "--pid", str(program.process.pid),
-                 "--name", "^Solvario$"], capture_output=True, text=True).stdout.split()[0]
-            # Silence played into the sink keeps it running, so that its monitor records from
-            # the first note on: a sink that wakes for a note would lose that note's start.
-            zeros = open("/dev/zero", "rb")
-            silence = subprocess.Popen(
-                ["pacat", f"--device={sound_e2e.SINK}", "--format=float32le", f"--rate={RATE}",
-                 "--channels=1", "--latency-msec=20"], stdin=zeros)
-            recorder = Recorder()
-            ui.wait_for("the sink's monitor recording",
-                        lambda: len(recorder.snapshot()) > RATE // 10)
-            subprocess.run(["xdotool", "windowactivate", "--sync", main_window, "key", "alt+p"],
-                           check=True)
-            ui.wait_for("the Practice window", lambda: practice_frame(program.app))
-            practice = Practice(program.app)
-            time.sleep(2.5)
-            samples = recorder.stop()
-            silence.terminate()
-            silence.wait()
-            zeros.close()
-            first = pitch_between(samples, 0.1, MELODIC_S - 0.05)
-            second = pitch_between(samples, MELODIC_S + 0.15, MELODIC_S + 0.9)
-            print(f"first: {first} Hz, second: {second} Hz")
-            check("the first note is heard", first is not None, True)
-            check("the second note is heard", second is not None, True)
-            if first is not None and second is not None:
-                check("the first note is A4, within 10 cents",
-                      abs(e2e.cents(first, 440.0)) <= 10.0, True)
-                above = e2e.cents(second, first)
-                semitones = round(above / 100)
-                print(f"the second note is {above:+.1f} cents above the first")
-                check("the second note is a whole number of semitones above, within 10 cents",
-                      abs(above - 100 * semitones) <= 10.0, True)
-                check("the interval is a second to an octave, up", 1 <= semitones <= 12, True)
-            check("the interval heard is not written", practice.staff.description,
-                  "An interval to hear")
-        finally:
-            program.stop()
-    finally:
-        server.stop()
+    with e2e.Run(pulseaudio=True) as run:
+        program = run.program(path)
+        program.wait_for_log("solvario.sound: Sound through pulseaudio")
+        # Silence played into the sink keeps it running, so that its monitor records from
+        # the first note on: a sink that wakes for a note would lose that note's start.
+        zeros = open("/dev/zero", "rb")
+        silence = run.add(subprocess.Popen(
+            ["pacat", f"--device={sound_e2e.SINK}", "--format=float32le", f"--rate={RATE}",
+             "--channels=1", "--latency-msec=20"], stdin=zeros))
+        zeros.close()
+        recorder = run.add(Recorder())
+        ui.wait_for("the sink's monitor recording",
+                    lambda: len(recorder.snapshot()) > RATE // 10)
+        open_practice(program)
+        practice = Practice(program.app)
+        time.sleep(2.5)
+        samples = recorder.stop()
+        run.stop(silence)
+        first = pitch_between(samples, 0.1, MELODIC_S - 0.05)
+        second = pitch_between(samples, MELODIC_S + 0.15, MELODIC_S + 0.9)
+        print(f"first: {first} Hz, second: {second} Hz")
+        check("the first note is heard", first is not None, True)
+        check("the second note is heard", second is not None, True)
+        if first is not None and second is not None:
+            check("the first note is A4, within 10 cents",
+                  abs(e2e.cents(first, 440.0)) <= 10.0, True)
+            above = e2e.cents(second, first)
+            semitones = round(above / 100)
+            print(f"the second note is {above:+.1f} cents above the first")
+            check("the second note is a whole number of semitones above, within 10 cents",
+                  abs(above - 100 * semitones) <= 10.0, True)
+            check("the interval is a second to an octave, up", 1 <= semitones <= 12, True)
+        check("the interval heard is not written", practice.staff.description,
+              "An interval to hear")
     return e2e.checks.summary()
 
 

@@ -21,8 +21,8 @@ import pyatspi
 
 import e2e_support as e2e
 import desktop as ui
-from practice_e2e import Practice, practice_frame
-from settings_session import outer, settled, window_id
+from practice_e2e import Practice, open_practice
+from settings_session import outer, settled
 
 check = e2e.check
 ok = e2e.checks.ok
@@ -103,16 +103,14 @@ def answer_with_the_mouse(program, practice, count):
 
 def main(path, screenshots=None):
     centre_the_main_window()
-    program = e2e.Program(path)
-    try:
-        main_window = window_id("Solvario")
-        subprocess.run(["xdotool", "windowactivate", "--sync", main_window, "key", "alt+p"],
-                       check=True)
-        ui.wait_for("the Practice window", lambda: practice_frame(program.app))
+    with e2e.Run() as run:
+        program = run.program(path)
+        main_window = program.window()
+        open_practice(program)
         practice = Practice(program.app)
 
         # Placed clear of every key.
-        frame = settled(window_id("Practice"))
+        frame = settled(program.window("Practice"))
         keys = ui.settled(program.keyboard)
         main_frame = outer(main_window)
         print(f"main window {main_frame}, keyboard {keys}, practice window {frame}")
@@ -146,7 +144,7 @@ def main(path, screenshots=None):
         ok("the round is when it began", rows[0][4] is not None and rows[0][4] > 0, str(rows[0]))
 
         # A new round; a choice changed once it has begun waits for the next round.
-        practice_window = window_id("Practice")
+        practice_window = program.window("Practice")
         subprocess.run(["xdotool", "windowactivate", "--sync", practice_window, "key", "alt+n"],
                        check=True)
         answer_with_the_mouse(program, practice, 3)
@@ -177,8 +175,6 @@ def main(path, screenshots=None):
            ui.poll(lambda: visible(program.app, "Choices waiting") is None, 3.0), "")
         check("the answers of the round cut short are kept",
               ui.poll(lambda: len(history()) >= 23, 3.0), True)
-    finally:
-        program.stop()
     return e2e.checks.summary()
 
 

@@ -15,7 +15,7 @@ import sys
 
 import e2e_support as e2e
 import desktop as ui
-from practice_e2e import Practice, practice_frame
+from practice_e2e import Practice, open_practice
 
 check = e2e.check
 
@@ -53,14 +53,9 @@ def press(frame, name):
 
 def main(path, screenshots=None):
     choose_naming()
-    program = e2e.Program(path)
-    try:
-        main_window = subprocess.run(
-            ["xdotool", "search", "--onlyvisible", "--pid", str(program.process.pid),
-             "--name", "^Solvario$"], capture_output=True, text=True).stdout.split()[0]
-        subprocess.run(["xdotool", "windowactivate", "--sync", main_window, "key", "alt+p"],
-                       check=True)
-        frame = ui.wait_for("the Practice window", lambda: practice_frame(program.app))
+    with e2e.Run() as run:
+        program = run.program(path)
+        frame = open_practice(program)
         practice = Practice(program.app)
         ui.wait_for("a note to name", lambda: practice.text("Feedback") == "Name this note.")
         letter, midi = asked_letter(practice)
@@ -87,11 +82,8 @@ def main(path, screenshots=None):
         names.append((midi, midi, 1, 2, "name the note", "natural"))
         check("found after a wrong name counts as missed", practice.wait_score(1, 2), True)
 
-        program.process.kill()
-        program.process.wait()
+        program.kill()
         check("every name given is in the history", history(), names)
-    finally:
-        program.stop()
     return e2e.checks.summary()
 
 

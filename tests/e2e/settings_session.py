@@ -16,9 +16,10 @@ import time
 
 import pyatspi
 
-from desktop import Checks, by, centre, click, find_app, shown, wait_for
+import e2e_support as e2e
+from desktop import by, centre, click, shown, wait_for
 
-CHECKS = Checks()
+CHECKS = e2e.checks
 check = CHECKS.check
 
 TWIPS = 15
@@ -99,13 +100,20 @@ def stored():
 
 
 class Session:
-    def __init__(self, program):
-        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-        self.process = subprocess.Popen([program], env=env)
-        self.app = wait_for("the program on the accessibility bus", find_app)
-        self.keyboard = wait_for("the piano keyboard", lambda: by(self.app, name="Piano keyboard"))
-        self.wid = wait_for("the main window", lambda: window_id("Solvario"))
+    """One run of the program, its main window's outer frame once it has settled."""
+
+    def __init__(self, e2e_run, program):
+        self.program = e2e_run.program(program)
+        self.process, self.app, self.keyboard = (self.program.process, self.program.app,
+                                                 self.program.keyboard)
+        self.wid = self.program.window()
         self.frame = settled(self.wid)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, kind, value, trace):
+        self.program.stop(failed=kind is not None)
 
     def marked(self):
         return self.keyboard.description.startswith("Middle C marked")
@@ -123,21 +131,10 @@ class Session:
 
     def exit(self):
         run("xdotool", "windowactivate", "--sync", self.wid)
-        click(*centre(by(self.app, name="File")))
-        click(*centre(wait_for("the Exit item", lambda: shown(by(self.app, name="Exit")))))
-        self.ended("File > Exit")
+        self.program.exit()
 
     def ended(self, how):
-        try:
-            self.process.wait(timeout=5)
-            check(f"the process ends after {how}", self.process.returncode, 0)
-        except subprocess.TimeoutExpired:
-            check(f"the process ends after {how}", "still running", "ended")
-
-    def stop(self):
-        if self.process.poll() is None:
-            self.process.kill()
-            self.process.wait()
+        self.program.ended(f"the process ends after {how}")
 
 
 def checked(box):
@@ -145,12 +142,16 @@ def checked(box):
 
 
 def main(program, screenshots=None):
+    with e2e.Run() as e2e_run:
+        return sessions(e2e_run, program, screenshots)
+
+
+def sessions(e2e_run, program, screenshots):
     twips = lambda frame: {f"Settings/Main{edge}": str(value * TWIPS) for edge, value in
                            zip(("Left", "Top", "Width", "Height"), frame)}
 
     # First run: the defaults, then the dialog's OK as it opens, then a move and a resize.
-    first = Session(program)
-    try:
+    with Session(e2e_run, program) as first:
         check("first run opens at the top-left, 878 x 465 outside", first.frame, (0, 0, 878, 465))
         check("first run: no middle-C mark", first.marked(), False)
         box = first.open_settings()
@@ -165,16 +166,13 @@ def main(program, screenshots=None):
         moved = wait_for("the move", lambda: (lambda f: f if f[:2] != (0, 0) else None)(
             settled(first.wid)))
         first.exit()
-    finally:
-        first.stop()
     check("the window was moved and resized", moved[2:] != (878, 465), True)
     check("File > Exit stores the outer frame in twips",
           {k: v for k, v in stored().items() if k.startswith("Settings/")}, twips(moved))
 
     # Second run: where it was left; then closed while minimized, which stores nothing.
     before = open(SETTINGS, "rb").read(), os.stat(SETTINGS).st_ino, os.stat(SETTINGS).st_mtime_ns
-    second = Session(program)
-    try:
+    with Session(e2e_run, program) as second:
         check("the next run opens where the last one closed", second.frame, moved)
         check("the next run shows the mark", second.marked(), True)
         # Moved again first, so that a save would show in the file.
@@ -183,14 +181,11 @@ def main(program, screenshots=None):
         run("xdotool", "windowminimize", "--sync", second.wid)
         close_from_taskbar(second.wid)
         second.ended("closing while minimized")
-    finally:
-        second.stop()
     after = open(SETTINGS, "rb").read(), os.stat(SETTINGS).st_ino, os.stat(SETTINGS).st_mtime_ns
     check("closing while minimized leaves the file as it was", after, before)
 
     # Third run: unchecked in the dialog, OK.
-    third = Session(program)
-    try:
+    with Session(e2e_run, program) as third:
         check("minimized close changed nothing", third.frame, moved)
         box = third.open_settings()
         check("the dialog opens checked as stored", checked(box), True)
@@ -200,16 +195,11 @@ def main(program, screenshots=None):
         check("OK without the box removes the mark at once",
               wait_for("no mark", lambda: not third.marked(), 3), True)
         third.exit()
-    finally:
-        third.stop()
     check("OK without the box stores 0", stored().get("Startup/middle_c"), "0")
 
-    fourth = Session(program)
-    try:
+    with Session(e2e_run, program) as fourth:
         check("a restart has no mark", fourth.marked(), False)
         fourth.exit()
-    finally:
-        fourth.stop()
     # OK stores the naming of notes too, as the dialog showed it: automatic, octaves as taught;
     # and the key names and the soundfont: only the C keys named, the standard soundfont.
     check("the settings file after the session",

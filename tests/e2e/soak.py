@@ -17,16 +17,15 @@ import shutil
 import sqlite3
 import subprocess
 import sys
-import tempfile
 import time
 
 import pyatspi
 
+import e2e_support as e2e
 import midi_e2e
 
-from desktop import (WHITE_KEYS, Checks, by, centre, click, expected_displays, extents,
-                     key_point, poll, settled, shown, start_accessible, wait_displays, wait_for,
-                     white_index)
+from desktop import (WHITE_KEYS, by, click, expected_displays, extents, key_point, poll, settled,
+                     shown, wait_displays, wait_for, white_index)
 
 # Computer keys that play (by place on a US layout), and the octave moves.
 PLAYING = list("zsxdcvgbhnjmq2w3er5t6y7ui9o0p")
@@ -88,12 +87,6 @@ def asked_note(app):
     node = by(app, name="Note to find")
     match = re.search(r", MIDI (\d+)$", node.description) if node is not None else None
     return int(match.group(1)) if match else None
-
-
-def window_id(pid):
-    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(pid),
-                            "--name", "^Solvario$"], capture_output=True, text=True)
-    return found.stdout.split()[0]
 
 
 class Hands:
@@ -294,19 +287,16 @@ def settle_to(keyboard, window, geometry):
 
 
 def main(program, seconds="60"):
-    jack_server = midi_e2e.start_jack()
-    try:
-        return soak(program, float(seconds))
-    finally:
-        jack_server.stop()
+    with e2e.Run(jack=True) as run:
+        return soak(run, program, float(seconds))
 
 
-def soak(program, seconds):
-    checks = Checks()
-    work = tempfile.mkdtemp()
-    solvario, app, keyboard = start_accessible(program)
-    try:
-        window = window_id(solvario.pid)
+def soak(run, path, seconds):
+    checks = e2e.checks
+    work = run.folder()
+    with run.program(path) as program:
+        solvario, app, keyboard = program.process, program.app, program.keyboard
+        window = program.window()
         geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
                                   capture_output=True, text=True).stdout
         values = dict(line.split("=") for line in geometry.split())
@@ -381,19 +371,7 @@ def soak(program, seconds):
         checks.check(f"resident memory grew by less than {GROWTH_LIMIT_KIB} KiB",
                      grown < GROWTH_LIMIT_KIB, True)
 
-        click(*centre(by(app, name="File")))
-        exit_item = wait_for("the Exit item on screen", lambda: shown(by(app, name="Exit")))
-        click(*centre(exit_item))
-        try:
-            solvario.wait(timeout=10)
-            checks.check("the program ends after File > Exit", solvario.returncode, 0)
-        except subprocess.TimeoutExpired:
-            checks.check("the program ends after File > Exit", "still running", "ended")
-    finally:
-        if solvario.poll() is None:
-            solvario.kill()
-            solvario.wait()
-        shutil.rmtree(work, ignore_errors=True)
+        program.exit(timeout=10, what="the program ends after File > Exit")
     return checks.summary()
 
 

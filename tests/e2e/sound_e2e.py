@@ -6,7 +6,6 @@ the program starts, says once why it is silent, and plays on.
 
     sound_e2e.py SOLVARIO
 """
-import os
 import subprocess
 import sys
 import statistics
@@ -16,15 +15,14 @@ import e2e_support as e2e
 import desktop as ui
 import servers
 
-RATE = 48000
-SINK = "solvario_test"
+RATE = e2e.RATE
+SINK = e2e.SINK
 check = e2e.check
 
 
 def start_pulseaudio():
-    # Where the program looks by default: finding the server is part of what is tested.
-    socket = os.path.join(os.environ["XDG_RUNTIME_DIR"], "pulse", "native")
-    return servers.pulseaudio(socket, SINK, RATE)
+    """PulseAudio for a test that stops it itself; a Run(pulseaudio=True) starts the same."""
+    return e2e.start_pulseaudio()
 
 
 def stream_count():
@@ -101,30 +99,24 @@ def check_a4(program, when):
 
 
 def with_audio_server(path):
-    server = start_pulseaudio()
-    try:
-        program = e2e.Program(path)
-        try:
-            ready = program.wait_for_log("solvario.sound: Sound through pulseaudio")
-            print(ready[0])
-            check_a4(program, "on the first click")
+    with e2e.Run(pulseaudio=True) as run:
+        program = run.program(path)
+        ready = program.wait_for_log("solvario.sound: Sound through pulseaudio")
+        print(ready[0])
+        check_a4(program, "on the first click")
 
-            ui.wait_for("the output to close while nothing plays", lambda: stream_count() == 0,
-                        10.0)
-            check("no audio stream while nothing plays", stream_count(), 0)
-            check_a4(program, "after the output closed")
-            check("said once what plays the sound",
-                  len(program.log_lines("solvario.sound:")), 1)
-            program.exit()
-        finally:
-            program.stop()
-    finally:
-        server.stop()
+        ui.wait_for("the output to close while nothing plays", lambda: stream_count() == 0,
+                    10.0)
+        check("no audio stream while nothing plays", stream_count(), 0)
+        check_a4(program, "after the output closed")
+        check("said once what plays the sound",
+              len(program.log_lines("solvario.sound:")), 1)
+        program.exit()
 
 
 def without_audio_server(path):
-    program = e2e.Program(path, PULSE_SERVER="unix:/nonexistent/pulse/native")
-    try:
+    with e2e.Run() as run:
+        program = run.program(path, PULSE_SERVER="unix:/nonexistent/pulse/native")
         reason = program.wait_for_log("solvario.sound: Sound is off")
         check("says why it is silent", "no audio output" in reason[0], True)
         ui.click(*ui.key_point(program.keyboard, 69))
@@ -134,8 +126,6 @@ def without_audio_server(path):
         time.sleep(0.5)
         check("said it once", len(program.log_lines("solvario.sound:")), 1)
         program.exit()
-    finally:
-        program.stop()
 
 
 def main(path):

@@ -13,10 +13,11 @@ import subprocess
 import sys
 import tempfile
 
-from desktop import Checks, displays, key, menu_item_shown, poll, start_accessible, wait_for
+import e2e_support as e2e
+from desktop import displays, key, menu_item_shown, poll, wait_for
 import servers
 
-CHECKS = Checks()
+CHECKS = e2e.checks
 check = CHECKS.check
 
 SOCKET = "solvario-test-wayland"
@@ -62,7 +63,7 @@ class Weston:
         servers.end_process(self.process)
 
 
-def session(name, before):
+def session(run, name, before):
     """Starts Solvario on Wayland with the settings given, plays E4 by the place of the key E
     on a US keyboard, and leaves with File > Exit (Alt+F, X). Returns the settings after."""
     if before is None:
@@ -70,10 +71,10 @@ def session(name, before):
             os.unlink(SETTINGS)
     else:
         write_settings(before)
-    log = tempfile.TemporaryFile()
     env = {"QT_QPA_PLATFORM": "wayland", "WAYLAND_DISPLAY": SOCKET, "DISPLAY": ""}
-    solvario, app, _ = start_accessible(sys.argv[1], env, stderr=log)
+    program = run.program(sys.argv[1], **env)
     try:
+        app = program.app
         wait_for("the first readout",
                  lambda: displays(app)["MIDI note number"] == "Midi Note: 60")
         # The keyboard has the focus when the window opens; weston gives the window the keys.
@@ -92,17 +93,10 @@ def session(name, before):
         finally:
             subprocess.run(["xdotool", "keyup", "f", "keyup", "alt"], check=True)
         key("x")
-        try:
-            solvario.wait(timeout=10)
-            check(f"{name}: the process ends after File > Exit", solvario.returncode, 0)
-        except subprocess.TimeoutExpired:
-            check(f"{name}: the process ends after File > Exit", "still running", "ended")
+        program.ended(f"{name}: the process ends after File > Exit", 10)
     finally:
-        if solvario.poll() is None:
-            solvario.kill()
-            solvario.wait()
-        log.seek(0)
-        text = log.read().decode(errors="replace")
+        program.kill()
+        text = program.log()
         # Qt names the fallback when it cannot use the platform it was asked for.
         CHECKS.ok(f"{name}: runs on Wayland itself", "Could not" not in text and
                   "xcb" not in text, text)
@@ -110,11 +104,11 @@ def session(name, before):
 
 
 def main():
-    weston = Weston()
-    try:
+    with e2e.Run() as run:
+        run.add(Weston())
         # A place and size stored by an X11 session.
         kept = {"MainLeft": "4500", "MainTop": "2250", "MainWidth": "12000", "MainHeight": "6000"}
-        after = session("stored place", dict(kept))
+        after = session(run, "stored place", dict(kept))
         if after is not None:
             check("the stored left is untouched", after.get("MainLeft"), kept["MainLeft"])
             check("the stored top is untouched", after.get("MainTop"), kept["MainTop"])
@@ -123,14 +117,12 @@ def main():
                   (kept["MainWidth"], kept["MainHeight"]))
 
         # A first run: the size is stored, no position ever is.
-        after = session("first run", None)
+        after = session(run, "first run", None)
         if after is not None:
             check("no position is stored", ("MainLeft" in after, "MainTop" in after),
                   (False, False))
             check("the size is stored", ("MainWidth" in after, "MainHeight" in after),
                   (True, True))
-    finally:
-        weston.stop()
     return CHECKS.summary()
 
 
