@@ -36,6 +36,8 @@ void frmPractice::open(QWidget *owner, const QRect &keepClear)
     load();
     if (!isLoaded())
         return;
+    m_owner = owner;
+    m_keepClear = keepClear;
     // Placed at its first showing, and again should it now cover the keys (the main window
     // moved, say).
     if (!m_placed || frameGeometry().intersects(keepClear))
@@ -61,13 +63,50 @@ void frmPractice::open(QWidget *owner, const QRect &keepClear)
     });
 }
 
+// Higher by `more`, where it is, as far as the screen allows and still clear of the keys, so
+// that the drill shows what it would otherwise scroll; or, where the screen has not that room
+// there, placed anew, should the size and shape it would be given now be larger. A window
+// maximized, or on the whole screen, is as large as it gets.
+bool frmPractice::grow(int more)
+{
+    if (!isVisible() || isMaximized() || isFullScreen() || !windowHandle() || !screen())
+        return false;
+    const QRect frame = frameGeometry();
+    const QSize wanted = frame.size() + QSize(0, more);
+    const QRect room = screen()->availableGeometry();
+    const QMargins margins = windowHandle()->frameMargins();
+    const QRect outer = PracticePlacement::grown(frame, wanted, m_keepClear, room);
+    const QRect grown = outer.marginsRemoved(margins);
+    if (outer.height() < wanted.height() && m_owner) {
+        // Only to a place whole on the screen and clear of the keys.
+        const std::optional<PracticePlacement::Place> anew = placeFor(m_owner, m_keepClear);
+        const auto area = [](const QRect &rect) { return qint64(rect.width()) * rect.height(); };
+        if (anew && anew->clear && room.contains(anew->frame.marginsAdded(margins)) &&
+            area(anew->frame) > area(grown)) {
+            take(*anew);
+            return true;
+        }
+    }
+    if (grown == geometry())
+        return false;
+    setGeometry(grown);
+    return true;
+}
+
 // Above the main window, so that playing its keys does not hide the note; clear of its keys,
 // in the shape and size the place allows.
 void frmPractice::place(QWidget *owner, const QRect &keepClear)
 {
     m_placed = true;
+    if (const std::optional<PracticePlacement::Place> place = placeFor(owner, keepClear))
+        take(*place);
+}
+
+std::optional<PracticePlacement::Place> frmPractice::placeFor(QWidget *owner,
+                                                              const QRect &keepClear)
+{
     if (!owner || !owner->window()->windowHandle())
-        return;
+        return std::nullopt;
     QWidget *top = owner->window();
     const QMargins frame = top->windowHandle()->frameMargins();
     const QRect screen = top->screen()->availableGeometry();
@@ -87,14 +126,28 @@ void frmPractice::place(QWidget *owner, const QRect &keepClear)
                 return drill->leastHeightAt(arrangement, width - across) + down;
             }};
     };
-    const PracticePlacement::Place place = PracticePlacement::place(
+    PracticePlacement::Place place = PracticePlacement::place(
         outer(Qt::Horizontal), outer(Qt::Vertical), top->frameGeometry(), keepClear, screen);
+    // An unmapped window is placed by its client area.
+    place.frame = place.frame.marginsRemoved(frame);
+    return place;
+}
+
+void frmPractice::take(const PracticePlacement::Place &place)
+{
     if (m_drill)
         m_drill->arrange(place.arrangement);
     if (!place.clear)
         qCWarning(lcPracticeWindow) << "No place on the screen leaves the piano clear";
-    // An unmapped window is placed by its client area.
-    setGeometry(place.frame.marginsRemoved(frame));
+    setGeometry(place.frame);
+    // The least size the layout gave the window was for the arrangement it had, and may keep it
+    // higher than its place: once the layout has worked it out for the new one, the place again.
+    if (isVisible()) {
+        QTimer::singleShot(0, this, [this, frame = place.frame] {
+            if (isVisible() && geometry() != frame)
+                setGeometry(frame);
+        });
+    }
 }
 
 void frmPractice::createControls()
@@ -132,6 +185,7 @@ void frmPractice::createControls()
         m_connectPiano([this](int note, PracticeInput input) { notePlayed(note, input); });
     m_drill = create(piano.get(), m_settings.get(), clientArea());
     m_drill->setNaming(m_naming);
+    m_drill->setRoomWanted([this](int more) { return grow(more); });
     m_drillWidget = m_drill->widget();
     connect(m_drillWidget, &QObject::destroyed, [piano] {});
     layout->addWidget(m_drillWidget);

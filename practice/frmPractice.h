@@ -2,12 +2,14 @@
 #pragma once
 
 #include "practice/practicemodule.h"
+#include "practice/practiceplacement.h"
 #include "runtime/forms/form.h"
 
 #include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 /// The practice window: a reading drill on a grand staff, answered on the main window's piano.
 /// The window is a Form of the program's, so it unloads in turn with the others; what it shows
@@ -51,6 +53,10 @@ protected:
 private:
     void notePlayed(int note, PracticeInput input);
     void place(QWidget *owner, const QRect &keepClear);
+    bool grow(int more);
+    /// Where place() would put the window now, and in what shape: its client area.
+    std::optional<PracticePlacement::Place> placeFor(QWidget *owner, const QRect &keepClear);
+    void take(const PracticePlacement::Place &place);
 
     PianoConnector m_connectPiano;
     std::unique_ptr<PracticeSettings> m_settings;
@@ -60,4 +66,6 @@ private:
     PracticeWaiting *m_waiting = nullptr;
     QPointer<QWidget> m_drillWidget;
     bool m_placed = false;
+    QPointer<QWidget> m_owner; // the main window, and its keys, as last told
+    QRect m_keepClear;
 };

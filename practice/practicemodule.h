@@ -108,6 +108,11 @@ public:
     /// wrap take fewer lines the wider the window, so a wider window may be lower.
     virtual int leastHeightAt(Qt::Orientation arrangement, int width) = 0;
     virtual void arrange(Qt::Orientation arrangement) = 0;
+    /// `wanted` is told, on the window's thread, how many pixels higher the window would have
+    /// to be for the drill to show whole what it shows now (its progress, looked at, longer
+    /// than the window is high): the window grows where the screen leaves it room, and says
+    /// whether it takes another size.
+    virtual void setRoomWanted(std::function<bool(int more)> wanted) = 0;
 };
 
 /// The practice answers that are not in the learner's history file yet (another program holds

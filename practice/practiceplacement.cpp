@@ -113,3 +113,38 @@ PracticePlacement::Place PracticePlacement::place(const Sizes &wide, const Sizes
     }
     return fallback;
 }
+
+QRect PracticePlacement::grown(const QRect &frame, QSize wanted, const QRect &keyboard,
+                               const QRect &screen)
+{
+    wanted = wanted.expandedTo(frame.size());
+    if (wanted == frame.size())
+        return frame;
+    // The room: the screen, less the side of the keys the window is not on, where it is above
+    // or below them, or beside them.
+    QRect room = screen;
+    const bool clear = !keyboard.isEmpty() && !frame.intersects(keyboard);
+    if (clear && frame.left() <= keyboard.right() && frame.right() >= keyboard.left()) {
+        if (frame.bottom() < keyboard.top())
+            room.setBottom(keyboard.top() - 1);
+        else
+            room.setTop(keyboard.bottom() + 1);
+    }
+    if (clear && frame.top() <= keyboard.bottom() && frame.bottom() >= keyboard.top()) {
+        if (frame.right() < keyboard.left())
+            room.setRight(keyboard.left() - 1);
+        else
+            room.setLeft(keyboard.right() + 1);
+    }
+    const auto in = [&](QSize size) {
+        size = size.boundedTo(room.size()).expandedTo(frame.size());
+        return QRect(within(frame.topLeft(), size, room), size);
+    };
+    const QRect larger = in(wanted);
+    // Beside the keys and above or below them at once, growing both ways could reach them:
+    // then only higher, which cannot.
+    if (!clear || !larger.intersects(keyboard))
+        return larger;
+    const QRect higher = in({frame.width(), wanted.height()});
+    return higher.intersects(keyboard) ? frame : higher;
+}

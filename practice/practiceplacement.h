@@ -43,4 +43,10 @@ struct Place
 Place place(const Sizes &wide, const Sizes &tall, const QRect &owner, const QRect &keyboard,
             const QRect &screen);
 
+/// A window's `frame` grown towards `wanted` where `screen` leaves it room, and never onto
+/// `keyboard` where it was clear of it: its top left kept, or moved up or left as little as the
+/// screen (or the keys) ask. A window already over the keys may grow over them. It never
+/// shrinks.
+QRect grown(const QRect &frame, QSize wanted, const QRect &keyboard, const QRect &screen);
+
 } // namespace PracticePlacement

@@ -235,6 +235,11 @@ void PracticeController::arrange(Qt::Orientation arrangement)
     m_widget->arrange(arrangement);
 }
 
+void PracticeController::setRoomWanted(std::function<bool(int more)> wanted)
+{
+    m_widget->setRoomWanted(std::move(wanted));
+}
+
 void PracticeController::choose(const PracticeChoices &choices)
 {
     StoredChoices::write(choices, *m_settings);

@@ -38,6 +38,7 @@ public:
     std::pair<QSize, QSize> sizes(Qt::Orientation arrangement) override;
     int leastHeightAt(Qt::Orientation arrangement, int width) override;
     void arrange(Qt::Orientation arrangement) override;
+    void setRoomWanted(std::function<bool(int more)> wanted) override;
 
     const DrillSession &session() const { return *m_session; }
     /// The clock the drill is timed by: the system's unless a test's is set; a round begun

@@ -18,8 +18,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -114,6 +116,7 @@ PracticeWidget::PracticeWidget(PracticePiano *piano, const PracticeChoices &choi
         if (!m_progress) {
             m_progress = new ProgressPage(m_progressTab);
             m_progressTab->layout()->addWidget(m_progress);
+            connect(m_progress, &ProgressPage::redrawn, this, &PracticeWidget::askRoomForProgress);
         }
         emit progressShown();
     });
@@ -204,6 +207,39 @@ void PracticeWidget::settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
+// Once the progress view is laid out with what it shows now.
+void PracticeWidget::askRoomForProgress()
+{
+    if (std::exchange(m_roomAsked, true))
+        return;
+    QTimer::singleShot(0, this, &PracticeWidget::makeRoomForProgress);
+}
+
+void PracticeWidget::makeRoomForProgress()
+{
+    m_roomAsked = false;
+    if (!m_progress || !showsProgress() || !isVisible())
+        return;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // Made as its tab came to the front, it shows once its tab has taken it in.
+    if (!m_progress->isVisible()) {
+        askRoomForProgress();
+        return;
+    }
+    const int whole = m_progress->wholeHeight();
+    const int lacking = m_progress->heightLacking();
+    const int more = m_progressHeight < 0 ? lacking : std::min(lacking, whole - m_progressHeight);
+    m_progressHeight = whole;
+    // The window given another size or shape for it (one wider, its texts wrapped anew, say)
+    // may still lack some: asked again once it has it, be that at once or when the window
+    // system has done it.
+    if (more <= 0 || !m_roomWanted)
+        return;
+    m_roomOwed = true;
+    if (!m_roomWanted(more))
+        m_roomOwed = false;
+}
+
 bool PracticeWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_choices && event->type() == QEvent::LayoutRequest)
@@ -284,6 +320,11 @@ void PracticeWidget::changeEvent(QEvent *event)
 void PracticeWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    // Given the room the progress view asked for: whatever it still lacks, asked for once more.
+    if (std::exchange(m_roomOwed, false)) {
+        m_progressHeight = -1;
+        askRoomForProgress();
+    }
     // A window made narrower needs more room below for the texts that wrap, a wider one less.
     const int leastHeight = leastHeightFor(width());
     if (leastHeight != m_leastHeight) {

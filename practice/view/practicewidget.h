@@ -5,6 +5,7 @@
 #include "practice/drill/practicechoices.h"
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class ChoicesPanel;
@@ -40,6 +41,11 @@ public:
 
     /// What drives the widget: it goes first when the widget goes.
     void setDriver(std::unique_ptr<QObject> driver);
+    /// Asks the window for room: the progress view would show whole in a window `more` pixels
+    /// higher. At its first look it asks for all the height it lacks, and then for what it comes
+    /// to need beyond that (a line more about the notes), so that a window the learner made
+    /// lower stays so. `wanted` says whether the window takes another size.
+    void setRoomWanted(std::function<bool(int more)> wanted) { m_roomWanted = std::move(wanted); }
 
     /// The least and the preferred size side by side (Qt::Horizontal) or one above the other
     /// (Qt::Vertical). The preferred shows the choices whole; at the least they scroll, and the
@@ -78,6 +84,8 @@ private:
     void setDirection(Qt::Orientation arrangement);
     QSize least() const;
     int leastHeightFor(int width) const;
+    void askRoomForProgress();
+    void makeRoomForProgress();
 
     std::unique_ptr<QObject> m_driver;
     PracticePiano *m_piano;
@@ -90,4 +98,8 @@ private:
     DrillPage *m_drill;
     QWidget *m_progressTab;
     ProgressPage *m_progress = nullptr;
+    int m_progressHeight = -1; // the height the progress view last took whole; none yet
+    bool m_roomAsked = false;  // a look at the progress view's room is due
+    bool m_roomOwed = false;   // room given, the window not resized since
+    std::function<bool(int more)> m_roomWanted;
 };

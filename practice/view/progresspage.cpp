@@ -34,8 +34,9 @@ QString percent(double share)
 }
 
 // Where the progress scrolls: up and down only, never narrower than what it shows, and it
-// would like the height to show it all, so that a window with room has no scroll bar.
-// (Qt's asks for no more than 24 lines.)
+// would like the height to show it all, its texts wrapped at the width it would like less a
+// scroll bar's (a scroll bar once shown goes only when what it holds fits beside it), so that
+// a window with room has no scroll bar. (Qt's asks for no more than 24 lines.)
 class ProgressArea : public QScrollArea
 {
 public:
@@ -43,11 +44,16 @@ public:
 
     QSize sizeHint() const override
     {
-        if (!widget())
+        const QWidget *inside = widget();
+        if (!inside)
             return QScrollArea::sizeHint();
         const int frame = 2 * frameWidth();
-        return widget()->sizeHint().expandedTo(widget()->minimumSizeHint()) +
-               QSize(frame, frame);
+        QSize hint = inside->sizeHint().expandedTo(inside->minimumSizeHint());
+        if (inside->hasHeightForWidth())
+            hint.setHeight(std::max(
+                hint.height(),
+                inside->heightForWidth(hint.width() - verticalScrollBar()->sizeHint().width())));
+        return hint + QSize(frame, frame);
     }
     QSize minimumSizeHint() const override
     {
@@ -76,13 +82,13 @@ ProgressPage::ProgressPage(QWidget *parent) : QWidget(parent)
     // The pictures keep a readable size and scroll where the window is small.
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto *area = new ProgressArea(this);
-    area->setWidgetResizable(true);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setFrameShape(QFrame::NoFrame);
-    outer->addWidget(area);
+    m_area = new ProgressArea(this);
+    m_area->setWidgetResizable(true);
+    m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_area->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(m_area);
     auto *inside = new QWidget;
-    area->setWidget(inside);
+    m_area->setWidget(inside);
     auto *layout = new QVBoxLayout(inside);
 
     auto *form = new QFormLayout;
@@ -233,6 +239,24 @@ void ProgressPage::redraw()
     const QString levelsText = levels();
     m_levels->setText(levelsText);
     m_levels->setAccessibleName(levelsText);
+    emit redrawn();
+}
+
+// As the area measures it: what it holds is laid out at the viewport's width, and scrolls
+// where it is higher than the viewport. The scroll bar, once shown, goes only when the viewport
+// is as high as what it holds at the width the scroll bar leaves it.
+int ProgressPage::wholeHeight() const
+{
+    const QWidget *inside = m_area->widget();
+    const int width = m_area->viewport()->width();
+    const int least = inside->minimumSizeHint().height();
+    return inside->hasHeightForWidth() ? std::max(least, inside->heightForWidth(width))
+                                       : std::max(least, inside->sizeHint().height());
+}
+
+int ProgressPage::heightLacking() const
+{
+    return std::max(0, wholeHeight() - (m_area->height() - 2 * m_area->frameWidth()));
 }
 
 // The scope in words: the totals, the weakest notes, the keys played for others.

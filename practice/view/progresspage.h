@@ -14,6 +14,7 @@ class ProgressKeyboard;
 class QComboBox;
 class QLabel;
 class QRadioButton;
+class QScrollArea;
 
 /// How the learner is doing, in one scope at a time, named: the notes chosen now over the
 /// last 30 days, or every answer kept. As pictures (every note of the scope on a keyboard and
@@ -36,6 +37,14 @@ public:
     /// how far each level of the path is mastered.
     void showAnswers(const QList<Answer> &kept, qsizetype notKept, const PracticeChoices &choices,
                      const Leitner &leitner);
+    /// The height all it shows takes at the width it has, and how much of it the page lacks
+    /// (0 where nothing is behind its scroll bar).
+    int wholeHeight() const;
+    int heightLacking() const;
+
+signals:
+    /// What it shows changed: drawn again, its texts perhaps longer or shorter.
+    void redrawn();
 
 private:
     void redraw();
@@ -44,6 +53,7 @@ private:
     QString intervals(const QList<Answer> &answers) const;
 
     NoteNames::Naming m_naming;
+    QScrollArea *m_area;
     QComboBox *m_scope;
     QLabel *m_mode;
     QRadioButton *m_byRight;

@@ -40,6 +40,8 @@ private slots:
     void sizeWithin_data();
     void sizeWithin();
     void widerMayBeLowerBesideTheMainWindow();
+    void grownWhereItIs_data();
+    void grownWhereItIs();
 };
 
 void TestPracticePlacement::whereItGoes_data()
@@ -218,6 +220,42 @@ void TestPracticePlacement::widerMayBeLowerBesideTheMainWindow()
     QCOMPARE(place.arrangement, Qt::Horizontal);
     QVERIFY(place.frame.intersects(owner));
     QVERIFY(!place.frame.intersects(keyboardOf(owner)));
+}
+
+void TestPracticePlacement::grownWhereItIs_data()
+{
+    // On a 1280 x 800 screen, the main window at its top left.
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QSize>("wanted");
+    QTest::addColumn<QRect>("grown");
+    QTest::newRow("beside the main window: lower down")
+        << QRect(878, 0, 400, 454) << QSize(400, 754) << QRect(878, 0, 400, 754);
+    QTest::newRow("beside, higher than the screen: as high as the screen")
+        << QRect(878, 0, 400, 454) << QSize(400, 900) << QRect(878, 0, 400, 800);
+    QTest::newRow("low on the screen: moved up as far as it must")
+        << QRect(878, 500, 400, 200) << QSize(400, 500) << QRect(878, 300, 400, 500);
+    QTest::newRow("above the keys: down to them, no further")
+        << QRect(300, 0, 500, 300) << QSize(500, 400) << QRect(300, 0, 500, 336);
+    QTest::newRow("below the keys: up to them, no further")
+        << QRect(300, 500, 500, 200) << QSize(500, 400) << QRect(300, 421, 500, 379);
+    QTest::newRow("beside the keys: wider up to them, no further")
+        << QRect(860, 330, 300, 100) << QSize(600, 100) << QRect(854, 330, 426, 100);
+    QTest::newRow("beside and above them at once: only higher, where wider would reach them")
+        << QRect(900, 0, 300, 300) << QSize(600, 600) << QRect(900, 0, 300, 600);
+    QTest::newRow("over the keys already (no place left them clear): over them")
+        << QRect(838, 0, 442, 568) << QSize(442, 800) << QRect(838, 0, 442, 800);
+    QTest::newRow("wanting less: as it is")
+        << QRect(878, 0, 400, 454) << QSize(300, 400) << QRect(878, 0, 400, 454);
+}
+
+void TestPracticePlacement::grownWhereItIs()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QSize, wanted);
+    QFETCH(QRect, grown);
+    const QRect screen(0, 0, 1280, 800);
+    const QRect keyboard = keyboardOf(QRect(QPoint(0, 0), Main));
+    QCOMPARE(PracticePlacement::grown(frame, wanted, keyboard, screen), grown);
 }
 
 QTEST_APPLESS_MAIN(TestPracticePlacement)

@@ -351,22 +351,22 @@ void TestPracticeTextsFit::progressShowsWholeInTheWindowAsPlaced()
         return m_window->size();
     };
     QTRY_COMPARE(placed(), place.frame.size());
+    // Held at that size: the window that makes room for the progress view where the screen
+    // has it is tst_progressroom's.
+    m_window->setMaximumSize(place.frame.size());
     auto *tabs = drill->widget()->findChild<QTabWidget *>();
     tabs->setCurrentIndex(1);
     QTRY_VERIFY(progressShown(tabs)); // made when first looked at, shown once laid out
-    // Grown as far as the progress view needs, where it is larger than the drill.
-    const QSize least = drill->sizes(place.arrangement).first;
-    m_window->resize(m_window->size().expandedTo(least));
-    QTRY_VERIFY(m_window->width() >= least.width());
     const QString why = firstCutOff(*m_window);
     QVERIFY2(why.isEmpty(), qPrintable(why));
     // Where it was placed, the progress view needs no more room than the drill did.
-    QVERIFY2(m_window->size() == place.frame.size(),
+    const QSize least = drill->sizes(place.arrangement).first;
+    QVERIFY2(least.width() <= place.frame.width() && least.height() <= place.frame.height(),
              qPrintable(QStringLiteral("placed %1x%2, needs %3x%4 for the progress")
                             .arg(place.frame.width())
                             .arg(place.frame.height())
-                            .arg(m_window->width())
-                            .arg(m_window->height())));
+                            .arg(least.width())
+                            .arg(least.height())));
 }
 
 QTEST_MAIN(TestPracticeTextsFit)

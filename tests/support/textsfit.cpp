@@ -8,9 +8,26 @@
 #include <QSizeGrip>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTextDocument>
 
 namespace TextsFit {
 namespace {
+
+// The text as the label draws it: the label of a buddy draws the '&' before its access key as
+// an underline under the key, and "&&" as one '&'.
+QString drawn(const QLabel &label)
+{
+    QString text = label.text();
+    if (!label.buddy() || Qt::mightBeRichText(text))
+        return text;
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'&' && i + 1 < text.size())
+            ++i;
+        shown += text.at(i);
+    }
+    return shown;
+}
 
 // Where a label draws its text, in its own coordinates: the line QLabel lays out in its
 // contents, and wherever the ink reaches past the advance.
@@ -33,13 +50,14 @@ QRect textBox(const QLabel &label)
         contents.setBottom(contents.bottom() - indent);
     // A label that wraps its words: the lines it breaks them into, a word too long for a line
     // reaching past it.
+    const QString text = drawn(label);
     if (label.wordWrap())
-        return metrics.boundingRect(contents, int(align) | Qt::TextWordWrap, label.text());
-    const QRect line = QStyle::alignedRect(
-        label.layoutDirection(), label.alignment(),
-        QSize(metrics.horizontalAdvance(label.text()), metrics.height()), contents);
+        return metrics.boundingRect(contents, int(align) | Qt::TextWordWrap, text);
+    const QRect line =
+        QStyle::alignedRect(label.layoutDirection(), label.alignment(),
+                            QSize(metrics.horizontalAdvance(text), metrics.height()), contents);
     const QRect ink =
-        metrics.boundingRect(label.text()).translated(line.left(), line.top() + metrics.ascent());
+        metrics.boundingRect(text).translated(line.left(), line.top() + metrics.ascent());
     return line.united(QRect(ink.left(), line.top(), ink.width(), line.height()));
 }
 
