@@ -8,6 +8,13 @@
 
 namespace {
 
+// The levels measured: the first, and some of the later ones.
+void someLevels(benchmark::internal::Benchmark *bench)
+{
+    for (const int level : {1, 11, 12, 15, 18, 20})
+        bench->Arg(level);
+}
+
 void BM_LevelAsked(benchmark::State &state)
 {
     const int level = int(state.range(0));
@@ -15,14 +22,7 @@ void BM_LevelAsked(benchmark::State &state)
         benchmark::DoNotOptimize(Path::questions(level));
     state.counters["questions"] = double(Path::questions(level).size());
 }
-BENCHMARK(BM_LevelAsked)
-    ->Arg(1)
-    ->Arg(11)
-    ->Arg(12)
-    ->Arg(15)
-    ->Arg(18)
-    ->Arg(20)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelAsked)->Apply(someLevels)->Unit(benchmark::kMillisecond);
 
 void BM_LevelMastery(benchmark::State &state)
 {
@@ -33,13 +33,6 @@ void BM_LevelMastery(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(Path::mastery(level, leitner));
 }
-BENCHMARK(BM_LevelMastery)
-    ->Arg(1)
-    ->Arg(11)
-    ->Arg(12)
-    ->Arg(15)
-    ->Arg(18)
-    ->Arg(20)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelMastery)->Apply(someLevels)->Unit(benchmark::kMicrosecond);
 
 } // namespace

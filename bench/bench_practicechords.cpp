@@ -6,13 +6,12 @@
 // drawn, all in one go. A frame at 60 Hz is 16.7 ms; each run reports mean_ms and worst_ms of
 // that, answer_worst_ms, the part from the answer to its feedback drawn, and notes, how many
 // notes the questions had on average.
+#include "bench/showndrill.h"
 #include "practice/drill/chords.h"
 #include "practice/drill/drillsession.h"
 #include "practice/drill/intervals.h"
-#include "practice/history/practicehistory.h"
 #include "practice/view/chordbuttons.h"
 #include "practice/view/intervalbuttons.h"
-#include "practice/view/practicecontroller.h"
 #include "tests/support/fakepracticesettings.h"
 #include "tests/support/practicewindowtesting.h"
 
@@ -23,18 +22,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class QuietPiano : public PracticePiano
-{
-public:
-    bool playComputerKey(QKeyEvent *) override { return false; }
-    void releaseComputerKeys() override {}
-    std::pair<int, int> computerKeyRange() const override { return {48, 76}; }
-    void showHint(int, const QColor &) override {}
-    void hideHint() override {}
-    void sound(const QList<int> &) override {}
-    QString silence() const override { return {}; }
-};
 
 using Subject = PracticeChoices::Subject;
 using Mode = PracticeChoices::Mode;
@@ -61,13 +48,7 @@ void answerAndDraw(benchmark::State &state, Subject subject, Mode mode)
     settings.setValue(PracticeSetting::Intervals, int(Intervals::Ways::Harmonic));
     constexpr int RoundLength = 50;
     settings.setValue(PracticeSetting::RoundLength, RoundLength);
-    PracticeController *controller = PracticeController::create(
-        &piano, &settings,
-        std::make_unique<PracticeHistory>(dir.filePath(QStringLiteral("practice.sqlite"))), 1, 0,
-        nullptr);
-    const std::unique_ptr<QWidget> widget(controller->widget());
-    widget->resize(760, 520);
-    widget->show();
+    const auto [controller, widget] = shownDrill(piano, settings, dir);
     const DrillSession &session = controller->session();
     while (!session.round().waiting())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
@@ -119,28 +100,27 @@ void answerAndDraw(benchmark::State &state, Subject subject, Mode mode)
     state.counters["notes"] = double(notes) / std::max(answered, 1);
 }
 
+// Each subject 300 times, in milliseconds.
+void eachSubject(benchmark::internal::Benchmark *bench)
+{
+    bench->ArgName("subject")
+        ->Arg(int(Subject::Intervals))
+        ->Arg(int(Subject::Triads))
+        ->Arg(int(Subject::Sevenths))
+        ->Iterations(300)
+        ->Unit(benchmark::kMillisecond);
+}
+
 void BM_ChordPlayed(benchmark::State &state)
 {
     answerAndDraw(state, Subject(state.range(0)), Mode::FindTheKey);
 }
-BENCHMARK(BM_ChordPlayed)
-    ->ArgName("subject")
-    ->Arg(int(Subject::Intervals))
-    ->Arg(int(Subject::Triads))
-    ->Arg(int(Subject::Sevenths))
-    ->Iterations(300)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChordPlayed)->Apply(eachSubject);
 
 void BM_ChordNamed(benchmark::State &state)
 {
     answerAndDraw(state, Subject(state.range(0)), Mode::NameTheNote);
 }
-BENCHMARK(BM_ChordNamed)
-    ->ArgName("subject")
-    ->Arg(int(Subject::Intervals))
-    ->Arg(int(Subject::Triads))
-    ->Arg(int(Subject::Sevenths))
-    ->Iterations(300)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChordNamed)->Apply(eachSubject);
 
 } // namespace

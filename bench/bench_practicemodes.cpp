@@ -3,9 +3,8 @@
 // round drawn (the staff, the name buttons or the key signature) into an image the window's
 // size. A frame at 60 Hz is 16.7 ms; each run reports the longest switch as worst_ms.
 // And how soon a note to hear reaches the synthesizer's thread once the last one is answered.
+#include "bench/showndrill.h"
 #include "music/sound/pianosound.h"
-#include "practice/history/practicehistory.h"
-#include "practice/view/practicecontroller.h"
 #include "tests/support/fakepracticesettings.h"
 #include "tests/support/practicewindowtesting.h"
 
@@ -17,34 +16,6 @@
 #include <chrono>
 
 namespace {
-
-// A piano with nothing behind it: the cost measured is the window's own.
-class QuietPiano : public PracticePiano
-{
-public:
-    bool playComputerKey(QKeyEvent *) override { return false; }
-    void releaseComputerKeys() override {}
-    std::pair<int, int> computerKeyRange() const override { return {48, 76}; }
-    void showHint(int, const QColor &) override {}
-    void hideHint() override {}
-    void sound(const QList<int> &) override {}
-    QString silence() const override { return {}; }
-};
-
-// The drill on a history of its own in DIR, shown at a window's size; the widget owns the
-// controller.
-std::pair<PracticeController *, std::unique_ptr<QWidget>>
-shownDrill(PracticePiano &piano, PracticeSettings &settings, const QTemporaryDir &dir)
-{
-    PracticeController *controller = PracticeController::create(
-        &piano, &settings,
-        std::make_unique<PracticeHistory>(dir.filePath(QStringLiteral("practice.sqlite"))), 1, 0,
-        nullptr);
-    std::unique_ptr<QWidget> widget(controller->widget());
-    widget->resize(760, 520);
-    widget->show();
-    return {controller, std::move(widget)};
-}
 
 void switchAndDraw(benchmark::State &state, const QString &box, const QList<int> &indexes)
 {

@@ -26,11 +26,9 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import e2e_support as e2e  # noqa: E402
 import desktop as ui  # noqa: E402
 import sound_e2e  # noqa: E402
-from practice_e2e import practice_frame  # noqa: E402
+from practice_e2e import choose_hearing, practice_frame  # noqa: E402
 from sound_e2e import RATE, Recorder  # noqa: E402
 
-SETTINGS = os.path.join(os.environ["XDG_CONFIG_HOME"], "Solvario", "Solvario.ini")
-A4 = 69
 PERIOD_MS = 256 * 1000 / RATE
 WINDOW = 2048
 HOP = 64
@@ -91,16 +89,8 @@ def band_onset(samples, onset, frequency):
     return next(at for at, e in energy if e >= 0.1 * most) + WINDOW
 
 
-def choose_hearing():
-    os.makedirs(os.path.dirname(SETTINGS), exist_ok=True)
-    with open(SETTINGS, "w") as f:
-        f.write("[Notes]\nnames=english\n"
-                f"[Practice]\nmode=hear_the_note\nnotes=picked\ntreble_keys={A4}\n"
-                "subject=intervals\nintervals=harmonic\n")
-
-
 def record(path, questions):
-    choose_hearing()
+    choose_hearing("harmonic")
     server = sound_e2e.start_pulseaudio()
     try:
         program = e2e.Program(path)

@@ -50,6 +50,22 @@ class Practice:
                        5.0)
 
 
+A4 = 69
+
+
+def choose_hearing(intervals=None):
+    """Practice set, before the program starts, to sound A4 for the learner to find, the notes
+    named in English; with `intervals` (harmonic, melodic_up, as the settings write them), the
+    intervals up from A4 to name."""
+    settings = os.path.join(os.environ["XDG_CONFIG_HOME"], "Solvario", "Solvario.ini")
+    os.makedirs(os.path.dirname(settings), exist_ok=True)
+    with open(settings, "w") as f:
+        f.write("[Notes]\nnames=english\n"
+                f"[Practice]\nmode=hear_the_note\nnotes=picked\ntreble_keys={A4}\n")
+        if intervals:
+            f.write(f"subject=intervals\nintervals={intervals}\n")
+
+
 def practice_frame(app):
     for node in app:
         if node is not None and node.getRole() == pyatspi.ROLE_FRAME and node.name == "Practice":

@@ -6,27 +6,16 @@ Replay button sounds it again, and the key found on the piano writes it.
 
     practice_hear_e2e.py SOLVARIO
 """
-import os
 import statistics
 import sys
 import time
 
 import e2e_support as e2e
 import desktop as ui
-from practice_e2e import Practice, open_practice
+from practice_e2e import A4, Practice, choose_hearing, open_practice
 from sound_e2e import Recorder, has_gap, held_windows, RATE
 
 check = e2e.check
-
-SETTINGS = os.path.join(os.environ["XDG_CONFIG_HOME"], "Solvario", "Solvario.ini")
-A4 = 69
-
-
-def choose_hearing():
-    os.makedirs(os.path.dirname(SETTINGS), exist_ok=True)
-    with open(SETTINGS, "w") as f:
-        f.write("[Notes]\nnames=english\n"
-                f"[Practice]\nmode=hear_the_note\nnotes=picked\ntreble_keys={A4}\n")
 
 
 def pitch_heard(samples, what):

@@ -7,7 +7,6 @@ minor second to an octave; and the staff does not give it away.
 
     practice_hear_interval_e2e.py SOLVARIO
 """
-import os
 import statistics
 import subprocess
 import sys
@@ -15,24 +14,14 @@ import time
 
 import e2e_support as e2e
 import desktop as ui
-from practice_e2e import Practice, open_practice
+from practice_e2e import Practice, choose_hearing, open_practice
 from sound_e2e import Recorder, has_gap, RATE
 
 import sound_e2e
 
 check = e2e.check
 
-SETTINGS = os.path.join(os.environ["XDG_CONFIG_HOME"], "Solvario", "Solvario.ini")
-A4 = 69
 MELODIC_S = 0.7  # from the first note to the second, as the practice window plays them
-
-
-def choose_hearing():
-    os.makedirs(os.path.dirname(SETTINGS), exist_ok=True)
-    with open(SETTINGS, "w") as f:
-        f.write("[Notes]\nnames=english\n"
-                f"[Practice]\nmode=hear_the_note\nnotes=picked\ntreble_keys={A4}\n"
-                "subject=intervals\nintervals=melodic_up\n")
 
 
 def pitch_between(samples, start_s, end_s):
@@ -55,7 +44,7 @@ def pitch_between(samples, start_s, end_s):
 
 
 def main(path):
-    choose_hearing()
+    choose_hearing("melodic_up")
     with e2e.Run(pulseaudio=True) as run:
         program = run.program(path)
         program.wait_for_log("solvario.sound: Sound through pulseaudio")

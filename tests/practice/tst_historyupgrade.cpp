@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/drill/progress.h"
 #include "practice/history/practicehistory.h"
+#include "tests/practice/historyfiles.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,6 +12,7 @@ using A = Question::Accidental;
 using C = StaffLayout::Clef;
 using I = Answer::Input;
 using M = Answer::Mode;
+using HistoryFiles::ask;
 
 namespace {
 
@@ -106,23 +106,6 @@ QList<Answer> thirdVersion()
         answer(86409000, {43, A::Natural, C::Bass}, 45, false, 1, 3000, 86399000, I::Midi, 0, hear),
         answer(86411000, {43, A::Natural, C::Bass}, 43, true, 2, 4200, 86399000, I::Touch, 0, hear),
     };
-}
-
-QVariant ask(const QString &path, const QString &sql)
-{
-    QVariant value;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "test-reader");
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (db.open()) {
-            QSqlQuery query(db);
-            if (query.exec(sql) && query.next())
-                value = query.value(0);
-        }
-    }
-    QSqlDatabase::removeDatabase("test-reader");
-    return value;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "music/midi/midimessages.h"
 #include "music/midi/midiworker.h"
+#include "tests/support/fakemidi.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -55,3 +56,20 @@ private:
 };
 
 inline const QByteArray NoteOn60("\x90\x3C\x64", 3), NoteOff60("\x80\x3C\x00", 3);
+
+/// A MIDI system of the test's own and a worker on it, not opened yet.
+struct OwnMidi
+{
+    MidiSystem system;
+    MidiMessages messages;
+    MidiWorker worker{QStringLiteral("Solvario"), fakeMidi(system), messages};
+};
+
+/// The same, with what the worker reads heard.
+struct HeardMidi
+{
+    MidiSystem system;
+    MidiMessages messages;
+    MidiWorker worker{QStringLiteral("Solvario"), fakeMidi(system), messages};
+    Heard heard{worker, messages};
+};

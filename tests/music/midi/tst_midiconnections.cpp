@@ -7,6 +7,7 @@
 #include "music/midi/connectionbook.h"
 #include "music/midi/midimessages.h"
 #include "music/midi/midiworker.h"
+#include "tests/music/midi/midiheard.h"
 #include "tests/support/fakemidi.h"
 
 #include <QSignalSpy>
@@ -36,8 +37,7 @@ QStringList heard(MidiWorker &worker, MidiMessages &messages, const std::functio
     return lines;
 }
 
-const QByteArray PedalDown("\xB0\x40\x7F", 3), NoteOn60("\x90\x3C\x64", 3),
-    NoteOn64("\x90\x40\x64", 3);
+const QByteArray PedalDown("\xB0\x40\x7F", 3), NoteOn64("\x90\x40\x64", 3);
 
 } // namespace
 
@@ -100,11 +100,10 @@ void tst_MidiConnections::aProgramConnectedByOthersLetsGoWhenItGoes()
 {
     QFETCH(bool, portStays);
     QFETCH(bool, back);
-    MidiSystem system;
+    OwnMidi midi;
+    auto &[system, messages, worker] = midi;
     system.plug(130, 0, "Sequencer:out", false);
     system.plug(20, 0, "Digital Piano:Digital Piano MIDI 1");
-    MidiMessages messages;
-    MidiWorker worker(QStringLiteral("Solvario"), fakeMidi(system), messages);
     worker.open();
     system.connectByOthers(130, 0); // a patchbay connects the program straight to our port
     QCOMPARE(heard(worker, messages,
@@ -139,11 +138,10 @@ void tst_MidiConnections::aProgramConnectedByOthersLetsGoWhenItGoes()
 
 void tst_MidiConnections::aProgramConnectedByOthersStaysWhileItsConnectionDoes()
 {
-    MidiSystem system;
+    OwnMidi midi;
+    auto &[system, messages, worker] = midi;
     system.plug(130, 0, "Sequencer:out", false);
     system.plug(131, 0, "Arpeggiator:out", false);
-    MidiMessages messages;
-    MidiWorker worker(QStringLiteral("Solvario"), fakeMidi(system), messages);
     worker.open();
     system.connectByOthers(130, 0);
     system.connectByOthers(131, 0);
@@ -169,11 +167,10 @@ void tst_MidiConnections::aProgramConnectedByOthersStaysWhileItsConnectionDoes()
 
 void tst_MidiConnections::thePortsAreNamed()
 {
-    MidiSystem system;
+    OwnMidi midi;
+    auto &[system, messages, worker] = midi;
     system.plug(20, 0, "Digital Piano:Digital Piano MIDI 1");
     system.plug(130, 0, "Sequencer:out", false);
-    MidiMessages messages;
-    MidiWorker worker(QStringLiteral("Solvario"), fakeMidi(system), messages);
     QSignalSpy ready(&worker, &MidiWorker::ready);
     QList<MidiSourceStates> told;
     connect(&worker, &MidiWorker::sourcesChanged, this,

@@ -50,12 +50,11 @@ void tst_MidiJoining::choiceDecidesWhatIsJoined()
             set.insert({name.section(u':', 0, 0).toUtf8(), name.section(u':', 1).toUtf8()});
         return set;
     };
-    MidiSystem system;
+    OwnMidi midi;
+    auto &[system, messages, worker] = midi;
     system.plug(20, 0, "Digital Piano:Digital Piano MIDI 1");
     system.plug(128, 0, "Player:out", false);
     system.plug(129, 0, "Sequencer:out", false);
-    MidiMessages messages;
-    MidiWorker worker(QStringLiteral("Solvario"), fakeMidi(system), messages);
     worker.setChoice(MidiChoice(ids(chosen), ids(leftOut)));
     worker.open();
     QCOMPARE(system.calls, calls);
@@ -63,12 +62,10 @@ void tst_MidiJoining::choiceDecidesWhatIsJoined()
 
 void tst_MidiJoining::joiningAndLeavingTakeEffectAtOnce()
 {
-    MidiSystem system;
+    HeardMidi midi;
+    auto &[system, messages, worker, heard] = midi;
     system.plug(20, 0, "Digital Piano:Digital Piano MIDI 1");
     system.plug(128, 0, "Player:out", false);
-    MidiMessages messages;
-    MidiWorker worker(QStringLiteral("Solvario"), fakeMidi(system), messages);
-    Heard heard(worker, messages);
     worker.open();
     system.calls.clear();
 
@@ -94,10 +91,9 @@ void tst_MidiJoining::joiningAndLeavingTakeEffectAtOnce()
 
 void tst_MidiJoining::theListFollowsSourcesComingAndGoing()
 {
-    MidiSystem system;
+    OwnMidi midi;
+    auto &[system, messages, worker] = midi;
     system.plug(20, 0, "Digital Piano:Digital Piano MIDI 1");
-    MidiMessages messages;
-    MidiWorker worker(QStringLiteral("Solvario"), fakeMidi(system), messages);
     QList<MidiSourceStates> told;
     connect(&worker, &MidiWorker::sourcesChanged, this,
             [&told](const MidiSourceStates &sources) { told << sources; });

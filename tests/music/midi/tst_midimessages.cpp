@@ -48,11 +48,9 @@ void tst_MidiMessages::messagesBecomeSignals()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, expected);
-    MidiSystem system;
+    HeardMidi midi;
+    auto &[system, messages, worker, heard] = midi;
     system.plug(20, 0, "Digital Piano:Digital Piano MIDI 1");
-    MidiMessages messages;
-    MidiWorker worker(QStringLiteral("Solvario"), fakeMidi(system), messages);
-    Heard heard(worker, messages);
     worker.open();
     system.send(20, 0, bytes);
     QCOMPARE(heard.take(), expected);
@@ -60,12 +58,10 @@ void tst_MidiMessages::messagesBecomeSignals()
 
 void tst_MidiMessages::eachSourceHasItsOwnRunningStatus()
 {
-    MidiSystem system;
+    HeardMidi midi;
+    auto &[system, messages, worker, heard] = midi;
     system.plug(20, 0, "Digital Piano:Digital Piano MIDI 1");
     system.plug(24, 0, "Second Keyboard:Port 1");
-    MidiMessages messages;
-    MidiWorker worker(QStringLiteral("Solvario"), fakeMidi(system), messages);
-    Heard heard(worker, messages);
     worker.open();
     system.send(20, 0, QByteArray("\x90\x3C\x40"));
     system.send(24, 0, QByteArray("\xB0\x40\x7F"));
@@ -77,10 +73,9 @@ void tst_MidiMessages::eachSourceHasItsOwnRunningStatus()
 
 void tst_MidiMessages::messagesAreReadOnceTheWorkerIsWoken()
 {
-    MidiSystem system;
+    OwnMidi midi;
+    auto &[system, messages, worker] = midi;
     system.plug(20, 0, "Digital Piano:Digital Piano MIDI 1");
-    MidiMessages messages;
-    MidiWorker worker(QStringLiteral("Solvario"), fakeMidi(system), messages);
     QStringList lines;
     connect(&messages, &MidiMessages::notePlayed, this,
             [&lines](quint32, int, Note note) { lines << QString::number(note.number); });

@@ -33,12 +33,11 @@ private slots:
 
 void tst_MidiWorker::devicesAreJoinedProgramsAreNot()
 {
-    MidiSystem system;
+    OwnMidi midi;
+    auto &[system, messages, worker] = midi;
     system.plug(20, 0, "Digital Piano:Digital Piano MIDI 1");
     system.plug(128, 0, "VMPK Output:out", false);
     system.plug(129, 0, "Bluetooth Piano:Bluetooth Piano", true);
-    MidiMessages messages;
-    MidiWorker worker(QStringLiteral("Solvario"), fakeMidi(system), messages);
     QSignalSpy ready(&worker, &MidiWorker::ready);
     worker.open();
     QCOMPARE(ready.size(), 1);
@@ -82,10 +81,8 @@ void tst_MidiWorker::unavailableSaysWhy()
 
 void tst_MidiWorker::keyboardPluggedInIsJoined()
 {
-    MidiSystem system;
-    MidiMessages messages;
-    MidiWorker worker(QStringLiteral("Solvario"), fakeMidi(system), messages);
-    Heard heard(worker, messages);
+    HeardMidi midi;
+    auto &[system, messages, worker, heard] = midi;
     worker.open();
     system.plug(20, 0, "Digital Piano:Digital Piano MIDI 1");
     worker.look();
@@ -97,12 +94,10 @@ void tst_MidiWorker::keyboardPluggedInIsJoined()
 
 void tst_MidiWorker::keyboardUnpluggedWithKeysDownLetsGo()
 {
-    MidiSystem system;
+    HeardMidi midi;
+    auto &[system, messages, worker, heard] = midi;
     system.plug(20, 0, "Digital Piano:Digital Piano MIDI 1");
     system.plug(24, 0, "Second Keyboard:Port 1");
-    MidiMessages messages;
-    MidiWorker worker(QStringLiteral("Solvario"), fakeMidi(system), messages);
-    Heard heard(worker, messages);
     worker.open();
     system.send(20, 0, NoteOn60);
     system.send(20, 0, QByteArray("\xB0\x40\x7F"));
@@ -122,11 +117,9 @@ void tst_MidiWorker::keyboardUnpluggedWithKeysDownLetsGo()
 
 void tst_MidiWorker::keyboardPluggedBackWithinOneLookIsJoinedAgain()
 {
-    MidiSystem system;
+    HeardMidi midi;
+    auto &[system, messages, worker, heard] = midi;
     system.plug(20, 0, "Digital Piano:Digital Piano MIDI 1");
-    MidiMessages messages;
-    MidiWorker worker(QStringLiteral("Solvario"), fakeMidi(system), messages);
-    Heard heard(worker, messages);
     worker.open();
     system.send(20, 0, NoteOn60);
     heard.take();
@@ -148,11 +141,9 @@ void tst_MidiWorker::keyboardPluggedBackWithinOneLookIsJoinedAgain()
 
 void tst_MidiWorker::anotherDeviceAtTheSameAddressIsAnotherSource()
 {
-    MidiSystem system;
+    HeardMidi midi;
+    auto &[system, messages, worker, heard] = midi;
     system.plug(20, 0, "Digital Piano:Digital Piano MIDI 1");
-    MidiMessages messages;
-    MidiWorker worker(QStringLiteral("Solvario"), fakeMidi(system), messages);
-    Heard heard(worker, messages);
     worker.open();
     system.send(20, 0, NoteOn60);
     heard.take();
@@ -169,12 +160,10 @@ void tst_MidiWorker::anotherDeviceAtTheSameAddressIsAnotherSource()
 
 void tst_MidiWorker::refusedConnectionIsTriedAgainAtTheNextLook()
 {
-    MidiSystem system;
+    HeardMidi midi;
+    auto &[system, messages, worker, heard] = midi;
     system.plug(20, 0, "Digital Piano:Digital Piano MIDI 1");
     system.refusing << "Digital Piano:Digital Piano MIDI 1";
-    MidiMessages messages;
-    MidiWorker worker(QStringLiteral("Solvario"), fakeMidi(system), messages);
-    Heard heard(worker, messages);
     worker.open();
     QCOMPARE(heard.take(),
              QStringList({"notice The MIDI keyboard Digital Piano:Digital Piano MIDI 1 could not "
@@ -195,11 +184,9 @@ void tst_MidiWorker::refusedConnectionIsTriedAgainAtTheNextLook()
 
 void tst_MidiWorker::programThatQuitsLetsGo()
 {
-    MidiSystem system;
+    HeardMidi midi;
+    auto &[system, messages, worker, heard] = midi;
     system.plug(130, 0, "Sequencer:out", false);
-    MidiMessages messages;
-    MidiWorker worker(QStringLiteral("Solvario"), fakeMidi(system), messages);
-    Heard heard(worker, messages);
     worker.open();
     QCOMPARE(system.calls, QStringList()); // the user connects programs
     system.connections.insert(130 << 8);
@@ -213,9 +200,8 @@ void tst_MidiWorker::programThatQuitsLetsGo()
 
 void tst_MidiWorker::announcementBringsALook()
 {
-    MidiSystem system;
-    MidiMessages messages;
-    MidiWorker worker(QStringLiteral("Solvario"), fakeMidi(system), messages);
+    OwnMidi midi;
+    auto &[system, messages, worker] = midi;
     worker.open();
     system.plug(20, 0, "Digital Piano:Digital Piano MIDI 1");
     // A device comes with several announcements at once: one look for them all.
@@ -230,12 +216,10 @@ void tst_MidiWorker::announcementBringsALook()
 void tst_MidiWorker::systemThatStopsIsSaidAndOpenedWhenBack()
 {
     QTemporaryDir shm; // where the fake server shows itself
-    MidiSystem system;
+    HeardMidi midi;
+    auto &[system, messages, worker, heard] = midi;
     system.folders = {shm.path().toStdString()};
     system.plug(20, 0, "Digital Piano:Digital Piano MIDI 1");
-    MidiMessages messages;
-    MidiWorker worker(QStringLiteral("Solvario"), fakeMidi(system), messages);
-    Heard heard(worker, messages);
     QSignalSpy ready(&worker, &MidiWorker::ready), unavailable(&worker, &MidiWorker::unavailable);
     worker.open();
     system.send(20, 0, NoteOn60);

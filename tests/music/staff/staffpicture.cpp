@@ -178,6 +178,15 @@ std::unique_ptr<StaffControl> makeStaff(StaffLayout::Clef clef, bool dark,
     return staff;
 }
 
+NotePictures NotePictures::of(StaffControl &staff, int midi, qreal devicePixelRatio)
+{
+    StaffPicture empty = StaffPicture::of(staff, devicePixelRatio);
+    staff.showNote(midi);
+    StaffPicture withNote = StaffPicture::of(staff, devicePixelRatio);
+    const StaffLines lines = StaffLines::find(empty);
+    return {std::move(empty), std::move(withNote), lines};
+}
+
 SharpPictures SharpPictures::of(StaffLayout::Clef clef, int midi, qreal devicePixelRatio)
 {
     auto staff = makeStaff(clef);

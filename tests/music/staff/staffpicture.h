@@ -98,6 +98,16 @@ struct StaffLines
     bool isOnLine(int y) const;
 };
 
+/// A note drawn on a staff that was empty: the staff before and after, and its lines as found
+/// in the empty one. The staff keeps showing the note.
+struct NotePictures
+{
+    StaffPicture empty, withNote;
+    StaffLines lines;
+
+    static NotePictures of(StaffControl &staff, int midi, qreal devicePixelRatio);
+};
+
 /// The middle of the solid new ink in `after`: of every `side` x `side` square that is all ink
 /// and holds some ink `before` lacked. A filled notehead has such squares; thin lines and
 /// the strokes of letters and digits do not. (-1, -1) if there is none.

@@ -58,10 +58,7 @@ void TestStaffNotes::noteheadSitsOnItsLineOrSpace()
     QFETCH(int, position);
 
     auto staff = makeStaff(clef, dark);
-    const StaffPicture empty = StaffPicture::of(*staff, dpr);
-    staff->showNote(midi);
-    const StaffPicture withNote = StaffPicture::of(*staff, dpr);
-    const StaffLines staffLines = StaffLines::find(empty);
+    const auto [empty, withNote, staffLines] = NotePictures::of(*staff, midi, dpr);
     QVERIFY(staffLines.isValid());
 
     // The notehead is the one solid blob of new ink; scanning its column finds its top and
@@ -131,10 +128,7 @@ void TestStaffNotes::ledgerLinesReachJustPastTheNotehead()
     QFETCH(Spelling, spelling);
 
     auto staff = makeStaff(clef, false, spelling);
-    const StaffPicture empty = StaffPicture::of(*staff, dpr);
-    staff->showNote(midi);
-    const StaffPicture withNote = StaffPicture::of(*staff, dpr);
-    const StaffLines staffLines = StaffLines::find(empty);
+    const auto [empty, withNote, staffLines] = NotePictures::of(*staff, midi, dpr);
     QVERIFY(staffLines.isValid());
     const qreal space = staffLines.space;
     const NewInk ink(empty, withNote);
@@ -178,10 +172,7 @@ void TestStaffNotes::outOfRangeNoteShowsASignOnItsSide()
     QFETCH(bool, tooHigh);
 
     auto staff = makeStaff(clef);
-    const StaffPicture empty = StaffPicture::of(*staff, dpr);
-    staff->showNote(qint16(midi));
-    const StaffPicture withSign = StaffPicture::of(*staff, dpr);
-    const StaffLines staffLines = StaffLines::find(empty);
+    const auto [empty, withSign, staffLines] = NotePictures::of(*staff, qint16(midi), dpr);
     QVERIFY(staffLines.isValid());
 
     const NewInk sign(empty, withSign);

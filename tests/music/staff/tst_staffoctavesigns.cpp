@@ -131,10 +131,7 @@ void TestStaffOctaveSigns::staffFillsItsBox()
     QFETCH(Spelling, spelling);
 
     auto staff = makeStaff(clef, false, spelling);
-    const StaffPicture empty = StaffPicture::of(*staff, dpr);
-    staff->showNote(midi);
-    const StaffPicture withNote = StaffPicture::of(*staff, dpr);
-    const StaffLines staffLines = StaffLines::find(empty);
+    const auto [empty, withNote, staffLines] = NotePictures::of(*staff, midi, dpr);
     QVERIFY(staffLines.isValid());
 
     // Lines far enough apart to read, and still every note fits the box.
@@ -193,10 +190,8 @@ void TestStaffOctaveSigns::octaveSignSaysHowFarTheNoteMoved()
     QFETCH(Spelling, spelling);
 
     auto staff = makeStaff(clef, false, spelling);
-    const StaffPicture empty = StaffPicture::of(*staff, dpr);
-    staff->showNote(midi);
-    const StaffPicture withNote = StaffPicture::of(*staff, dpr);
-    const qreal space = StaffLines::find(empty).space;
+    const auto [empty, withNote, staffLines] = NotePictures::of(*staff, midi, dpr);
+    const qreal space = staffLines.space;
     const NewInk ink(empty, withNote);
 
     // The sign is the new ink furthest from the staff; its line and hook lie nearer.
