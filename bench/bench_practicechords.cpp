@@ -43,6 +43,8 @@ void answerAndDraw(benchmark::State &state, Subject subject, Mode mode)
     QTemporaryDir dir;
     QuietPiano piano;
     FakePracticeSettings settings;
+    // Notes of a range, not the path: on the path its level decides what is asked.
+    settings.setValue(PracticeSetting::Notes, int(PracticeChoices::Notes::Range));
     settings.setValue(PracticeSetting::Subject, int(subject));
     settings.setValue(PracticeSetting::Mode, int(mode));
     settings.setValue(PracticeSetting::Intervals, int(Intervals::Ways::Harmonic));
