@@ -597,22 +597,22 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message>
         <source>%1 major</source>
         <comment>a triad; %1: its root</comment>
-        <translation>%1 の長三和音</translation>
+        <translation>%1の長三和音</translation>
     </message>
     <message>
         <source>%1 minor</source>
         <comment>a triad; %1: its root</comment>
-        <translation>%1 の短三和音</translation>
+        <translation>%1の短三和音</translation>
     </message>
     <message>
         <source>%1 diminished</source>
         <comment>a triad; %1: its root</comment>
-        <translation>%1 の減三和音</translation>
+        <translation>%1の減三和音</translation>
     </message>
     <message>
         <source>%1 augmented</source>
         <comment>a triad; %1: its root</comment>
-        <translation>%1 の増三和音</translation>
+        <translation>%1の増三和音</translation>
     </message>
     <message>
         <source>%1, first inversion</source>
