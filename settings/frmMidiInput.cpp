@@ -166,11 +166,17 @@ void frmMidiInput::place(const MidiSourceState &source, int row)
     box->setAccessibleName(name);
     QString description = source.device ? tr("A MIDI keyboard: joined unless you uncheck it.")
                                         : tr("Another program's MIDI output, or another source.");
+    const auto then = [](const QString &first, const QString &second) {
+        //: Two sentences, one after the other: a space between them, or none where the
+        //: language puts none (Japanese, Chinese).
+        return tr("%1 %2", "sentences").arg(first, second);
+    };
     if (source.joined && !source.trouble.isEmpty())
-        description +=
-            u' ' + tr("Not connected now (%1); tried again as it comes.").arg(source.trouble);
+        description =
+            then(description,
+                 tr("Not connected now (%1); tried again as it comes.").arg(source.trouble));
     if (!source.port.isEmpty())
-        description += u' ' + tr("Comes in by %1.").arg(source.port);
+        description = then(description, tr("Comes in by %1.").arg(source.port));
     box->setAccessibleDescription(description);
     box->setToolTip(description);
     const QSignalBlocker quiet(box); // what is shown is not a choice made

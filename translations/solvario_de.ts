@@ -938,6 +938,12 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
             <numerusform>%n Antworten dieser Sitzung sind nicht gespeichert, und die folgenden werden es auch nicht sein.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>sentences</comment>
+        <extracomment>Two sentences, one after the other: a space between them, or none where the language puts none (Japanese, Chinese).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWriter</name>
@@ -1056,6 +1062,14 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
     <message>
         <source>%1 (key %2 or %3)</source>
         <translation>%1 (Taste %2 oder %3)</translation>
+    </message>
+</context>
+<context>
+    <name>NoteNames</name>
+    <message>
+        <source>%1, MIDI %2</source>
+        <comment>a note named, then its number</comment>
+        <translation>%1, MIDI %2</translation>
     </message>
 </context>
 <context>
@@ -1464,6 +1478,12 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
             <numerusform>%n von %1 Akkorden beherrscht.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>sentences</comment>
+        <extracomment>Two sentences, one after the other: a space between them, or none where the language puts none (Japanese, Chinese).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWidget</name>
@@ -1499,6 +1519,10 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
             <numerusform>vor %n Tag</numerusform>
             <numerusform>vor %n Tagen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
     </message>
 </context>
 <context>
@@ -2008,6 +2032,11 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
         <source>No note shown</source>
         <translation>Keine Note angezeigt</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a note, then where it sits on the staff</comment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>StaffSpelling</name>
@@ -2182,6 +2211,12 @@ Starten Sie %1 aus einer Desktop-Sitzung oder wählen Sie mit QT_QPA_PLATFORM ei
     <message>
         <source>Comes in by %1.</source>
         <translation>Kommt über %1 herein.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>sentences</comment>
+        <extracomment>Two sentences, one after the other: a space between them, or none where the language puts none (Japanese, Chinese).</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

@@ -938,6 +938,12 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
             <numerusform>%n réponses de cette séance ne sont pas conservées, et les suivantes ne le seront pas non plus.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>sentences</comment>
+        <extracomment>Two sentences, one after the other: a space between them, or none where the language puts none (Japanese, Chinese).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWriter</name>
@@ -1056,6 +1062,14 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
     <message>
         <source>%1 (key %2 or %3)</source>
         <translation>%1 (touche %2 ou %3)</translation>
+    </message>
+</context>
+<context>
+    <name>NoteNames</name>
+    <message>
+        <source>%1, MIDI %2</source>
+        <comment>a note named, then its number</comment>
+        <translation>%1, MIDI %2</translation>
     </message>
 </context>
 <context>
@@ -1464,6 +1478,12 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
             <numerusform>%n accords maîtrisés sur %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>sentences</comment>
+        <extracomment>Two sentences, one after the other: a space between them, or none where the language puts none (Japanese, Chinese).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWidget</name>
@@ -1499,6 +1519,10 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
             <numerusform>il y a %n jour</numerusform>
             <numerusform>il y a %n jours</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation> ; </translation>
     </message>
 </context>
 <context>
@@ -2008,6 +2032,11 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
         <source>No note shown</source>
         <translation>Aucune note affichée</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a note, then where it sits on the staff</comment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>StaffSpelling</name>
@@ -2182,6 +2211,12 @@ Lancez %1 depuis une session de bureau, ou choisissez une plateforme Qt avec QT_
     <message>
         <source>Comes in by %1.</source>
         <translation>Arrive par %1.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>sentences</comment>
+        <extracomment>Two sentences, one after the other: a space between them, or none where the language puts none (Japanese, Chinese).</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

@@ -938,6 +938,12 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
             <numerusform>%n risposte di questa sessione non sono salvate, e nemmeno le prossime lo saranno.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>sentences</comment>
+        <extracomment>Two sentences, one after the other: a space between them, or none where the language puts none (Japanese, Chinese).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWriter</name>
@@ -1056,6 +1062,14 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
     <message>
         <source>%1 (key %2 or %3)</source>
         <translation>%1 (tasto %2 o %3)</translation>
+    </message>
+</context>
+<context>
+    <name>NoteNames</name>
+    <message>
+        <source>%1, MIDI %2</source>
+        <comment>a note named, then its number</comment>
+        <translation>%1, MIDI %2</translation>
     </message>
 </context>
 <context>
@@ -1464,6 +1478,12 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
             <numerusform>%n accordi imparati su %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>sentences</comment>
+        <extracomment>Two sentences, one after the other: a space between them, or none where the language puts none (Japanese, Chinese).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWidget</name>
@@ -1499,6 +1519,10 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
             <numerusform>%n giorno fa</numerusform>
             <numerusform>%n giorni fa</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
     </message>
 </context>
 <context>
@@ -2008,6 +2032,11 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
         <source>No note shown</source>
         <translation>Nessuna nota mostrata</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a note, then where it sits on the staff</comment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>StaffSpelling</name>
@@ -2182,6 +2211,12 @@ Avvia %1 da una sessione desktop, oppure scegli una piattaforma Qt con QT_QPA_PL
     <message>
         <source>Comes in by %1.</source>
         <translation>Entra da %1.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>sentences</comment>
+        <extracomment>Two sentences, one after the other: a space between them, or none where the language puts none (Japanese, Chinese).</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

@@ -597,22 +597,22 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message>
         <source>%1 major</source>
         <comment>a triad; %1: its root</comment>
-        <translation>%1 の長三和音</translation>
+        <translation>%1の長三和音</translation>
     </message>
     <message>
         <source>%1 minor</source>
         <comment>a triad; %1: its root</comment>
-        <translation>%1 の短三和音</translation>
+        <translation>%1の短三和音</translation>
     </message>
     <message>
         <source>%1 diminished</source>
         <comment>a triad; %1: its root</comment>
-        <translation>%1 の減三和音</translation>
+        <translation>%1の減三和音</translation>
     </message>
     <message>
         <source>%1 augmented</source>
         <comment>a triad; %1: its root</comment>
-        <translation>%1 の増三和音</translation>
+        <translation>%1の増三和音</translation>
     </message>
     <message>
         <source>%1, first inversion</source>
@@ -921,6 +921,12 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
             <numerusform>今回の回答 %n 件は保存されておらず、これからの回答も保存されません。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>sentences</comment>
+        <extracomment>Two sentences, one after the other: a space between them, or none where the language puts none (Japanese, Chinese).</extracomment>
+        <translation>%1%2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWriter</name>
@@ -1038,6 +1044,14 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message>
         <source>%1 (key %2 or %3)</source>
         <translation>%1（キー %2 または %3）</translation>
+    </message>
+</context>
+<context>
+    <name>NoteNames</name>
+    <message>
+        <source>%1, MIDI %2</source>
+        <comment>a note named, then its number</comment>
+        <translation>%1、MIDI %2</translation>
     </message>
 </context>
 <context>
@@ -1439,6 +1453,12 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
             <numerusform>%1 種類の和音中 %n 種類を習得しました。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>sentences</comment>
+        <extracomment>Two sentences, one after the other: a space between them, or none where the language puts none (Japanese, Chinese).</extracomment>
+        <translation>%1%2</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWidget</name>
@@ -1472,6 +1492,10 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
         <translation>
             <numerusform>%n 日前</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>、</translation>
     </message>
 </context>
 <context>
@@ -1972,6 +1996,11 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
         <source>No note shown</source>
         <translation>表示される音なし</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a note, then where it sits on the staff</comment>
+        <translation>%1、%2</translation>
+    </message>
 </context>
 <context>
     <name>StaffSpelling</name>
@@ -2146,6 +2175,12 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message>
         <source>Comes in by %1.</source>
         <translation>%1 から入ります。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>sentences</comment>
+        <extracomment>Two sentences, one after the other: a space between them, or none where the language puts none (Japanese, Chinese).</extracomment>
+        <translation>%1%2</translation>
     </message>
 </context>
 <context>

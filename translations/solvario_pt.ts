@@ -938,6 +938,12 @@ Inicie o %1 em uma sessão gráfica, ou escolha uma plataforma do Qt com QT_QPA_
             <numerusform>%n respostas desta sessão não foram guardadas, e as próximas também não serão.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>sentences</comment>
+        <extracomment>Two sentences, one after the other: a space between them, or none where the language puts none (Japanese, Chinese).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWriter</name>
@@ -1056,6 +1062,14 @@ Inicie o %1 em uma sessão gráfica, ou escolha uma plataforma do Qt com QT_QPA_
     <message>
         <source>%1 (key %2 or %3)</source>
         <translation>%1 (tecla %2 ou %3)</translation>
+    </message>
+</context>
+<context>
+    <name>NoteNames</name>
+    <message>
+        <source>%1, MIDI %2</source>
+        <comment>a note named, then its number</comment>
+        <translation>%1, MIDI %2</translation>
     </message>
 </context>
 <context>
@@ -1464,6 +1478,12 @@ Inicie o %1 em uma sessão gráfica, ou escolha uma plataforma do Qt com QT_QPA_
             <numerusform>%n de %1 acordes dominados.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>sentences</comment>
+        <extracomment>Two sentences, one after the other: a space between them, or none where the language puts none (Japanese, Chinese).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWidget</name>
@@ -1499,6 +1519,10 @@ Inicie o %1 em uma sessão gráfica, ou escolha uma plataforma do Qt com QT_QPA_
             <numerusform>há %n dia</numerusform>
             <numerusform>há %n dias</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
     </message>
 </context>
 <context>
@@ -2008,6 +2032,11 @@ Inicie o %1 em uma sessão gráfica, ou escolha uma plataforma do Qt com QT_QPA_
         <source>No note shown</source>
         <translation>Nenhuma nota mostrada</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a note, then where it sits on the staff</comment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>StaffSpelling</name>
@@ -2182,6 +2211,12 @@ Inicie o %1 em uma sessão gráfica, ou escolha uma plataforma do Qt com QT_QPA_
     <message>
         <source>Comes in by %1.</source>
         <translation>Entra por %1.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>sentences</comment>
+        <extracomment>Two sentences, one after the other: a space between them, or none where the language puts none (Japanese, Chinese).</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

@@ -955,6 +955,12 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
             <numerusform>%n ответов этого занятия не сохранены, и следующие тоже не будут сохранены.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>sentences</comment>
+        <extracomment>Two sentences, one after the other: a space between them, or none where the language puts none (Japanese, Chinese).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWriter</name>
@@ -1074,6 +1080,14 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message>
         <source>%1 (key %2 or %3)</source>
         <translation>%1 (клавиша %2 или %3)</translation>
+    </message>
+</context>
+<context>
+    <name>NoteNames</name>
+    <message>
+        <source>%1, MIDI %2</source>
+        <comment>a note named, then its number</comment>
+        <translation>%1, MIDI %2</translation>
     </message>
 </context>
 <context>
@@ -1489,6 +1503,12 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
             <numerusform>Освоено %n из %1 аккордов.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>sentences</comment>
+        <extracomment>Two sentences, one after the other: a space between them, or none where the language puts none (Japanese, Chinese).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWidget</name>
@@ -1526,6 +1546,10 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
             <numerusform>%n дня назад</numerusform>
             <numerusform>%n дней назад</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
     </message>
 </context>
 <context>
@@ -2044,6 +2068,11 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
         <source>No note shown</source>
         <translation>Ноты не показаны</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a note, then where it sits on the staff</comment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>StaffSpelling</name>
@@ -2218,6 +2247,12 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message>
         <source>Comes in by %1.</source>
         <translation>Подключается через %1.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>sentences</comment>
+        <extracomment>Two sentences, one after the other: a space between them, or none where the language puts none (Japanese, Chinese).</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

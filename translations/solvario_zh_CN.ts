@@ -921,6 +921,12 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
             <numerusform>本次练习有 %n 个回答未保存，之后的回答也不会保存。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>sentences</comment>
+        <extracomment>Two sentences, one after the other: a space between them, or none where the language puts none (Japanese, Chinese).</extracomment>
+        <translation>%1%2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWriter</name>
@@ -1038,6 +1044,14 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message>
         <source>%1 (key %2 or %3)</source>
         <translation>%1（按 %2 或 %3）</translation>
+    </message>
+</context>
+<context>
+    <name>NoteNames</name>
+    <message>
+        <source>%1, MIDI %2</source>
+        <comment>a note named, then its number</comment>
+        <translation>%1，MIDI %2</translation>
     </message>
 </context>
 <context>
@@ -1439,6 +1453,12 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
             <numerusform>已掌握 %1 种和弦中的 %n 种。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>sentences</comment>
+        <extracomment>Two sentences, one after the other: a space between them, or none where the language puts none (Japanese, Chinese).</extracomment>
+        <translation>%1%2</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWidget</name>
@@ -1472,6 +1492,10 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
         <translation>
             <numerusform>%n 天前</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>；</translation>
     </message>
 </context>
 <context>
@@ -1972,6 +1996,11 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
         <source>No note shown</source>
         <translation>未显示任何音</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a note, then where it sits on the staff</comment>
+        <translation>%1，%2</translation>
+    </message>
 </context>
 <context>
     <name>StaffSpelling</name>
@@ -2146,6 +2175,12 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message>
         <source>Comes in by %1.</source>
         <translation>通过 %1 输入。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>sentences</comment>
+        <extracomment>Two sentences, one after the other: a space between them, or none where the language puts none (Japanese, Chinese).</extracomment>
+        <translation>%1%2</translation>
     </message>
 </context>
 <context>

@@ -49,21 +49,22 @@ QString triad(Harmony::Quality quality, const QString &root)
     }
 }
 
-// Chord symbols are written alike in every language the program speaks.
-const char *seventhSymbol(Harmony::Quality quality)
+// After the root, by the naming's own symbols.
+const char *seventhSymbol(Harmony::Quality quality, NoteNames::System system)
 {
+    const auto &symbols = NoteNames::row(system).sevenths;
     using Harmony::Quality;
     switch (quality) {
     case Quality::DominantSeventh:
-        return "7";
+        return symbols[0];
     case Quality::MajorSeventh:
-        return "maj7";
+        return symbols[1];
     case Quality::MinorSeventh:
-        return "m7";
+        return symbols[2];
     case Quality::HalfDiminishedSeventh:
-        return "m7b5";
+        return symbols[3];
     case Quality::DiminishedSeventh:
-        return "dim7";
+        return symbols[4];
     default:
         return "";
     }
@@ -115,12 +116,14 @@ QString interval(int semitones)
 
 QString chord(const Harmony::Chord &chord, NoteNames::System system)
 {
-    QString root = NoteNames::written(chord.root, chord.rootSpelling, system);
+    const NoteNames::Row &naming = NoteNames::row(system);
     QString name;
     if (Harmony::isSeventh(chord.quality)) {
-        name = root + QLatin1String(seventhSymbol(chord.quality));
+        name = NoteNames::written(chord.root, chord.rootSpelling, naming.chordRoots) +
+               QString::fromUtf8(seventhSymbol(chord.quality, system));
     } else {
-        if (chord.quality == Harmony::Quality::Minor && system == NoteNames::System::German)
+        QString root = NoteNames::written(chord.root, chord.rootSpelling, system);
+        if (chord.quality == Harmony::Quality::Minor && naming.minorInLowerCase)
             root = root.toLower();
         name = triad(chord.quality, root);
     }

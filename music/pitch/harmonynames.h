@@ -18,8 +18,11 @@ QString interval(int semitones);
 
 /// A chord: a triad in words ("C major", "Db minor", "B diminished", "C augmented"; German
 /// "C-Dur", "des-Moll"), a seventh chord by its symbol ("G7", "Cmaj7", "Am7", "Bm7b5",
-/// "Bdim7"), an inversion added after a comma ("C major, first inversion"). The German naming
-/// writes a minor triad's root in lower case, as German keys are ("c-Moll", "fis-Moll").
+/// "Bdim7"), an inversion added after a comma ("C major, first inversion"). What the naming's
+/// row says goes: the German naming writes a minor triad's root in lower case, as German keys
+/// are ("c-Moll", "fis-Moll"); a seventh chord's root is in the letters its learners write
+/// chord symbols with ("G7" in the Japanese naming, "Sol7" in the French) and its symbol the
+/// naming's ("Bm7(b5)" in the Japanese).
 QString chord(const Harmony::Chord &chord, NoteNames::System system);
 
 /// The line for what is held: an interval's or a chord's name, "%n notes" for notes that make

@@ -3,6 +3,7 @@
 
 #include "music/pitch/pitch.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace NoteNames {
@@ -100,7 +101,8 @@ QString spokenName(int note, const Naming &naming)
 
 QString spokenNote(int note, const Naming &naming)
 {
-    return spokenName(note, naming) + QStringLiteral(", MIDI ") + QString::number(note);
+    return QCoreApplication::translate("NoteNames", "%1, MIDI %2", "a note named, then its number")
+        .arg(spokenName(note, naming), QString::number(note));
 }
 
 QStringList letters(System system)

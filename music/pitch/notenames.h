@@ -49,42 +49,57 @@ struct Row
     bool fixedDo;
     /// The languages (codes apart by blanks) whose lessons use it, for the automatic choice.
     const char *languages;
+    /// The system whose letters write a chord symbol's root: its own where its learners write
+    /// "Sol7", "Fis7"; letters where they name notes by syllables but write chords in letters.
+    System chordRoots;
+    /// Its symbols of the seventh chords after the root: dominant, major, minor,
+    /// half-diminished and diminished.
+    std::array<const char *, 5> sevenths;
+    /// Writes a minor triad's root in lower case, as its minor keys are ("c-Moll").
+    bool minorInLowerCase;
 };
+
+/// The seventh chords' symbols as most lessons write them: G7, Cmaj7, Am7, Bm7b5, Bdim7.
+inline constexpr std::array<const char *, 5> Sevenths{"7", "maj7", "m7", "m7b5", "dim7"};
 
 // A table is easier read as one.
 // clang-format off
 inline constexpr std::array<Row, 9> Table{{
     {System::English, "english", QT_TRANSLATE_NOOP("frmSettings", "English: %1"),
      {"C", "D", "E", "F", "G", "A", "B"}, "#", "b", {},
-     " sharp", " flat", " or ", 4, false, "en"},
+     " sharp", " flat", " or ", 4, false, "en", System::English, Sevenths, false},
     // German names its accidentals by syllables; three flats are words of their own.
     {System::German, "german", QT_TRANSLATE_NOOP("frmSettings", "German: %1"),
      {"C", "D", "E", "F", "G", "A", "H"}, "is", "es", {nullptr, nullptr, "Es", nullptr, nullptr, "As", "B"},
-     "is", "es", " oder ", 4, false, "de da nb nn no sv fi cs sk pl hu sl"},
+     "is", "es", " oder ", 4, false, "de da nb nn no sv fi cs sk pl hu sl", System::German, Sevenths, true},
     {System::French, "french", QT_TRANSLATE_NOOP("frmSettings", "French: %1"),
      {"Do", "Ré", "Mi", "Fa", "Sol", "La", "Si"}, "#", "b", {},
-     " dièse", " bémol", " ou ", 3, true, "fr"},
+     " dièse", " bémol", " ou ", 3, true, "fr", System::French, Sevenths, false},
     {System::Italian, "italian", QT_TRANSLATE_NOOP("frmSettings", "Italian: %1"),
      {"Do", "Re", "Mi", "Fa", "Sol", "La", "Si"}, "#", "b", {},
-     " diesis", " bemolle", " o ", 3, true, "it"},
+     " diesis", " bemolle", " o ", 3, true, "it", System::Italian, Sevenths, false},
     {System::Spanish, "spanish", QT_TRANSLATE_NOOP("frmSettings", "Spanish: %1"),
      {"Do", "Re", "Mi", "Fa", "Sol", "La", "Si"}, "#", "b", {},
-     " sostenido", " bemol", " o ", 3, true, "es ca gl"},
+     " sostenido", " bemol", " o ", 3, true, "es ca gl", System::Spanish, Sevenths, false},
     {System::Portuguese, "portuguese", QT_TRANSLATE_NOOP("frmSettings", "Portuguese: %1"),
      {"Dó", "Ré", "Mi", "Fá", "Sol", "Lá", "Si"}, "#", "b", {},
-     " sustenido", " bemol", " ou ", 3, true, "pt"},
+     " sustenido", " bemol", " ou ", 3, true, "pt", System::Portuguese, Sevenths, false},
     // Dutch takes German's syllables but keeps B for B natural: its flat is Bes.
     {System::Dutch, "dutch", QT_TRANSLATE_NOOP("frmSettings", "Dutch: %1"),
      {"C", "D", "E", "F", "G", "A", "B"}, "is", "es", {nullptr, nullptr, "Es", nullptr, nullptr, "As", nullptr},
-     "is", "es", " of ", 4, false, "nl"},
+     "is", "es", " of ", 4, false, "nl", System::Dutch, Sevenths, false},
     // Russian schools number octaves from the first (первая), middle C's: До1; below it the
     // small (малая) octave, 0, the great (большая), -1, and so down to the subcontra octave, -3.
+    // Its chord symbols take the letters Russian theory names notes by, German's: G7, Hm7b5 and
+    // B7 for B flat, where an English B would read as B flat.
     {System::Russian, "russian", QT_TRANSLATE_NOOP("frmSettings", "Russian: %1"),
      {"До", "Ре", "Ми", "Фа", "Соль", "Ля", "Си"}, "#", "b", {},
-     "-диез", "-бемоль", " или ", 1, true, "ru"},
+     "-диез", "-бемоль", " или ", 1, true, "ru", System::German, Sevenths, false},
+    // Japanese lessons name notes ド レ ミ but write chord symbols in English letters: G7,
+    // Bm7(b5).
     {System::Japanese, "japanese", QT_TRANSLATE_NOOP("frmSettings", "Japanese: %1"),
      {"ド", "レ", "ミ", "ファ", "ソ", "ラ", "シ"}, "#", "b", {},
-     "シャープ", "フラット", " または ", 4, true, "ja"},
+     "シャープ", "フラット", " または ", 4, true, "ja", System::English, {"7", "maj7", "m7", "m7(b5)", "dim7"}, false},
 }};
 // clang-format on
 
@@ -111,6 +126,16 @@ constexpr bool rowsInPlace()
     return true;
 }
 static_assert(rowsInPlace());
+// A chord symbol's root is written in a system that writes its own.
+constexpr bool chordRootsOwn()
+{
+    for (const Row &r : Table) {
+        if (Table[size_t(r.chordRoots)].chordRoots != r.chordRoots)
+            return false;
+    }
+    return true;
+}
+static_assert(chordRootsOwn());
 
 /// How octaves are numbered.
 enum class Octaves {

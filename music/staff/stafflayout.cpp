@@ -271,8 +271,9 @@ QString describe(int midi, Clef clef, Spelling spelling, const NoteNames::Naming
                                                   : Words::tr("MIDI %1, out of range (too low)"))
             .arg(midi);
     }
-    return NoteNames::spokenNote(midi, naming) + QStringLiteral(", ") +
-           whereOnStaff(placement.position) + ottavaWords(placement.ottava);
+    return Words::tr("%1, %2", "a note, then where it sits on the staff")
+               .arg(NoteNames::spokenNote(midi, naming), whereOnStaff(placement.position)) +
+           ottavaWords(placement.ottava);
 }
 
 QString describeTogether(const QList<int> &midi, Clef clef, Spelling spelling,

@@ -22,6 +22,13 @@ QString tr(const char *text)
     return QCoreApplication::translate("HistoryTrouble", text);
 }
 
+QString sentences(const QString &first, const QString &second)
+{
+    //: Two sentences, one after the other: a space between them, or none where the language
+    //: puts none (Japanese, Chinese).
+    return QCoreApplication::translate("HistoryTrouble", "%1 %2", "sentences").arg(first, second);
+}
+
 QString withDetail(const QString &detail)
 {
     return detail.isEmpty() ? QString() : QStringLiteral(": ") + detail;
@@ -101,7 +108,7 @@ QString HistoryTrouble::openingMessage(Kind kind, const QString &path, const QSt
         why = tr("Your practice history (%1) could not be used%2.").arg(file, withDetail(detail));
         break;
     }
-    return why + QLatin1Char(' ') + tr("This session's answers will not be kept.");
+    return sentences(why, tr("This session's answers will not be kept."));
 }
 
 QString HistoryTrouble::setAsideMessage(const QString &aside)
@@ -128,23 +135,23 @@ QString HistoryTrouble::writingMessage(Kind kind, qsizetype waiting, const QStri
         why = tr("Your practice history could not be written%1.").arg(withDetail(detail));
         break;
     }
-    return why + QLatin1Char(' ') +
-           QCoreApplication::translate(
-               "HistoryTrouble",
-               "%n answers are not kept yet; Solvario keeps trying while it is open.", nullptr,
-               int(waiting));
+    return sentences(why,
+                     QCoreApplication::translate(
+                         "HistoryTrouble",
+                         "%n answers are not kept yet; Solvario keeps trying while it is open.",
+                         nullptr, int(waiting)));
 }
 
 QString HistoryTrouble::stoppedMessage(Kind kind, qsizetype waiting, const QString &path)
 {
     Q_UNUSED(kind);
-    return tr("Your practice history (%1) turned out to be damaged while it was written.")
-               .arg(QDir::toNativeSeparators(path)) +
-           QLatin1Char(' ') +
-           QCoreApplication::translate("HistoryTrouble",
-                                       "%n answers of this session are not kept, and the ones "
-                                       "to come will not be either.",
-                                       nullptr, int(waiting));
+    return sentences(
+        tr("Your practice history (%1) turned out to be damaged while it was written.")
+            .arg(QDir::toNativeSeparators(path)),
+        QCoreApplication::translate("HistoryTrouble",
+                                    "%n answers of this session are not kept, and the ones "
+                                    "to come will not be either.",
+                                    nullptr, int(waiting)));
 }
 
 QString HistoryTrouble::waitingNotice(Kind kind, qsizetype waiting)

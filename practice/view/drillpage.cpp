@@ -313,9 +313,7 @@ void DrillPage::showSummary(const Round &round, const QString &outcome)
                       round.right())
                        .arg(round.done())
                        .arg(seconds(median.value_or(0)));
-    if (!outcome.isEmpty())
-        text += u' ' + outcome;
-    setText(m_summaryText, text);
+    setText(m_summaryText, PracticeTexts::sentences({text, outcome}));
     const QList<Question> missed = round.missed();
     QList<StaffNote> notes;
     const qsizetype count = missed.size();

@@ -286,7 +286,7 @@ void PracticeController::roundOver()
                        .arg(m_mastered)
                        .arg(m_mastered + 1)
                        .arg(PracticeTexts::level(m_mastered + 1, m_naming));
-    m_widget->drill()->showSummary(m_session->round(), outcome.join(u' '));
+    m_widget->drill()->showSummary(m_session->round(), PracticeTexts::sentences(outcome));
     showPace();
 }
 

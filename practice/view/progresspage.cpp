@@ -268,11 +268,11 @@ QString ProgressPage::words(const QList<Answer> &answers, const QList<Question> 
         asked += stats.asked;
         right += stats.right;
     }
-    QString text = asked == 0 ? tr("No answers here yet.")
-                              : tr("Right at the first key: %1 of %n note(s) asked (%2).",
-                                   nullptr, asked)
-                                    .arg(right)
-                                    .arg(percent(double(right) / asked));
+    QStringList text{
+        asked == 0 ? tr("No answers here yet.")
+                   : tr("Right at the first key: %1 of %n note(s) asked (%2).", nullptr, asked)
+                         .arg(right)
+                         .arg(percent(double(right) / asked))};
     QSet<int> chosenKeys;
     for (const Question &question : questions)
         chosenKeys.insert(question.midi);
@@ -282,7 +282,7 @@ QString ProgressPage::words(const QList<Answer> &answers, const QList<Question> 
     for (const int note : Progress::weakest(summary.byKey, chosenKeys, measure, WeakestShown))
         weakest << PracticeTexts::key(note, m_naming);
     if (!weakest.isEmpty())
-        text += u' ' + tr("Weakest: %1.").arg(weakest.join(tr(", ")));
+        text << tr("Weakest: %1.").arg(weakest.join(tr(", ")));
     QStringList mixed;
     // A name given is named, a key played is played; a note both staves write names its staff.
     const bool named = m_choices.mode == PracticeChoices::Mode::NameTheNote;
@@ -298,14 +298,12 @@ QString ProgressPage::words(const QList<Answer> &answers, const QList<Question> 
                      .arg(PracticeTexts::key(confusion.played, m_naming), askedNames[i]);
     }
     if (!mixed.isEmpty())
-        text += u' ' + tr("Most often: %1.").arg(mixed.join(tr("; ")));
-    const QString families = intervals(answers);
-    if (!families.isEmpty())
-        text += u' ' + families;
+        text << tr("Most often: %1.").arg(mixed.join(tr("; ")));
+    text << intervals(answers);
     if (m_notKept > 0)
-        text += u' ' + tr("%n answer(s) of this session are not kept, and not counted here.",
-                          nullptr, m_notKept);
-    return text;
+        text << tr("%n answer(s) of this session are not kept, and not counted here.", nullptr,
+                   m_notKept);
+    return PracticeTexts::sentences(text);
 }
 
 // Each family of intervals answered, "Thirds: 80% at the first try (5 asked)", and each quality
@@ -352,8 +350,7 @@ QString ProgressPage::intervals(const QList<Answer> &answers) const
     for (const auto &[quality, stats] : Progress::byChordQuality(answers))
         chords << line(tr(Qualities[std::clamp(quality, 0, 8)]), stats);
     if (!chords.isEmpty())
-        text += (text.isEmpty() ? QString() : QStringLiteral(" ")) +
-                tr("Chords: %1.").arg(chords.join(tr("; ")));
+        text = PracticeTexts::sentences({text, tr("Chords: %1.").arg(chords.join(tr("; ")))});
     return text;
 }
 

@@ -67,8 +67,9 @@ void ProgressChart::setDays(const QList<Progress::Day> &days, const QDate &today
             said << tr("%1: %2").arg(QLocale().toString(day.date, QLocale::ShortFormat),
                                      QLocale().toString(day.perMinute(), 'f', 1));
     }
-    setAccessibleDescription(said.isEmpty() ? tr("No notes found in the last %n days", nullptr, Days)
-                                            : said.join(u"; "));
+    setAccessibleDescription(said.isEmpty()
+                                 ? tr("No notes found in the last %n days", nullptr, Days)
+                                 : said.join(tr("; ")));
     update();
 }
 

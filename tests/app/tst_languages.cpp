@@ -273,17 +273,17 @@ void TestLanguages::thePianoAndTheStavesAreDescribedInTheLanguage_data()
         << QStringLiteral("Фа-диез 1 или Соль-бемоль 1, MIDI 66, над второй добавочной "
                           "линейкой над станом");
     QTest::newRow("Japanese") << "ja" << japanese << 60
-                              << QStringLiteral("中央のドに印あり。ド4, MIDI 60")
-                              << QStringLiteral("ド4, MIDI 60, 下第1線上")
-                              << QStringLiteral("ド4, MIDI 60, 上第1線上");
+                              << QStringLiteral("中央のドに印あり。ド4、MIDI 60")
+                              << QStringLiteral("ド4、MIDI 60、下第1線上")
+                              << QStringLiteral("ド4、MIDI 60、上第1線上");
     QTest::newRow("Japanese, far down")
-        << "ja" << japanese << 28 << QStringLiteral("中央のドに印あり。ミ1, MIDI 28")
-        << QStringLiteral("ミ1, MIDI 28, 第1線上、3 オクターブ低く響く")
-        << QStringLiteral("ミ1, MIDI 28, 下第4線より下");
+        << "ja" << japanese << 28 << QStringLiteral("中央のドに印あり。ミ1、MIDI 28")
+        << QStringLiteral("ミ1、MIDI 28、第1線上、3 オクターブ低く響く")
+        << QStringLiteral("ミ1、MIDI 28、下第4線より下");
     QTest::newRow("Chinese, the lines")
-        << "zh_CN" << Naming{} << 43 << QStringLiteral("已标出中央 C；G2, MIDI 43")
-        << QStringLiteral("G2, MIDI 43, 在下加二线的下方，低八度演奏")
-        << QStringLiteral("G2, MIDI 43, 在第一线上");
+        << "zh_CN" << Naming{} << 43 << QStringLiteral("已标出中央 C；G2，MIDI 43")
+        << QStringLiteral("G2，MIDI 43，在下加二线的下方，低八度演奏")
+        << QStringLiteral("G2，MIDI 43，在第一线上");
 }
 
 void TestLanguages::thePianoAndTheStavesAreDescribedInTheLanguage()

@@ -23,6 +23,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBoundaryFinder>
 
 namespace {
 
@@ -43,6 +44,20 @@ void checkEvery(QLabel &label, const QStringList &texts)
     label.setText(before);
 }
 
+// The pieces of a text that a line cannot break inside, as Qt breaks lines: words between spaces,
+// and in Japanese or Chinese text each character or so ("ソ#の短三和音" breaks before "の").
+QStringList unbreakable(const QString &text)
+{
+    QStringList pieces;
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+    qsizetype from = 0;
+    while (lines.toNextBoundary() != -1) {
+        pieces << text.mid(from, lines.position() - from).trimmed();
+        from = lines.position();
+    }
+    return pieces;
+}
+
 // Every text a label that wraps its words may be given: its lines fit its height at its width, and
 // no word is wider than the label.
 void checkEveryWrapped(QLabel &label, const QStringList &texts)
@@ -56,7 +71,7 @@ void checkEveryWrapped(QLabel &label, const QStringList &texts)
                                                           .arg(label.objectName(), text)
                                                           .arg(needed)
                                                           .arg(label.height())));
-        for (const QString &word : text.split(u' '))
+        for (const QString &word : unbreakable(text))
             QVERIFY2(metrics.horizontalAdvance(word) <= label.contentsRect().width(),
                      qPrintable(label.objectName() + QStringLiteral(": ") + word));
     }

@@ -59,6 +59,8 @@ private slots:
     void countsTakeTheLanguagesForms_data();
     void countsTakeTheLanguagesForms();
     void progressNamesItsKeysAsTheProgramDoes();
+    void sentencesJoinAsTheLanguageWritesThem_data();
+    void sentencesJoinAsTheLanguageWritesThem();
 };
 
 void TestPracticeWords::aNoteOnBothStavesNamesItsStaff_data()
@@ -76,8 +78,8 @@ void TestPracticeWords::aNoteOnBothStavesNamesItsStaff_data()
     QTest::newRow("one staff: no staff named")
         << "en" << english << QList{treble(60), treble(64)} << "C4 and E4";
     QTest::newRow("the same key written two ways is two names")
-        << "en" << english << QList{treble(61, Question::Accidental::Sharp),
-                                    bass(61, Question::Accidental::Flat)}
+        << "en" << english
+        << QList{treble(61, Question::Accidental::Sharp), bass(61, Question::Accidental::Flat)}
         << "C#4 and Db4";
     QTest::newRow("one note") << "en" << english << QList{bass(60)} << "C4";
     QTest::newRow("German") << "de" << int(System::German) << QList{treble(60), bass(60)}
@@ -131,9 +133,8 @@ void TestPracticeWords::countsTakeTheLanguagesForms_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("made");
     QTest::addColumn<QString>("said");
-    const auto all = [](const char *language, const char *one,
-                        const char *two, const char *oneLine, const char *threeLines,
-                        const char *mastered) {
+    const auto all = [](const char *language, const char *one, const char *two, const char *oneLine,
+                        const char *threeLines, const char *mastered) {
         QTest::addRow("%s: one note picked", language)
             << language << "scope one" << QString::fromUtf8(one);
         QTest::addRow("%s: two notes picked", language)
@@ -145,12 +146,12 @@ void TestPracticeWords::countsTakeTheLanguagesForms_data()
         QTest::addRow("%s: one of four mastered", language)
             << language << "mastered" << QString::fromUtf8(mastered);
     };
-    all("en", "1 note picked", "2 notes picked", "Up to 1 ledger line",
-        "Up to 3 ledger lines", "1 of 4 notes mastered.");
+    all("en", "1 note picked", "2 notes picked", "Up to 1 ledger line", "Up to 3 ledger lines",
+        "1 of 4 notes mastered.");
     all("fr", "1 note choisie", "2 notes choisies", "Jusqu'à 1 ligne supplémentaire",
         "Jusqu'à 3 lignes supplémentaires", "1 note maîtrisée sur 4.");
-    all("de", "1 Note gewählt", "2 Noten gewählt", "Bis zu 1 Hilfslinie",
-        "Bis zu 3 Hilfslinien", "1 von 4 Noten beherrscht.");
+    all("de", "1 Note gewählt", "2 Noten gewählt", "Bis zu 1 Hilfslinie", "Bis zu 3 Hilfslinien",
+        "1 von 4 Noten beherrscht.");
     all("es", "1 nota elegida", "2 notas elegidas", "Hasta 1 línea adicional",
         "Hasta 3 líneas adicionales", "1 nota dominada de 4.");
     all("it", "1 nota scelta", "2 note scelte", "Fino a 1 taglio addizionale",
@@ -200,6 +201,45 @@ void TestPracticeWords::progressNamesItsKeysAsTheProgramDoes()
     QVERIFY(drawn(*shown) != inEnglish);
     page.setNaming({});
     QCOMPARE(drawn(*shown), inEnglish);
+}
+
+void TestPracticeWords::sentencesJoinAsTheLanguageWritesThem_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("said");
+    // Where the path stands: three sentences, a space between them, none in Japanese and Chinese.
+    QTest::newRow("en") << "en"
+                        << QString::fromUtf8(
+                               "Level 1 of 20: middle C, the treble's G4 and the bass's F3. "
+                               "1 of 4 notes mastered. "
+                               "Next: the Cs an octave either side, C5 and C3.");
+    QTest::newRow("de")
+        << "de"
+        << QString::fromUtf8(
+               "Stufe 1 von 20: das mittlere C, G4 im Violin- und F3 im Bassschlüssel. "
+               "1 von 4 Noten beherrscht. "
+               "Als Nächstes: die Cs eine Oktave darüber und darunter, C5 und C3.");
+    QTest::newRow("ja") << "ja"
+                        << QString::fromUtf8("レベル 1/20：中央のド、ト音記号の G4、ヘ音記号の F3。"
+                                             "4 音中 1 音を習得しました。"
+                                             "次：1 オクターブ上と下のド、C5 と C3。");
+    QTest::newRow("zh_CN") << "zh_CN"
+                           << QString::fromUtf8(
+                                  "第 1 级（共 20 级）：中央 C、高音谱表的 G4 和低音谱表的 F3。"
+                                  "已掌握 4 个音中的 1 个。"
+                                  "下一级：上下各一个八度的 C，C5 和 C3。");
+}
+
+void TestPracticeWords::sentencesJoinAsTheLanguageWritesThem()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, said);
+    const Language words(language);
+    QVERIFY(words.loaded());
+    QCOMPARE(PracticeTexts::levelProgress(1, {1, 4}, {}), said);
+    // A part with nothing to say leaves no gap.
+    const QString level = PracticeTexts::level(1, {});
+    QCOMPARE(PracticeTexts::sentences({QString(), level, QString()}), level);
 }
 
 QTEST_MAIN(TestPracticeWords)
