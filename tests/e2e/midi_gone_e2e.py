@@ -60,7 +60,8 @@ def sender(port):
     client.activate()
     client.connect(out, port)
     print("ready", flush=True)
-    for line in sys.stdin:  # until the test closes it: the client is closed as the program ends
+    closed = False
+    for line in sys.stdin:  # until the test closes it
         words = line.split()
         if words[0] == "send":
             queue.append(bytes(int(word, 16) for word in words[1:]))
@@ -69,11 +70,17 @@ def sender(port):
         elif words[0] == "close":
             client.deactivate()
             client.close()
+            closed = True
         elif words[0] == "stall":
             stalling.set()
             if not stalled.wait(10):
                 raise SystemExit("the sender's cycle did not come")
         print("done", flush=True)
+    # Closed before Python ends: a cycle that begins as it ends would wait for Python's lock
+    # for good, and hold JACK as a kill in the middle of a cycle does.
+    if not closed:
+        client.deactivate()
+        client.close()
 
 
 class Source:
@@ -98,7 +105,7 @@ class Source:
         self.tell("send " + " ".join(f"{byte:02x}" for byte in message))
 
     def end(self):
-        """Ends the sender as a program ends, closing its client, if it was not killed."""
+        """Ends the sender, which closes its client as it ends, if it was not killed."""
         if self.process.poll() is None:
             self.process.stdin.close()
             try:
