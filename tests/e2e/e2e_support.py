@@ -138,15 +138,17 @@ def start_jack(kind="e2e"):
     JACK_DEFAULT_SERVER, where the program and the test's own clients find it."""
     quiet_jack()
     os.environ["JACK_DEFAULT_SERVER"] = servers.jack_name(kind)
-    # Long periods and a patient client timeout: on a busy machine JACK would otherwise drop a
-    # client that misses a cycle, and the notes with it. Synchronous: each cycle waits for
-    # every client, where by default a client that finishes late (the machine busy, not the
-    # program slow) has its MIDI out cleared before it is read. With a sender late in one
-    # cycle of five, 45 notes of 200 were lost that way, none in synchronous mode.
+    # Long periods. Synchronous: each cycle waits for every client, where by default a client
+    # that finishes late (the machine busy, not the program slow) has its MIDI out cleared
+    # before it is read. With a sender late in one cycle of five, 45 notes of 200 were lost
+    # that way, none in synchronous mode. There a cycle waits for its clients up to ten times
+    # the client timeout, and so does every request to the server while it waits: a client
+    # killed in the middle of its cycle holds JACK that long. One second: a late client is
+    # waited for ten, patient enough on a busy machine, where five held JACK 50 s.
     # At real-time priority where the system allows it, as a desktop runs JACK: on a machine
     # kept busy by a build beside the tests, a client at the normal priority still missed whole
     # cycles, and a note sent in one was lost (the first of a test, one run in two).
-    return servers.jack(os.environ["JACK_DEFAULT_SERVER"], period=1024, client_timeout_ms=5000,
+    return servers.jack(os.environ["JACK_DEFAULT_SERVER"], period=1024, client_timeout_ms=1000,
                         synchronous=True, realtime=servers.realtime_allowed())
 
 

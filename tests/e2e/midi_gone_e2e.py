@@ -2,9 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A MIDI source that goes while it holds keys and the pedal: a program of its own, connected
 straight to the port the program's log names, holds three keys with the sustain pedal down,
-then disconnects, closes its JACK client or is killed. Each time the keys are drawn up, the
-pedal is said to be up, and a key clicked afterwards with the mouse does not sustain (heard
-through a PulseAudio null sink), where it does while the source's pedal is down.
+then disconnects, closes its JACK client, or is killed: as it comes (mostly between its
+cycles), and in the middle of a cycle. Each time the keys are drawn up, the pedal is said to
+be up, and a key clicked afterwards with the mouse does not sustain (heard through a PulseAudio
+null sink), where it does while the source's pedal is down. Killed in the middle of its cycle,
+it holds JACK for a while (see settle_jack): meanwhile the window goes on, a key clicked is
+read out.
 
     midi_gone_e2e.py SOLVARIO
     midi_gone_e2e.py --sender PORT      (the source: one command a line on its input)
@@ -24,6 +27,7 @@ import sound_e2e
 check, ok = e2e.checks.check, e2e.checks.ok
 RATE = sound_e2e.RATE
 CURRENT = 48  # the key clicked: made current before, and the mouse note after
+ELSEWHERE = 55  # the key clicked while JACK is held
 HELD = (62, 65, 69)
 # The loudest sample half a second to two seconds after a click: a key released under the
 # pedal still rings near -20 dBFS then; one released without it has faded to near -64 dBFS.
@@ -32,15 +36,22 @@ SUSTAINED = 0.01
 
 def sender(port):
     """A JACK client with one MIDI output connected to `port`; reads "send B1 B2 B3",
-    "disconnect" and "close" from its input, and answers each with a line once done."""
+    "disconnect", "close" and "stall" (its cycle then never ends) from its input, and answers
+    each with a line once done."""
+    import threading
     import jack
     jack.set_error_function(lambda message: None)
     jack.set_info_function(lambda message: None)
     client = jack.Client("source", no_start_server=True)
     out = client.midi_outports.register("out")
     queue = []
+    stalling = threading.Event()
+    stalled = threading.Event()
 
     def process(frames):
+        if stalling.is_set():
+            stalled.set()
+            threading.Event().wait()
         out.clear_buffer()
         while queue:
             out.write_midi_event(0, queue.pop(0))
@@ -49,7 +60,8 @@ def sender(port):
     client.activate()
     client.connect(out, port)
     print("ready", flush=True)
-    for line in sys.stdin:  # until the test closes it: the client is closed as the program ends
+    closed = False
+    for line in sys.stdin:  # until the test closes it
         words = line.split()
         if words[0] == "send":
             queue.append(bytes(int(word, 16) for word in words[1:]))
@@ -58,7 +70,17 @@ def sender(port):
         elif words[0] == "close":
             client.deactivate()
             client.close()
+            closed = True
+        elif words[0] == "stall":
+            stalling.set()
+            if not stalled.wait(10):
+                raise SystemExit("the sender's cycle did not come")
         print("done", flush=True)
+    # Closed before Python ends: a cycle that begins as it ends would wait for Python's lock
+    # for good, and hold JACK as a kill in the middle of a cycle does.
+    if not closed:
+        client.deactivate()
+        client.close()
 
 
 class Source:
@@ -83,7 +105,7 @@ class Source:
         self.tell("send " + " ".join(f"{byte:02x}" for byte in message))
 
     def end(self):
-        """Ends the sender as a program ends, closing its client, if it was not killed."""
+        """Ends the sender, which closes its client as it ends, if it was not killed."""
         if self.process.poll() is None:
             self.process.stdin.close()
             try:
@@ -147,8 +169,16 @@ def goes(program, port, how, work):
         elif how == "closed":
             source.tell("close")
         else:
+            if how == "killed mid-cycle":
+                source.tell("stall")
             source.process.send_signal(signal.SIGKILL)
             source.process.wait()
+            if how == "killed mid-cycle":
+                ok("killed mid-cycle: JACK is held", not jack_answers(within=1.0))
+                ui.click(*ui.key_point(program.keyboard, ELSEWHERE))
+                ok("killed mid-cycle: meanwhile a key clicked is read out",
+                   ui.poll(lambda: program.midi_number() == f"Midi Note: {ELSEWHERE}", 3.0)
+                   is not None)
             settle_jack()
         ok(f"{how}: the pedal is said to be up",
            ui.poll(lambda: not pedal_down(program), 5.0) is not None)
@@ -163,16 +193,28 @@ def goes(program, port, how, work):
         source.end()
 
 
+def jack_answers(within):
+    """Whether the test's JACK answers a question within `within` seconds."""
+    env = dict(os.environ, JACK_NO_START_SERVER="1")
+    try:
+        subprocess.run(["jack_lsp", "-s", os.environ["JACK_DEFAULT_SERVER"]], env=env,
+                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=within)
+        return True
+    except subprocess.TimeoutExpired:
+        return False
+
+
 def settle_jack():
     """Waits until JACK answers again after a client was killed. In the synchronous mode the
-    tests run it in, each cycle waits for every client up to the client timeout, and a client
-    killed mid-cycle holds the server (and any client's request, such as closing at Exit) for
-    some seconds, once in a few runs; JACK's log says nothing of it."""
+    tests run it in, a cycle waits for every client up to ten times the client timeout, and a
+    client killed in the middle of its cycle holds the server that long (and any client's
+    request, such as closing at Exit): ten seconds with the tests' timeout of one, which a busy
+    machine does not lengthen by much. JACK's log says nothing of it. Between cycles, a kill
+    holds nothing."""
     began = time.monotonic()
-    env = dict(os.environ, JACK_NO_START_SERVER="1")
-    subprocess.run(["jack_lsp", "-s", os.environ["JACK_DEFAULT_SERVER"]], env=env,
-                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                   stderr=subprocess.DEVNULL, timeout=90)
+    if not jack_answers(within=60):
+        raise SystemExit("FAIL: JACK did not answer again within 60 s of the kill")
     print(f"JACK answered again {time.monotonic() - began:.1f} s after the kill")
 
 
@@ -187,7 +229,7 @@ def main(path):
         port = named.group(1) if named else "Solvario:Solvario"
         ok("the log names the port each joined source comes in by",
            f'"{port} 1"' in line, f"({line})")
-        for how in ("disconnected", "closed", "killed"):
+        for how in ("disconnected", "closed", "killed", "killed mid-cycle"):
             goes(program, port, how, work)
         program.exit()
     return e2e.checks.summary()

@@ -139,16 +139,21 @@ void TestHistoryKeeper::aFolderThatCannotBeWrittenThenCan()
         QSKIP("file permissions do not bind the superuser");
     HistoryKeeper *kept = keeper();
     {
-        kept->take()->record(sample(1));
-        QTRY_COMPARE(rows(m_path), 1);
-        kept->giveBack();
+        // Written once the history is told so: a reader of the file may see the row before.
+        const std::shared_ptr<PracticeHistory> history = kept->take();
+        history->record(sample(1));
+        QTRY_COMPARE(history->keptCount(), 1);
     }
-    // Read-only as Practice opens again: read, and its answers wait.
+    kept->giveBack();
+    QVERIFY(!kept->holds());
+    QCOMPARE(rows(m_path), 1);
+    // Read-only as Practice opens again: read anew, and its answers wait.
     const QString folder = QFileInfo(m_path).absolutePath();
     QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
     QVERIFY(QFile::setPermissions(m_path, QFile::ReadOwner));
     {
         const std::shared_ptr<PracticeHistory> history = kept->take();
+        QCOMPARE(m_opened, 2);
         QCOMPARE(history->answers().size(), 1);
         QVERIFY2(history->problem().isEmpty(), qPrintable(history->problem()));
         history->record(sample(2));

@@ -13,6 +13,7 @@
 #include <QHelpIndexWidget>
 #include <QLineEdit>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTest>
 
@@ -41,13 +42,18 @@ private:
                                const QString &file = QStringLiteral(SOLVARIO_TEST_HELP_FILE));
     void addLanguages();
     void openLanguage(const QString &language);
+    QTemporaryDir m_home;
     std::unique_ptr<HelpViewerWindow> m_window;
 };
 
 void TestHelpNavigation::initTestCase()
 {
+    // A home of this run's own: the viewer's copies of the help, in its cache, would otherwise
+    // be shared with the same test run at the same time from another checkout, each removing
+    // the other's as it starts.
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", QFile::encodeName(m_home.path()));
     QStandardPaths::setTestModeEnabled(true);
-    QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).removeRecursively();
 }
 
 void TestHelpNavigation::init()

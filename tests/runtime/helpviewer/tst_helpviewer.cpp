@@ -36,13 +36,18 @@ private slots:
 private:
     static HelpRequest request(HelpRequest::Page page, const QString &keyword = {},
                                const QString &file = QStringLiteral(SOLVARIO_TEST_HELP_FILE));
+    QTemporaryDir m_home;
     std::unique_ptr<HelpViewerWindow> m_window;
 };
 
 void TestHelpViewer::initTestCase()
 {
+    // A home of this run's own: the viewer's copies of the help, in its cache, would otherwise
+    // be shared with the same test run at the same time from another checkout, each removing
+    // the other's as it starts.
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", QFile::encodeName(m_home.path()));
     QStandardPaths::setTestModeEnabled(true);
-    QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).removeRecursively();
 }
 
 void TestHelpViewer::init()
