@@ -9,6 +9,7 @@
 #include "tests/support/fakepracticesettings.h"
 #include "tests/support/language.h"
 #include "tests/support/runtimetesting.h"
+#include "tests/support/textsfit.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QFontDatabase>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -147,7 +149,6 @@ void TestPracticeLayout::chordsFitTheScreen()
 
     const QRect screen = m_window->screen()->availableGeometry();
     const QRect frame = m_window->frameGeometry();
-    qInfo().noquote() << language << rect(frame);
     QVERIFY2(screen.contains(frame),
              qPrintable(QStringLiteral("the window at %1 on a screen of %2")
                             .arg(rect(frame), rect(screen))));
@@ -157,12 +158,39 @@ void TestPracticeLayout::chordsFitTheScreen()
     const QRect inside = m_window->rect();
     for (const QPushButton *button : buttons) {
         const QRect at(button->mapTo(m_window.get(), QPoint(0, 0)), button->size());
-        QVERIFY2(inside.contains(at) && button->width() >= button->minimumSizeHint().width(),
+        QVERIFY2(inside.contains(at) && TextsFit::tooSmall(*button, button->text()).isEmpty(),
                  qPrintable(QStringLiteral("\"%1\" at %2 in a window of %3")
                                 .arg(button->text(), rect(at), rect(inside))));
         for (const QPushButton *other : buttons)
             QVERIFY(other == button || !other->geometry().intersects(button->geometry()));
     }
+    // Given the height its lines take at its width.
+    QVERIFY2(chords->height() >= chords->heightForWidth(chords->width()),
+             qPrintable(QStringLiteral("%1 high at %2 wide, needs %3")
+                            .arg(chords->height())
+                            .arg(chords->width())
+                            .arg(chords->heightForWidth(chords->width()))));
+    const QString why = TextsFit::firstCut(*chords);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    // The buttons ask no more width than the choices' column: where the room beside the main
+    // window is narrow, they take more lines (in English, the window is then clear of the keys).
+    const QWidget *choices = nullptr;
+    for (QWidget *each : drill->widget()->findChildren<QWidget *>())
+        if (QByteArray(each->metaObject()->className()) == "ChoicesPanel")
+            choices = each;
+    QVERIFY(choices);
+    // Each column with what is around it: the choices' scrolling area, the drill's tabs.
+    const QWidget *choicesColumn = choices->parentWidget()->parentWidget();
+    const auto *tabs = drill->widget()->findChild<QTabWidget *>();
+    QVERIFY(tabs);
+    const int chordsColumn = chords->minimumSizeHint().width() + tabs->width() - chords->width();
+    QVERIFY2(chordsColumn <= choicesColumn->minimumWidth(),
+             qPrintable(QStringLiteral("the chord buttons' column at least %1 wide, the "
+                                       "choices' %2")
+                            .arg(chordsColumn)
+                            .arg(choicesColumn->minimumWidth())));
+    if (language == u"en")
+        QVERIFY2(!frame.intersects(Keys), qPrintable(rect(frame)));
 }
 
 QTEST_MAIN(TestPracticeLayout)
