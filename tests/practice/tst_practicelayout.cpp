@@ -17,6 +17,8 @@
 #include <QFontDatabase>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,6 +49,8 @@ private slots:
     void cleanup();
     void chordsFitTheScreen_data();
     void chordsFitTheScreen();
+    void notesMissedShowWhole_data();
+    void notesMissedShowWhole();
 
 private:
     QTemporaryDir m_home;
@@ -191,6 +195,81 @@ void TestPracticeLayout::chordsFitTheScreen()
                             .arg(choicesColumn->minimumWidth())));
     if (language == u"en")
         QVERIFY2(!frame.intersects(Keys), qPrintable(rect(frame)));
+}
+
+void TestPracticeLayout::notesMissedShowWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : Language::all())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// A round's end, every note first missed: the staves of the notes missed show whole, at the
+// window's own size.
+void TestPracticeLayout::notesMissedShowWhole()
+{
+    QFETCH(QString, language);
+    const Language words(language);
+    QVERIFY(words.loaded());
+    auto settings = std::make_unique<FakePracticeSettings>();
+    settings->numbers[PracticeSetting::RoundLength] = 10;
+    QFile::remove(PracticeHistory::defaultPath());
+
+    m_owner = std::make_unique<QWidget>();
+    m_owner->setWindowTitle(QStringLiteral("Solvario"));
+    m_owner->resize(Owner.size());
+    m_owner->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_owner.get()));
+    m_owner->move(0, 0);
+    m_window = std::make_unique<frmPractice>(
+        [this](PracticeNotePlayed notePlayed) {
+            return m_controls.createPracticePiano({}, std::move(notePlayed));
+        },
+        std::move(settings), QStringList{SOLVARIO_TEST_MODULE_DIR});
+    m_window->open(m_owner.get(), Keys);
+    PracticeDrill *drill = m_window->drill();
+    QVERIFY(drill);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QTRY_VERIFY(drill->widget()->isEnabled());
+
+    const QString missedName = QCoreApplication::translate("DrillPage", "Notes missed");
+    QWidget *staff = nullptr, *missed = nullptr;
+    const auto find = [&] {
+        for (QWidget *each : drill->widget()->findChildren<QWidget *>()) {
+            if (QByteArray(each->metaObject()->className()) != "GrandStaffView")
+                continue;
+            (each->accessibleName() == missedName ? missed : staff) = each;
+        }
+    };
+    find();
+    QVERIFY(staff);
+    // Each note asked: first the key above it, then its own, read from what the staff says
+    // ("C4, MIDI 60").
+    for (int i = 0; i < 10 && !missed; ++i) {
+        const QString said = staff->accessibleDescription();
+        const int midi = said.section(u' ', -1).toInt();
+        QVERIFY2(midi > 0, qPrintable(said));
+        drill->notePlayed(midi + 1, PracticeInput::Midi);
+        drill->notePlayed(midi, PracticeInput::Midi);
+        // The next note (which may be the same one again), or the round's end.
+        QTest::qWaitFor([&] { return staff->accessibleDescription() != said || (find(), missed); },
+                        1500);
+        find();
+    }
+    QTRY_VERIFY(missed && missed->isVisible());
+    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const auto *area = qobject_cast<QScrollArea *>(missed->parentWidget()->parentWidget());
+    QVERIFY(area);
+    const int bar = area->horizontalScrollBar()->isVisible() ? area->horizontalScrollBar()->height()
+                                                             : 0;
+    QVERIFY2(area->height() - bar >= missed->minimumSizeHint().height(),
+             qPrintable(QStringLiteral("the staves of the notes missed %1 high in a window of "
+                                       "%2, where they need %3")
+                            .arg(area->height() - bar)
+                            .arg(rect(m_window->frameGeometry()))
+                            .arg(missed->minimumSizeHint().height())));
+    QVERIFY(m_window->screen()->availableGeometry().contains(m_window->frameGeometry()));
 }
 
 QTEST_MAIN(TestPracticeLayout)
