@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcPracticeWindow, "solvario.practice")
 
@@ -148,6 +149,21 @@ void frmPractice::take(const PracticePlacement::Place &place)
                 setGeometry(frame);
         });
     }
+}
+
+bool frmPractice::event(QEvent *event)
+{
+    const bool done = Form::event(event);
+    if (event->type() == QEvent::LayoutRequest && m_placed && !std::exchange(m_fitAsked, true)) {
+        QTimer::singleShot(0, this, [this] {
+            m_fitAsked = false;
+            if (!m_owner || !isVisible() || isMaximized() || isFullScreen() || !screen())
+                return;
+            if (!screen()->availableGeometry().contains(frameGeometry()))
+                place(m_owner, m_keepClear);
+        });
+    }
+    return done;
 }
 
 void frmPractice::createControls()

@@ -49,6 +49,9 @@ public:
 protected:
     void createControls() override;
     void Form_Unload(qint16 &cancel) override;
+    /// A layout that now asks for more than the window's place gives (seventh chords chosen,
+    /// say) has grown the window: placed again should that have taken it off the screen.
+    bool event(QEvent *event) override;
 
 private:
     void notePlayed(int note, PracticeInput input);
@@ -66,6 +69,7 @@ private:
     PracticeWaiting *m_waiting = nullptr;
     QPointer<QWidget> m_drillWidget;
     bool m_placed = false;
+    bool m_fitAsked = false;
     QPointer<QWidget> m_owner; // the main window, and its keys, as last told
     QRect m_keepClear;
 };

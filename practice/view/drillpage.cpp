@@ -6,6 +6,7 @@
 #include "practice/view/chordbuttons.h"
 #include "practice/view/grandstaffview.h"
 #include "practice/view/intervalbuttons.h"
+#include "practice/view/missedarea.h"
 #include "practice/view/namebuttons.h"
 #include "practice/view/practicecolours.h"
 #include "practice/view/practicetexts.h"
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -108,7 +108,7 @@ QWidget *DrillPage::makeSummary()
     // Every note missed, named under the staves; a long list scrolls sideways.
     m_missed = new GrandStaffView;
     m_missed->setAccessibleName(tr("Notes missed"));
-    m_missedArea = new QScrollArea(page);
+    m_missedArea = new MissedArea(page);
     m_missedArea->setWidget(m_missed);
     m_missedArea->setWidgetResizable(true);
     m_missedArea->setFrameShape(QFrame::NoFrame);
@@ -326,6 +326,7 @@ void DrillPage::showSummary(const Round &round, const QString &outcome)
     m_missed->setNotes(notes);
     m_missed->setLedgerLines(std::max(m_staff->ledgerLines(), 0));
     m_missed->setKeySignature(m_staff->keySignature());
+    m_missedArea->updateGeometry();
     const QString names = PracticeTexts::list(missed, m_naming);
     m_missed->setAccessibleDescription(names.isEmpty() ? tr("None", "notes missed") : names);
     m_missedArea->setVisible(!missed.isEmpty());

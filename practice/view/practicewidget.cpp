@@ -141,11 +141,14 @@ void PracticeWidget::setDriver(std::unique_ptr<QObject> driver)
 
 std::pair<QSize, QSize> PracticeWidget::sizes(Qt::Orientation arrangement)
 {
-    settle(); // the choices as they are now
+    // The choices as they are now, and as high as they would like.
+    m_scroll->parentWidget()->setMaximumHeight(QWIDGETSIZE_MAX);
+    settle();
     const QBoxLayout::Direction was = m_layout->direction();
     setDirection(arrangement);
     const std::pair<QSize, QSize> sizes{least(), m_layout->totalSizeHint()};
     m_layout->setDirection(was);
+    keepDrillWhole();
     return sizes;
 }
 
@@ -162,6 +165,7 @@ int PracticeWidget::leastHeightAt(Qt::Orientation arrangement, int width)
 void PracticeWidget::arrange(Qt::Orientation arrangement)
 {
     setDirection(arrangement);
+    keepDrillWhole();
     updateGeometry();
 }
 
@@ -331,6 +335,37 @@ void PracticeWidget::resizeEvent(QResizeEvent *event)
         m_leastHeight = leastHeight;
         updateGeometry();
     }
+    keepDrillWhole();
+}
+
+// One part above the other, the layout gives the choices all the height they would like, even
+// where the drill is then left less than its least (the lines of chord buttons at a narrow
+// width, the staves of the notes missed): the choices scroll first, down to their least.
+void PracticeWidget::keepDrillWhole()
+{
+    QWidget *side = m_scroll->parentWidget();
+    int most = QWIDGETSIZE_MAX;
+    if (m_layout->direction() == QBoxLayout::TopToBottom && side->layout()) {
+        const QMargins margins = m_layout->contentsMargins();
+        const int inner = width() - margins.left() - margins.right();
+        QLayout *sideLayout = side->layout();
+        const int sideLeast = sideLayout->hasHeightForWidth()
+                                  ? sideLayout->totalMinimumHeightForWidth(inner)
+                                  : sideLayout->totalMinimumSize().height();
+        const int drillLeast = leastHeightFor(width()) - sideLeast;
+        most = std::max(sideLeast, height() - drillLeast);
+    }
+    if (side->maximumHeight() != most)
+        side->setMaximumHeight(most);
+}
+
+bool PracticeWidget::event(QEvent *event)
+{
+    const bool done = QWidget::event(event);
+    // What the drill shows changed (seventh chords chosen, a round's end): its least with it.
+    if (event->type() == QEvent::LayoutRequest)
+        keepDrillWhole();
+    return done;
 }
 
 void PracticeWidget::hideEvent(QHideEvent *event)

@@ -73,6 +73,7 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool event(QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
@@ -80,6 +81,7 @@ private:
     void showComputerKeys();
     bool nameKey(QKeyEvent *event);
     void keepChoicesWhole();
+    void keepDrillWhole();
     void settle();
     void setDirection(Qt::Orientation arrangement);
     QSize least() const;
