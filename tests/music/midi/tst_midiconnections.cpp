@@ -101,7 +101,9 @@ void tst_MidiConnections::aProgramConnectedByOthersLetsGoWhenItGoes()
     QFETCH(bool, portStays);
     QFETCH(bool, back);
     OwnMidi midi;
-    auto &[system, messages, worker] = midi;
+    auto &system = midi.system;
+    auto &messages = midi.messages;
+    auto &worker = midi.worker;
     system.plug(130, 0, "Sequencer:out", false);
     system.plug(20, 0, "Digital Piano:Digital Piano MIDI 1");
     worker.open();
@@ -139,7 +141,9 @@ void tst_MidiConnections::aProgramConnectedByOthersLetsGoWhenItGoes()
 void tst_MidiConnections::aProgramConnectedByOthersStaysWhileItsConnectionDoes()
 {
     OwnMidi midi;
-    auto &[system, messages, worker] = midi;
+    auto &system = midi.system;
+    auto &messages = midi.messages;
+    auto &worker = midi.worker;
     system.plug(130, 0, "Sequencer:out", false);
     system.plug(131, 0, "Arpeggiator:out", false);
     worker.open();
@@ -168,7 +172,8 @@ void tst_MidiConnections::aProgramConnectedByOthersStaysWhileItsConnectionDoes()
 void tst_MidiConnections::thePortsAreNamed()
 {
     OwnMidi midi;
-    auto &[system, messages, worker] = midi;
+    auto &system = midi.system;
+    auto &worker = midi.worker;
     system.plug(20, 0, "Digital Piano:Digital Piano MIDI 1");
     system.plug(130, 0, "Sequencer:out", false);
     QSignalSpy ready(&worker, &MidiWorker::ready);

@@ -51,7 +51,8 @@ void tst_MidiJoining::choiceDecidesWhatIsJoined()
         return set;
     };
     OwnMidi midi;
-    auto &[system, messages, worker] = midi;
+    auto &system = midi.system;
+    auto &worker = midi.worker;
     system.plug(20, 0, "Digital Piano:Digital Piano MIDI 1");
     system.plug(128, 0, "Player:out", false);
     system.plug(129, 0, "Sequencer:out", false);
@@ -63,7 +64,9 @@ void tst_MidiJoining::choiceDecidesWhatIsJoined()
 void tst_MidiJoining::joiningAndLeavingTakeEffectAtOnce()
 {
     HeardMidi midi;
-    auto &[system, messages, worker, heard] = midi;
+    auto &system = midi.system;
+    auto &worker = midi.worker;
+    auto &heard = midi.heard;
     system.plug(20, 0, "Digital Piano:Digital Piano MIDI 1");
     system.plug(128, 0, "Player:out", false);
     worker.open();
@@ -92,7 +95,8 @@ void tst_MidiJoining::joiningAndLeavingTakeEffectAtOnce()
 void tst_MidiJoining::theListFollowsSourcesComingAndGoing()
 {
     OwnMidi midi;
-    auto &[system, messages, worker] = midi;
+    auto &system = midi.system;
+    auto &worker = midi.worker;
     system.plug(20, 0, "Digital Piano:Digital Piano MIDI 1");
     QList<MidiSourceStates> told;
     connect(&worker, &MidiWorker::sourcesChanged, this,

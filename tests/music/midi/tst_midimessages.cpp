@@ -49,7 +49,9 @@ void tst_MidiMessages::messagesBecomeSignals()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, expected);
     HeardMidi midi;
-    auto &[system, messages, worker, heard] = midi;
+    auto &system = midi.system;
+    auto &worker = midi.worker;
+    auto &heard = midi.heard;
     system.plug(20, 0, "Digital Piano:Digital Piano MIDI 1");
     worker.open();
     system.send(20, 0, bytes);
@@ -59,7 +61,9 @@ void tst_MidiMessages::messagesBecomeSignals()
 void tst_MidiMessages::eachSourceHasItsOwnRunningStatus()
 {
     HeardMidi midi;
-    auto &[system, messages, worker, heard] = midi;
+    auto &system = midi.system;
+    auto &worker = midi.worker;
+    auto &heard = midi.heard;
     system.plug(20, 0, "Digital Piano:Digital Piano MIDI 1");
     system.plug(24, 0, "Second Keyboard:Port 1");
     worker.open();
@@ -74,7 +78,9 @@ void tst_MidiMessages::eachSourceHasItsOwnRunningStatus()
 void tst_MidiMessages::messagesAreReadOnceTheWorkerIsWoken()
 {
     OwnMidi midi;
-    auto &[system, messages, worker] = midi;
+    auto &system = midi.system;
+    auto &messages = midi.messages;
+    auto &worker = midi.worker;
     system.plug(20, 0, "Digital Piano:Digital Piano MIDI 1");
     QStringList lines;
     connect(&messages, &MidiMessages::notePlayed, this,

@@ -34,7 +34,8 @@ private slots:
 void tst_MidiWorker::devicesAreJoinedProgramsAreNot()
 {
     OwnMidi midi;
-    auto &[system, messages, worker] = midi;
+    auto &system = midi.system;
+    auto &worker = midi.worker;
     system.plug(20, 0, "Digital Piano:Digital Piano MIDI 1");
     system.plug(128, 0, "VMPK Output:out", false);
     system.plug(129, 0, "Bluetooth Piano:Bluetooth Piano", true);
@@ -82,7 +83,9 @@ void tst_MidiWorker::unavailableSaysWhy()
 void tst_MidiWorker::keyboardPluggedInIsJoined()
 {
     HeardMidi midi;
-    auto &[system, messages, worker, heard] = midi;
+    auto &system = midi.system;
+    auto &worker = midi.worker;
+    auto &heard = midi.heard;
     worker.open();
     system.plug(20, 0, "Digital Piano:Digital Piano MIDI 1");
     worker.look();
@@ -95,7 +98,9 @@ void tst_MidiWorker::keyboardPluggedInIsJoined()
 void tst_MidiWorker::keyboardUnpluggedWithKeysDownLetsGo()
 {
     HeardMidi midi;
-    auto &[system, messages, worker, heard] = midi;
+    auto &system = midi.system;
+    auto &worker = midi.worker;
+    auto &heard = midi.heard;
     system.plug(20, 0, "Digital Piano:Digital Piano MIDI 1");
     system.plug(24, 0, "Second Keyboard:Port 1");
     worker.open();
@@ -118,7 +123,9 @@ void tst_MidiWorker::keyboardUnpluggedWithKeysDownLetsGo()
 void tst_MidiWorker::keyboardPluggedBackWithinOneLookIsJoinedAgain()
 {
     HeardMidi midi;
-    auto &[system, messages, worker, heard] = midi;
+    auto &system = midi.system;
+    auto &worker = midi.worker;
+    auto &heard = midi.heard;
     system.plug(20, 0, "Digital Piano:Digital Piano MIDI 1");
     worker.open();
     system.send(20, 0, NoteOn60);
@@ -142,7 +149,9 @@ void tst_MidiWorker::keyboardPluggedBackWithinOneLookIsJoinedAgain()
 void tst_MidiWorker::anotherDeviceAtTheSameAddressIsAnotherSource()
 {
     HeardMidi midi;
-    auto &[system, messages, worker, heard] = midi;
+    auto &system = midi.system;
+    auto &worker = midi.worker;
+    auto &heard = midi.heard;
     system.plug(20, 0, "Digital Piano:Digital Piano MIDI 1");
     worker.open();
     system.send(20, 0, NoteOn60);
@@ -161,7 +170,9 @@ void tst_MidiWorker::anotherDeviceAtTheSameAddressIsAnotherSource()
 void tst_MidiWorker::refusedConnectionIsTriedAgainAtTheNextLook()
 {
     HeardMidi midi;
-    auto &[system, messages, worker, heard] = midi;
+    auto &system = midi.system;
+    auto &worker = midi.worker;
+    auto &heard = midi.heard;
     system.plug(20, 0, "Digital Piano:Digital Piano MIDI 1");
     system.refusing << "Digital Piano:Digital Piano MIDI 1";
     worker.open();
@@ -185,7 +196,9 @@ void tst_MidiWorker::refusedConnectionIsTriedAgainAtTheNextLook()
 void tst_MidiWorker::programThatQuitsLetsGo()
 {
     HeardMidi midi;
-    auto &[system, messages, worker, heard] = midi;
+    auto &system = midi.system;
+    auto &worker = midi.worker;
+    auto &heard = midi.heard;
     system.plug(130, 0, "Sequencer:out", false);
     worker.open();
     QCOMPARE(system.calls, QStringList()); // the user connects programs
@@ -201,7 +214,8 @@ void tst_MidiWorker::programThatQuitsLetsGo()
 void tst_MidiWorker::announcementBringsALook()
 {
     OwnMidi midi;
-    auto &[system, messages, worker] = midi;
+    auto &system = midi.system;
+    auto &worker = midi.worker;
     worker.open();
     system.plug(20, 0, "Digital Piano:Digital Piano MIDI 1");
     // A device comes with several announcements at once: one look for them all.
@@ -217,7 +231,9 @@ void tst_MidiWorker::systemThatStopsIsSaidAndOpenedWhenBack()
 {
     QTemporaryDir shm; // where the fake server shows itself
     HeardMidi midi;
-    auto &[system, messages, worker, heard] = midi;
+    auto &system = midi.system;
+    auto &worker = midi.worker;
+    auto &heard = midi.heard;
     system.folders = {shm.path().toStdString()};
     system.plug(20, 0, "Digital Piano:Digital Piano MIDI 1");
     QSignalSpy ready(&worker, &MidiWorker::ready), unavailable(&worker, &MidiWorker::unavailable);
