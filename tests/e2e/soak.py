@@ -76,6 +76,13 @@ def middle_c_off(app, window):
     wait_for("the Settings dialog to close", lambda: not dialogs())
 
 
+def pickers():
+    """The practice window's own modal dialog, which a key typed into its choices can open."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Pick notes$"],
+                           capture_output=True, text=True)
+    return found.stdout.split()
+
+
 def practice_windows():
     found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Practice$"],
                            capture_output=True, text=True)
@@ -341,7 +348,8 @@ def soak(run, path, seconds):
         xdotool("keyup", *PLAYING, "space")
         for _ in range(3):
             xdotool("key", "Escape")
-        for dialog in dialogs() + practice_windows():
+        # A modal dialog first: while it is open, the windows below it do not close.
+        for dialog in pickers() + dialogs() + practice_windows():
             xdotool("windowactivate", "--sync", dialog, "key", "alt+F4")
         checks.check("no practice window is left open",
                      poll(lambda: not practice_windows(), 5.0), True)
