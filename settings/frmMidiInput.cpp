@@ -2,6 +2,7 @@
 #include "settings/frmMidiInput.h"
 
 #include "music/midi/midiinput.h"
+#include "runtime/translations/translations.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -166,17 +167,14 @@ void frmMidiInput::place(const MidiSourceState &source, int row)
     box->setAccessibleName(name);
     QString description = source.device ? tr("A MIDI keyboard: joined unless you uncheck it.")
                                         : tr("Another program's MIDI output, or another source.");
-    const auto then = [](const QString &first, const QString &second) {
-        //: Two sentences, one after the other: a space between them, or none where the
-        //: language puts none (Japanese, Chinese).
-        return tr("%1 %2", "sentences").arg(first, second);
-    };
     if (source.joined && !source.trouble.isEmpty())
         description =
-            then(description,
-                 tr("Not connected now (%1); tried again as it comes.").arg(source.trouble));
+            Translations::sentences({description, tr("Not connected now (%1); tried again as it "
+                                                     "comes.")
+                                                      .arg(source.trouble)});
     if (!source.port.isEmpty())
-        description = then(description, tr("Comes in by %1.").arg(source.port));
+        description =
+            Translations::sentences({description, tr("Comes in by %1.").arg(source.port)});
     box->setAccessibleDescription(description);
     box->setToolTip(description);
     const QSignalBlocker quiet(box); // what is shown is not a choice made

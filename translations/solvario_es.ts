@@ -938,12 +938,6 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
             <numerusform>%n respuestas de esta sesión no se han guardado, y las siguientes tampoco se guardarán.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>sentences</comment>
-        <extracomment>Two sentences, one after the other: a space between them, or none where the language puts none (Japanese, Chinese).</extracomment>
-        <translation>%1 %2</translation>
-    </message>
 </context>
 <context>
     <name>HistoryWriter</name>
@@ -1477,12 +1471,6 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
             <numerusform>%n acorde dominado de %1.</numerusform>
             <numerusform>%n acordes dominados de %1.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>sentences</comment>
-        <extracomment>Two sentences, one after the other: a space between them, or none where the language puts none (Japanese, Chinese).</extracomment>
-        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -2050,6 +2038,15 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
     </message>
 </context>
 <context>
+    <name>Translations</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>sentences</comment>
+        <extracomment>Two sentences, one after the other: a space between them, or none where the language puts none (Japanese, Chinese).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>WinHelp</name>
     <message>
         <source>Help cannot be shown: the help viewer %1 is missing. Reinstall Solvario to bring it back.</source>
@@ -2211,12 +2208,6 @@ Inicia %1 desde una sesión de escritorio o elige una plataforma de Qt con QT_QP
     <message>
         <source>Comes in by %1.</source>
         <translation>Entra por %1.</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>sentences</comment>
-        <extracomment>Two sentences, one after the other: a space between them, or none where the language puts none (Japanese, Chinese).</extracomment>
-        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

@@ -938,12 +938,6 @@ Start %1 vanuit een bureaubladsessie, of kies een Qt-platform met QT_QPA_PLATFOR
             <numerusform>%n antwoorden van deze sessie zijn niet bewaard, en de volgende worden dat ook niet.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>sentences</comment>
-        <extracomment>Two sentences, one after the other: a space between them, or none where the language puts none (Japanese, Chinese).</extracomment>
-        <translation>%1 %2</translation>
-    </message>
 </context>
 <context>
     <name>HistoryWriter</name>
@@ -1477,12 +1471,6 @@ Start %1 vanuit een bureaubladsessie, of kies een Qt-platform met QT_QPA_PLATFOR
             <numerusform>%n van %1 akkoorden beheerst.</numerusform>
             <numerusform>%n van %1 akkoorden beheerst.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>sentences</comment>
-        <extracomment>Two sentences, one after the other: a space between them, or none where the language puts none (Japanese, Chinese).</extracomment>
-        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -2050,6 +2038,15 @@ Start %1 vanuit een bureaubladsessie, of kies een Qt-platform met QT_QPA_PLATFOR
     </message>
 </context>
 <context>
+    <name>Translations</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>sentences</comment>
+        <extracomment>Two sentences, one after the other: a space between them, or none where the language puts none (Japanese, Chinese).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>WinHelp</name>
     <message>
         <source>Help cannot be shown: the help viewer %1 is missing. Reinstall Solvario to bring it back.</source>
@@ -2211,12 +2208,6 @@ Start %1 vanuit een bureaubladsessie, of kies een Qt-platform met QT_QPA_PLATFOR
     <message>
         <source>Comes in by %1.</source>
         <translation>Komt binnen via %1.</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>sentences</comment>
-        <extracomment>Two sentences, one after the other: a space between them, or none where the language puts none (Japanese, Chinese).</extracomment>
-        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

@@ -955,12 +955,6 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
             <numerusform>%n odpowiedzi z tej sesji nie jest zachowanych, a kolejne też nie będą.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>sentences</comment>
-        <extracomment>Two sentences, one after the other: a space between them, or none where the language puts none (Japanese, Chinese).</extracomment>
-        <translation>%1 %2</translation>
-    </message>
 </context>
 <context>
     <name>HistoryWriter</name>
@@ -1502,12 +1496,6 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
             <numerusform>Opanowane akordy: %n z %1.</numerusform>
             <numerusform>Opanowane akordy: %n z %1.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>sentences</comment>
-        <extracomment>Two sentences, one after the other: a space between them, or none where the language puts none (Japanese, Chinese).</extracomment>
-        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -2086,6 +2074,15 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
     </message>
 </context>
 <context>
+    <name>Translations</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>sentences</comment>
+        <extracomment>Two sentences, one after the other: a space between them, or none where the language puts none (Japanese, Chinese).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>WinHelp</name>
     <message>
         <source>Help cannot be shown: the help viewer %1 is missing. Reinstall Solvario to bring it back.</source>
@@ -2247,12 +2244,6 @@ Uruchom %1 w sesji graficznej albo wybierz platformę Qt zmienną QT_QPA_PLATFOR
     <message>
         <source>Comes in by %1.</source>
         <translation>Wchodzi przez %1.</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>sentences</comment>
-        <extracomment>Two sentences, one after the other: a space between them, or none where the language puts none (Japanese, Chinese).</extracomment>
-        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

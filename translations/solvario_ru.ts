@@ -955,12 +955,6 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
             <numerusform>%n ответов этого занятия не сохранены, и следующие тоже не будут сохранены.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>sentences</comment>
-        <extracomment>Two sentences, one after the other: a space between them, or none where the language puts none (Japanese, Chinese).</extracomment>
-        <translation>%1 %2</translation>
-    </message>
 </context>
 <context>
     <name>HistoryWriter</name>
@@ -1502,12 +1496,6 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
             <numerusform>Освоено %n из %1 аккордов.</numerusform>
             <numerusform>Освоено %n из %1 аккордов.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>sentences</comment>
-        <extracomment>Two sentences, one after the other: a space between them, or none where the language puts none (Japanese, Chinese).</extracomment>
-        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -2086,6 +2074,15 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     </message>
 </context>
 <context>
+    <name>Translations</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>sentences</comment>
+        <extracomment>Two sentences, one after the other: a space between them, or none where the language puts none (Japanese, Chinese).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>WinHelp</name>
     <message>
         <source>Help cannot be shown: the help viewer %1 is missing. Reinstall Solvario to bring it back.</source>
@@ -2247,12 +2244,6 @@ Start %1 from a desktop session, or choose a Qt platform with QT_QPA_PLATFORM.</
     <message>
         <source>Comes in by %1.</source>
         <translation>Подключается через %1.</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>sentences</comment>
-        <extracomment>Two sentences, one after the other: a space between them, or none where the language puts none (Japanese, Chinese).</extracomment>
-        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/history/historytrouble.h"
 
+#include "runtime/translations/translations.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
@@ -20,13 +22,6 @@ constexpr int SqliteShortRead = SqliteIoError | (2 << 8);
 QString tr(const char *text)
 {
     return QCoreApplication::translate("HistoryTrouble", text);
-}
-
-QString sentences(const QString &first, const QString &second)
-{
-    //: Two sentences, one after the other: a space between them, or none where the language
-    //: puts none (Japanese, Chinese).
-    return QCoreApplication::translate("HistoryTrouble", "%1 %2", "sentences").arg(first, second);
 }
 
 QString withDetail(const QString &detail)
@@ -108,7 +103,7 @@ QString HistoryTrouble::openingMessage(Kind kind, const QString &path, const QSt
         why = tr("Your practice history (%1) could not be used%2.").arg(file, withDetail(detail));
         break;
     }
-    return sentences(why, tr("This session's answers will not be kept."));
+    return Translations::sentences({why, tr("This session's answers will not be kept.")});
 }
 
 QString HistoryTrouble::setAsideMessage(const QString &aside)
@@ -135,23 +130,23 @@ QString HistoryTrouble::writingMessage(Kind kind, qsizetype waiting, const QStri
         why = tr("Your practice history could not be written%1.").arg(withDetail(detail));
         break;
     }
-    return sentences(why,
-                     QCoreApplication::translate(
-                         "HistoryTrouble",
-                         "%n answers are not kept yet; Solvario keeps trying while it is open.",
-                         nullptr, int(waiting)));
+    return Translations::sentences(
+        {why, QCoreApplication::translate(
+                  "HistoryTrouble",
+                  "%n answers are not kept yet; Solvario keeps trying while it is open.", nullptr,
+                  int(waiting))});
 }
 
 QString HistoryTrouble::stoppedMessage(Kind kind, qsizetype waiting, const QString &path)
 {
     Q_UNUSED(kind);
-    return sentences(
+    return Translations::sentences({
         tr("Your practice history (%1) turned out to be damaged while it was written.")
             .arg(QDir::toNativeSeparators(path)),
         QCoreApplication::translate("HistoryTrouble",
                                     "%n answers of this session are not kept, and the ones "
                                     "to come will not be either.",
-                                    nullptr, int(waiting)));
+                                    nullptr, int(waiting))});
 }
 
 QString HistoryTrouble::waitingNotice(Kind kind, qsizetype waiting)

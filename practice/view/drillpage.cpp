@@ -12,6 +12,7 @@
 #include "practice/view/practicetexts.h"
 #include "practice/view/textlabel.h"
 #include "practice/view/wrongnote.h"
+#include "runtime/translations/translations.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -313,7 +314,7 @@ void DrillPage::showSummary(const Round &round, const QString &outcome)
                       round.right())
                        .arg(round.done())
                        .arg(seconds(median.value_or(0)));
-    setText(m_summaryText, PracticeTexts::sentences({text, outcome}));
+    setText(m_summaryText, Translations::sentences({text, outcome}));
     const QList<Question> missed = round.missed();
     QList<StaffNote> notes;
     const qsizetype count = missed.size();

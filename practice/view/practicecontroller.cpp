@@ -17,6 +17,7 @@
 #include "practice/view/practicetexts.h"
 #include "practice/view/practicewidget.h"
 #include "practice/view/progresspage.h"
+#include "runtime/translations/translations.h"
 
 namespace {
 
@@ -286,7 +287,7 @@ void PracticeController::roundOver()
                        .arg(m_mastered)
                        .arg(m_mastered + 1)
                        .arg(PracticeTexts::level(m_mastered + 1, m_naming));
-    m_widget->drill()->showSummary(m_session->round(), PracticeTexts::sentences(outcome));
+    m_widget->drill()->showSummary(m_session->round(), Translations::sentences(outcome));
     showPace();
 }
 

@@ -3,6 +3,7 @@
 
 #include "music/pitch/harmonynames.h"
 #include "music/pitch/pitch.h"
+#include "runtime/translations/translations.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -164,19 +165,6 @@ QString list(const QList<Question> &notes, const NoteNames::Naming &naming)
     return tr("%1 and %2").arg(names.join(tr(", ")), last);
 }
 
-QString sentences(const QStringList &parts)
-{
-    QString text;
-    for (const QString &part : parts) {
-        if (part.isEmpty())
-            continue;
-        //: Two sentences, one after the other: a space between them, or none where the
-        //: language puts none (Japanese, Chinese).
-        text = text.isEmpty() ? part : tr("%1 %2", "sentences").arg(text, part);
-    }
-    return text;
-}
-
 QString level(int level, const NoteNames::Naming &naming)
 {
     if (level < 1 || level > Path::Levels)
@@ -208,7 +196,7 @@ QString levelProgress(int levelNumber, Path::Mastery mastery, const NoteNames::N
     const QString next = levelNumber < Path::Levels
                              ? tr("Next: %1.").arg(level(levelNumber + 1, naming))
                              : tr("This is the last level.");
-    return sentences({where, known, next});
+    return Translations::sentences({where, known, next});
 }
 
 QString scope(const PracticeChoices &c, const NoteNames::Naming &naming)

@@ -27,10 +27,6 @@ QString interval(const Question &question, const NoteNames::Naming &naming);
 /// A list of those names: "C4 (treble), Db4 and C4 (bass)".
 QString list(const QList<Question> &notes, const NoteNames::Naming &naming);
 
-/// Sentences, or parts that read as sentences, one after the other, as the language writes
-/// them: a space between them ("… mastered. Next: …"), none in Japanese and Chinese
-/// ("…しました。次：…"). Empty parts are left out.
-QString sentences(const QStringList &parts);
 
 /// What a level of the path asks: "middle C, the treble's G4 and the bass's F3".
 QString level(int level, const NoteNames::Naming &naming);

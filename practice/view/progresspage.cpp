@@ -8,6 +8,7 @@
 #include "practice/view/practicecolours.h"
 #include "practice/view/practicetexts.h"
 #include "practice/view/progresspictures.h"
+#include "runtime/translations/translations.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -303,7 +304,7 @@ QString ProgressPage::words(const QList<Answer> &answers, const QList<Question> 
     if (m_notKept > 0)
         text << tr("%n answer(s) of this session are not kept, and not counted here.", nullptr,
                    m_notKept);
-    return PracticeTexts::sentences(text);
+    return Translations::sentences(text);
 }
 
 // Each family of intervals answered, "Thirds: 80% at the first try (5 asked)", and each quality
@@ -350,7 +351,7 @@ QString ProgressPage::intervals(const QList<Answer> &answers) const
     for (const auto &[quality, stats] : Progress::byChordQuality(answers))
         chords << line(tr(Qualities[std::clamp(quality, 0, 8)]), stats);
     if (!chords.isEmpty())
-        text = PracticeTexts::sentences({text, tr("Chords: %1.").arg(chords.join(tr("; ")))});
+        text = Translations::sentences({text, tr("Chords: %1.").arg(chords.join(tr("; ")))});
     return text;
 }
 

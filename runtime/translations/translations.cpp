@@ -61,3 +61,18 @@ void Translations::install(const QString &language, const QString &catalog, cons
                                          << "- Qt's own words stay English";
     }
 }
+
+QString Translations::sentences(const QStringList &parts)
+{
+    QString text;
+    for (const QString &part : parts) {
+        if (part.isEmpty())
+            continue;
+        //: Two sentences, one after the other: a space between them, or none where the
+        //: language puts none (Japanese, Chinese).
+        text = text.isEmpty() ? part
+                              : QCoreApplication::translate("Translations", "%1 %2", "sentences")
+                                    .arg(text, part);
+    }
+    return text;
+}

@@ -16,4 +16,8 @@ namespace Translations {
 void install(const QString &language, const QString &catalog, const QString &dir,
              const QStringList &qtCatalogs = {QStringLiteral("qtbase")});
 
+/// Sentences, or parts that read as sentences, one after the other, as the language writes
+/// them: a space between them, or none (Japanese, Chinese). Empty parts are left out.
+QString sentences(const QStringList &parts);
+
 } // namespace Translations

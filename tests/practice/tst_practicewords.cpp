@@ -4,6 +4,7 @@
 #include "practice/view/practicetexts.h"
 #include "practice/view/progresspage.h"
 #include "practice/view/progresspictures.h"
+#include "runtime/translations/translations.h"
 #include "tests/support/language.h"
 
 #include <QImage>
@@ -239,7 +240,7 @@ void TestPracticeWords::sentencesJoinAsTheLanguageWritesThem()
     QCOMPARE(PracticeTexts::levelProgress(1, {1, 4}, {}), said);
     // A part with nothing to say leaves no gap.
     const QString level = PracticeTexts::level(1, {});
-    QCOMPARE(PracticeTexts::sentences({QString(), level, QString()}), level);
+    QCOMPARE(Translations::sentences({QString(), level, QString()}), level);
 }
 
 QTEST_MAIN(TestPracticeWords)
